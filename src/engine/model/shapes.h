@@ -1,0 +1,35 @@
+/// Builders of smooth white shapes, centred on the origin, with no more triangles than their size calls for.
+#pragma once
+
+#include <span>
+
+#include "engine/model/mesh.h"
+
+namespace bedside::shapes {
+
+/// How a shape is swept about the Y axis.
+struct Sweep {
+  int sides = 0;    ///< Segments in a full turn; 0 picks them by size.
+  float arc = 360;  ///< Degrees, centred on +Z.
+};
+
+/// `round` is the radius of the edges; 0 gives 12 sharp triangles.
+Mesh Box(Vec3 size, float round);
+/// `cut` keeps the band between two angles from the top pole, in degrees: {0, 90} is an open dome.
+Mesh Sphere(Vec3 radii, Sweep sweep = {}, Vec2 cut = {0, 180});
+/// `height` includes both caps.
+Mesh Capsule(float radius, float height, Sweep sweep = {});
+/// A cylinder when the radii are equal.
+Mesh Cone(float bottom_radius, float top_radius, float height, float round, Sweep sweep = {});
+/// Lies flat.
+Mesh Torus(float radius, float tube_radius, Sweep sweep = {});
+/// One face, looking up.
+Mesh Disc(float radius, Sweep sweep = {});
+/// `profile` is (radius, height) from the bottom up. A point given twice is a crease.
+Mesh Lathe(std::span<const Vec2> profile, Sweep sweep = {});
+/// `outline` is a simple polygon in XY, `depth` runs along Z. Depth 0 gives one face, looking along +Z.
+Mesh Extrude(std::span<const Vec2> outline, float depth, float round);
+/// A hose through the points.
+Mesh Tube(std::span<const Vec3> path, float radius, int sides = 0);
+
+}  // namespace bedside::shapes
