@@ -1,0 +1,211 @@
+/// The preference store on SQLite, whose write-ahead log makes a frame's changes cheap to commit and safe from a kill.
+#include "platform/sqlite_preference_store.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "engine/io/files.h"
+
+namespace bedside {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A lock held by another program is waited for at the start; during play the write is retried later instead.
+constexpr int kOpeningPatienceMs = 250;
+
+class DamagedStore : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
+const char* Explain(int code) {
+  switch (code) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "is locked by another program";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN: return "is read-only or cannot be opened";
+    case SQLITE_FULL:
+    case SQLITE_IOERR: return "cannot be written: the disk is full or failing";
+    default: return "cannot be used";
+  }
+}
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+  return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+int Bind(sqlite3_stmt* statement, int index, const std::string& text) {
+  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+int Bind(sqlite3_stmt* statement, int index, int number) { return sqlite3_bind_int(statement, index, number); }
+int Bind(sqlite3_stmt* statement, int index, float number) { return sqlite3_bind_double(statement, index, number); }
+
+}  // namespace
+
+/// The system drops the lock with the process, however that ends, so it is never stale.
+class SqlitePreferenceStore::FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ < 0) {
+      if (!error) error.assign(errno, std::generic_category());
+      throw StorageError(fmt::format("The data folder {} cannot be opened: {}.", folder.string(), error.message()));
+    }
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+      close(descriptor_);
+      throw StorageError(fmt::format("Bedside is already running with the data folder {}.", folder.string()));
+    }
+  }
+  FolderLock(const FolderLock&) = delete;
+  ~FolderLock() { close(descriptor_); }
+
+ private:
+  int descriptor_;
+};
+
+/// A connection whose failures are exceptions.
+class SqlitePreferenceStore::Database {
+ public:
+  using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+  explicit Database(const fs::path& file) : file_(file) {
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open(file.c_str(), &connection);
+    connection_.reset(connection);
+    Check(code);
+  }
+
+  sqlite3* Connection() { return connection_.get(); }
+  void Run(const char* sql) { Check(sqlite3_exec(Connection(), sql, nullptr, nullptr, nullptr)); }
+
+  Statement Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(Connection(), sql, -1, &statement, nullptr));
+    return {statement, sqlite3_finalize};
+  }
+
+  /// True while there is a row to read.
+  bool Step(const Statement& statement) {
+    const int code = sqlite3_step(statement.get());
+    if (code == SQLITE_ROW) return true;
+    sqlite3_reset(statement.get());
+    if (code != SQLITE_DONE) Check(code);
+    return false;
+  }
+
+  void Check(int code) {
+    if (code == SQLITE_OK) return;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+      throw DamagedStore(fmt::format("The saved game {} is damaged.", file_.string()));
+    }
+    throw StorageError(
+        fmt::format("The saved game {} {} ({}).", file_.string(), Explain(code), sqlite3_errmsg(Connection())));
+  }
+
+ private:
+  fs::path file_;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_{nullptr, sqlite3_close};
+};
+
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& data_folder)
+    : file_(fs::absolute(data_folder / "preferences.db")), lock_(std::make_unique<FolderLock>(file_.parent_path())) {
+  try {
+    Open();
+  } catch (const DamagedStore&) {
+    MoveAside();
+    Open();
+  }
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+
+void SqlitePreferenceStore::Open() {
+  database_ = std::make_unique<Database>(file_);
+  sqlite3* connection = database_->Connection();
+  // Found out before the first read, which would leave read-only side files behind to spoil later starts.
+  if (sqlite3_db_readonly(connection, "main") == 1) {
+    throw StorageError(fmt::format("The saved game {} is read-only.", file_.string()));
+  }
+  sqlite3_busy_timeout(connection, kOpeningPatienceMs);
+
+  // Until the store is known to be sound, closing must not fold the log into it.
+  sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (const auto check = database_->Prepare("PRAGMA integrity_check(1)");
+      !database_->Step(check) || ColumnText(check.get(), 0) != "ok") {
+    database_->Check(SQLITE_CORRUPT);
+  }
+  sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+  // Setting the version is a real write: a store that cannot take one fails now, not after an hour of play.
+  database_->Run(
+      "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN IMMEDIATE;"
+      "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value);"
+      "PRAGMA user_version = 1; COMMIT");
+  sqlite3_busy_timeout(connection, 0);
+}
+
+void SqlitePreferenceStore::MoveAside() {
+  database_.reset();
+  std::error_code error;
+  std::string aside = file_.string() + ".corrupt";
+  for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.corrupt{}", file_.string(), number);
+  for (const char* suffix : {"-wal", "-shm", ""}) {
+    const std::string part = file_.string() + suffix;
+    if (fs::exists(part, error)) fs::rename(part, aside + suffix, error);
+    if (error) {
+      throw StorageError(
+          fmt::format("The saved game {} is damaged and cannot be moved aside: {}.", file_.string(), error.message()));
+    }
+  }
+  recovery_notice_ = fmt::format("Your saved game was damaged, so a new one was started. The old one is kept as {}.",
+                                 fs::path(aside).filename().string());
+}
+
+PreferenceValues SqlitePreferenceStore::ReadAll() {
+  PreferenceValues values;
+  const auto rows = database_->Prepare("SELECT key, value FROM preferences");
+  while (database_->Step(rows)) {
+    std::string key = ColumnText(rows.get(), 0);
+    switch (sqlite3_column_type(rows.get(), 1)) {
+      case SQLITE_NULL:  // What a float that is not a number is stored as.
+        break;
+      case SQLITE_INTEGER: values.emplace(std::move(key), sqlite3_column_int(rows.get(), 1)); break;
+      case SQLITE_FLOAT:
+        values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(rows.get(), 1)));
+        break;
+      default: values.emplace(std::move(key), ColumnText(rows.get(), 1));
+    }
+  }
+  return values;
+}
+
+void SqlitePreferenceStore::Write(const PreferenceChanges& changes) {
+  const auto put = database_->Prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
+  const auto remove = database_->Prepare("DELETE FROM preferences WHERE key = ?");
+  try {
+    database_->Run("BEGIN IMMEDIATE");
+    for (const auto& [key, value] : changes) {
+      const auto& statement = value ? put : remove;
+      database_->Check(Bind(statement.get(), 1, key));
+      if (value) database_->Check(std::visit([&](const auto& held) { return Bind(put.get(), 2, held); }, *value));
+      database_->Step(statement);
+    }
+    database_->Run("COMMIT");
+  } catch (const StorageError&) {
+    sqlite3_exec(database_->Connection(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+}  // namespace bedside

@@ -1,0 +1,37 @@
+/// Keeps the preferences in `preferences.db` of a data folder.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/io/preference_store.h"
+
+namespace bedside {
+
+class SqlitePreferenceStore final : public PreferenceStore {
+ public:
+  /// Makes the folder if need be, and holds it until destroyed. A damaged store is moved aside and a new one begun.
+  /// Throws StorageError, leaving the store as it is, when another copy of the game holds the folder or the store is
+  /// locked, read-only or on a full disk.
+  explicit SqlitePreferenceStore(const std::filesystem::path& data_folder);
+  ~SqlitePreferenceStore() override;
+
+  PreferenceValues ReadAll() override;
+  void Write(const PreferenceChanges& changes) override;
+  std::string RecoveryNotice() const override { return recovery_notice_; }
+
+ private:
+  class FolderLock;
+  class Database;
+
+  void Open();
+  void MoveAside();
+
+  std::filesystem::path file_;
+  std::unique_ptr<FolderLock> lock_;
+  std::unique_ptr<Database> database_;
+  std::string recovery_notice_;
+};
+
+}  // namespace bedside
