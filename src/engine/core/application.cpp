@@ -1,0 +1,166 @@
+#include "engine/core/application.h"
+
+#include <stdexcept>
+
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/time.h"
+#include "engine/core/tween_runner.h"
+#include "engine/core/world.h"
+
+namespace bedside {
+namespace {
+
+Application* current = nullptr;
+
+std::vector<std::function<void()>>& AppStatics() {
+  static std::vector<std::function<void()>> resets;
+  return resets;
+}
+
+void ResetAppStatics() {
+  for (size_t i = 0; i < AppStatics().size(); ++i) AppStatics()[i]();
+}
+
+}  // namespace
+
+Application& App() {
+  if (!current) throw std::logic_error("No application is running");
+  return *current;
+}
+
+bool HasApp() { return current != nullptr; }
+
+void detail::AtApplicationEnd(std::function<void()> cleanUp) { App().cleanUps_.push_back(std::move(cleanUp)); }
+void detail::AddSystem(System& system) { App().newSystems_.push_back(&system); }
+void detail::AddAppStatic(std::function<void()> reset) { AppStatics().push_back(std::move(reset)); }
+
+Application::Application(AppSettings settings) : settings_(std::move(settings)) {
+  if (current) throw std::logic_error("An application is already running");
+  current = this;
+  Time::state_ = {};
+  Time::state_.scale = 1;
+  Time::state_.deviceClockAtStart = settings_.deviceClock;
+  Input::state_ = {};
+  Resize(settings_.screenSize);
+  PerApp<World>();
+  Random::Stream() = RandomStream(settings_.seed);
+  scenes.unloaded_.Add([this] { RunSystems(&System::OnSceneUnloaded); });
+}
+
+Application::~Application() {
+  quitting_ = true;
+  PerApp<World>().DestroyEverything();
+  PerApp<TweenRunner>() = {};
+  PerApp<RoutineScheduler>().Sweep();
+  PerApp<World>().Sweep();
+  ResetAppStatics();
+  while (!cleanUps_.empty()) {
+    const std::function<void()> cleanUp = std::move(cleanUps_.back());
+    cleanUps_.pop_back();
+    cleanUp();
+  }
+  ResetAppStatics();
+  current = nullptr;
+}
+
+void Application::Step(double realSeconds) {
+  if (quitting_) return;
+  AdvanceClocks(std::max(realSeconds, 0.0));
+  if (paused_) return;
+  AdvanceInput();
+
+  World& world = PerApp<World>();
+  RoutineScheduler& routines = PerApp<RoutineScheduler>();
+  scenes.AdvanceLoad();
+  RunSystems(&System::OnFrameBegin);
+  world.RunFirstFrames();
+  RunPhysicsSteps();
+
+  world.RunFrame();
+  routines.ResumeAfterFrame();
+  PerApp<TweenRunner>().Advance();
+  RunSystems(&System::OnFrame);
+
+  world.RunLateFrame();
+  RunSystems(&System::OnLateFrame);
+  routines.ResumeAll(Wait::Kind::EndOfFrame);
+  RunSystems(&System::OnFrameEnd);
+  routines.Sweep();
+  world.Sweep();
+}
+
+void Application::AdvanceClocks(double realSeconds) {
+  Time::State& time = Time::state_;
+  time.realtime += realSeconds;
+  if (paused_) {
+    pausedSeconds_ += realSeconds;
+    return;
+  }
+  const double unscaled = realSeconds + std::exchange(pausedSeconds_, 0);
+  const double step = std::min<double>(unscaled, Time::kMaxStep) * time.scale;
+  time.unscaledDelta = static_cast<float>(unscaled);
+  time.delta = static_cast<float>(step);
+  time.now += step;
+  physicsDebt_ += step;
+  ++time.frame;
+}
+
+void Application::AdvanceInput() {
+  Input::State& input = Input::state_;
+  input.wasHeld = input.held;
+  while (!touches_.empty() && input.held == input.wasHeld) {
+    input.held = touches_.front().held;
+    input.position = touches_.front().position;
+    touches_.pop_front();
+  }
+}
+
+void Application::RunPhysicsSteps() {
+  const float frameDelta = std::exchange(Time::state_.delta, Time::kPhysicsStep);
+  for (; physicsDebt_ >= Time::kPhysicsStep; physicsDebt_ -= Time::kPhysicsStep) {
+    PerApp<World>().RunPhysicsStep();
+    RunSystems(&System::OnPhysicsStep);
+    PerApp<RoutineScheduler>().ResumeAll(Wait::Kind::PhysicsStep);
+  }
+  Time::state_.delta = frameDelta;
+}
+
+void Application::RunSystems(void (System::*phase)()) {
+  std::vector<System*> due;
+  for (size_t done = 0; done == 0 || !newSystems_.empty(); ++done) {
+    // A system that another one makes still gets this phase, after the rest.
+    due = std::exchange(newSystems_, {});
+    for (System* system : due) {
+      systems_.insert(std::ranges::upper_bound(systems_, system->Order(), {}, &System::Order), system);
+    }
+    const std::vector<System*>& systems = done == 0 ? systems_ : due;
+    for (size_t i = 0; i < systems.size(); ++i) Guarded("engine system", [&] { (systems[i]->*phase)(); });
+  }
+}
+
+void Application::Touch(bool held, Vec2 position) { touches_.push_back({held, position}); }
+
+void Application::Resize(Vec2 pixels) { Screen::size_ = glm::max(pixels, Vec2(1)); }
+
+void Application::SetFocus(bool focused) {
+  if (quitting_ || std::exchange(focused_, focused) == focused) return;
+  if (!focused) Touch(false, Input::Position());
+  PerApp<World>().Broadcast([=](Component& component) { component.OnApplicationFocus(focused); });
+}
+
+void Application::SetPaused(bool paused) {
+  if (quitting_ || std::exchange(paused_, paused) == paused) return;
+  PerApp<World>().Broadcast([=](Component& component) { component.OnApplicationPause(paused); });
+  if (paused) RunSystems(&System::OnPause);
+}
+
+void Application::Quit() {
+  if (std::exchange(quitting_, true)) return;
+  PerApp<World>().Broadcast([](Component& component) { component.OnApplicationQuit(); });
+  RunSystems(&System::OnQuit);
+}
+
+}  // namespace bedside

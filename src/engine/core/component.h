@@ -1,0 +1,128 @@
+/// Behaviour attached to an Object. A component pays only for the hooks that it overrides.
+#pragma once
+
+#include <array>
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/tween.h"
+
+namespace bedside {
+
+class Collider;
+class Object;
+
+/// A class's name without its namespace.
+std::string TypeName(const std::type_info& type);
+
+class Component : public Tracked {
+ public:
+  /// Not available in a constructor.
+  Object& object() const { return *object_; }
+
+  void SetEnabled(bool enabled);
+  bool IsEnabled() const { return enabled_; }
+  /// True from OnEnable to OnDisable.
+  bool IsActiveAndEnabled() const { return running_; }
+  bool IsCreated() const { return created_; }
+
+  /// When the object is first active, inside the call that activates it or adds the component.
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  /// Once, before the first of the three hooks below, and after every OnCreate of a scene that opens.
+  virtual void OnFirstFrame() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnFrame() {}
+  virtual void OnLateFrame() {}
+  virtual void OnDisable() {}
+  /// Only for a component that was created.
+  virtual void OnDestroy() {}
+
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+
+  // For created components on active objects.
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  /// The world pose has changed since it was last read. Only take note here: read and change nothing.
+  virtual void OnTransformChanged() {}
+
+  /// Runs the routine up to its first wait. It stops when the object is deactivated, and does not start on an inactive
+  /// one.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopAllRoutines();
+
+  /// A delayed call in real time that also fires while the object is inactive, but not once it is destroyed.
+  Tween After(float seconds, Tween::Callback callback);
+
+  /// Subscribes until the component is disabled; call it in OnEnable. Takes a lambda or `&Class::Method`.
+  template <class Handler, class... Args>
+  void Listen(Event<Args...>& event, Handler handler) {
+    untilDisabled_.push_back(event.Subscribe(Bind<Args...>(std::move(handler))));
+  }
+  /// Subscribes until the component is destroyed.
+  template <class Handler, class... Args>
+  void ListenForLife(Event<Args...>& event, Handler handler) {
+    untilDestroyed_.push_back(event.Subscribe(Bind<Args...>(std::move(handler))));
+  }
+
+ private:
+  friend class Object;
+  friend class World;
+
+  enum Tick { kPhysicsTick, kFrameTick, kLateTick, kTickCount };
+  static constexpr uint8_t kWatchesTransform = 1 << kTickCount;
+
+  /// A hook that T does not override still has the type of Component's own.
+  template <class T>
+  static constexpr uint8_t HooksOf() {
+    using Own = void (Component::*)();
+    // clang-format off
+    return !requires { { &T::OnPhysicsStep } -> std::same_as<Own>; } << kPhysicsTick |
+           !requires { { &T::OnFrame } -> std::same_as<Own>; } << kFrameTick |
+           !requires { { &T::OnLateFrame } -> std::same_as<Own>; } << kLateTick |
+           !requires { { &T::OnTransformChanged } -> std::same_as<Own>; } << kTickCount;
+    // clang-format on
+  }
+
+  template <class Method, class Owner>
+  Owner* AsOwnerOf(Method Owner::*) {
+    if constexpr (std::is_base_of_v<Component, Owner>) {
+      return static_cast<Owner*>(this);
+    } else {
+      return dynamic_cast<Owner*>(this);
+    }
+  }
+
+  template <class... Args, class Handler>
+  std::function<void(Args...)> Bind(Handler handler) {
+    if constexpr (std::is_member_function_pointer_v<Handler>) {
+      return [owner = AsOwnerOf(handler), handler](Args... args) { (owner->*handler)(args...); };
+    } else {
+      return handler;
+    }
+  }
+
+  /// Runs whichever of the created, enabled and disabled hooks are due.
+  void Sync();
+  void Call(void (Component::*hook)());
+  void Finish();
+
+  Object* object_ = nullptr;
+  uint8_t hooks_ = 0;
+  bool enabled_ = true, beingWired_ = false, created_ = false, running_ = false, started_ = false;
+  std::array<int, kTickCount> tickSlots_{-1, -1, -1};
+  std::vector<Subscription> untilDisabled_, untilDestroyed_;
+  std::vector<RoutineHandle> routines_;
+};
+
+}  // namespace bedside

@@ -1,0 +1,195 @@
+/// A thing in the scene: a name, a transform in a hierarchy, and components. A bare one serves as a spot.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace bedside {
+
+class Object final : public Tracked {
+ public:
+  /// The scene owns the new object, which is active and sits at its parent's origin.
+  static Object& Create(std::string name, Object* parent = nullptr);
+  Object& AddChild(std::string name, Vec3 localPosition = Vec3(0), float yaw = 0);
+
+  /// Disables and destroys the object with all under it. References read as absent at once; the memory stays valid
+  /// until the frame ends.
+  void Destroy();
+  /// Makes this a root that outlives the scene.
+  void KeepAcrossScenes();
+
+  std::string name;
+  std::string tag;
+  int layer = 0;  ///< 0 to 31.
+
+  bool HasTag(std::string_view wanted) const { return tag == wanted; }
+  /// "Ward/Bed/Pillow", for messages.
+  std::string Path() const;
+
+  void SetActive(bool active);
+  bool IsActiveSelf() const { return activeSelf_; }
+  /// Active, and so is everything above it.
+  bool IsActive() const { return active_; }
+
+  // Hierarchy.
+  Object* Parent() const { return parent_; }
+  const std::vector<Object*>& Children() const { return children_; }
+  /// The first object of that name at any depth below this one.
+  Object* FindChild(std::string_view childName) const;
+  bool IsUnder(const Object& ancestor) const;
+  /// Makes this the last child of `parent`, or a root when that is null.
+  void SetParent(Object* parent, bool keepWorldPose = true);
+  void SetSiblingIndex(size_t index);
+
+  // The pose in the parent's space.
+  Vec3 LocalPosition() const { return local_.position; }
+  Quat LocalRotation() const { return local_.rotation; }
+  Vec3 LocalScale() const { return local_.scale; }
+  void SetLocalPosition(Vec3 position);
+  void SetLocalRotation(Quat rotation);
+  void SetLocalScale(Vec3 scale);
+  void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
+
+  // The pose in the world. Scales multiply axis by axis; nothing is ever skewed.
+  Vec3 Position() const { return WorldPose().position; }
+  Quat Rotation() const { return WorldPose().rotation; }
+  Vec3 WorldScale() const { return WorldPose().scale; }
+  Mat4 WorldMatrix() const { return Compose(Position(), Rotation(), WorldScale()); }
+  Vec3 Forward() const { return Rotation() * kForward; }
+  Vec3 Right() const { return Rotation() * kRight; }
+  void SetPosition(Vec3 position);
+  void SetRotation(Quat rotation);
+  /// Takes the position and rotation of `spot`.
+  void PlaceAt(const Object& spot);
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+  /// Differs from its last reading whenever the world pose may have changed.
+  uint32_t PoseVersion() const { return WorldPose(), poseVersion_; }
+
+  // Components, in the order they were added. T may be a class or an interface.
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    T* component = new T(std::forward<Args>(args)...);
+    Attach(component, Component::HooksOf<T>());
+    return *component;
+  }
+
+  template <class T>
+  T* Get() const {
+    for (const auto& component : components_) {
+      if (T* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  std::vector<T*> GetAll() const {
+    std::vector<T*> all;
+    for (const auto& component : components_) {
+      if (T* found = dynamic_cast<T*>(component.get())) all.push_back(found);
+    }
+    return all;
+  }
+
+  /// Looks at this object first.
+  template <class T>
+  T* GetInParents() const {
+    T* found = Get<T>();
+    return found || !parent_ ? found : parent_->GetInParents<T>();
+  }
+
+  /// Looks at this object first, then at all below it, inactive ones too.
+  template <class T>
+  T* GetInChildren() const {
+    T* found = Get<T>();
+    for (size_t i = 0; !found && i < children_.size(); ++i) found = children_[i]->GetInChildren<T>();
+    return found;
+  }
+
+  template <class T>
+  std::vector<T*> GetAllInChildren() const {
+    std::vector<T*> all = GetAll<T>();
+    for (const Object* child : children_) {
+      for (T* found : child->GetAllInChildren<T>()) all.push_back(found);
+    }
+    return all;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+ private:
+  friend class World;
+
+  struct Pose {
+    Vec3 position{0};
+    Quat rotation = kNoRotation;
+    Vec3 scale{1};
+  };
+
+  Object() = default;
+  void Attach(Component* component, uint8_t hooks);
+  const Pose& WorldPose() const {
+    if (stale_) UpdateWorldPose();
+    return world_;
+  }
+  void UpdateWorldPose() const;
+  void MarkStale();
+  std::vector<Object*>& Siblings();
+  void RefreshActive();
+  void SpreadActive(std::vector<Component*>& affected);
+  void CollectTree(std::vector<Object*>& tree);
+
+  Pose local_;
+  mutable Pose world_;
+  mutable bool stale_ = true;
+  mutable uint32_t poseVersion_ = 0;
+  bool activeSelf_ = true, active_ = true, dying_ = false, keptAcrossScenes_ = false, transformWatched_ = false;
+  uint64_t serial_ = 0;
+  size_t storageIndex_ = 0;
+  Object* parent_ = nullptr;
+  std::vector<Object*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+inline float Distance(const Object& a, const Object& b) { return Distance(a.Position(), b.Position()); }
+
+/// While one of these exists, new components wait. When the outermost ends they are created and enabled, object by
+/// object in the order the objects were made. A scene is built inside one; so is a prefab made during play.
+class Wiring {
+ public:
+  Wiring();
+  ~Wiring();
+  Wiring(const Wiring&) = delete;
+};
+
+enum class Search { ActiveOnly, IncludeInactive };
+
+/// Visits components in hierarchy order until `visit` answers false. It must not change the hierarchy.
+void ForEachComponent(Search search, const std::function<bool(Component&)>& visit);
+const std::vector<Object*>& RootObjects();
+size_t ObjectCount();
+
+/// Searches the whole scene: do it once, not every frame.
+template <class T>
+T* Find(Search search = Search::ActiveOnly) {
+  T* found = nullptr;
+  ForEachComponent(search, [&](Component& component) { return !(found = dynamic_cast<T*>(&component)); });
+  return found;
+}
+
+template <class T>
+std::vector<T*> FindAll(Search search = Search::ActiveOnly) {
+  std::vector<T*> all;
+  ForEachComponent(search, [&](Component& component) {
+    if (T* found = dynamic_cast<T*>(&component)) all.push_back(found);
+    return true;
+  });
+  return all;
+}
+
+}  // namespace bedside

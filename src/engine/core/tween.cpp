@@ -1,0 +1,241 @@
+#include "engine/core/tween.h"
+
+#include "engine/core/object.h"
+#include "engine/core/per_app.h"
+#include "engine/core/tween_runner.h"
+
+namespace bedside {
+
+TweenState& Tween::State() {
+  if (!state_) {
+    state_ = std::make_shared<TweenState>();
+    state_->killed = true;
+  }
+  return *state_;
+}
+
+Tween& Tween::SetEase(Ease ease, float strength, float period) {
+  State().ease = ease;
+  State().strength = strength;
+  State().period = period > 0 ? period : kDefaultElasticPeriod;
+  return *this;
+}
+
+Tween& Tween::SetEase(Curve curve) {
+  State().curve = std::move(curve);
+  return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+  State().delay = std::max(seconds, 0.f);
+  return *this;
+}
+
+Tween& Tween::SetLoops(int count, LoopType type) {
+  State().loops = count < 0 ? kForever : std::max(count, 1);
+  State().loopType = type;
+  return *this;
+}
+
+Tween& Tween::SetRealTime() {
+  State().realTime = true;
+  return *this;
+}
+
+Tween& Tween::SetId(std::string id) {
+  State().id = std::move(id);
+  return *this;
+}
+
+Tween& Tween::SetTarget(const Tracked& target) {
+  State().target = &target;
+  State().targetAlive = target.AliveFlag();
+  return *this;
+}
+
+Tween& Tween::SetOwner(const Tracked& owner) {
+  State().ownerAlive = owner.AliveFlag();
+  return *this;
+}
+
+Tween& Tween::OnStart(Callback callback) {
+  State().onStart = std::move(callback);
+  return *this;
+}
+
+Tween& Tween::OnUpdate(Callback callback) {
+  State().onUpdate = std::move(callback);
+  return *this;
+}
+
+Tween& Tween::OnComplete(Callback callback) {
+  State().onComplete = std::move(callback);
+  return *this;
+}
+
+Tween& Tween::Append(const Tween& member) { return Insert(State().lastAppendedAt = State().duration, member); }
+
+Tween& Tween::Join(const Tween& member) { return Insert(State().lastAppendedAt, member); }
+
+Tween& Tween::Insert(float atSeconds, const Tween& member) {
+  if (!member.state_) return *this;
+  member.state_->inSequence = true;
+  State().members.push_back({atSeconds, member.state_});
+  State().duration = std::max(State().duration, atSeconds + member.state_->Length());
+  return *this;
+}
+
+Tween& Tween::AppendInterval(float seconds) {
+  State().lastAppendedAt = State().duration;
+  State().duration += std::max(seconds, 0.f);
+  return *this;
+}
+
+Tween& Tween::AppendCallback(Callback callback) { return Append(tween::Sequence().OnComplete(std::move(callback))); }
+
+bool Tween::IsActive() const { return state_ && !state_->IsDead() && !state_->reachedEnd; }
+
+void Tween::Kill(bool complete) {
+  // The completion may overwrite this very handle.
+  if (const std::shared_ptr<TweenState> state = state_) state->Kill(complete);
+}
+
+namespace tween {
+namespace {
+
+/// Lets each tween be written once for the world and for the parent's space.
+struct Space {
+  Vec3 (Object::*position)() const;
+  void (Object::*setPosition)(Vec3);
+  Quat (Object::*rotation)() const;
+  void (Object::*setRotation)(Quat);
+};
+constexpr Space kWorld{&Object::Position, &Object::SetPosition, &Object::Rotation, &Object::SetRotation};
+constexpr Space kLocal{&Object::LocalPosition, &Object::SetLocalPosition, &Object::LocalRotation,
+                       &Object::SetLocalRotation};
+
+Tween JumpIn(const Space& space, Object& object, Vec3 to, float height, int jumps, float seconds) {
+  return Custom(object, seconds, [=, &space, &object]() -> Apply {
+    return [=, &space, &object, from = (object.*space.position)()](float progress) {
+      const float arc = glm::fract(progress * static_cast<float>(jumps));
+      (object.*space.setPosition)(Lerp(from, to, progress) + kUp * (4 * height * arc * (1 - arc)));
+    };
+  });
+}
+
+Tween MoveYIn(const Space& space, Object& object, float to, float seconds) {
+  const auto set = [&](float y) {
+    const Vec3 position = (object.*space.position)();
+    (object.*space.setPosition)({position.x, y, position.z});
+  };
+  return Value(
+      object, [&] { return (object.*space.position)().y; }, set, to, seconds);
+}
+
+Tween RotateIn(const Space& space, Object& object, Quat to, float seconds) {
+  return Custom(object, seconds, [=, &space, &object]() -> Apply {
+    return [=, &space, &object, from = (object.*space.rotation)()](float progress) {
+      (object.*space.setRotation)(progress == 1 ? to : glm::normalize(glm::slerp(from, to, progress)));
+    };
+  });
+}
+
+Tween RotateIn(const Space& space, Object& object, Vec3 degrees, float seconds, RotateMode mode) {
+  if (mode == RotateMode::Shortest) return RotateIn(space, object, Euler(degrees), seconds);
+  return Value(
+      object, [&] { return EulerAngles((object.*space.rotation)()); },
+      [&](Vec3 angles) { (object.*space.setRotation)(Euler(angles)); }, degrees, seconds);
+}
+
+}  // namespace
+
+Tween Custom(const Tracked& target, float seconds, std::function<Apply()> begin) {
+  auto state = std::make_shared<TweenState>();
+  state->duration = std::max(seconds, 0.f);
+  state->begin = std::move(begin);
+  return PerApp<TweenRunner>().Add(std::move(state)).SetTarget(target);
+}
+
+Tween Move(Object& object, Vec3 to, float seconds) { return JumpIn(kWorld, object, to, 0, 0, seconds); }
+Tween LocalMove(Object& object, Vec3 to, float seconds) { return JumpIn(kLocal, object, to, 0, 0, seconds); }
+Tween MoveY(Object& object, float to, float seconds) { return MoveYIn(kWorld, object, to, seconds); }
+Tween LocalMoveY(Object& object, float to, float seconds) { return MoveYIn(kLocal, object, to, seconds); }
+Tween Rotate(Object& object, Quat to, float seconds) { return RotateIn(kWorld, object, to, seconds); }
+Tween LocalRotate(Object& object, Quat to, float seconds) { return RotateIn(kLocal, object, to, seconds); }
+
+Tween Rotate(Object& object, Vec3 degrees, float seconds, RotateMode mode) {
+  return RotateIn(kWorld, object, degrees, seconds, mode);
+}
+
+Tween LocalRotate(Object& object, Vec3 degrees, float seconds, RotateMode mode) {
+  return RotateIn(kLocal, object, degrees, seconds, mode);
+}
+
+Tween Scale(Object& object, Vec3 to, float seconds) {
+  return Value(
+      object, [&object] { return object.LocalScale(); }, [&object](Vec3 scale) { object.SetLocalScale(scale); }, to,
+      seconds);
+}
+
+Tween Scale(Object& object, float to, float seconds) { return Scale(object, Vec3(to), seconds); }
+
+Tween PunchScale(Object& object, Vec3 amount, float seconds, int swings) {
+  const auto begin = [=, &object]() -> Apply {
+    return [=, &object, rest = object.LocalScale()](float progress) {
+      object.SetLocalScale(rest + amount * (std::sin(progress * kPi * static_cast<float>(swings)) * (1 - progress)));
+    };
+  };
+  return Custom(object, seconds, begin).SetEase(Ease::Linear);
+}
+
+Tween Jump(Object& object, Vec3 to, float height, int jumps, float seconds) {
+  return JumpIn(kWorld, object, to, height, jumps, seconds).SetEase(Ease::Linear);
+}
+
+Tween LocalJump(Object& object, Vec3 to, float height, int jumps, float seconds) {
+  return JumpIn(kLocal, object, to, height, jumps, seconds).SetEase(Ease::Linear);
+}
+
+Tween Sequence() { return PerApp<TweenRunner>().Add(std::make_shared<TweenState>()).SetEase(Ease::Linear); }
+
+Tween DelayedCall(float seconds, Tween::Callback callback) {
+  return Sequence().AppendInterval(seconds).SetRealTime().OnComplete(std::move(callback));
+}
+
+void Kill(const Tracked& target, bool complete) {
+  PerApp<TweenRunner>().KillIf([&](const TweenState& tween) { return tween.target == &target; }, complete);
+}
+
+void KillId(const std::string& id, bool complete) {
+  PerApp<TweenRunner>().KillIf([&](const TweenState& tween) { return tween.id == id; }, complete);
+}
+
+void KillAll(bool complete) {
+  PerApp<TweenRunner>().KillIf([](const TweenState&) { return true; }, complete);
+}
+
+bool IsTweening(const Tracked& target) {
+  return PerApp<TweenRunner>().CountIf([&](const TweenState& tween) { return tween.target == &target; }) > 0;
+}
+
+int ActiveCount() {
+  return PerApp<TweenRunner>().CountIf([](const TweenState&) { return true; });
+}
+
+Tween PopIn(Object& object, float seconds, float scale) {
+  Kill(object);
+  object.SetLocalScale(0);
+  object.SetActive(true);
+  return Scale(object, scale, seconds).SetEase(Ease::OutBack);
+}
+
+Tween PopOut(Object& object, float seconds, Tween::Callback hidden) {
+  Kill(object);
+  return Scale(object, 0, seconds).SetEase(Ease::InBack).OnComplete([&object, hidden = std::move(hidden)] {
+    object.SetActive(false);
+    if (hidden) hidden();
+  });
+}
+
+}  // namespace tween
+}  // namespace bedside

@@ -1,0 +1,63 @@
+/// The state of a tween, and the list that advances them all. Internal to the engine core.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/tween.h"
+
+namespace bedside {
+
+struct TweenState {
+  struct Member {
+    float at;
+    std::shared_ptr<TweenState> tween;
+  };
+
+  const Tracked* target = nullptr;
+  std::shared_ptr<const bool> targetAlive, ownerAlive;
+  std::string id;
+
+  float delay = 0, duration = 0;
+  int loops = 1;
+  LoopType loopType = LoopType::Restart;
+  bool realTime = false;
+  Ease ease = Ease::OutQuad;
+  float strength = kDefaultOvershoot, period = kDefaultElasticPeriod;
+  std::optional<Curve> curve;
+
+  std::function<tween::Apply()> begin;
+  tween::Apply apply;
+  Tween::Callback onStart, onUpdate, onComplete;
+
+  std::vector<Member> members;
+  float lastAppendedAt = 0;
+
+  double elapsed = 0;
+  int loop = 0;
+  bool started = false, reachedEnd = false, completing = false, killed = false, inSequence = false;
+
+  bool IsDead() const { return killed || (targetAlive && !*targetAlive) || (ownerAlive && !*ownerAlive); }
+  /// The delay and all loops.
+  float Length() const { return delay + duration * static_cast<float>(std::max(loops, 1)); }
+  /// Shows the tween as it is `time` seconds after it was made, running the callbacks that it passes going forward.
+  void Seek(double time);
+  void Kill(bool complete);
+
+ private:
+  void Show(float share);
+  void Rewind();
+};
+
+class TweenRunner {
+ public:
+  Tween Add(std::shared_ptr<TweenState> state);
+  void Advance();
+  void KillIf(const std::function<bool(const TweenState&)>& matches, bool complete);
+  int CountIf(const std::function<bool(const TweenState&)>& matches) const;
+
+ private:
+  std::vector<std::shared_ptr<TweenState>> tweens_;
+};
+
+}  // namespace bedside

@@ -1,0 +1,49 @@
+/// Owns every object, and keeps the lists of components that have work to do each frame. Internal to the engine core.
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace bedside {
+
+class World {
+ public:
+  std::vector<Object*> roots;
+
+  Object& Adopt(std::unique_ptr<Object> object);
+  void Bury(Object& object);
+  /// Frees what was destroyed. No hook may be running.
+  void Sweep();
+  size_t Count() const { return objects_.size(); }
+  void DestroyScene();
+  void DestroyEverything();
+
+  void BeginWiring() { ++wiringDepth_; }
+  void EndWiring();
+  void Introduce(Component& component);
+
+  void StartTicking(Component& component);
+  void StopTicking(Component& component);
+  void RunPhysicsStep() { Run(Component::kPhysicsTick, &Component::OnPhysicsStep); }
+  void RunFrame() { Run(Component::kFrameTick, &Component::OnFrame); }
+  void RunLateFrame() { Run(Component::kLateTick, &Component::OnLateFrame); }
+  void RunFirstFrames();
+  /// Calls every created component on an active object.
+  void Broadcast(const std::function<void(Component&)>& call);
+
+ private:
+  struct TickList {
+    std::vector<Component*> components;  ///< Null where one has left.
+    bool hasGaps = false;
+  };
+
+  void Run(Component::Tick tick, void (Component::*hook)());
+  void DestroyRoots(bool keptOnesToo);
+
+  std::vector<std::unique_ptr<Object>> objects_, destroyed_;
+  uint64_t nextSerial_ = 0;
+  int wiringDepth_ = 0;
+  std::vector<Component*> beingWired_, awaitingFirstFrame_;
+  std::array<TickList, Component::kTickCount> ticks_;
+};
+
+}  // namespace bedside

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/time.h"
+#include "support/test_app.h"
+
+namespace bedside {
+namespace {
+
+struct TimingTest : AppTest {
+  void OnStart() override {
+    object = &Object::Create("thing");
+    owner = &object->Add<Component>();
+  }
+  Tween::Callback Tell(std::string word) {
+    return [this, word] { story += word + " "; };
+  }
+  Routine TellAfter(Wait wait, std::string word) {
+    co_await wait;
+    story += word + " ";
+  }
+  Routine Errand() {
+    story += "begin ";
+    co_await TellAfter(NextPhysicsStep(), "physics");
+    EXPECT_EQ(Time::Delta(), Time::kPhysicsStep);
+    co_await TellAfter(EndOfFrame(), "end");
+    co_await TellAfter(Seconds(1), "second");
+    object->SetActive(false);
+    co_await TellAfter(NextFrame(), "never");
+  }
+  Routine Fail() {
+    co_await NextFrame();
+    throw std::runtime_error("boom");
+  }
+
+  Object* object = nullptr;
+  Component* owner = nullptr;
+  std::string story;
+};
+
+TEST_F(TimingTest, ARoutineRunsAtOnceWaitsAndStopsWithItsOwner) {
+  const RoutineHandle errand = owner->StartRoutine(Errand());
+  owner->StartRoutine(Fail());
+  EXPECT_EQ(story, "begin ");
+  Run(1);
+  EXPECT_EQ(story, "begin physics end ");
+  Step(2);
+  object->SetActive(true);
+  Run(1);
+  EXPECT_EQ(story, "begin physics end second ");
+  EXPECT_FALSE(errand.IsRunning());
+  EXPECT_THAT(TakeErrors(), ::testing::ElementsAre("boom in routine"));
+}
+
+TEST_F(TimingTest, APauseAdvancesRealWaitsButNotDelayedCallsOrGameTime) {
+  owner->StartRoutine(TellAfter(Seconds(1), "game"));
+  owner->StartRoutine(TellAfter(RealSeconds(30), "real"));
+  owner->After(2, Tell("delayed"));
+  App().SetPaused(true);
+  App().Step(60);
+  App().SetPaused(false);
+  Step();
+  EXPECT_GT(Time::UnscaledDelta(), 60);
+  Run(2);
+  EXPECT_EQ(story, "real game delayed ");
+
+  Time::SetScale(0);
+  owner->After(0, Tell("frozen"));
+  EXPECT_EQ(story, "real game delayed ");
+  Step();
+  EXPECT_EQ(story, "real game delayed frozen ");
+}
+
+TEST_F(TimingTest, ATweenReadsItsStartAfterTheDelayAndRunsWhileInactive) {
+  object->SetActive(false);
+  tween::Move(*object, {10, 0, 0}, 1).SetDelay(1).OnComplete(Tell("a"));
+  tween::Scale(*object, 0, 2).OnComplete(Tell("b"));
+  Run(0.5);
+  object->SetPosition({2, 0, 0});
+  Run(1);
+  EXPECT_NEAR(object->Position().x, 8, 0.01f);  // OutQuad is three quarters along at half time.
+  Run(0.5);
+  EXPECT_EQ(object->Position(), Vec3(10, 0, 0));
+  EXPECT_EQ(story, "a b ");
+}
+
+TEST_F(TimingTest, KillsCompleteOnceOrNotAtAll) {
+  tween::Move(*object, {1, 0, 0}, 1).OnComplete(Tell("plain"));
+  tween::Kill(*object);
+  tween::Move(*object, {2, 0, 0}, 1).SetDelay(1).SetId("trip").OnComplete([&] {
+    story += "completed ";
+    tween::Kill(*object, true);
+  });
+  tween::KillId("trip", true);
+  EXPECT_EQ(object->Position().x, 2);
+
+  Tween self = tween::Scale(*object, 3, 1).OnComplete(Tell("self"));
+  self.OnUpdate([&] { self.Kill(true); });
+  Object& doomed = Object::Create("doomed");
+  tween::Scale(doomed, 0, 1).OnComplete(Tell("doomed"));
+  doomed.Add<Component>().After(1, Tell("orphan"));
+  doomed.Destroy();
+  Run(3);
+  EXPECT_EQ(story, "completed self ");
+  EXPECT_EQ(object->LocalScale(), Vec3(3));
+  EXPECT_EQ(tween::ActiveCount(), 0);
+}
+
+TEST_F(TimingTest, SequencesPlayInOrderAndLoopAtAnyFrameRate) {
+  for (const double rate : {4.0, 60.0, 144.0}) {
+    fps = rate;
+    story.clear();
+    object->SetPosition(Vec3(0));
+    tween::Sequence()
+        .Append(tween::Move(*object, {1, 0, 0}, 0.1f))
+        .AppendCallback([&] { story += object->Position().x == 1 ? "there " : "lost "; })
+        .AppendInterval(0.1f)
+        .Append(tween::Jump(*object, {3, 0, 0}, 1, 1, 0.1f))
+        .SetLoops(2)
+        .OnComplete(Tell("done"));
+    tween::Scale(*object, 2, 0.2f).SetLoops(2, LoopType::Yoyo);
+    Run(1);
+    EXPECT_EQ(story, "there there done ") << rate;
+    EXPECT_EQ(object->Position(), Vec3(3, 0, 0));
+    EXPECT_EQ(object->LocalScale(), Vec3(1));
+  }
+}
+
+TEST(Ease, EveryEaseIsContinuousFromZeroToOne) {
+  for (int ease = 0; ease <= static_cast<int>(Ease::InOutBounce); ++ease) {
+    float last = 0;
+    for (int i = 0; i <= 1000; ++i) {
+      const float value = Evaluate(static_cast<Ease>(ease), i / 1000.f);
+      ASSERT_NEAR(value, last, 0.08f) << "ease " << ease << " at " << i;
+      last = value;
+    }
+    EXPECT_EQ(last, 1);
+  }
+  EXPECT_GT(Evaluate(*EaseFromName("OutBack"), 0.7f), 1);
+}
+
+}  // namespace
+}  // namespace bedside
