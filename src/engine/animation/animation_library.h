@@ -2,24 +2,25 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/animation/animator_graph.h"
 
 namespace bedside {
+
+class ContentNode;
 
 struct AnimationLibrary {
   std::map<std::string, Clip, std::less<>> clips;
   std::map<std::string, AnimatorGraph, std::less<>> animators;
   std::map<std::string, OverrideSet, std::less<>> overrides;
 
-  AnimationLibrary() = default;
-  AnimationLibrary(AnimationLibrary&&) = default;  // Never copied: its entries point at each other.
+  /// A mistake in the files throws, naming file and line.
+  explicit AnimationLibrary(std::span<const ContentNode> files);
+  AnimationLibrary(const AnimationLibrary&) = delete;  // Its entries point at each other.
 
-  /// Reads every YAML file under `folder`. A mistake throws, naming file and line.
-  static AnimationLibrary Load(const std::string& folder);
   /// The game's own, read once.
   static const AnimationLibrary& Shipped();
 };

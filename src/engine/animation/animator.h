@@ -53,7 +53,8 @@ class Animator : public Component {
   void Advance(float seconds);
   BonePose Sample(std::string_view bone) const;
 
-  void OnFrame() override;
+  /// Late, so that a trigger takes effect in the frame that set it.
+  void OnLateFrame() override;
   void OnDisable() override;
 
  private:
@@ -76,13 +77,14 @@ class Animator : public Component {
   void Reset();
   void Enter(int state);
   void BeginPass();
-  void BeginFade(const Blend& from, float seconds);
+  void BeginFade(float seconds);
   const Clip* Resolve(const Clip* clip) const;
   Blend CurrentBlend() const;
   float PhasePerSecond(const Blend& blend) const;
   bool TakeTransition(bool at_end);
   void FollowClip(const Clip* clip);
-  bool RaiseDueEvents();
+  /// False if a handler reset, redirected or destroyed the animator.
+  bool RaiseNextEvent();
 
   const AnimatorGraph* graph_;
   std::vector<float> values_;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ease.h"
 #include "engine/core/math.h"
 
 namespace bedside {
@@ -26,7 +27,7 @@ struct Clip {
   struct Key {
     float phase = 0;
     float value = 0;
-    float (*ease)(float) = nullptr;  ///< Of the way from the key before to this one.
+    Ease ease = Ease::Linear;  ///< Of the way from the key before to this one.
   };
   /// The keys of one bone: move, rot and scale, each x, y and z. An empty channel stays at rest.
   struct Track {

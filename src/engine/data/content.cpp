@@ -175,4 +175,14 @@ void ContentNode::Read(Color& value) const {
   if (has_alpha) value.a = static_cast<float>(bits & 0xFF) / 255;
 }
 
+std::vector<std::filesystem::path> YamlFilesUnder(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  if (!std::filesystem::is_directory(folder)) return files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == ".yaml") files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
 }  // namespace bedside

@@ -124,4 +124,7 @@ class ContentNode {
   std::shared_ptr<const Data> data_;
 };
 
+/// Every YAML file in the folder and below it, sorted; none if there is no such folder.
+std::vector<std::filesystem::path> YamlFilesUnder(const std::filesystem::path& folder);
+
 }  // namespace bedside

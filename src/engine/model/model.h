@@ -11,6 +11,8 @@
 
 namespace bedside {
 
+class Animator;
+
 /// Posed by the `Animator` on the same object, if there is one. Bones are matrices, not objects.
 class Model : public Component {
  public:
@@ -53,6 +55,10 @@ class Model : public Component {
   void OnDisable() override;
 
  private:
+  int RequireBone(std::string_view bone) const;
+  /// What a bone adds to the motion of its parent.
+  Mat4 OwnMotion(int index, const Animator* animator) const;
+
   ModelHandle asset_;
   uint32_t hidden_bones_ = 0;
   Ref<Model> host_;

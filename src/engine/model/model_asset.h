@@ -18,8 +18,12 @@ inline constexpr int kMaxBones = 24;
 struct Bone {
   std::string name;
   int parent = -1;
-  Vec3 pivot{0};        ///< Model space, rest pose.
-  bool hidden = false;  ///< Until `Model::ShowBone` shows it.
+  Vec3 pivot{0};            ///< Model space, rest pose.
+  bool hidden = false;      ///< Until `Model::ShowBone` shows it.
+  Quat tilt = kNoRotation;  ///< Of its own space, for what is mounted on it.
+
+  /// From its own space to model space, at rest.
+  Mat4 Frame() const { return Compose(pivot, tilt, Vec3(1)); }
 };
 
 class ModelAsset {
@@ -52,7 +56,8 @@ using ModelHandle = std::shared_ptr<const ModelAsset>;
 /// A model from content/models. Throws if there is none of that name.
 ModelHandle FindModel(std::string_view name);
 bool HasModel(std::string_view name);
-/// Sorted. `folder` keeps those whose file's path under content/models starts with it, such as "items".
+/// Sorted, without the parts whose names start with "_". `folder` keeps those whose file's path under content/models
+/// starts with it, such as "items".
 std::vector<std::string> ModelNames(std::string_view folder = "");
 /// A colour of the palette, or "#RRGGBB". Throws if it is neither.
 Color PaletteColor(std::string_view name);

@@ -25,6 +25,7 @@ Mesh Cone(float bottom_radius, float top_radius, float height, float round, Swee
 Mesh Torus(float radius, float tube_radius, Sweep sweep = {});
 /// One face, looking up.
 Mesh Disc(float radius, Sweep sweep = {});
+Mesh Quad(Vec2 size);
 /// `profile` is (radius, height) from the bottom up. A point given twice is a crease.
 Mesh Lathe(std::span<const Vec2> profile, Sweep sweep = {});
 /// `outline` is a simple polygon in XY, `depth` runs along Z. Depth 0 gives one face, looking along +Z.

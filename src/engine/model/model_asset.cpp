@@ -1,0 +1,69 @@
+/// Model assets, and the game's own library of them.
+#include "engine/model/model_asset.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/core/content_path.h"
+#include "engine/model/model_library.h"
+
+namespace bedside {
+namespace {
+
+std::atomic<uint64_t> next_id = 1;
+
+ModelLibrary& Shipped() {
+  static const auto library = [] {
+    auto models = std::make_unique<ModelLibrary>();
+    const std::filesystem::path folder = ContentPath("models");
+    for (const auto& file : YamlFilesUnder(folder)) {
+      models->Add(ContentNode::Load(file), file.lexically_relative(folder).generic_string());
+    }
+    return models;
+  }();
+  return *library;
+}
+
+}  // namespace
+
+ModelAsset::ModelAsset(std::string name, std::vector<Bone> bones, std::function<Mesh()> build, float contact_shadow)
+    : name_(std::move(name)),
+      id_(next_id++),
+      bones_(std::move(bones)),
+      build_(std::move(build)),
+      contact_shadow_(contact_shadow) {}
+
+int ModelAsset::FindBone(std::string_view name) const {
+  const auto found = std::ranges::find(bones_, name, &Bone::name);
+  return found == bones_.end() ? -1 : static_cast<int>(found - bones_.begin());
+}
+
+const Mesh& ModelAsset::mesh() const {
+  std::call_once(built_, [this] {
+    mesh_ = build_();
+    mesh_.Finish();
+  });
+  return mesh_;
+}
+
+ModelHandle FindModel(std::string_view name) {
+  ModelHandle model = Shipped().Find(name);
+  if (!model) throw ContentError("content/models has no model \"" + std::string(name) + "\"");
+  return model;
+}
+
+bool HasModel(std::string_view name) { return Shipped().Has(name); }
+
+std::vector<std::string> ModelNames(std::string_view folder) { return Shipped().Names(folder); }
+
+Color PaletteColor(std::string_view name) {
+  const auto color = Shipped().FindColor(name);
+  if (!color) throw ContentError("the palette has no colour \"" + std::string(name) + "\"");
+  return *color;
+}
+
+ModelHandle MakeModel(std::string name, std::function<Mesh()> build) {
+  return std::make_shared<ModelAsset>(std::move(name), std::vector<Bone>{{.name = "root"}}, std::move(build));
+}
+
+}  // namespace bedside

@@ -1,0 +1,103 @@
+/// The model format, the shapes it makes, and posing.
+#include "engine/model/model.h"
+
+#include "engine/animation/animator.h"
+#include "engine/model/model_library.h"
+#include "support/test_app.h"
+
+namespace bedside {
+namespace {
+
+ModelHandle Read(const std::string& text) {
+  ModelLibrary library;
+  library.Add(ContentNode::Parse(text, "test.yaml"));
+  return library.Find("it");
+}
+
+/// Right only for a closed surface that faces outwards. Measured from afar, so that a hole shows.
+float Volume(const Mesh& mesh) {
+  float volume = 0;
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const auto corner = [&](size_t n) { return mesh.vertices[mesh.indices[i + n]].position + Vec3(5, 7, 9); };
+    volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+  }
+  return volume;
+}
+
+TEST(ModelFormat, ShapesAreClosedAndFaceOutwardsMirroredToo) {
+  const std::pair<std::string, float> cases[] = {
+      {"box: [1, 2, 3], round: 0", 6},
+      {"box: [1, 2, 3]", 6},
+      {"box: [1, 2, 3], round: .1", 5.95f},
+      {"sphere: 1", 4.19f},
+      {"capsule: [1, 3]", 7.33f},
+      {"cylinder: [1, 2]", 6.28f},
+      {"cone: [1, 0, 3]", 3.14f},
+      {"torus: [2, 1]", 39.5f},
+      {"lathe: [[0, 0], [1, 1], [0, 2]]", 2.09f},
+      {"extrude: [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], depth: 1", 3},
+      {"tube: [[0, 0, 0], [0, 5, 0], [0, 10, 1]], radius: .5", 8.2f},
+  };
+  for (const auto& [shape, volume] : cases) {
+    const ModelHandle model = Read("it: {shapes: [{" + shape + ", rot: [10, 20, 30], mirror: x}]}");
+    EXPECT_NEAR(Volume(model->mesh()) / 2, volume, volume * 0.04f) << shape;
+  }
+}
+
+TEST(ModelFormat, ColoursFollowHeirsAndUsers) {
+  const ModelHandle model = Read(R"(
+palette: {red: "#FF0000", blue: "#0000FF"}
+plain: {colors: {cloth: red, hem: cloth*.5}, shapes: [{box: 1, color: hem}]}
+it: {base: plain, colors: {cloth: blue}, shapes: [{use: plain, colors: {cloth: "#00FF00"}, alpha: .5}]})");
+  const Mesh& mesh = model->mesh();
+  EXPECT_EQ(mesh.vertices.front().color, (std::array<uint8_t, 4>{0, 0, 128, 255}));
+  EXPECT_EQ(mesh.vertices.back().color, (std::array<uint8_t, 4>{0, 128, 0, 128}));
+  EXPECT_EQ(mesh.opaque_index_count, mesh.indices.size() / 2);
+}
+
+TEST(ModelFormat, MistakesNameFileAndLine) {
+  for (const std::string mistake :
+       {"shapes: [{box: 1, color: plaid}]", "shapes: [{box: 1, bone: tail}]", "shapes: [{box: 1, sphere: 1}]",
+        "shapes: [{use: it}]", "base: it", "base: nothing", "bones: {a: {parent: a}}"}) {
+    try {
+      Read("it:\n  " + mistake);
+      ADD_FAILURE() << mistake;
+    } catch (const ContentError& error) {
+      EXPECT_TRUE(std::string_view(error.what()).starts_with("test.yaml:2:")) << error.what();
+    }
+  }
+}
+
+TEST(ModelFormat, EveryShippedModelBuilds) {
+  for (const std::string& name : ModelNames()) EXPECT_GT(FindModel(name)->mesh().TriangleCount(), 0u) << name;
+}
+
+using ModelTest = AppTest;
+
+TEST_F(ModelTest, PropsFollowTheirBoneThroughAModelSwap) {
+  Object& person = Object::Create("Person");
+  auto& body = person.Add<Model>("doctor");
+  person.Add<Animator>("doctor").SetOverrides("carry");
+  person.SetPosition({10, 0, 0});
+  auto& prop = person.AddChild("Prop").Add<Model>("broom");
+  prop.FollowBone(&body, "hand_r");
+  Object& socket = person.AddChild("Socket");
+  socket.Add<BoneSocket>(&body, "hand_r");
+  body.SetModel("nurse");
+  Step();
+
+  const int hand = body.asset()->FindBone("hand_r");
+  const Vec3 posed(body.DrawMatrix() * body.Pose()[hand] * Vec4(body.asset()->bones()[hand].pivot, 1));
+  EXPECT_GT(posed.z, 0.3f);
+  EXPECT_LT(Distance(Vec3(prop.DrawMatrix()[3]), posed), 1e-4f);
+  EXPECT_LT(Distance(socket.Position(), posed), 1e-4f);
+
+  body.ShowBone("arm_r", false);
+  EXPECT_EQ(body.Pose()[hand][0], Vec4(0));
+  body.SetEnabled(false);
+  ASSERT_EQ(Model::Enabled().size(), 1u);
+  EXPECT_EQ(Model::Enabled()[0], &prop);
+}
+
+}  // namespace
+}  // namespace bedside
