@@ -4,6 +4,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/time.h"
+#include "platform/sqlite_preference_store.h"
 
 namespace bedside {
 
@@ -33,6 +34,7 @@ void AppTest::TearDown() {
 
 void AppTest::Start() {
   app_ = std::make_unique<Application>(settings);
+  ProvideService<PreferenceStore>(std::make_shared<SqlitePreferenceStore>(settings.dataDir));
   OnStart();
 }
 

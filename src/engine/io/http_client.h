@@ -1,6 +1,6 @@
 /// HTTP requests: a service that the platform provides.
 ///
-///     std::unique_ptr<HttpCall> call = Service<HttpClient>().Send({.url = url, .timeout_seconds = 5});
+///     std::unique_ptr<HttpCall> call = Service<HttpClient>()->Send({.url = url, .timeout_seconds = 5});
 ///     while (!call->Poll()) co_await NextFrame();
 ///     if (call->Response().Succeeded()) Apply(call->Response().body);
 #pragma once

@@ -1,0 +1,217 @@
+/// Path following that always arrives: avoidance only ever moves an agent sideways, and fades out near the goal.
+#include "engine/navigation/nav_agent.h"
+
+#include "engine/core/object.h"
+#include "engine/navigation/navigation.h"
+
+namespace bedside {
+namespace {
+
+constexpr float kSamePoint = 1e-4f;
+/// Shorter walks are made without turning, so that a facing set by hand survives the last small correction.
+constexpr float kShortestTurningWalk = 0.02f;
+constexpr float kPushOutSpeed = 6;
+/// A held path is searched again when its agent has been moved this far.
+constexpr float kHeldPathSlack = 0.15f;
+
+constexpr float kLookAheadSeconds = 0.7f;
+constexpr float kPersonalSpace = 0.15f;
+constexpr float kWidestSidestep = 0.75f;
+/// The sidestep is at most this share of the way still to go.
+constexpr float kSidestepTaper = 0.6f;
+// As shares of the walking pace.
+constexpr float kSidestepGain = 2;
+constexpr float kFastestSidestep = 0.6f;
+constexpr float kCatchUpPace = 1.25f;
+/// The share of the sidestep that is given up for each metre walked.
+constexpr float kReturnPerMetre = 0.6f;
+
+Vec3 RightOf(Vec3 heading) { return {heading.z, 0, -heading.x}; }
+
+Vec3 Limited(Vec3 vector, float length) { return MoveTowards(Vec3(0), vector, length); }
+
+}  // namespace
+
+void NavAgent::OnEnable() {
+  PerApp<Navigation>().agents_.push_back(this);
+  stopped_ = false;
+  Warp(object().Position());
+}
+
+void NavAgent::OnDisable() {
+  std::erase(PerApp<Navigation>().agents_, this);
+  ResetPath();
+}
+
+void NavAgent::SetDestination(Vec3 destination) {
+  if (!IsActiveAndEnabled()) return;
+  if (destination_ && Distance(*destination_, destination) < kSamePoint && !WasMovedByOthers()) return;
+  destination_ = destination;
+  has_path_ = needs_plan_ = true;
+}
+
+void NavAgent::ResetPath() {
+  destination_.reset();
+  has_path_ = needs_plan_ = false;
+  pace_ = 0;
+  velocity_ = Vec3(0);
+}
+
+NavPath NavAgent::Path() {
+  if (!has_path_) return {};
+  const Vec3 position = object().Position();
+  if (needs_plan_ && speed > 0) Plan(Navigation::Mesh());
+  if (speed <= 0 && (needs_plan_ || Distance(Flat(position), lead_) > kHeldPathSlack)) Plan(Navigation::Mesh());
+  NavPath rest{{position}, path_.complete};
+  rest.corners.insert(rest.corners.end(), path_.corners.begin() + next_corner_, path_.corners.end());
+  return rest;
+}
+
+void NavAgent::Move(Vec3 offset) {
+  if (!IsActiveAndEnabled()) return;
+  if (WasMovedByOthers()) refuge_.reset();
+  const Vec3 position = placed_ = object().Position();
+  const Vec3 target = Navigation::Mesh().Slide(refuge_.value_or(position), offset);
+  if (refuge_ || glm::length(Flat(target - position)) > glm::length(offset) + kShortestTurningWalk) {
+    refuge_ = target;
+  } else {
+    Place(target);
+  }
+  if (destination_ && speed > 0) has_path_ = needs_plan_ = true;
+}
+
+void NavAgent::Warp(Vec3 position) {
+  ResetPath();
+  refuge_.reset();
+  Place(IsActiveAndEnabled() ? Navigation::Mesh().Snap(position) : position);
+}
+
+void NavAgent::Place(Vec3 position) {
+  object().SetPosition(position);
+  placed_ = object().Position();
+}
+
+bool NavAgent::WasMovedByOthers() const { return Distance(object().Position(), placed_) > kSamePoint; }
+
+NavAgent::Neighbour NavAgent::AsNeighbour() const {
+  return {this, Ground(object().Position()), Ground(velocity_), radius};
+}
+
+bool NavAgent::CatchUpWith(NavMesh& mesh) {
+  if (std::exchange(mesh_version_, mesh.Version()) == mesh.Version()) return false;
+  needs_plan_ = has_path_;
+  // One that was sent somewhere stays put, and finds its own way out when it next walks.
+  if (destination_ && speed > 0) return has_path_;
+  if (WasMovedByOthers()) refuge_.reset();
+  placed_ = object().Position();
+  const Vec3 safe = mesh.Snap(refuge_.value_or(placed_));
+  if (Distance(safe, placed_) > kSamePoint) refuge_ = safe;
+  return refuge_.has_value();
+}
+
+void NavAgent::Advance(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds) {
+  if (has_path_ && speed > 0 && !stopped_) return Walk(mesh, crowd, seconds);
+  pace_ = 0;
+  velocity_ = Vec3(0);
+  if (!refuge_) return;
+  if (WasMovedByOthers()) return refuge_.reset();
+  Place(MoveTowards(placed_, *refuge_, kPushOutSpeed * seconds));
+  if (Distance(placed_, *refuge_) < kSamePoint) refuge_.reset();
+}
+
+void NavAgent::Plan(NavMesh& mesh) {
+  placed_ = object().Position();
+  path_ = mesh.FindPath(placed_, *destination_);
+  next_corner_ = 1;
+  lead_ = Flat(placed_);
+  sidestep_ = Vec3(0);
+  remaining_ = path_.Length();
+  needs_plan_ = false;
+}
+
+void NavAgent::Walk(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds) {
+  refuge_.reset();
+  if (needs_plan_ || WasMovedByOthers()) {
+    Plan(mesh);
+    mesh_version_ = mesh.Version();
+  }
+  const Vec3 from = Flat(placed_);
+  AdvanceLead(seconds);
+
+  const float to_go = std::max(remaining_ - (path_.complete ? stopping_distance : 0), 0.f);
+  const float sideways = std::clamp(UrgeToSidestep(crowd) * kSidestepGain, -kFastestSidestep, kFastestSidestep);
+  sidestep_ += (RightOf(heading_) * sideways - sidestep_ * kReturnPerMetre) * std::min(pace_ * seconds, 1.f);
+  sidestep_ = Limited(sidestep_, std::min(kWidestSidestep, to_go * kSidestepTaper));
+  if (glm::length(sidestep_) > kSamePoint) {
+    sidestep_ = mesh.Sample(lead_, kShortestTurningWalk) ? Flat(mesh.Slide(lead_, sidestep_)) - lead_ : Vec3(0);
+  }
+
+  const Vec3 target = lead_ + sidestep_;
+  const Vec3 to = MoveTowards(from, target, speed * kCatchUpPace * seconds);
+  Place(mesh.OnFloor({to.x, placed_.y, to.z}));
+  velocity_ = (to - from) / seconds;
+  if (to_go > kShortestTurningWalk) TurnTowards(to - from, seconds);
+
+  if (to_go > 0 || Distance(to, target) > kSamePoint) return;
+  pace_ = 0;
+  velocity_ = Vec3(0);
+  has_path_ = !path_.complete;
+  // From the end of a partial path there may be a gap to squeeze through that was out of reach before.
+  needs_plan_ = has_path_ && path_.Length() > kShortestTurningWalk;
+}
+
+void NavAgent::AdvanceLead(float seconds) {
+  const float rest_at = path_.complete ? stopping_distance : 0;
+  const float to_go = std::max(remaining_ - rest_at, 0.f);
+  pace_ = std::min({speed, pace_ + acceleration * seconds, std::sqrt(2 * acceleration * to_go)});
+  float stride = std::min(pace_ * seconds, to_go);
+  const bool arrives = stride == to_go;
+  remaining_ = arrives ? std::min(remaining_, rest_at) : remaining_ - stride;
+  for (; next_corner_ < path_.corners.size(); ++next_corner_) {
+    const Vec3 corner = Flat(path_.corners[next_corner_]);
+    const float distance = Distance(lead_, corner);
+    if (distance > kSamePoint) heading_ = (corner - lead_) / distance;
+    if (stride < distance && remaining_ > 0) {
+      lead_ += heading_ * stride;
+      return;
+    }
+    lead_ = corner;
+    stride -= distance;
+  }
+  remaining_ = 0;
+}
+
+/// Positive to the right. Those who meet head on both keep right.
+float NavAgent::UrgeToSidestep(std::span<const Neighbour> crowd) const {
+  const Vec2 position = Ground(placed_), forward = Ground(heading_), right = Ground(RightOf(heading_));
+  float urge = 0;
+  bool other_is_older = true;
+  for (const Neighbour& other : crowd) {
+    if (other.agent == this) {
+      other_is_older = false;
+      continue;
+    }
+    const float room = radius + other.radius + kPersonalSpace;
+    const float aside = glm::dot(other.position - position, right);
+    if (std::abs(aside) >= room) continue;
+    const float ahead = glm::dot(other.position - position, forward);
+    const float closing = std::max(pace_ - glm::dot(other.velocity, forward), 0.f);
+    if (ahead < -room || ahead > room + closing * kLookAheadSeconds) continue;
+    // Two who walk in line the same way must choose opposite sides.
+    const bool in_line = std::abs(aside) < kShortestTurningWalk;
+    const bool same_way = glm::dot(other.velocity, forward) > 0;
+    const bool to_the_right = in_line ? !same_way || other_is_older : aside < 0;
+    urge += (to_the_right ? 1 : -1) * (1 - std::abs(aside) / room);
+  }
+  return urge;
+}
+
+void NavAgent::TurnTowards(Vec3 direction, float seconds) {
+  if (direction == Vec3(0)) return;
+  const Vec3 forward = object().Forward();
+  const float yaw = glm::degrees(std::atan2(forward.x, forward.z));
+  const float turn = DeltaAngle(yaw, glm::degrees(std::atan2(direction.x, direction.z)));
+  object().SetRotation(Yaw(yaw + std::clamp(turn, -angular_speed * seconds, angular_speed * seconds)));
+}
+
+}  // namespace bedside

@@ -1,0 +1,89 @@
+/// Walks its object over the navigation mesh.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/navigation/nav_mesh.h"
+
+namespace bedside {
+
+/// An agent brakes to rest exactly on its destination, at floor height, even when that is a little off the mesh, and
+/// neither turns nor gets pushed while it rests. Agents step around each other where there is room and through each
+/// other where there is none: nobody is ever held up. With no way through, one waits as near as it can get, and goes on
+/// when a way opens.
+///
+/// An agent whose speed is 0 is steered by hand with `Move`, and holds its path without following it.
+/// A disabled agent leaves its object alone; enabling snaps it to the mesh.
+class NavAgent final : public Component {
+ public:
+  float speed = 2;              ///< Metres a second.
+  float acceleration = 12;      ///< Metres a second squared, for braking too.
+  float angular_speed = 540;    ///< Degrees a second.
+  float radius = 0.3f;          ///< The room that other agents try to leave it.
+  float stopping_distance = 0;  ///< It rests this far short of its destination.
+
+  /// Does nothing while disabled, and costs nothing when the destination is the same as before.
+  void SetDestination(Vec3 destination);
+  /// Kept after arrival.
+  const std::optional<Vec3>& Destination() const { return destination_; }
+  /// Forgets the destination and stands still.
+  void ResetPath();
+  /// From SetDestination until the agent has arrived.
+  bool HasPath() const { return has_path_; }
+  /// What is left of the path, beginning where the agent stands; no corners without one.
+  NavPath Path();
+
+  /// Halts, keeping the path. Halting and resuming within one frame changes nothing.
+  void SetStopped(bool stopped) { stopped_ = stopped; }
+  bool IsStopped() const { return stopped_; }
+  /// Of the last frame's walk along the path.
+  Vec3 Velocity() const { return velocity_; }
+
+  /// Moves by hand, sliding along the mesh's edge. Other agents are never in the way.
+  void Move(Vec3 offset);
+  /// Jumps to a point, snapped to the mesh if the agent is enabled, and forgets the destination.
+  void Warp(Vec3 position);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Navigation;
+
+  struct Neighbour {
+    const NavAgent* agent;
+    Vec2 position, velocity;
+    float radius;
+  };
+
+  Neighbour AsNeighbour() const;
+  /// Takes in a change of the mesh; true if that took a search.
+  bool CatchUpWith(NavMesh& mesh);
+  void ForgetMesh() { mesh_version_ = -1; }
+  void Advance(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds);
+
+  void Plan(NavMesh& mesh);
+  void Walk(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds);
+  void AdvanceLead(float seconds);
+  float UrgeToSidestep(std::span<const Neighbour> crowd) const;
+  void TurnTowards(Vec3 direction, float seconds);
+  void Place(Vec3 position);
+  bool WasMovedByOthers() const;
+
+  std::optional<Vec3> destination_;
+  bool has_path_ = false, needs_plan_ = false, stopped_ = false;
+  int mesh_version_ = -1;
+  Vec3 placed_{0}, velocity_{0};
+  std::optional<Vec3> refuge_;  ///< Where it is gliding to, out of an obstacle that appeared on it.
+
+  // The lead is a point that runs along the path, which nothing can slow. The body keeps beside it, by the sidestep.
+  NavPath path_;
+  size_t next_corner_ = 0;
+  Vec3 lead_{0}, heading_{0, 0, 1}, sidestep_{0};
+  float pace_ = 0, remaining_ = 0;
+};
+
+}  // namespace bedside

@@ -1,0 +1,34 @@
+/// Keeps the trigger system told of a collider's shape and pose.
+#include "engine/physics/collider.h"
+
+#include "engine/physics/trigger_system.h"
+
+namespace bedside {
+
+void Collider::SetShape(const Shape& shape) {
+  shape_ = shape;
+  OnTransformChanged();
+}
+
+Volume Collider::WorldVolume() const {
+  const Vec3 center = object().TransformPoint(shape_.center);
+  const Vec3 scale = glm::abs(object().WorldScale());
+  if (shape_.form == Shape::Form::Box) return Volume::Box(center, shape_.size * scale / 2.f, object().Rotation());
+  const float widest = std::max(scale.x, scale.z);
+  if (shape_.form == Shape::Form::Sphere) return Volume::Sphere(center, shape_.radius * std::max(widest, scale.y));
+  return Volume::Capsule(center, shape_.radius * widest, shape_.size.y * scale.y, object().Rotation());
+}
+
+void Collider::OnEnable() { slot_ = PerApp<TriggerSystem>().Add(*this); }
+
+void Collider::OnDisable() { PerApp<TriggerSystem>().Remove(std::exchange(slot_, kNoSlot)); }
+
+void Collider::OnTransformChanged() {
+  if (slot_ != kNoSlot) PerApp<TriggerSystem>().MarkMoved(slot_);
+}
+
+std::vector<Collider*> OverlapVolume(const Volume& volume, LayerMask layers) {
+  return PerApp<TriggerSystem>().Query(volume, layers);
+}
+
+}  // namespace bedside

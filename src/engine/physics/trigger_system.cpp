@@ -1,0 +1,128 @@
+/// Each mover asks a tree of bounds for its neighbours; the exact tests decide.
+#include "engine/physics/trigger_system.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace bedside {
+namespace {
+
+b2AABB GroundBounds(const Volume& volume) {
+  const Vec3 low = volume.center - volume.Extent(), high = volume.center + volume.Extent();
+  return {{low.x, low.z}, {high.x, high.z}};
+}
+
+void Tell(Collider& receiver, Collider& other, void (Component::*hook)(Collider&)) {
+  const Object& object = receiver.object();
+  for (size_t i = 0; i < object.Components().size() && object.IsActive() && other.IsAlive(); ++i) {
+    Component& component = *object.Components()[i];
+    if (component.IsCreated()) Guarded("trigger hook", [&] { (component.*hook)(other); });
+  }
+}
+
+}  // namespace
+
+int TriggerSystem::Add(Collider& collider) {
+  if (free_slots_.empty()) {
+    free_slots_.push_back(static_cast<int>(entries_.size()));
+    entries_.emplace_back();
+  }
+  const int slot = free_slots_.back();
+  free_slots_.pop_back();
+  entries_[slot].collider = &collider;
+  entries_[slot].serial = ++last_serial_;
+  if (collider.IsMover()) movers_.push_back(slot);
+  MarkMoved(slot);
+  return slot;
+}
+
+void TriggerSystem::Remove(int slot) {
+  Entry& entry = entries_[slot];
+  if (entry.proxy != b2_nullNode) tree_.DestroyProxy(entry.proxy);
+  if (entry.collider->IsMover()) std::erase(movers_, slot);
+  entry = {};
+  free_slots_.push_back(slot);
+}
+
+void TriggerSystem::MarkMoved(int slot) {
+  if (!std::exchange(entries_[slot].moved, true)) moved_.push_back(slot);
+}
+
+void TriggerSystem::UpdateMoved() {
+  for (const int slot : moved_) {
+    Entry& entry = entries_[slot];
+    if (!std::exchange(entry.moved, false)) continue;
+    entry.volume = entry.collider->WorldVolume();
+    if (entry.proxy == b2_nullNode) {
+      entry.proxy = tree_.CreateProxy(GroundBounds(entry.volume), reinterpret_cast<void*>(intptr_t{slot}));
+    } else {
+      tree_.MoveProxy(entry.proxy, GroundBounds(entry.volume), {0, 0});
+    }
+  }
+  moved_.clear();
+}
+
+template <class Visit>
+void TriggerSystem::ForEachNear(const Volume& volume, Visit visit) const {
+  struct Visitor {
+    bool QueryCallback(int proxy) {
+      const int slot = static_cast<int>(reinterpret_cast<intptr_t>(system.tree_.GetUserData(proxy)));
+      visit(system.entries_[slot], Handle{system.entries_[slot].serial, slot});
+      return true;
+    }
+    const TriggerSystem& system;
+    Visit& visit;
+  } visitor{*this, visit};
+  tree_.Query(&visitor, GroundBounds(volume));
+}
+
+std::vector<Collider*> TriggerSystem::Query(const Volume& volume, LayerMask layers) {
+  UpdateMoved();
+  std::vector<Handle> found;
+  ForEachNear(volume, [&](const Entry& entry, Handle handle) {
+    if ((layers & LayerBit(entry.collider->object().layer)) && Overlap(volume, entry.volume)) found.push_back(handle);
+  });
+  std::ranges::sort(found);
+  std::vector<Collider*> colliders;
+  for (const Handle handle : found) colliders.push_back(entries_[handle.slot].collider);
+  return colliders;
+}
+
+void TriggerSystem::FindContacts() {
+  contacts_.clear();
+  for (const int slot : movers_) {
+    const Entry& mover = entries_[slot];
+    const Handle own{mover.serial, slot};
+    ForEachNear(mover.volume, [&](const Entry& other, Handle handle) {
+      if (other.collider->IsMover() && handle <= own) return;  // The older of two movers finds the pair.
+      if (&other.collider->object() == &mover.collider->object() || !Overlap(mover.volume, other.volume)) return;
+      contacts_.push_back({std::min(own, handle), std::max(own, handle)});
+    });
+  }
+  std::ranges::sort(contacts_);
+}
+
+void TriggerSystem::OnPhysicsStep() {
+  UpdateMoved();
+  std::swap(contacts_, previous_);
+  FindContacts();
+  // Exits come first: who steps from one pad to the next has left the first when the second hears of it.
+  for (const Contact& contact : previous_) {
+    if (!std::ranges::binary_search(contacts_, contact)) Report(contact, &Component::OnTriggerExit);
+  }
+  for (const Contact& contact : contacts_) {
+    if (!std::ranges::binary_search(previous_, contact)) Report(contact, &Component::OnTriggerEnter);
+  }
+  for (const Contact& contact : contacts_) Report(contact, &Component::OnTriggerStay);
+}
+
+void TriggerSystem::Report(const Contact& contact, void (Component::*hook)(Collider&)) {
+  const Entry &older = entries_[contact.older.slot], &newer = entries_[contact.newer.slot];
+  if (older.serial != contact.older.serial || newer.serial != contact.newer.serial) return;
+  Collider &first = *older.collider, &second = *newer.collider;  // A hook may move the entries.
+  Tell(first, second, hook);
+  Tell(second, first, hook);
+}
+
+}  // namespace bedside

@@ -1,0 +1,57 @@
+/// Finds the contacts between colliders in each physics step, and reports them. For the physics folder only.
+#pragma once
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include <compare>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/per_app.h"
+#include "engine/physics/collider.h"
+
+namespace bedside {
+
+class TriggerSystem final : public System {
+ public:
+  /// Gives the slot by which the collider is known until it is removed.
+  int Add(Collider& collider);
+  void Remove(int slot);
+  void MarkMoved(int slot);
+  std::vector<Collider*> Query(const Volume& volume, LayerMask layers);
+
+  void OnPhysicsStep() override;
+
+ private:
+  struct Entry {
+    Collider* collider = nullptr;
+    uint64_t serial = 0;
+    Volume volume;
+    int proxy = b2_nullNode;
+    bool moved = false;
+  };
+  /// A collider from one enabling to the next disabling. Its contacts lapse with it, which is why they get no exit.
+  struct Handle {
+    uint64_t serial;
+    int slot;
+    auto operator<=>(const Handle&) const = default;
+  };
+  struct Contact {
+    Handle older, newer;
+    auto operator<=>(const Contact&) const = default;
+  };
+
+  void UpdateMoved();
+  void FindContacts();
+  void Report(const Contact& contact, void (Component::*hook)(Collider&));
+  template <class Visit>
+  void ForEachNear(const Volume& volume, Visit visit) const;
+
+  b2DynamicTree tree_;  ///< Of the colliders' bounds on the ground plane.
+  std::vector<Entry> entries_;
+  std::vector<int> free_slots_, moved_, movers_;
+  std::vector<Contact> contacts_, previous_;  ///< Sorted, so that reports come in the same order in every run.
+  uint64_t last_serial_ = 0;
+};
+
+}  // namespace bedside
