@@ -266,8 +266,8 @@ class ModelLibrary::Reader {
   }
 
   std::vector<Piece> ReadLine(const ContentNode& node) const {
-    node.CheckKeys({"at", "rot", "scale", "color", "colors", "alpha", "glow", "tint", "liquid", "morph", "bone",
-                    "mirror", "repeat", "round", "cut", "depth", "radius", "sides", "arc"},
+    node.CheckKeys({"at",   "rot",    "scale",  "color", "colors", "alpha", "glow",   "tint",  "liquid", "morph",
+                    "bone", "mirror", "repeat", "round", "cut",    "depth", "radius", "sides", "arc",    "faceted"},
                    kShapeKinds);
     const auto is_given = [&](std::string_view kind) { return node.Has(kind); };
     if (std::ranges::count_if(kShapeKinds, is_given) != 1) node.Fail("expected exactly one shape, such as box or use");
@@ -282,6 +282,7 @@ class ModelLibrary::Reader {
       line = ReadLines(node["group"]);
     } else {
       line[0].shape = ReadShape(node, kind);
+      if (node["faceted"].Or(false)) line[0].shape = [smooth = line[0].shape] { return shapes::Faceted(smooth()); };
       line[0].color = library_.FindColor("white").value_or(line[0].color);
     }
     const Mat4 place = ReadPlace(node, node), morphed_place = ReadPlace(node["morph"], node);

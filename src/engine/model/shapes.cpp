@@ -3,13 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <numeric>
 
 namespace bedside::shapes {
 namespace {
 
-constexpr float kHalfTurn = std::numbers::pi_v<float>;
 constexpr float kTiny = 1e-6f;
 /// Above this radius a box's edge gets a second segment; below it a smooth-shaded chamfer looks round enough.
 constexpr float kLargeRounding = 0.06f;
@@ -140,7 +138,7 @@ Mesh Box(Vec3 size, float round) {
   // A sphere cut into eighths, which are pulled apart to the corners. A thin slab keeps its corners round in plan.
   const int segments = round > kLargeRounding ? 2 : 1;
   const Vec3 radii = glm::min(Vec3(round), half);
-  const float step = kHalfTurn / 2 / segments;
+  const float step = kPi / 2 / segments;
   Mesh mesh;
   for (int ring = 0; ring < 2 * (segments + 1); ++ring) {
     const bool upper = ring <= segments;
@@ -179,8 +177,8 @@ Mesh Capsule(float radius, float height, Sweep sweep) {
   const int rings = std::max(2, SidesFor(radius, sweep.sides) / 4);
   const float shaft = std::max(height / 2 - radius, 0.f);
   std::vector<ProfilePoint> profile;
-  AddArc(profile, {0, shaft}, radius, 0, kHalfTurn / 2, rings);
-  AddArc(profile, {0, -shaft}, radius, kHalfTurn / 2, kHalfTurn, rings);
+  AddArc(profile, {0, shaft}, radius, 0, kPi / 2, rings);
+  AddArc(profile, {0, -shaft}, radius, kPi / 2, kPi, rings);
   return Revolve(profile, sweep);
 }
 
@@ -201,7 +199,7 @@ Mesh Cone(float bottom_radius, float top_radius, float height, float round, Swee
 Mesh Torus(float radius, float tube_radius, Sweep sweep) {
   constexpr float kThinTube = 0.03f;
   std::vector<ProfilePoint> profile;
-  AddArc(profile, {radius, 0}, tube_radius, 0, 2 * kHalfTurn, tube_radius < kThinTube ? 4 : SidesFor(tube_radius));
+  AddArc(profile, {radius, 0}, tube_radius, 0, 2 * kPi, tube_radius < kThinTube ? 4 : SidesFor(tube_radius));
   return Revolve(profile, sweep);
 }
 
@@ -275,13 +273,24 @@ Mesh Tube(std::span<const Vec3> path, float radius, int sides) {
     };
     if (i == 0) add_tip(-along);
     for (int side = 0; side < sides; ++side) {
-      const float angle = 2 * kHalfTurn * side / sides;
+      const float angle = 2 * kPi * side / sides;
       const Vec3 normal = across * std::cos(angle) + glm::cross(along, across) * std::sin(angle);
       AddVertex(mesh, path[i] + normal * radius, normal);
     }
     if (i == last) add_tip(along);
   }
   StitchRows(mesh, sides, true);
+  return mesh;
+}
+
+Mesh Faceted(const Mesh& smooth) {
+  Mesh mesh;
+  for (uint32_t i = 0; i < smooth.indices.size(); i += 3) {
+    const auto corner = [&](uint32_t n) { return smooth.vertices[smooth.indices[i + n]].position; };
+    const Vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+    for (uint32_t n = 0; n < 3; ++n) AddVertex(mesh, corner(n), normal);
+    AddTriangle(mesh, i, i + 1, i + 2);
+  }
   return mesh;
 }
 

@@ -33,4 +33,7 @@ Mesh Extrude(std::span<const Vec2> outline, float depth, float round);
 /// A hose through the points.
 Mesh Tube(std::span<const Vec3> path, float radius, int sides = 0);
 
+/// The same triangles with flat shading, for what is cut rather than moulded.
+Mesh Faceted(const Mesh& smooth);
+
 }  // namespace bedside::shapes
