@@ -1,0 +1,89 @@
+/// The game as a desktop program: picks the platform, starts the first scene, and runs frames until it is told to quit.
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "engine/core/application.h"
+#include "engine/core/content_path.h"
+#include "engine/core/log.h"
+#include "platform/curl_http_client.h"
+#include "platform/sqlite_preference_store.h"
+#include "platform/window.h"
+#include "render/renderer.h"
+#include "world/start_game.h"
+
+namespace bedside {
+namespace {
+
+using Duration = std::chrono::duration<double>;
+
+constexpr Duration kPausedFrame{0.1};
+
+std::filesystem::path DataDirFrom(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return UserDataDir();
+  if (arguments.size() == 2 && arguments[0] == "--data-dir" && !arguments[1].empty()) return arguments[1];
+  throw std::runtime_error("Usage: bedside [--data-dir DIR]");
+}
+
+/// Unlike the steady clock, this one counts on while the device sleeps.
+Duration TimeSinceBoot() {
+  timespec now;
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+void ProvidePlatform(const std::filesystem::path& data_dir) {
+  ProvideService<PreferenceStore>(std::make_unique<SqlitePreferenceStore>(data_dir));
+  ProvideService<HttpClient>(std::make_unique<CurlHttpClient>());
+}
+
+void RunFrames(Application& app, Window& window, Renderer& renderer) {
+  Duration last = TimeSinceBoot();
+  while (true) {
+    const Duration start = TimeSinceBoot();
+    // Time away passes before the resume hooks run, so that they can measure it.
+    if (app.IsPaused()) app.Step((start - std::exchange(last, start)).count());
+    window.PumpEvents(app);
+    if (!app.IsQuitting() && !app.IsPaused()) app.Step((start - std::exchange(last, start)).count());
+    if (app.IsQuitting()) return;
+    if (!app.IsPaused()) {
+      renderer.Draw();
+      renderer.Present();
+      window.Swap();
+    }
+    const Duration frame = app.IsPaused() ? kPausedFrame : Duration(1.0 / std::max(app.targetFrameRate, 1));
+    std::this_thread::sleep_for(start + frame - TimeSinceBoot());
+  }
+}
+
+void Play(const std::vector<std::string>& arguments) {
+  const std::filesystem::path data_dir = DataDirFrom(arguments);
+  ContentDir();  // Says so at once when the content is missing.
+  const Subscription log = Log::Subscribe([](const LogEntry& entry) {
+    if (entry.type != LogType::Info) std::cerr << entry.message << '\n';
+  });
+
+  Window window("Bedside");
+  Renderer renderer;
+  Application app({.dataDir = data_dir,
+                   .seed = std::random_device()(),
+                   .deviceClock = Duration(std::chrono::system_clock::now().time_since_epoch()).count(),
+                   .screenSize = window.Size()});
+  ProvidePlatform(data_dir);
+  StartGame(app);
+  RunFrames(app, window, renderer);
+}
+
+}  // namespace
+}  // namespace bedside
+
+int main(int argc, char** argv) {
+  try {
+    bedside::Play({argv + 1, argv + argc});
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+}

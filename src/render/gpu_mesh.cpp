@@ -1,0 +1,63 @@
+#include "render/gpu_mesh.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <map>
+
+namespace bedside {
+namespace {
+
+constexpr float kCoarseCell = 0.13f;  // Metres. Vertices of one bone that share a cell become one.
+
+void SetAttribute(GLuint location, GLint size, GLenum type, bool normalised, size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, size, type, normalised, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+}  // namespace
+
+GpuMesh::GpuMesh(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+  Bind();
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STATIC_DRAW);
+  SetAttribute(0, 3, GL_FLOAT, false, offsetof(Vertex, position));
+  SetAttribute(1, 3, GL_FLOAT, false, offsetof(Vertex, normal));
+  SetAttribute(2, 3, GL_FLOAT, false, offsetof(Vertex, morph));
+  SetAttribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
+  static_assert(offsetof(Vertex, flags) == offsetof(Vertex, bone) + 1);
+  SetAttribute(4, 2, GL_UNSIGNED_BYTE, false, offsetof(Vertex, bone));
+}
+
+void GpuMesh::Draw(IndexRange range, int instances, FrameStats& stats) const {
+  if (range.end <= range.begin || instances == 0) return;
+  const int count = range.end - range.begin;
+  glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(range.begin * sizeof(uint32_t)),
+                          instances);
+  stats.CountDraw(count / 3 * instances);
+}
+
+std::vector<uint32_t> CoarseIndices(const Mesh& mesh) {
+  std::map<std::array<int, 4>, uint32_t> first_in_cell;
+  const auto stand_in = [&](uint32_t index) {
+    const Vertex& vertex = mesh.vertices[index];
+    const glm::ivec3 cell(glm::floor(vertex.position / kCoarseCell));
+    return first_in_cell.try_emplace({cell.x, cell.y, cell.z, vertex.bone}, index).first->second;
+  };
+  std::vector<std::array<uint32_t, 3>> triangles;
+  for (size_t i = 0; i < mesh.opaque_index_count; i += 3) {
+    std::array corners = {stand_in(mesh.indices[i]), stand_in(mesh.indices[i + 1]), stand_in(mesh.indices[i + 2])};
+    // Shadows are cast by both sides of a triangle, so the order of its corners does not matter.
+    std::ranges::sort(corners);
+    if (corners[0] != corners[1] && corners[1] != corners[2]) triangles.push_back(corners);
+  }
+  std::ranges::sort(triangles);
+  triangles.erase(std::unique(triangles.begin(), triangles.end()), triangles.end());
+  std::vector<uint32_t> indices;
+  for (const auto& corners : triangles) indices.insert(indices.end(), corners.begin(), corners.end());
+  return indices;
+}
+
+}  // namespace bedside

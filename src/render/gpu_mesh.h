@@ -1,0 +1,40 @@
+/// A mesh in the graphics device's memory.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/model/mesh.h"
+#include "render/frame_stats.h"
+#include "render/gl.h"
+
+namespace bedside {
+
+/// A run of a mesh's indices.
+struct IndexRange {
+  size_t begin = 0;
+  size_t end = 0;
+};
+
+class GpuMesh {
+ public:
+  /// Attribute locations from this one on are free for what differs between instances.
+  static constexpr GLuint kFirstInstanceAttribute = 5;
+
+  GpuMesh(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+
+  void Bind() const { glBindVertexArray(layout_.id()); }
+  /// The mesh must be bound.
+  void Draw(IndexRange range, int instances, FrameStats& stats) const;
+
+ private:
+  gl::VertexArray layout_;
+  gl::Buffer vertices_;
+  gl::Buffer indices_;
+};
+
+/// Far fewer triangles over the same vertices, with about the same outline: enough for a soft shadow.
+std::vector<uint32_t> CoarseIndices(const Mesh& mesh);
+
+}  // namespace bedside

@@ -1,0 +1,36 @@
+/// One texture with the flat shapes and the icons of models, which are rendered when they are first asked for.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/graphics/shape.h"
+#include "render/gl.h"
+#include "render/model_studio.h"
+
+namespace bedside {
+
+/// Alpha is premultiplied. A place in it is (left, top, right, bottom) in texture coordinates.
+class IconAtlas {
+ public:
+  IconAtlas();
+
+  /// Absent, with an error logged once, when there is no such model. It may be called in the middle of a frame: it
+  /// keeps the target, the viewport and the depth, blend and cull switches, though not what is bound.
+  std::optional<Vec4> Find(std::string_view model_name);
+  Vec4 Find(Shape shape) const;
+  GLuint texture() const { return texture_.id(); }
+
+ private:
+  Vec4 Store(Picture picture);
+
+  gl::Texture texture_;
+  ModelStudio studio_;
+  int used_cells_ = 0;
+  std::map<std::string, std::optional<Vec4>, std::less<>> icons_;
+};
+
+}  // namespace bedside

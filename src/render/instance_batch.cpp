@@ -1,0 +1,134 @@
+#include "render/instance_batch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "render/mesh_shaders.h"
+
+namespace bedside {
+namespace {
+
+constexpr size_t kPoseTextureWidth = 1024;
+constexpr size_t kTexelsPerBone = 3;  // The rows of an affine matrix.
+
+}  // namespace
+
+void InstanceBatch::Clear() {
+  for (Group* group : in_use_) {
+    for (auto& records : group->records) records.clear();
+  }
+  in_use_.clear();
+  pose_texels_.clear();
+  std::erase_if(groups_, [](const auto& entry) { return entry.second.asset.expired(); });
+}
+
+InstanceBatch::Group& InstanceBatch::GroupOf(const ModelHandle& asset) {
+  if (const auto found = groups_.find(asset->id()); found != groups_.end()) return found->second;
+  const Mesh& mesh = asset->mesh();
+  std::vector<uint32_t> indices = mesh.indices;
+  std::ranges::copy(CoarseIndices(mesh), std::back_inserter(indices));
+  Group group{.asset = asset,
+              .mesh = GpuMesh(mesh.vertices, indices),
+              .opaque = {0, mesh.opaque_index_count},
+              .see_through = {mesh.opaque_index_count, mesh.indices.size()},
+              .shadow = {mesh.indices.size(), indices.size()}};
+  return groups_.emplace(asset->id(), std::move(group)).first->second;
+}
+
+Vec4 InstanceBatch::StorePose(const Instance& instance) {
+  const size_t texels = std::max<size_t>(instance.pose.size(), 1) * kTexelsPerBone;
+  const size_t left_in_row = kPoseTextureWidth - pose_texels_.size() % kPoseTextureWidth;
+  if (left_in_row < texels) pose_texels_.resize(pose_texels_.size() + left_in_row);
+
+  const size_t start = pose_texels_.size();
+  const auto store = [this](const Mat4& matrix) {
+    const Mat4 rows = glm::transpose(matrix);
+    pose_texels_.insert(pose_texels_.end(), {rows[0], rows[1], rows[2]});
+  };
+  // At rest every bone reads the same matrix.
+  if (instance.pose.empty()) store(instance.matrix);
+  for (const Mat4& bone : instance.pose) store(instance.matrix * bone);
+  return Vec4(start % kPoseTextureWidth, start / kPoseTextureWidth, instance.pose.empty() ? 0 : kTexelsPerBone, instance.liquid_level > 0);
+}
+
+void InstanceBatch::Add(const ModelHandle& asset, const Instance& instance) {
+  Group& group = GroupOf(asset);
+  if (std::ranges::all_of(group.records, &std::vector<Record>::empty)) in_use_.push_back(&group);
+  const Mesh& mesh = asset->mesh();
+  const float liquid_height =
+      std::lerp(mesh.liquid_bottom, mesh.liquid_top, std::clamp(instance.liquid_level, 0.0f, 1.0f));
+  const Role role = instance.tint.w < 1 ? kFaded : instance.casts_shadow ? kCaster : kPlain;
+  group.records[role].push_back({StorePose(instance), Vec2(instance.blend_weight, liquid_height), instance.tint,
+                                 instance.liquid_front, instance.liquid_surface});
+}
+
+void InstanceBatch::Upload() {
+  if (in_use_.empty()) return;
+  records_.clear();
+  for (Group* group : in_use_) {
+    group->starts[0] = records_.size();
+    for (int role = 0; role < kRoleCount; ++role) {
+      records_.insert(records_.end(), group->records[role].begin(), group->records[role].end());
+      group->starts[role + 1] = records_.size();
+    }
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
+  glBufferData(GL_ARRAY_BUFFER, records_.size() * sizeof(Record), records_.data(), GL_STREAM_DRAW);
+
+  const size_t rows = (pose_texels_.size() + kPoseTextureWidth - 1) / kPoseTextureWidth;
+  pose_texels_.resize(rows * kPoseTextureWidth);
+  glActiveTexture(GL_TEXTURE0 + kPoseTextureUnit);
+  glBindTexture(GL_TEXTURE_2D, poses_.id());
+  gl::SetSampling(GL_NEAREST, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kPoseTextureWidth, rows, 0, GL_RGBA, GL_FLOAT, pose_texels_.data());
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void InstanceBatch::Draw(const Group& group, IndexRange range, Role first, Role last, FrameStats& stats) const {
+  const size_t count = group.starts[last + 1] - group.starts[first];
+  if (count == 0 || range.begin == range.end) return;
+  // An icon may have been drawn, with another batch's poses, since Upload.
+  glActiveTexture(GL_TEXTURE0 + kPoseTextureUnit);
+  glBindTexture(GL_TEXTURE_2D, poses_.id());
+  glActiveTexture(GL_TEXTURE0);
+
+  group.mesh.Bind();
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
+  GLuint location = GpuMesh::kFirstInstanceAttribute;
+  const auto attribute = [&](GLint size, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Record),
+                          reinterpret_cast<void*>(group.starts[first] * sizeof(Record) + offset));
+    glVertexAttribDivisor(location++, 1);
+  };
+  attribute(4, offsetof(Record, pose));
+  attribute(2, offsetof(Record, blend_and_liquid_height));
+  attribute(4, offsetof(Record, tint));
+  attribute(4, offsetof(Record, liquid_front));
+  attribute(4, offsetof(Record, liquid_surface));
+  group.mesh.Draw(range, count, stats);
+}
+
+void InstanceBatch::DrawShadows(FrameStats& stats) const {
+  for (const Group* group : in_use_) Draw(*group, group->shadow, kCaster, kCaster, stats);
+}
+
+void InstanceBatch::DrawOpaque(FrameStats& stats) const {
+  for (const Group* group : in_use_) Draw(*group, group->opaque, kCaster, kPlain, stats);
+}
+
+void InstanceBatch::DrawSeeThrough(FrameStats& stats) const {
+  for (const Group* group : in_use_) {
+    // A faded model goes into the depth buffer first, so that its inside does not show through it.
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    Draw(*group, group->opaque, kFaded, kFaded, stats);
+    glDepthMask(GL_FALSE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    Draw(*group, group->opaque, kFaded, kFaded, stats);
+    Draw(*group, group->see_through, kCaster, kFaded, stats);
+  }
+}
+
+}  // namespace bedside

@@ -1,0 +1,20 @@
+/// Takes pictures of single models, for icons.
+#pragma once
+
+#include "render/instance_batch.h"
+#include "render/mesh_shaders.h"
+#include "render/picture.h"
+
+namespace bedside {
+
+class ModelStudio {
+ public:
+  /// The model from the front, a little from above and the side, filling a clear square but for a small margin.
+  Picture Photograph(const ModelHandle& asset, int size);
+
+ private:
+  MeshShaders shaders_;
+  InstanceBatch batch_;
+};
+
+}  // namespace bedside

@@ -1,0 +1,32 @@
+/// A colour and depth surface to draw into, multisampled or not.
+#pragma once
+
+#include "render/gl.h"
+#include "render/picture.h"
+
+namespace bedside {
+
+class RenderTarget {
+ public:
+  /// `samples` is 0 for no multisampling, and is capped at what the device offers.
+  RenderTarget(int width, int height, int samples);
+
+  bool Is(int width, int height, int samples) const {
+    return width == width_ && height == height_ && samples == samples_;
+  }
+  /// Makes this the surface that is drawn into, all of it.
+  void Bind() const;
+  /// Resolves the colours into a framebuffer of the same size; 0 is the window's.
+  void CopyTo(GLuint framebuffer) const;
+  Picture Read() const;
+
+ private:
+  int width_;
+  int height_;
+  int samples_;
+  gl::Framebuffer framebuffer_;
+  gl::Renderbuffer color_;
+  gl::Renderbuffer depth_;
+};
+
+}  // namespace bedside

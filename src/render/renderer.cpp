@@ -1,0 +1,64 @@
+#include "render/renderer.h"
+
+#include <optional>
+
+#include "engine/core/input.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/particle_emitter.h"
+#include "render/flat_effects.h"
+#include "render/icon_atlas.h"
+#include "render/render_target.h"
+#include "render/world_renderer.h"
+
+namespace bedside {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr Color kBehindScreens = Color::Hex(0x19B5A5);  // In a scene with no world camera.
+
+void DrawUiParticles(SpriteBatch& batch, FrameStats& stats) {
+  const Camera& camera = *Camera::Ui();
+  const Frustum view(camera.ViewProjection());
+  for (const ParticleEmitter* emitter : ParticleEmitter::Enabled()) {
+    if (emitter->space == ParticleEmitter::Space::Ui) AddParticleQuads(*emitter, camera, view, batch);
+  }
+  glDisable(GL_DEPTH_TEST);
+  batch.Flush(camera.ViewProjection(), stats);
+}
+
+}  // namespace
+
+struct Renderer::Parts {
+  IconAtlas icons;
+  WorldRenderer world{icons};
+  SpriteBatch ui_particles{icons};
+  std::optional<RenderTarget> target;
+};
+
+Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
+
+Renderer::~Renderer() = default;
+
+FrameStats Renderer::Draw() {
+  const glm::ivec2 size(Screen::Size());
+  std::optional<RenderTarget>& target = parts_->target;
+  if (!target || !target->Is(size.x, size.y, kSamples)) target.emplace(size.x, size.y, kSamples);
+  target->Bind();
+
+  FrameStats stats;
+  if (const Camera* camera = Camera::Main()) {
+    parts_->world.Draw(*camera, stats);
+  } else {
+    gl::BeginOpaque(kBehindScreens.r, kBehindScreens.g, kBehindScreens.b, 1);
+  }
+  DrawUiParticles(parts_->ui_particles, stats);
+  return stats;
+}
+
+void Renderer::Present() { parts_->target.value().CopyTo(0); }
+
+Picture Renderer::Capture() { return parts_->target.value().Read(); }
+
+void Renderer::WaitUntilDrawn() { glFinish(); }
+
+}  // namespace bedside

@@ -1,0 +1,58 @@
+/// Draws models that stand still, merged into strips of the map.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "engine/graphics/bounds.h"
+#include "engine/model/model_asset.h"
+#include "render/gpu_mesh.h"
+
+namespace bedside {
+
+/// Told of all the scenery each frame, it merges a strip anew only when that is in view and something in it changed.
+/// A strip's pieces lie from west to east, so one call draws just the run of them that the camera sees.
+class SceneryBatch {
+ public:
+  struct Piece {
+    const ModelAsset* asset;
+    Mat4 matrix;
+    Vec3 tint;
+    bool casts_shadow;
+    Bounds bounds;  ///< In the world, its shadow included.
+  };
+
+  void Clear();
+  void Add(const Piece& piece);
+  /// Call between the last Add and the first Draw.
+  void Upload(const Frustum& view);
+
+  /// These need the merged program of their pass to be in use.
+  void DrawShadows(FrameStats& stats) const;
+  void DrawOpaque(FrameStats& stats) const;
+
+ private:
+  struct MergedPiece {
+    Bounds bounds;
+    IndexRange opaque, shadow;
+  };
+  struct Strip {
+    std::vector<Piece> pieces;  ///< Of this frame.
+    size_t signature = 0;       ///< Of those pieces, in any order.
+    size_t merged_signature = 0;
+    std::vector<MergedPiece> merged;
+    std::optional<GpuMesh> mesh;
+    IndexRange opaque_in_view, shadow_in_view;
+  };
+  /// Layer, row, column. Drawing in this order leaves the ground, which most things hide, to the last.
+  using Key = std::tuple<int, int, int>;
+
+  void Merge(Strip& strip);
+  void Draw(IndexRange Strip::*range, FrameStats& stats) const;
+
+  std::map<Key, Strip> strips_;
+};
+
+}  // namespace bedside

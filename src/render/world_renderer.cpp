@@ -1,0 +1,114 @@
+#include "render/world_renderer.h"
+
+#include "engine/core/object.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/floor_line.h"
+#include "engine/graphics/particle_emitter.h"
+#include "engine/graphics/quality.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/trail.h"
+#include "engine/model/model.h"
+#include "render/flat_effects.h"
+
+namespace bedside {
+namespace {
+
+constexpr float kPoseMargin = 0.3f;       // Of a rigged model's size: how far a clip may carry it out of its bounds.
+constexpr float kSmallestCaster = 0.75f;  // Metres, corner to corner. Less would be a smudge of a few texels.
+
+/// Takes in the floor that the shadow of something within `bounds` may fall on.
+Bounds WithShadow(Bounds bounds) {
+  const Vec3 tip = Flat(kTowardsSun) * (-std::max(bounds.max.y, 0.f) / kTowardsSun.y);
+  return {glm::min(bounds.min, bounds.min + tip), glm::max(bounds.max, bounds.max + tip)};
+}
+
+bool CanBeMerged(const Model& model, const Mat4& matrix) {
+  const Mesh& mesh = model.asset()->mesh();
+  return model.is_static && model.tint.a >= 1 && model.blend_weight == 0 && mesh.liquid_top == mesh.liquid_bottom &&
+         mesh.opaque_index_count == mesh.indices.size() && glm::determinant(matrix) > 0 && model.Pose().empty();
+}
+
+Vec4 LiquidColor(const std::optional<Color>& color) { return color ? ToVec4(color->WithAlpha(1)) : Vec4(0); }
+
+}  // namespace
+
+void WorldRenderer::CollectModel(const Model& model, const Frustum& view) {
+  if (!model.asset() || model.tint.a <= 0) return;
+  const Mesh& mesh = model.asset()->mesh();
+  const Mat4 matrix = model.DrawMatrix();
+  Bounds bounds = Bounds{mesh.min, mesh.max}.Transformed(matrix);
+  const float size = Distance(bounds.min, bounds.max);
+  if (size == 0) return;
+  const bool casts_shadow = model.casts_shadow && size >= kSmallestCaster;
+  if (casts_shadow) bounds = WithShadow(bounds);
+
+  if (CanBeMerged(model, matrix)) {
+    scenery_.Add({model.asset().get(), matrix, Vec3(ToVec4(model.tint)), casts_shadow, bounds});
+    if (view.Touches(bounds)) AddContactShadow(model, matrix, floor_marks_);
+    return;
+  }
+  if (model.asset()->bones().size() > 1) bounds = bounds.Grown(Vec3(size * kPoseMargin));
+  if (!view.Touches(bounds)) return;
+  AddContactShadow(model, matrix, floor_marks_);
+  instances_.Add(model.asset(), {.matrix = matrix,
+                                 .pose = model.Pose(),
+                                 .tint = ToVec4(model.tint),
+                                 .blend_weight = model.blend_weight,
+                                 .liquid_level = model.liquid_level,
+                                 .liquid_front = LiquidColor(model.liquid_front),
+                                 .liquid_surface = LiquidColor(model.liquid_surface),
+                                 .casts_shadow = casts_shadow});
+}
+
+void WorldRenderer::Collect(const Camera& camera) {
+  const Frustum view(camera.ViewProjection());
+  scenery_.Clear();
+  instances_.Clear();
+  for (const Sprite* sprite : Sprite::Enabled()) {
+    AddSprite(*sprite, camera, view, sprite->faces_camera ? air_marks_ : floor_marks_);
+  }
+  for (const FloorLine* line : FloorLine::Enabled()) AddFloorLine(*line, floor_marks_);
+  for (const Model* model : Model::Enabled()) CollectModel(*model, view);
+  for (const Trail* trail : Trail::Enabled()) AddTrail(*trail, camera, air_marks_);
+  for (const ParticleEmitter* emitter : ParticleEmitter::Enabled()) {
+    if (emitter->space != ParticleEmitter::Space::World) continue;
+    if (emitter->settings.model.empty()) {
+      AddParticleQuads(*emitter, camera, view, air_marks_);
+    } else {
+      AddParticleModels(*emitter, view, instances_);
+    }
+  }
+  scenery_.Upload(view);
+  instances_.Upload();
+}
+
+void WorldRenderer::DrawShadowMap(MeshPass& lit, FrameStats& stats) {
+  const gl::TargetGuard guard;
+  const MeshPass casting = shadow_map_.Begin(lit);
+  shaders_.Use(Geometry::Instanced, casting);
+  instances_.DrawShadows(stats);
+  shaders_.Use(Geometry::Merged, casting);
+  scenery_.DrawShadows(stats);
+  shadow_map_.End();
+}
+
+void WorldRenderer::Draw(const Camera& camera, FrameStats& stats) {
+  Collect(camera);
+  MeshPass lit{.view_projection = camera.ViewProjection(), .towards_camera = -camera.object().Forward()};
+  if (Quality::Level() == Quality::kHigh) DrawShadowMap(lit, stats);
+
+  gl::BeginOpaque(camera.background.r, camera.background.g, camera.background.b, 1);
+  shaders_.Use(Geometry::Instanced, lit);
+  instances_.DrawOpaque(stats);
+  shaders_.Use(Geometry::Merged, lit);
+  scenery_.DrawOpaque(stats);
+
+  floor_marks_.Flush(lit.view_projection, stats);
+  gl::BeginSeeThrough();
+  glEnable(GL_CULL_FACE);
+  shaders_.Use(Geometry::Instanced, lit);
+  instances_.DrawSeeThrough(stats);
+  air_marks_.Flush(lit.view_projection, stats);
+}
+
+}  // namespace bedside

@@ -1,0 +1,47 @@
+#include "playtest/gallery/gallery.h"
+
+#include <map>
+
+#include "engine/core/log.h"
+#include "playtest/command.h"
+
+namespace bedside {
+namespace {
+
+std::map<std::string, std::function<void(Studio&)>>& Pages() {
+  static std::map<std::string, std::function<void(Studio&)>> pages;
+  return pages;
+}
+
+struct Gallery : Command {
+  std::string folder;
+  std::vector<std::string> only;
+
+  void Declare(Options& options) override {
+    options.Require("folder", folder, "Where the PNGs go");
+    options.Add("pages", only, "The pages to draw; all of them if none is named");
+  }
+
+  int Run() override {
+    for (const std::string& name : only) {
+      if (!Pages().contains(name)) throw std::runtime_error("The gallery has no page \"" + name + "\".");
+    }
+    Studio studio(folder);
+    for (const auto& [name, shoot] : Pages()) {
+      if (!only.empty() && std::ranges::count(only, name) == 0) continue;
+      studio.Restart();
+      Guarded(name.c_str(), [&] { shoot(studio); });
+    }
+    return studio.errors() > 0;
+  }
+};
+
+const RegisterCommand<Gallery> kGallery("gallery", "Draws sheets of all models, and the staged scenes and screens");
+
+}  // namespace
+
+GalleryPage::GalleryPage(std::string name, std::function<void(Studio&)> shoot) {
+  Pages()[std::move(name)] = std::move(shoot);
+}
+
+}  // namespace bedside

@@ -1,0 +1,78 @@
+#include "playtest/studio.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "engine/core/log.h"
+
+namespace bedside {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kTimedFrames = 9;
+
+}  // namespace
+
+Studio::Studio(std::filesystem::path folder)
+    : folder_(std::move(folder)),
+      data_folder_(std::filesystem::temp_directory_path() / fmt::format("bedside-studio-{}", getpid())),
+      log_(Log::Subscribe([this](const LogEntry& entry) {
+        if (!entry.IsError()) return;
+        ++errors_;
+        fmt::print(stderr, "error: {}\n", entry.message);
+      })) {
+  Restart();
+}
+
+Studio::~Studio() {
+  app_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(data_folder_, ignored);
+}
+
+Application& Studio::Restart() {
+  app_.reset();
+  std::filesystem::remove_all(data_folder_);
+  std::filesystem::create_directory(data_folder_);
+  app_ = std::make_unique<Application>(AppSettings{.dataDir = data_folder_});
+  return *app_;
+}
+
+void Studio::Open(std::function<void()> build) {
+  app_->scenes.Register("Stage", std::move(build));
+  app_->scenes.Open("Stage");
+}
+
+void Studio::Run(float seconds) {
+  for (int frame = 0; frame * kFrame < seconds; ++frame) app_->Step(kFrame);
+}
+
+Picture Studio::Capture() {
+  renderer_.Draw();
+  return renderer_.Capture();
+}
+
+void Studio::Shoot(const std::string& name) {
+  FrameStats stats;
+  std::array<double, kTimedFrames> milliseconds;
+  for (double& taken : milliseconds) {
+    const auto start = std::chrono::steady_clock::now();
+    stats = renderer_.Draw();
+    renderer_.WaitUntilDrawn();
+    taken = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  std::ranges::sort(milliseconds);
+  Save(renderer_.Capture(), name);
+  fmt::print("  {} draw calls, {} triangles, {:.1f} ms\n", stats.draw_calls, stats.triangles,
+             milliseconds[kTimedFrames / 2]);
+}
+
+void Studio::Save(const Picture& picture, const std::string& name) const {
+  const std::filesystem::path file = folder_ / (name + ".png");
+  picture.SavePng(file);
+  fmt::print("{}\n", file.string());
+}
+
+}  // namespace bedside
