@@ -14,10 +14,11 @@ constexpr float kPushOutSpeed = 6;
 /// A held path is searched again when its agent has been moved this far.
 constexpr float kHeldPathSlack = 0.15f;
 
+constexpr float kLongestLag = 0.1f;
 constexpr float kLookAheadSeconds = 0.7f;
 constexpr float kPersonalSpace = 0.15f;
 constexpr float kWidestSidestep = 0.75f;
-/// The sidestep is at most this share of the way still to go.
+/// The sidestep is at most this share of the way to the goal, and narrows likewise before a corner.
 constexpr float kSidestepTaper = 0.6f;
 // As shares of the walking pace.
 constexpr float kSidestepGain = 2;
@@ -136,23 +137,17 @@ void NavAgent::Walk(NavMesh& mesh, std::span<const Neighbour> crowd, float secon
     mesh_version_ = mesh.Version();
   }
   const Vec3 from = Flat(placed_);
-  AdvanceLead(seconds);
-
-  const float to_go = std::max(remaining_ - (path_.complete ? stopping_distance : 0), 0.f);
-  const float sideways = std::clamp(UrgeToSidestep(crowd) * kSidestepGain, -kFastestSidestep, kFastestSidestep);
-  sidestep_ += (RightOf(heading_) * sideways - sidestep_ * kReturnPerMetre) * std::min(pace_ * seconds, 1.f);
-  sidestep_ = Limited(sidestep_, std::min(kWidestSidestep, to_go * kSidestepTaper));
-  if (glm::length(sidestep_) > kSamePoint) {
-    sidestep_ = mesh.Sample(lead_, kShortestTurningWalk) ? Flat(mesh.Slide(lead_, sidestep_)) - lead_ : Vec3(0);
-  }
+  // A body that fell behind would cut corners, so the lead waits for it.
+  if (Distance(from, lead_ + sidestep_) <= kLongestLag) AdvanceLead(seconds);
+  Sidestep(mesh, crowd, seconds);
 
   const Vec3 target = lead_ + sidestep_;
   const Vec3 to = MoveTowards(from, target, speed * kCatchUpPace * seconds);
   Place(mesh.OnFloor({to.x, placed_.y, to.z}));
   velocity_ = (to - from) / seconds;
-  if (to_go > kShortestTurningWalk) TurnTowards(to - from, seconds);
+  if (DistanceToGo() > kShortestTurningWalk) TurnTowards(to - from, seconds);
 
-  if (to_go > 0 || Distance(to, target) > kSamePoint) return;
+  if (DistanceToGo() > 0 || Distance(to, target) > kSamePoint) return;
   pace_ = 0;
   velocity_ = Vec3(0);
   has_path_ = !path_.complete;
@@ -161,12 +156,11 @@ void NavAgent::Walk(NavMesh& mesh, std::span<const Neighbour> crowd, float secon
 }
 
 void NavAgent::AdvanceLead(float seconds) {
-  const float rest_at = path_.complete ? stopping_distance : 0;
-  const float to_go = std::max(remaining_ - rest_at, 0.f);
+  const float to_go = DistanceToGo();
   pace_ = std::min({speed, pace_ + acceleration * seconds, std::sqrt(2 * acceleration * to_go)});
   float stride = std::min(pace_ * seconds, to_go);
   const bool arrives = stride == to_go;
-  remaining_ = arrives ? std::min(remaining_, rest_at) : remaining_ - stride;
+  remaining_ = arrives ? std::min(remaining_, RestingDistance()) : remaining_ - stride;
   for (; next_corner_ < path_.corners.size(); ++next_corner_) {
     const Vec3 corner = Flat(path_.corners[next_corner_]);
     const float distance = Distance(lead_, corner);
@@ -179,6 +173,22 @@ void NavAgent::AdvanceLead(float seconds) {
     stride -= distance;
   }
   remaining_ = 0;
+}
+
+void NavAgent::Sidestep(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds) {
+  float widest = std::min(kWidestSidestep, DistanceToGo() * kSidestepTaper);
+  if (next_corner_ < path_.corners.size()) {
+    widest = std::min(widest, radius + Distance(lead_, Flat(path_.corners[next_corner_])) * kSidestepTaper);
+  }
+  const float sideways = std::clamp(UrgeToSidestep(crowd) * kSidestepGain, -kFastestSidestep, kFastestSidestep);
+  sidestep_ += (RightOf(heading_) * sideways - sidestep_ * kReturnPerMetre) * std::min(pace_ * seconds, 1.f);
+  sidestep_ = Limited(sidestep_, widest);
+  if (glm::length(sidestep_) < kSamePoint) return;
+
+  // It is shortened by as much as it reaches over the mesh's edge. Sliding instead would catch on door frames.
+  const bool on_mesh = mesh.Sample(lead_, 0).has_value();
+  const float overreach = on_mesh ? Distance(Flat(mesh.Slide(lead_, sidestep_)), lead_ + sidestep_) : widest;
+  sidestep_ = MoveTowards(sidestep_, Vec3(0), overreach);
 }
 
 /// Positive to the right. Those who meet head on both keep right.

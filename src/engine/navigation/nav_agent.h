@@ -68,10 +68,13 @@ class NavAgent final : public Component {
   void Plan(NavMesh& mesh);
   void Walk(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds);
   void AdvanceLead(float seconds);
+  void Sidestep(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds);
   float UrgeToSidestep(std::span<const Neighbour> crowd) const;
   void TurnTowards(Vec3 direction, float seconds);
   void Place(Vec3 position);
   bool WasMovedByOthers() const;
+  float RestingDistance() const { return path_.complete ? stopping_distance : 0; }
+  float DistanceToGo() const { return std::max(remaining_ - RestingDistance(), 0.f); }
 
   std::optional<Vec3> destination_;
   bool has_path_ = false, needs_plan_ = false, stopped_ = false;

@@ -1,0 +1,195 @@
+/// Agents on a floor of two rooms: whatever happens, they arrive, and never through a wall.
+#include "engine/navigation/navigation.h"
+
+#include "engine/core/random.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/navigation/spline_follower.h"
+#include "support/test_app.h"
+
+namespace bedside {
+namespace {
+
+constexpr float kEastHeight = 0.15f;
+
+/// A wall along x = 0 parts a west and an east room, each 15 m by 20 m. Its door, 1 m wide at z = 0, starts closed.
+class NavigationTest : public AppTest {
+ protected:
+  void OnStart() override {
+    Navigation::Bake({.floors = {{{-15, -10}, {0, 10}}, {{0, -10}, {15, 10}, kEastHeight}}, .walls = walls});
+    door = &AddObstacle(Vec3(0), {0.1f, 1});
+  }
+  static Object& AddObstacle(Vec3 position, Vec2 size, float yaw = 0) {
+    return Object::Create("Furniture").AddChild("Obstacle", position, yaw).Add<NavObstacle>(size).object();
+  }
+  static NavAgent& AddAgent(Vec3 position, float speed = 2) {
+    NavAgent& agent = Object::Create("People").AddChild("Agent", position).Add<NavAgent>();
+    agent.speed = speed;
+    return agent;
+  }
+  static Vec3 At(const NavAgent& agent) { return agent.object().Position(); }
+
+  /// Sends, halts and resumes each agent in every frame, as the game does, until all are there or time is up.
+  bool Walk(const std::vector<std::pair<NavAgent*, Vec3>>& errands, double seconds) {
+    std::vector<Vec3> before;
+    for (const auto& errand : errands) before.push_back(At(*errand.first));
+    return RunUntil(
+        [&] {
+          bool all_there = true;
+          for (size_t i = 0; i < errands.size(); ++i) {
+            const auto [agent, goal] = errands[i];
+            const Vec2 from = Ground(std::exchange(before[i], At(*agent))), to = Ground(At(*agent));
+            if (walls[0].Crosses(from, to) || walls[1].Crosses(from, to) ||
+                glm::distance(from, to) > 1.3f * agent->speed / fps) {
+              ADD_FAILURE() << "Jumped or went through a wall at " << to.x << ", " << to.y;
+            }
+            agent->SetStopped(true);
+            agent->SetStopped(false);
+            agent->SetDestination(goal);
+            all_there &= !agent->HasPath() && Distance(At(*agent), goal) < 1e-4f;
+          }
+          return all_there || HasFailure();
+        },
+        seconds);
+  }
+
+  const std::vector<Footprint> walls = {Footprint::Between({-0.05f, -10}, {0.05f, -0.5f}),
+                                        Footprint::Between({-0.05f, 0.5f}, {0.05f, 10})};
+  Object* door;
+};
+
+class CrowdTest : public NavigationTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(FramesASecond, CrowdTest, testing::Values(20, 60, 144));
+
+TEST_P(CrowdTest, EightyAgentsArriveExactlyThroughADoorThatOpensAndKeepTheirFacing) {
+  fps = GetParam();
+  std::vector<std::pair<NavAgent*, Vec3>> errands;
+  for (int i = 0; i < 80; ++i) {
+    // Half go each way, and every goal is shared by four.
+    const float side = i % 2 ? 1 : -1;
+    NavAgent& agent = AddAgent({side * (3 + i % 10), 0, i / 10 * 2 - 7}, 1.5f + i % 3);
+    errands.emplace_back(&agent, Vec3(-side * (1 + i % 5), side < 0 ? kEastHeight : 0, i % 20 * 0.7f - 7));
+  }
+  EXPECT_FALSE(Walk(errands, 4));
+  for (const auto& [agent, goal] : errands) EXPECT_LT(At(*agent).x * goal.x, 0);
+  door->SetActive(false);
+  ASSERT_TRUE(Walk(errands, 20) && !HasFailure());
+
+  for (const auto& errand : errands) errand.first->object().SetRotation(Yaw(123));
+  AddObstacle(errands[0].second, {1, 1});
+  EXPECT_TRUE(Walk({{&AddAgent({1, 0, 9}), {1, kEastHeight, -9}}}, 11));
+  for (const auto& [agent, goal] : errands) {
+    EXPECT_LT(Distance(At(*agent), goal), 1e-4f);
+    EXPECT_LT(AngleBetween(agent->object().Rotation(), Yaw(123)), 0.01f);
+    EXPECT_EQ(agent->Velocity(), Vec3(0));
+  }
+}
+
+TEST_F(NavigationTest, GoalsOffTheMeshAreReachedFromTheirOwnSideOfTheWallAndLeftAgain) {
+  door->SetActive(false);
+  AddObstacle({1.05f, 0, 6}, {2, 2});  // A bed against the wall: from its head the nearest floor is next door.
+  Object& trolley = AddObstacle({12, 0, -8}, {1, 1});
+  tween::Move(trolley, {12, 0, 8}, 60);  // Keeps the mesh changing.
+  NavAgent& agent = AddAgent({-2, 0, 6});
+  for (const Vec3 goal : {Vec3(0.2f, kEastHeight, 6), Vec3(-2, 0, 6), Vec3(-0.1f, 0, 3), Vec3(-14.95f, 0, 9.95f)}) {
+    EXPECT_TRUE(Walk({{&agent, goal}}, 12)) << goal.x << ", " << goal.z;
+  }
+}
+
+TEST_F(NavigationTest, EveryoneArrivesAmongRandomFurniture) {
+  RandomStream random(7);
+  const auto anywhere = [&] { return Vec3(random.Range(-14.f, 14.f), 0, random.Range(-9.f, 9.f)); };
+  door->SetActive(false);
+  for (int i = 0; i < 45; ++i) {
+    if (const Vec3 at = anywhere(); glm::length(at) > 3) AddObstacle(at, {1, 2}, random.Range(0.f, 180.f));
+  }
+  std::vector<std::pair<NavAgent*, Vec3>> errands(60);
+  for (auto& errand : errands) errand.first = &AddAgent({-1, 0, 0}, 3);
+  for (int round = 0; round < 5; ++round) {
+    for (auto& errand : errands) {
+      do errand.second = Navigation::Mesh().OnFloor(anywhere());
+      while (std::abs(errand.second.x) < 0.1f || !Navigation::Mesh().FindPath({-1, 0, 0}, errand.second).complete);
+    }
+    ASSERT_TRUE(Walk(errands, 25));
+  }
+}
+
+TEST_F(NavigationTest, AgentsThatMeetStepAroundEachOther) {
+  NavAgent &a = AddAgent({-8, 0, -5}), &b = AddAgent({-8, 0, 5});
+  a.SetDestination(At(b));
+  b.SetDestination(At(a));
+  float nearest = 10;
+  EXPECT_TRUE(RunUntil([&] {
+    nearest = std::min(nearest, Distance(At(a), At(b)));
+    return !a.HasPath() && !b.HasPath();
+  }));
+  EXPECT_GT(nearest, 0.5f);
+}
+
+TEST_F(NavigationTest, ADisabledAgentIsMovedFreelyAndSnapsWhenEnabled) {
+  NavAgent& agent = AddAgent({-5, 0, 0});
+  agent.SetDestination({-9, 0, 0});
+  agent.SetEnabled(false);
+  agent.object().SetPosition({0.1f, 1, 5});
+  Run(1);
+  EXPECT_EQ(At(agent), Vec3(0.1f, 1, 5));
+  agent.SetEnabled(true);
+  EXPECT_LT(Distance(At(agent), {0.4f, kEastHeight, 5}), 0.11f);
+  EXPECT_FALSE(agent.HasPath());
+}
+
+TEST_F(NavigationTest, TheDoctorSlidesAlongWallsThroughCrowdsAndHoldsAPath) {
+  NavAgent& doctor = AddAgent({-0.5f, 0, -8}, 0);
+  AddAgent({-0.4f, 0, -4});
+  doctor.SetDestination({5, 0, 8});
+  Run(1);
+  EXPECT_EQ(At(doctor), Vec3(-0.5f, 0, -8));
+  EXPECT_FALSE(doctor.Path().complete);
+
+  for (int frame = 0; frame < 300; ++frame, Step()) doctor.Move({0.05f, 0, 0.05f});
+  EXPECT_NEAR(At(doctor).x, -0.4f, 0.11f);
+  EXPECT_NEAR(At(doctor).z, 7, 0.3f);
+
+  door->SetActive(false);
+  Step();
+  const NavPath path = doctor.Path();
+  EXPECT_TRUE(path.complete);
+  EXPECT_EQ(path.corners.front(), At(doctor));
+  EXPECT_NEAR(path.Length(), 16.8f, 0.6f);
+}
+
+TEST_F(NavigationTest, FurnitureThatPopsUpPushesTheDoctorIntoHisOwnRoomAndNotIntoAPocket) {
+  NavAgent& doctor = AddAgent({-0.5f, 0, 9.2f}, 0);
+  Step();
+  Object& bed = AddObstacle({-0.6f, 0, 8.2f}, {1.2f, 2});
+  AddObstacle({-1.6f, 0, 9.7f}, {0.6f, 0.6f});
+  bed.SetLocalScale(0);
+  tween::Scale(bed, Vec3(1), 0.2f);
+  Run(1.5);
+  EXPECT_TRUE(Navigation::Mesh().Sample(At(doctor), 0));
+  EXPECT_TRUE(Navigation::Mesh().CanReach({-9, 0, 0}, At(doctor), 0));
+  EXPECT_LT(Distance(At(doctor), bed.Position()), 2.5f);
+}
+
+TEST_F(NavigationTest, ASplineFollowerMovesByDistanceAndEndsOnce) {
+  auto& taxi =
+      Object::Create("Taxi").Add<SplineFollower>(std::vector<Vec3>{{0, 0, 0}, {30, 0, 0}, {33, 0, 3}, {33, 0, 20}});
+  int ends = 0;
+  taxi.on_end.Add([&] { ++ends; });
+  for (int trip = 1; trip <= 2; ++trip) {
+    taxi.SetShare(0);
+    for (int step = 1; step < taxi.Length() * 2; ++step) {
+      const Vec3 before = taxi.object().Position();
+      taxi.Move(0.5f);
+      EXPECT_NEAR(glm::dot(taxi.object().Position() - before, taxi.object().Forward()), 0.5f, 0.02f);
+    }
+    taxi.Move(5);
+    taxi.Move(5);
+    EXPECT_EQ(taxi.Share(), 1);
+    EXPECT_EQ(taxi.object().Position(), Vec3(33, 0, 20));
+    EXPECT_EQ(ends, trip);
+  }
+}
+
+}  // namespace
+}  // namespace bedside
