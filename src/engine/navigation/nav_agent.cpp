@@ -15,17 +15,18 @@ constexpr float kPushOutSpeed = 6;
 constexpr float kHeldPathSlack = 0.15f;
 
 constexpr float kLongestLag = 0.1f;
-constexpr float kLookAheadSeconds = 0.7f;
+constexpr float kLookAheadSeconds = 0.8f;
+constexpr float kSwerveSeconds = 0.25f;
 constexpr float kPersonalSpace = 0.15f;
 constexpr float kWidestSidestep = 0.75f;
 /// The sidestep is at most this share of the way to the goal, and narrows likewise before a corner.
 constexpr float kSidestepTaper = 0.6f;
 // As shares of the walking pace.
-constexpr float kSidestepGain = 2;
-constexpr float kFastestSidestep = 0.6f;
+constexpr float kSidestepGain = 1.3f;
+constexpr float kFastestSidestep = 0.45f;
 constexpr float kCatchUpPace = 1.25f;
 /// The share of the sidestep that is given up for each metre walked.
-constexpr float kReturnPerMetre = 0.6f;
+constexpr float kReturnPerMetre = 0.45f;
 
 Vec3 RightOf(Vec3 heading) { return {heading.z, 0, -heading.x}; }
 
@@ -71,13 +72,10 @@ NavPath NavAgent::Path() {
 void NavAgent::Move(Vec3 offset) {
   if (!IsActiveAndEnabled()) return;
   if (WasMovedByOthers()) refuge_.reset();
-  const Vec3 position = placed_ = object().Position();
-  const Vec3 target = Navigation::Mesh().Slide(refuge_.value_or(position), offset);
-  if (refuge_ || glm::length(Flat(target - position)) > glm::length(offset) + kShortestTurningWalk) {
-    refuge_ = target;
-  } else {
-    Place(target);
-  }
+  if (refuge_) return;
+  NavMesh& mesh = Navigation::Mesh();
+  if (!mesh.Sample(object().Position(), 0)) return SeekRefuge(mesh);
+  Place(mesh.Slide(object().Position(), offset));
   if (destination_ && speed > 0) has_path_ = needs_plan_ = true;
 }
 
@@ -103,11 +101,14 @@ bool NavAgent::CatchUpWith(NavMesh& mesh) {
   needs_plan_ = has_path_;
   // One that was sent somewhere stays put, and finds its own way out when it next walks.
   if (destination_ && speed > 0) return has_path_;
-  if (WasMovedByOthers()) refuge_.reset();
-  placed_ = object().Position();
-  const Vec3 safe = mesh.Snap(refuge_.value_or(placed_));
-  if (Distance(safe, placed_) > kSamePoint) refuge_ = safe;
+  SeekRefuge(mesh);
   return refuge_.has_value();
+}
+
+void NavAgent::SeekRefuge(NavMesh& mesh) {
+  placed_ = object().Position();
+  refuge_ = mesh.Snap(placed_);
+  if (Distance(*refuge_, placed_) < kSamePoint) refuge_.reset();
 }
 
 void NavAgent::Advance(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds) {
@@ -181,7 +182,8 @@ void NavAgent::Sidestep(NavMesh& mesh, std::span<const Neighbour> crowd, float s
     widest = std::min(widest, radius + Distance(lead_, Flat(path_.corners[next_corner_])) * kSidestepTaper);
   }
   const float sideways = std::clamp(UrgeToSidestep(crowd) * kSidestepGain, -kFastestSidestep, kFastestSidestep);
-  sidestep_ += (RightOf(heading_) * sideways - sidestep_ * kReturnPerMetre) * std::min(pace_ * seconds, 1.f);
+  swerve_ = Lerp(swerve_, sideways, Clamp01(seconds / kSwerveSeconds));
+  sidestep_ += (RightOf(heading_) * swerve_ - sidestep_ * kReturnPerMetre) * std::min(pace_ * seconds, 1.f);
   sidestep_ = Limited(sidestep_, widest);
   if (glm::length(sidestep_) < kSamePoint) return;
 

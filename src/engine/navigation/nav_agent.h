@@ -65,6 +65,7 @@ class NavAgent final : public Component {
   void ForgetMesh() { mesh_version_ = -1; }
   void Advance(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds);
 
+  void SeekRefuge(NavMesh& mesh);
   void Plan(NavMesh& mesh);
   void Walk(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds);
   void AdvanceLead(float seconds);
@@ -86,7 +87,7 @@ class NavAgent final : public Component {
   NavPath path_;
   size_t next_corner_ = 0;
   Vec3 lead_{0}, heading_{0, 0, 1}, sidestep_{0};
-  float pace_ = 0, remaining_ = 0;
+  float pace_ = 0, swerve_ = 0, remaining_ = 0;
 };
 
 }  // namespace bedside

@@ -56,7 +56,7 @@ Vec3 NavMesh::OnFloor(Vec3 point) const {
   return point;
 }
 
-std::vector<Footprint> NavMesh::BlockersAround(Vec2 point, float reach) const {
+std::vector<Footprint> NavMesh::BlockersAround(Vec2 point, float reach, Heed heed) const {
   std::vector<Footprint> blockers;
   const auto consider = [&](const Footprint& footprint) {
     if (!footprint.Contains(point, reach + kElbowRoom) || footprint.Contains(point)) return;
@@ -64,6 +64,7 @@ std::vector<Footprint> NavMesh::BlockersAround(Vec2 point, float reach) const {
     if (!footprint.Contains(point, kElbowRoom)) blockers.back().half_size += kElbowRoom;
   };
   for (const Footprint& wall : tiles_->Layout().walls) consider(wall);
+  if (heed == Heed::WallsOnly) return blockers;
   for (const auto& [id, hole] : tiles_->Holes()) consider(hole);
   return blockers;
 }
@@ -80,8 +81,8 @@ bool NavMesh::IsClear(Vec2 from, Vec2 to, const std::vector<Footprint>& blockers
   return true;
 }
 
-std::vector<NavMesh::Entrance> NavMesh::FindEntrances(Vec2 point, float reach) {
-  const std::vector<Footprint> blockers = BlockersAround(point, reach);
+std::vector<NavMesh::Entrance> NavMesh::FindEntrances(Vec2 point, float reach, Heed heed) {
+  const std::vector<Footprint> blockers = BlockersAround(point, reach, heed);
   std::vector<Entrance> entrances;
   for (const NavTiles::Spot& spot : tiles_->SpotsAround(point, reach)) {
     if (std::ranges::count(entrances, spot.island, &Entrance::island) > 0) continue;
@@ -147,7 +148,9 @@ Vec3 NavMesh::Snap(Vec3 point) {
   const auto is_roomy = [this](const NavTiles::Spot& spot) { return tiles_->IslandArea(spot.island) >= kPocketArea; };
   if (const auto here = tiles_->Nearest(Ground(point), kOnMesh); here && is_roomy(*here)) return OnFloor(point);
 
-  const std::vector<Entrance> entrances = FindEntrances(Ground(point), 2 * kReach);
+  std::vector<Entrance> entrances = FindEntrances(Ground(point), 2 * kReach);
+  // Boxed in by furniture: over it is better than through a wall.
+  if (entrances.empty()) entrances = FindEntrances(Ground(point), 2 * kReach, Heed::WallsOnly);
   const auto roomy = std::ranges::find_if(entrances, is_roomy);
   if (!entrances.empty()) return Lift((roomy != entrances.end() ? *roomy : entrances.front()).position, point.y);
   const auto anywhere = tiles_->NearestAnywhere(Ground(point));

@@ -49,11 +49,12 @@ class NavMesh {
 
  private:
   struct Entrance;
+  enum class Heed { WallsAndHoles, WallsOnly };
 
   /// The best way onto each island of the mesh from a point, nearest first.
-  std::vector<Entrance> FindEntrances(Vec2 point, float reach);
+  std::vector<Entrance> FindEntrances(Vec2 point, float reach, Heed heed = Heed::WallsAndHoles);
   bool IsClear(Vec2 from, Vec2 to, const std::vector<Footprint>& blockers) const;
-  std::vector<Footprint> BlockersAround(Vec2 point, float reach) const;
+  std::vector<Footprint> BlockersAround(Vec2 point, float reach, Heed heed = Heed::WallsAndHoles) const;
   Vec3 Lift(Vec2 point, float fallback_height) const { return OnFloor({point.x, fallback_height, point.y}); }
 
   std::unique_ptr<NavTiles> tiles_;
