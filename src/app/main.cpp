@@ -8,6 +8,7 @@
 #include "engine/core/content_path.h"
 #include "engine/core/log.h"
 #include "platform/curl_http_client.h"
+#include "platform/openal_output.h"
 #include "platform/sqlite_preference_store.h"
 #include "platform/window.h"
 #include "render/renderer.h"
@@ -36,6 +37,7 @@ Duration TimeSinceBoot() {
 void ProvidePlatform(const std::filesystem::path& data_dir) {
   ProvideService<PreferenceStore>(std::make_unique<SqlitePreferenceStore>(data_dir));
   ProvideService<HttpClient>(std::make_unique<CurlHttpClient>());
+  if (auto speaker = OpenAlOutput::Open()) ProvideService<AudioOutput>(std::move(speaker));
 }
 
 void RunFrames(Application& app, Window& window, Renderer& renderer) {

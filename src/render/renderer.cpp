@@ -8,6 +8,7 @@
 #include "render/flat_effects.h"
 #include "render/icon_atlas.h"
 #include "render/render_target.h"
+#include "render/ui/ui_renderer.h"
 #include "render/world_renderer.h"
 
 namespace bedside {
@@ -31,6 +32,7 @@ void DrawUiParticles(SpriteBatch& batch, FrameStats& stats) {
 struct Renderer::Parts {
   IconAtlas icons;
   WorldRenderer world{icons};
+  UiRenderer ui{icons};
   SpriteBatch ui_particles{icons};
   std::optional<RenderTarget> target;
 };
@@ -48,9 +50,11 @@ FrameStats Renderer::Draw() {
   FrameStats stats;
   if (const Camera* camera = Camera::Main()) {
     parts_->world.Draw(*camera, stats);
+    parts_->ui.DrawWorld(*camera, stats);
   } else {
     gl::BeginOpaque(kBehindScreens.r, kBehindScreens.g, kBehindScreens.b, 1);
   }
+  parts_->ui.DrawScreen(stats);
   DrawUiParticles(parts_->ui_particles, stats);
   return stats;
 }

@@ -1,0 +1,53 @@
+/// Buttons and toggles. Their children are their look; they dip while held and turn grey when not interactable.
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace bedside::ui {
+
+class Button : public Widget {
+ public:
+  /// The thumb was lifted on the button that it went down on. Wire it with `on_click.Add([...] { ... })`.
+  Event<> on_click;
+  /// For animations: the thumb went down, went up or was taken away, slid off, and slid back on.
+  Event<> on_down, on_up, on_exit, on_enter;
+  /// A thumb, and not code, is about to click some button.
+  static inline Event<Button&> on_any_tap;
+
+  float pressed_scale = 0.92f;  ///< 1 for a button that something else animates.
+
+  /// Clicks from code, whether or not a thumb could.
+  virtual void Click() { on_click(); }
+
+  bool TakesTouches() const override { return true; }
+  void OnTouchBegin(Vec2 point) override;
+  void OnTouchMove(Vec2 point) override;
+  void OnTouchEnd(bool lifted) override;
+  float Squash() const override { return squash_; }
+  bool LooksDisabled() const override { return !interactable; }
+
+ private:
+  void SetPressed(bool pressed);
+
+  bool pressed_ = false;
+  float squash_ = 1;
+  Tween squashing_;
+};
+
+class Toggle final : public Button {
+ public:
+  /// A click, or SetOn, changed the state.
+  Event<bool> on_changed;
+  /// The state has changed in any way: for the look.
+  Event<bool> on_shown;
+
+  bool IsOn() const { return on_; }
+  void SetOn(bool on);
+  void SetOnWithoutNotify(bool on);
+  void Click() override;
+
+ private:
+  bool on_ = false;
+};
+
+}  // namespace bedside::ui

@@ -1,0 +1,35 @@
+#include "game/items/medicine_type.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace bedside {
+
+std::span<const std::string_view> MedicineTypeNames() {
+#define BEDSIDE_NAME(name) std::string_view(#name),
+  static constexpr std::array kNames{BEDSIDE_MEDICINE_TYPES(BEDSIDE_NAME)};
+#undef BEDSIDE_NAME
+  return kNames;
+}
+
+std::string_view NameOf(MedicineType type) { return MedicineTypeNames()[static_cast<size_t>(type)]; }
+
+std::string ModelNameOf(MedicineType type) {
+  std::string model = "item_";
+  for (const char letter : NameOf(type)) {
+    if (std::isupper(letter) && model.back() != '_') model += '_';
+    model += static_cast<char>(std::tolower(letter));
+  }
+  return model;
+}
+
+bool IsIngredient(MedicineType type) {
+  static constexpr std::array kSpellings{"Ingridiant", "Ingridient", "Igridiant", "Ingrdiant"};
+  return std::ranges::any_of(kSpellings,
+                             [&](const char* word) { return NameOf(type).find(word) != std::string::npos; });
+}
+
+bool IsNewborn(MedicineType type) { return type >= MedicineType::BlanketChild && type <= MedicineType::BlanketChildD; }
+
+}  // namespace bedside

@@ -1,0 +1,180 @@
+#include "world/screens/label_layouts.h"
+
+#include "engine/ui/theme.h"
+#include "game/hud/label.h"
+#include "game/hud/label_widgets.h"
+#include "game/hud/recipe_label.h"
+
+namespace bedside {
+namespace {
+
+using ui::Sprite;
+
+constexpr Vec2 kRowSize{74, 40};
+constexpr Vec2 kRowPadding{8, 6};
+constexpr Vec2 kPictureBubbleSize{62, 58};
+
+ui::Canvas& AddCanvas(Label& label, ui::Space space = ui::Space::Billboard) {
+  return *(label.m_Canvas = &ui::AddWorldCanvas(label.object(), space));
+}
+
+template <class T>
+T& Named(T& widget, const char* name) {
+  widget.object().name = name;
+  return widget;
+}
+
+/// Stands on its tail at the canvas's origin.
+ui::Placement OnTail(Vec2 size) { return ui::Bottom({0, ui::kBubbleTail}, size); }
+
+/// A small round sign with a symbol.
+ui::Image& AddMark(ui::Parent parent, const ui::Placement& placement, const char* symbol, Color color) {
+  ui::Image& mark = ui::AddPlate(parent, placement, color, ui::kRound);
+  mark.shape.outline = 2.2f;
+  mark.shape.shading = 0.2f;
+  ui::AddIcon(mark, ui::Fill(mark.size().y * 0.18f), Sprite::Symbol(symbol)).shape.outline = 0;
+  return mark;
+}
+
+ui::Image& AddPictureBubble(ui::Parent parent, const Sprite& picture) {
+  ui::Image& bubble = ui::AddBubble(parent, OnTail(kPictureBubbleSize));
+  Named(ui::AddIcon(bubble, ui::Fill(6), picture), "Picture");
+  return bubble;
+}
+
+ui::Image& AddLackBubble(ui::Parent parent, const Sprite& picture) {
+  ui::Image& bubble = AddPictureBubble(parent, picture);
+  bubble.color = Color::Hex(0xFFE9E6);
+  AddMark(bubble, ui::TopRight({-9, -9}, {26, 26}), "priority_high", ui::kCoral);
+  return bubble;
+}
+
+void Wish(Label& label, const Sprite& picture) { AddPictureBubble(AddCanvas(label), picture); }
+
+void Lack(Label& label, const Sprite& picture) { AddLackBubble(AddCanvas(label), picture); }
+
+void Timer(Label& label, const Sprite& picture) {
+  const ui::Dial dial = ui::AddDial(AddCanvas(label), ui::Sized(64, 64), picture);
+  label.object().Add<UIBarTimer>().m_TimerImage = dial.fill;
+}
+
+void Diagnosis(Label& label, const Sprite& picture) {
+  Timer(label, picture);
+  Named(AddLackBubble(label.m_Canvas, Sprite::Model("bed")), "NeedBed").SetActive(false);
+}
+
+void WorkBar(Label& label, const Sprite& picture) {
+  const ui::Bar bar = ui::AddBar(AddCanvas(label), ui::Center({8, 0}, {88, 22}), ui::kSun);
+  bar.fill->Place(ui::Fill(12, 3, 3, 3));
+  AddMark(bar.track, ui::Left({-17, 0}, {34, 34}), picture.name.c_str(), ui::kTeal);
+  UIBarTimer& timer = label.object().Add<UIBarTimer>();
+  timer.m_TimerImage = bar.fill;
+  timer.m_Text = bar.text;
+}
+
+void Count(Label& label, const Sprite&) {
+  label.object().Add<UIBarTimer>().m_Text = &ui::AddBadge(AddCanvas(label), ui::Sized(54, 28), "", ui::kBlue);
+}
+
+void Recipe(Label& label, const Sprite&) {
+  const auto size_for = [](float rows) { return kRowSize * Vec2(1, rows) + 2.0f * kRowPadding; };
+  ui::Widget& body = ui::Add(AddCanvas(label), "Body", OnTail(size_for(2)));
+  MedicineMakingLabel& recipe = label.object().Add<MedicineMakingLabel>();
+  recipe.m_2SlotBackground = &ui::AddBubble(body, ui::Fill(), ui::kLemon).object();
+  recipe.m_1SlotBackground = &ui::AddBubble(body, ui::Center({0, 0}, size_for(1)), ui::kLemon).object();
+  recipe.m_1SlotBackground->SetActive(false);
+  Object& rows = Named(ui::AddColumn(body, ui::Sized(0, 0), 0), "Rows").object();
+  recipe.m_MakeRow = [&rows](MedicineType item) {
+    ui::Text& count = AddItemRow(rows, item);
+    return MedicineMakingLabel::ReceptMachine{&count, count.object().Parent(), item};
+  };
+}
+
+/// The bubble is as tall as the rows that show.
+void Prescription(Label& label, const Sprite&) {
+  ui::Layout& rows = Named(ui::AddColumn(AddCanvas(label), OnTail({0, 0}), 0), "Rows");
+  rows.padding = kRowPadding;
+  ui::AddBubble(rows, ui::Fill());
+}
+
+void Reward(Label& label, const Sprite&) {
+  ui::Image& bubble = ui::AddBubble(AddCanvas(label), OnTail({140, 106}));
+  ui::AddIcon(bubble, ui::TopLeft({10, 5}, {42, 42}), ui::kCashIcon);
+  Named(ui::AddText(bubble, ui::TopRight({10, 8}, {78, 36}), "", ui::kHeading), "Amount");
+  const ui::Placement claim = ui::AcrossBottom(9, 48, 9);
+  ui::AddButton(bubble, "WatchAd", claim, ui::kVideoTag + " FREE", ui::kBlue);
+  ui::AddButton(bubble, "Ticket", claim, ui::kTicketTag + " 1", ui::kSun).SetActive(false);
+}
+
+void LockPopup(Label& label, const Sprite& picture) {
+  ui::Image& bubble = ui::AddBubble(AddCanvas(label), OnTail({236, 72}));
+  ui::Image& star = ui::AddIcon(bubble, ui::Left({6, 0}, {62, 62}), ui::kStarIcon);
+  Named(ui::AddText(star, ui::Center({0, -2}, {36, 32}), "", ui::kLabel.Sized(24)), "Level");
+  Named(ui::AddText(bubble, ui::Fill(70, 8, 12, 8), "", ui::kBody.Sized(19)), "Message");
+  ui::AddIcon(bubble, ui::TopRight({-12, -16}, {34, 34}), picture);
+}
+
+/// A plate on the floor: a picture, and under it a number in some currency.
+ui::Image& AddFloorPlate(Label& label, const Sprite& picture, const Sprite& currency, Color color) {
+  constexpr float kSide = kPurchasePlateSize * ui::kUnitsPerMetre;
+  // The camera sees the floor at a slant; pictures and figures are drawn taller to make up for it.
+  constexpr Vec3 kUpright{1, 1.2f, 1};
+  ui::Image& plate = ui::AddPlate(AddCanvas(label, ui::Space::Floor), ui::Sized(kSide, kSide), color, 18);
+  ui::Image& edge = ui::AddPlate(plate, ui::Fill(3), ui::kWhite.WithAlpha(0), 15);
+  edge.shape = {.radius = 15, .outline = 3.2f, .outline_color = ui::kWhite, .dash = 15};
+
+  ui::AddIcon(plate, ui::Center({0, 14}, {47, 47}), picture).object().SetLocalScale(kUpright);
+  ui::Widget& price = ui::Add(plate, "Price", ui::Center({0, -26}, {82, 26}));
+  price.object().SetLocalScale(kUpright);
+  LabelText& number = label.object().Add<LabelText>();
+  ui::AddIcon(price, ui::Left({2, 0}, {27, 27}), currency);
+  number.m_Text = &ui::AddText(price, ui::Fill(27, -2, 0, -2), "", ui::kLabel.Sized(22));
+  number.m_TextObject = &price.object();
+  return plate;
+}
+
+void Lock(Label& label, const Sprite& picture) {
+  AddFloorPlate(label, picture, ui::kStarIcon, ui::kInk.WithAlpha(0.6f));
+}
+
+void Buy(Label& label, const Sprite& picture, Color color, const char* mark, const Sprite& currency = ui::kCashIcon) {
+  ui::Image& plate = AddFloorPlate(label, picture, currency, color.WithAlpha(0.9f));
+  if (mark) AddMark(plate, ui::TopRight({-5, -5}, {27, 27}), mark, ui::kInk).shape.outline_color = ui::kWhite;
+}
+
+// clang-format off
+constexpr std::pair<std::string_view, LabelLayout> kLayouts[] = {
+    {"timer", Timer},
+    {"diagnosis", Diagnosis},
+    {"work_bar", WorkBar},
+    {"count", Count},
+    {"wish", Wish},
+    {"lack", Lack},
+    {"recipe", Recipe},
+    {"prescription", Prescription},
+    {"reward", Reward},
+    {"lock", Lock},
+    {"lock_popup", LockPopup},
+    {"buy", [](Label& label, const Sprite& picture) { Buy(label, picture, ui::kTeal, nullptr); }},
+    {"buy_machine", [](Label& label, const Sprite& picture) { Buy(label, picture, ui::kTeal, "settings"); }},
+    {"buy_ingredient", [](Label& label, const Sprite& picture) { Buy(label, picture, ui::kTeal, "science"); }},
+    {"buy_shelf", [](Label& label, const Sprite& picture) { Buy(label, picture, ui::kTeal, "inventory_2"); }},
+    {"hire", [](Label& label, const Sprite& picture) { Buy(label, picture, ui::kBlue, "add"); }},
+    {"hire_with_gems", [](Label& label, const Sprite& picture) { Buy(label, picture, ui::kGem, "add", ui::kGemIcon); }},
+};
+// clang-format on
+
+}  // namespace
+
+LabelLayout FindLabelLayout(std::string_view name) {
+  const auto found = std::ranges::find(kLayouts, name, [](const auto& entry) { return entry.first; });
+  return found != std::end(kLayouts) ? found->second : nullptr;
+}
+
+ui::Text& AddItemRow(Object& rows, MedicineType item) {
+  ui::Widget& row = ui::Add(rows, "Row", ui::Center({0, 0}, kRowSize));
+  ui::AddIcon(row, ui::Left({0, 0}, Vec2(kRowSize.y)), Sprite::Model(ModelNameOf(item)));
+  return ui::AddText(row, ui::Fill(kRowSize.y, 0, 0, 0), "", ui::kHeading.Sized(25));
+}
+
+}  // namespace bedside

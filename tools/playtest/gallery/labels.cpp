@@ -1,0 +1,87 @@
+/// Gallery pages for the world labels, at the size that the game's camera shows them.
+#include "world/screens/labels.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/model/model.h"
+#include "engine/ui/text.h"
+#include "game/hud/label_manager.h"
+#include "game/hud/label_widgets.h"
+#include "game/hud/recipe_label.h"
+#include "playtest/gallery/gallery.h"
+#include "world/building/rooms.h"
+
+namespace bedside {
+namespace {
+
+using enum LabelEnum;
+
+void OpenEmptyRoom(Studio& studio) {
+  studio.Open([] {
+    Object& room = Object::Create("Room");
+    AddGameCamera(room);
+    AddTiledFloor(room, {{-12, -14}, {12, 18}}, Color::Hex(0xC4E3FA));
+    AddLabelManager();
+  });
+}
+
+/// Shows a label with something in each of its parts.
+Object& ShowSample(LabelEnum kind, Vec2 place) {
+  Object& label = LabelManager::Instance()->ReturnLabel(kind)->object();
+  label.SetPosition({place.x, 0.02f, place.y});
+  if (auto* price = label.Get<LabelText>())
+    price->SetText(kind == AreaLockLabel ? 2 : 30 + 5 * (static_cast<int>(kind) % 9) * static_cast<int>(kind));
+  if (auto* timer = label.Get<UIBarTimer>()) timer->IncreaseTimerFillAmount(0.65f);
+  return label;
+}
+
+void Write(const Object& label, const char* part, const char* text) {
+  label.FindChild(part)->Get<ui::Text>()->text = text;
+}
+
+void ShowBubbles() {
+  using enum MedicineType;
+  Object& recipe = ShowSample(PillMachineLabel, {-3.8f, 7.5f});
+  recipe.Get<MedicineMakingLabel>()->ActivateLabel({{Pill_BagIgridiant, 0, 2}, {Pill_BottleIgridiant}}, recipe);
+  Object& single = ShowSample(UpgradePillMachineReceptLabel, {-1.6f, 7.5f});
+  single.Get<MedicineMakingLabel>()->ActivateLabel({{Pill}}, single);
+  Object& rows = *ShowSample(PacientRoom, {0.6f, 7.5f}).FindChild("Rows");
+  for (MedicineType item : {Syrup, Bandage, Syringe}) AddItemRow(rows, item).text = "x2";
+  Write(ShowSample(RewardBagLabel, {3.4f, 7.5f}), "Amount", "350");
+
+  float x = -5.6f;
+  for (LabelEnum kind :
+       {AndrenalinLabel, PatientWaitingAtChairLabel, NurseOutOfMedicineLabel, NeedToiletPaperLabel, NeedBedLabel}) {
+    ShowSample(kind, {x += 1.85f, 4.8f});
+  }
+  x = -5.4f;
+  for (LabelEnum kind :
+       {Reception_Bar_Label, DiagnozeRoomLabel, CleaningBedLabel, BoxUnboxingLabel, PatientMoveInTheBedLabel}) {
+    ShowSample(kind, {x += 1.8f, 3.3f});
+  }
+  ShowSample(MachineWorkingLabel, {-2.8f, 1.7f});
+  ShowSample(WareHouseMedicineCountLabel, {-2.8f, 0.6f}).Get<UIBarTimer>()->SetTextString("2/6");
+  const Object& popup = ShowSample(ShowNeededLevelLabel, {1.6f, 0});
+  Write(popup, "Level", "3");
+  Write(popup, "Message", "REACH LEVEL 3 TO UNLOCK");
+}
+
+/// In rows of four, from the north down.
+void ShowPlates(const std::vector<LabelEnum>& kinds, float north) {
+  constexpr float kPitch = kPurchasePlateSize + 0.2f;
+  for (size_t i = 0; i < kinds.size(); ++i) ShowSample(kinds[i], {(i % 4 - 1.5f) * kPitch, north - i / 4 * kPitch});
+}
+
+const GalleryPage kLabels("labels", [](Studio& studio) {
+  OpenEmptyRoom(studio);
+  ShowBubbles();
+  ShowPlates({UnlockBedLabel, UnlockPillMachineLabel, UnlockSyrupIngridient1Label, UnlockStackBandage, UnlockNurseLabel,
+              UnlockNurseGemLabel, ExpandLabel, AreaLockLabel, UnlockEmergencyCar, UnlockToiletsLabel,
+              UnlockDiagnoseSpot, UnlockDiagnozeSpotPurple},
+             -2);
+  Object::Create("Room").AddChild("Doctor", {-3.15f, 0, -6.2f}, 180).Add<Model>("doctor");
+  studio.Run(0.5f);
+  studio.Shoot("labels");
+});
+
+}  // namespace
+}  // namespace bedside
