@@ -17,13 +17,13 @@ namespace {
 
 constexpr Vec3 kClearOfFloor{0, 0.018f, 0};  // Above rugs too.
 
-constexpr Color kContactShadow = Color::Hex(0x34478C, 0.42f);
-constexpr float kContactSpill = 0.26f;  // Metres by which a contact shadow shows around what stands on it.
-constexpr float kContactSoftness = 0.55f;
+constexpr Color kContactShadow = Color::Hex(0x34478C, 0.4f);
+constexpr float kContactSpill = 0.32f;  // Metres by which a contact shadow shows around what stands on it.
+constexpr float kContactSoftness = 0.5f;
 
-constexpr float kPadFill = 0.38f;
+constexpr float kPadFill = 0.45f;
 constexpr float kDashPitch = 0.36f;
-constexpr float kDashShare = 0.7f;
+constexpr float kDashShare = 0.62f;
 constexpr float kDashWidth = 0.085f;
 
 constexpr float kLineFade = 0.6f;  // Metres over which arrowheads come and go at the ends of a line.
@@ -78,7 +78,7 @@ std::optional<ParticleLook> LookOf(const Particle& particle, const ParticleSetti
 
 }  // namespace
 
-void AddContactShadow(const Model& model, const Mat4& matrix, SpriteBatch& batch) {
+void AddContactShadow(const Model& model, const Mat4& matrix, Vec3 carried_to, SpriteBatch& batch) {
   const float radius = model.ContactShadowRadius();
   if (radius <= 0) return;
   // The radius only caps the footprint, so a bed gets a long shadow and a person a round one.
@@ -86,7 +86,8 @@ void AddContactShadow(const Model& model, const Mat4& matrix, SpriteBatch& batch
   const Vec2 low = glm::max(Vec2(mesh.min.x, mesh.min.z), -radius) - kContactSpill;
   const Vec2 high = glm::min(Vec2(mesh.max.x, mesh.max.z), radius) + kContactSpill;
   const Vec2 centre = (low + high) / 2.f;
-  Placement placement{Vec3(matrix[3]) + kClearOfFloor, Flat(Vec3(matrix[0])), Flat(Vec3(matrix[2]))};
+  const Vec3 foot(matrix * Vec4(carried_to, 1));
+  Placement placement{foot + kClearOfFloor, Flat(Vec3(matrix[0])), Flat(Vec3(matrix[2]))};
   placement.centre = placement.At(centre);
   batch.AddRounded(placement, high - low, kContactSoftness, batch.atlas().Find(Shape::Glow),
                    Faded(kContactShadow, model.tint.a));
@@ -126,8 +127,10 @@ void AddFloorLine(const FloorLine& line, SpriteBatch& batch) {
     const float length = Distance(line.points[i], line.points[i - 1]);
     const Vec3 ahead = Normalized(line.points[i] - line.points[i - 1]);
     for (; mark < walked + length; mark += line.spacing) {
-      const Placement placement{line.points[i] - ahead * (mark - walked) + kClearOfFloor, glm::cross(kUp, ahead), ahead};
-      batch.AddQuad(placement, Vec2(line.width), arrowhead, Faded(line.color, std::min(mark, total - mark) / kLineFade));
+      const Placement placement{line.points[i] - ahead * (mark - walked) + kClearOfFloor, glm::cross(kUp, ahead),
+                                ahead};
+      batch.AddQuad(placement, Vec2(line.width), arrowhead,
+                    Faded(line.color, std::min(mark, total - mark) / kLineFade));
     }
     walked += length;
   }

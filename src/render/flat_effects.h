@@ -15,7 +15,8 @@ class Sprite;
 class SpriteBatch;
 class Trail;
 
-void AddContactShadow(const Model& model, const Mat4& matrix, SpriteBatch& batch);
+/// `carried_to` is where a clip has moved the model's origin, in the model's space.
+void AddContactShadow(const Model& model, const Mat4& matrix, Vec3 carried_to, SpriteBatch& batch);
 void AddSprite(const Sprite& sprite, const Camera& camera, const Frustum& view, SpriteBatch& batch);
 void AddFloorLine(const FloorLine& line, SpriteBatch& batch);
 void AddTrail(const Trail& trail, const Camera& camera, SpriteBatch& batch);

@@ -8,7 +8,7 @@
 namespace bedside {
 namespace {
 
-constexpr float kCoarseCell = 0.13f;  // Metres. Vertices of one bone that share a cell become one.
+constexpr float kCoarseCell = 0.2f;  // Metres. Vertices of one bone that share a cell become one.
 
 void SetAttribute(GLuint location, GLint size, GLenum type, bool normalised, size_t offset) {
   glEnableVertexAttribArray(location);
@@ -40,18 +40,27 @@ void GpuMesh::Draw(IndexRange range, int instances, FrameStats& stats) const {
 }
 
 std::vector<uint32_t> CoarseIndices(const Mesh& mesh) {
-  std::map<std::array<int, 4>, uint32_t> first_in_cell;
-  const auto stand_in = [&](uint32_t index) {
+  const auto cell_of = [&](uint32_t index) {
     const Vertex& vertex = mesh.vertices[index];
     const glm::ivec3 cell(glm::floor(vertex.position / kCoarseCell));
-    return first_in_cell.try_emplace({cell.x, cell.y, cell.z, vertex.bone}, index).first->second;
+    return std::array<int, 4>{cell.x, cell.y, cell.z, vertex.bone};
   };
+  // The outermost vertex stands for its cell, or outlines would shrink.
+  const auto reach = [&](uint32_t index) {
+    return Distance(mesh.vertices[index].position, (mesh.min + mesh.max) / 2.f);
+  };
+  std::map<std::array<int, 4>, uint32_t> outermost;
+  for (const uint32_t index : std::span(mesh.indices).first(mesh.opaque_index_count)) {
+    uint32_t& best = outermost.try_emplace(cell_of(index), index).first->second;
+    if (reach(index) > reach(best)) best = index;
+  }
+  const auto stand_in = [&](uint32_t index) { return outermost.at(cell_of(index)); };
   std::vector<std::array<uint32_t, 3>> triangles;
   for (size_t i = 0; i < mesh.opaque_index_count; i += 3) {
     std::array corners = {stand_in(mesh.indices[i]), stand_in(mesh.indices[i + 1]), stand_in(mesh.indices[i + 2])};
-    // Shadows are cast by both sides of a triangle, so the order of its corners does not matter.
-    std::ranges::sort(corners);
-    if (corners[0] != corners[1] && corners[1] != corners[2]) triangles.push_back(corners);
+    if (corners[0] == corners[1] || corners[1] == corners[2] || corners[2] == corners[0]) continue;
+    std::ranges::rotate(corners, std::ranges::min_element(corners));
+    triangles.push_back(corners);
   }
   std::ranges::sort(triangles);
   triangles.erase(std::unique(triangles.begin(), triangles.end()), triangles.end());

@@ -28,7 +28,9 @@ uniform mat4 u_view_projection;
 uniform mat4 u_world_to_shadow;
 uniform vec3 u_towards_camera;
 uniform vec3 u_towards_sun;
-#ifndef DEPTH
+#ifdef CASTING
+out float v_height;
+#else
 out vec4 v_color;
 #endif
 #ifdef SHADOWS
@@ -37,11 +39,10 @@ out vec3 v_shadow;
 #endif
 
 const int kTinted = 1, kLiquid = 2, kGlow = 4;
-const vec3 kSky = vec3(0.76, 0.80, 0.91);
-const vec3 kBounce = vec3(0.60, 0.60, 0.72);
-const vec3 kSun = vec3(0.28, 0.235, 0.10);
-const vec3 kEdge = vec3(0.80, 0.82, 0.91);
-const float kShadowLift = 0.075;  // Metres off the surface, which keeps it out of its own shadow.
+const vec3 kSky = vec3(0.76, 0.80, 0.96);
+const vec3 kBounce = vec3(0.72, 0.71, 0.82);
+const vec3 kSun = vec3(0.255, 0.215, 0.045);
+const vec3 kEdge = vec3(0.78, 0.80, 0.90);
 
 void main() {
   int flags = int(a_bone_and_flags.y);
@@ -67,14 +68,17 @@ void main() {
 #endif
   gl_Position = u_view_projection * position;
 
-#ifndef DEPTH
+#ifdef CASTING
+  v_height = gl_Position.z * 0.5 + 0.5;
+  gl_Position.z = 0.0;
+#else
   float facing = dot(normal, u_towards_camera);
   // Surfaces darken a little as they turn away, which sets white things off from pale floors.
   vec3 albedo = color.rgb * mix(kEdge, vec3(1), smoothstep(-0.05, 0.6, facing));
   // Shade deepens a colour instead of greying it.
-  vec3 shade = albedo * mix(kBounce, kSky, smoothstep(-0.9, 0.8, normal.y)) * mix(vec3(1), color.rgb, 0.14);
+  vec3 shade = albedo * mix(kBounce, kSky, smoothstep(-0.9, 0.8, normal.y)) * mix(vec3(1), color.rgb, 0.08);
   float sheen = pow(max(dot(normal, normalize(u_towards_sun + u_towards_camera * 2.0)), 0.0), 18.0);
-  vec3 sunlight = (albedo * (kSky + kSun) - shade) * smoothstep(-0.25, 0.95, dot(normal, u_towards_sun)) + sheen * 0.1;
+  vec3 sunlight = (albedo * (kSky + kSun) - shade) * smoothstep(-0.4, 0.8, dot(normal, u_towards_sun)) + sheen * 0.1;
   if ((flags & kGlow) != 0) {
     shade = color.rgb;
     sunlight = vec3(0);
@@ -82,7 +86,7 @@ void main() {
 #ifdef SHADOWS
   v_color = vec4(shade, 1) * color.a;
   v_sunlight = sunlight * color.a;
-  v_shadow = (u_world_to_shadow * vec4(position.xyz + normal * kShadowLift, 1)).xyz;
+  v_shadow = (u_world_to_shadow * position).xyz;
 #else
   v_color = vec4(shade + sunlight, 1) * color.a;
 #endif
@@ -91,23 +95,26 @@ void main() {
 )";
 
 constexpr const char* kFragmentShader = R"(
-#ifdef DEPTH
-void main() {}
+out vec4 o_color;
+#ifdef CASTING
+in float v_height;
+void main() { o_color = vec4(1, v_height, 0, 0); }
 #else
 in vec4 v_color;
-out vec4 o_color;
 #ifdef SHADOWS
 in vec3 v_sunlight;
 in vec3 v_shadow;
-uniform highp sampler2DShadow u_shadow_map;
-uniform float u_shadow_texel;
+uniform sampler2D u_shadow_map;
+// A caster darkens only what lies well below it, which keeps things out of their own shadow.
+const float kLeastDrop = 0.03, kDropToFullShade = 0.07;
 #endif
 
 void main() {
   o_color = v_color;
 #ifdef SHADOWS
-  vec3 offset = vec3(0.5, 0.5, 0) * u_shadow_texel;
-  o_color.rgb += v_sunlight * 0.5 * (texture(u_shadow_map, v_shadow + offset) + texture(u_shadow_map, v_shadow - offset));
+  vec2 cover_and_height = texture(u_shadow_map, v_shadow.xy).rg;
+  float drop = cover_and_height.y - cover_and_height.x * (v_shadow.z + kLeastDrop);
+  o_color.rgb += v_sunlight * (1.0 - clamp(drop / kDropToFullShade, 0.0, cover_and_height.x));
 #endif
 }
 #endif
@@ -116,7 +123,7 @@ void main() {
 std::unique_ptr<gl::Program> Compile(Geometry geometry, MeshPass::Kind kind) {
   std::string defines;
   if (geometry == Geometry::Instanced) defines += "#define INSTANCED\n";
-  if (kind == MeshPass::Kind::Depth) defines += "#define DEPTH\n";
+  if (kind == MeshPass::Kind::Casting) defines += "#define CASTING\n";
   if (kind == MeshPass::Kind::LitWithShadows) defines += "#define SHADOWS\n";
   return std::make_unique<gl::Program>(defines + kVertexShader, defines + kFragmentShader);
 }
@@ -131,7 +138,6 @@ void MeshShaders::Use(Geometry geometry, const MeshPass& pass) {
   glUniformMatrix4fv(program->Uniform("u_world_to_shadow"), 1, GL_FALSE, &pass.world_to_shadow[0].x);
   glUniform3fv(program->Uniform("u_towards_camera"), 1, &pass.towards_camera.x);
   glUniform3fv(program->Uniform("u_towards_sun"), 1, &pass.towards_sun.x);
-  glUniform1f(program->Uniform("u_shadow_texel"), pass.shadow_texel);
   glUniform1i(program->Uniform("u_poses"), kPoseTextureUnit);
   glUniform1i(program->Uniform("u_shadow_map"), kShadowTextureUnit);
 }

@@ -10,7 +10,7 @@
 namespace bedside {
 
 /// Points at the sun, which stands high to the left of the camera and a little behind it.
-inline const Vec3 kTowardsSun = glm::normalize(Vec3(-0.5f, 0.82f, -0.28f));
+inline const Vec3 kTowardsSun = glm::normalize(Vec3(-0.46f, 0.82f, -0.34f));
 
 inline constexpr GLint kPoseTextureUnit = 1;
 inline constexpr GLint kShadowTextureUnit = 2;
@@ -19,14 +19,13 @@ inline constexpr GLint kShadowTextureUnit = 2;
 enum class Geometry { Merged, Instanced };
 
 struct MeshPass {
-  enum class Kind { Depth, Lit, LitWithShadows };
+  enum class Kind { Casting, Lit, LitWithShadows };
 
   Kind kind = Kind::Lit;
   Mat4 view_projection{1};
   Vec3 towards_camera{0, 0, -1};
   Vec3 towards_sun = kTowardsSun;
-  Mat4 world_to_shadow{1};  ///< To the shadow map's texture coordinates and depth.
-  float shadow_texel = 0;   ///< One texel, in those coordinates.
+  Mat4 world_to_shadow{1};  ///< To the shadow map's texture coordinates, and the height on its scale.
 };
 
 class MeshShaders {

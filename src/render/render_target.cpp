@@ -5,7 +5,7 @@
 
 namespace bedside {
 
-RenderTarget::RenderTarget(int width, int height, int samples) : width_(width), height_(height), samples_(samples) {
+RenderTarget::RenderTarget(int width, int height, int samples) : width_(width), height_(height) {
   const gl::TargetGuard guard;
   GLint most_samples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &most_samples);
@@ -31,15 +31,11 @@ void RenderTarget::CopyTo(GLuint framebuffer) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.id());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 Picture RenderTarget::Read() const {
   const gl::TargetGuard guard;
-  if (samples_ > 0) {
-    const RenderTarget resolved(width_, height_, 0);
-    CopyTo(resolved.framebuffer_.id());
-    return resolved.Read();
-  }
   Picture picture(width_, height_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, &picture.At(0, 0));

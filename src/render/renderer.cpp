@@ -35,6 +35,15 @@ struct Renderer::Parts {
   UiRenderer ui{icons};
   SpriteBatch ui_particles{icons};
   std::optional<RenderTarget> target;
+  std::optional<RenderTarget> resolved;  ///< Stands in for a window's surface.
+
+  const RenderTarget& Resolve() {
+    if (!resolved || !resolved->HasSize(target.value().width(), target->height())) {
+      resolved.emplace(target.value().width(), target->height(), 0);
+    }
+    target->CopyTo(*resolved);
+    return *resolved;
+  }
 };
 
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
@@ -44,7 +53,7 @@ Renderer::~Renderer() = default;
 FrameStats Renderer::Draw() {
   const glm::ivec2 size(Screen::Size());
   std::optional<RenderTarget>& target = parts_->target;
-  if (!target || !target->Is(size.x, size.y, kSamples)) target.emplace(size.x, size.y, kSamples);
+  if (!target || !target->HasSize(size.x, size.y)) target.emplace(size.x, size.y, kSamples);
   target->Bind();
 
   FrameStats stats;
@@ -61,8 +70,11 @@ FrameStats Renderer::Draw() {
 
 void Renderer::Present() { parts_->target.value().CopyTo(0); }
 
-Picture Renderer::Capture() { return parts_->target.value().Read(); }
+Picture Renderer::Capture() { return parts_->Resolve().Read(); }
 
-void Renderer::WaitUntilDrawn() { glFinish(); }
+void Renderer::WaitUntilDrawn() {
+  parts_->Resolve();
+  glFinish();
+}
 
 }  // namespace bedside

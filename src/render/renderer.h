@@ -20,7 +20,7 @@ class Renderer {
   void Present();
   /// The last frame.
   Picture Capture();
-  /// Returns once the device has finished the last frame: for timing it.
+  /// Returns once the device has finished the last frame, its anti-aliasing resolved: for timing it.
   void WaitUntilDrawn();
 
  private:

@@ -1,17 +1,39 @@
 #include "render/shadow_map.h"
 
 #include <algorithm>
-#include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <limits>
 
 namespace bedside {
 namespace {
 
-constexpr int kSize = 512;  // Few texels make soft edges.
-constexpr float kTallestReceiver = 3;
-constexpr float kDepthMargin = 12;  // Metres towards the sun in which things still cast, and as many beyond.
-constexpr float kSpanStep = 2;      // The span grows in steps, so that texels keep their size from frame to frame.
+constexpr glm::ivec2 kSize{320, 512};  // East by north: the view is deeper than it is wide.
+constexpr float kLowest = -0.2f;       // The heights that the map can tell apart.
+constexpr float kHighest = 3.8f;
+constexpr float kTallestReceiver = 2;
+constexpr float kSpanStep = 2;  // The span grows in steps, so that texels keep their size from frame to frame.
+
+constexpr const char* kBlurVertexShader = R"(
+out vec2 v_uv;
+void main() {
+  v_uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+  gl_Position = vec4(v_uv * 2.0 - 1.0, 0, 1);
+}
+)";
+
+// Each read falls between four texels, so together they weigh sixteen.
+constexpr const char* kBlurFragmentShader = R"(
+uniform sampler2D u_sharp;
+uniform vec2 u_step;
+in vec2 v_uv;
+out vec4 o_color;
+void main() {
+  vec2 across = vec2(u_step.x, -u_step.y);
+  o_color = 0.25 * (texture(u_sharp, v_uv + u_step) + texture(u_sharp, v_uv - u_step) +
+                    texture(u_sharp, v_uv + across) + texture(u_sharp, v_uv - across));
+}
+)";
+constexpr float kBlurStep = 0.7f;  // Texels.
 
 /// Where the ray through a corner of the screen comes down to `height`, or its far end if it never does.
 Vec3 CornerAt(const Mat4& clip_to_world, Vec2 corner, float height) {
@@ -25,53 +47,60 @@ Vec3 CornerAt(const Mat4& clip_to_world, Vec2 corner, float height) {
 
 }  // namespace
 
-ShadowMap::ShadowMap() {
+ShadowMap::Surface::Surface() {
   const gl::TargetGuard guard;
-  glBindTexture(GL_TEXTURE_2D, depth_.id());
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, kSize, kSize);
+  glBindTexture(GL_TEXTURE_2D, texture.id());
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSize.x, kSize.y);
   gl::SetSampling(GL_LINEAR, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_.id(), 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
 }
 
+ShadowMap::ShadowMap() : blur_(kBlurVertexShader, kBlurFragmentShader) {}
+
 MeshPass ShadowMap::Begin(MeshPass& lit) {
-  const Mat4 sun_view = glm::lookAtLH(lit.towards_sun, Vec3(0), Vec3(0, 0, 1));
+  // Takes a point to the place on the floor where its shadow falls, with its own height as z.
+  const Vec2 slant = -Vec2(lit.towards_sun.x, lit.towards_sun.z) / lit.towards_sun.y;
+  const Mat4 to_floor(Vec4(1, 0, 0, 0), Vec4(slant, 1, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 0, 1));
   const Mat4 clip_to_world = glm::inverse(lit.view_projection);
-  Vec3 low(std::numeric_limits<float>::max()), high = -low;
+  Vec2 low(std::numeric_limits<float>::max()), high = -low;
   for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
-    for (const float height : {0.0f, kTallestReceiver}) {
-      const Vec3 point(sun_view * Vec4(CornerAt(clip_to_world, corner, height), 1));
+    for (const float height : {kLowest, kTallestReceiver}) {
+      const Vec2 point(to_floor * Vec4(CornerAt(clip_to_world, corner, height), 1));
       low = glm::min(low, point);
       high = glm::max(high, point);
     }
   }
   // Moving by whole texels keeps the edges of shadows from crawling as the camera follows the doctor.
-  const Vec2 span = glm::ceil(Vec2(high - low) / kSpanStep + 0.25f) * kSpanStep;
-  const Vec2 texel = span / float{kSize};
-  const Vec2 origin = glm::floor(Vec2(low) / texel) * texel;
-  const Mat4 sun_projection = glm::orthoLH_NO(origin.x, origin.x + span.x, origin.y, origin.y + span.y,
-                                              low.z - kDepthMargin, high.z + kDepthMargin);
-
-  const MeshPass casting{.kind = MeshPass::Kind::Depth, .view_projection = sun_projection * sun_view};
+  const Vec2 span = glm::ceil((high - low) / kSpanStep + 0.1f) * kSpanStep;
+  const Vec2 texel = span / Vec2(kSize);
+  const Vec3 origin(glm::floor(low / texel) * texel, kLowest);
   lit.kind = MeshPass::Kind::LitWithShadows;
-  lit.world_to_shadow = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * casting.view_projection;
-  lit.shadow_texel = 1.0f / kSize;
+  lit.world_to_shadow = glm::translate(glm::scale(Mat4(1), 1.f / Vec3(span, kHighest - kLowest)), -origin) * to_floor;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
-  glViewport(0, 0, kSize, kSize);
+  glBindFramebuffer(GL_FRAMEBUFFER, sharp_.framebuffer.id());
+  glViewport(0, 0, kSize.x, kSize.y);
   gl::BeginOpaque(0, 0, 0, 0);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 4);
-  return casting;
+  glEnable(GL_BLEND);
+  glBlendEquation(GL_MAX);
+  const Mat4 to_clip = glm::scale(glm::translate(Mat4(1), Vec3(-1)), Vec3(2));
+  return {.kind = MeshPass::Kind::Casting, .view_projection = to_clip * lit.world_to_shadow};
 }
 
-void ShadowMap::End() {
-  glDisable(GL_POLYGON_OFFSET_FILL);
-  glEnable(GL_CULL_FACE);
+void ShadowMap::End(FrameStats& stats) {
+  glBlendEquation(GL_FUNC_ADD);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glBindFramebuffer(GL_FRAMEBUFFER, soft_.framebuffer.id());
+  glBindTexture(GL_TEXTURE_2D, sharp_.texture.id());
+  blur_.Use();
+  glUniform2f(blur_.Uniform("u_step"), kBlurStep / kSize.x, kBlurStep / kSize.y);
+  glBindVertexArray(no_vertices_.id());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  stats.CountDraw(1);
+
   glActiveTexture(GL_TEXTURE0 + kShadowTextureUnit);
-  glBindTexture(GL_TEXTURE_2D, depth_.id());
+  glBindTexture(GL_TEXTURE_2D, soft_.texture.id());
   glActiveTexture(GL_TEXTURE0);
 }
 

@@ -1,11 +1,13 @@
-/// The sun's depth picture of what the camera sees.
+/// The sun's picture of what the camera sees: how much of each texel is covered, and up to what height.
 #pragma once
 
+#include "render/frame_stats.h"
 #include "render/gl.h"
 #include "render/mesh_shaders.h"
 
 namespace bedside {
 
+/// Unlike depths, cover and height can be blurred, so one texture read gives a pixel a soft shadow.
 class ShadowMap {
  public:
   ShadowMap();
@@ -13,12 +15,20 @@ class ShadowMap {
   /// Fits the map to the ground in view of `lit`, clears and binds it, and makes `lit` a pass that reads it.
   /// Returns the pass in which to draw what casts shadows.
   MeshPass Begin(MeshPass& lit);
-  /// Hands the map to the shaders.
-  void End();
+  /// Blurs the map and hands it to the shaders.
+  void End(FrameStats& stats);
 
  private:
-  gl::Texture depth_;
-  gl::Framebuffer framebuffer_;
+  struct Surface {
+    Surface();
+    gl::Texture texture;
+    gl::Framebuffer framebuffer;
+  };
+
+  Surface sharp_;
+  Surface soft_;
+  gl::Program blur_;
+  gl::VertexArray no_vertices_;
 };
 
 }  // namespace bedside

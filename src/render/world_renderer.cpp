@@ -44,14 +44,15 @@ void WorldRenderer::CollectModel(const Model& model, const Frustum& view) {
 
   if (CanBeMerged(model, matrix)) {
     scenery_.Add({model.asset().get(), matrix, Vec3(ToVec4(model.tint)), casts_shadow, bounds});
-    if (view.Touches(bounds)) AddContactShadow(model, matrix, floor_marks_);
+    if (view.Touches(bounds)) AddContactShadow(model, matrix, Vec3(0), floor_marks_);
     return;
   }
   if (model.asset()->bones().size() > 1) bounds = bounds.Grown(Vec3(size * kPoseMargin));
   if (!view.Touches(bounds)) return;
-  AddContactShadow(model, matrix, floor_marks_);
+  const std::span<const Mat4> pose = model.Pose();
+  AddContactShadow(model, matrix, pose.empty() ? Vec3(0) : Flat(Vec3(pose[0][3])), floor_marks_);
   instances_.Add(model.asset(), {.matrix = matrix,
-                                 .pose = model.Pose(),
+                                 .pose = pose,
                                  .tint = ToVec4(model.tint),
                                  .blend_weight = model.blend_weight,
                                  .liquid_level = model.liquid_level,
@@ -89,7 +90,7 @@ void WorldRenderer::DrawShadowMap(MeshPass& lit, FrameStats& stats) {
   instances_.DrawShadows(stats);
   shaders_.Use(Geometry::Merged, casting);
   scenery_.DrawShadows(stats);
-  shadow_map_.End();
+  shadow_map_.End(stats);
 }
 
 void WorldRenderer::Draw(const Camera& camera, FrameStats& stats) {

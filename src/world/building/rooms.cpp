@@ -11,10 +11,10 @@ constexpr float kTile = 0.8f;
 constexpr float kTileContrast = 0.05f;
 constexpr float kFoundation = 0.12f;  // Walls reach this far down, to meet the ground outside.
 constexpr float kCapHeight = 0.13f;
-constexpr float kCapWidth = kWallThickness + 0.08f;
-constexpr float kSkirtingHeight = 0.16f;
+constexpr float kCapWidth = kWallThickness + 0.05f;
+constexpr float kSkirtingHeight = 0.13f;
 constexpr float kPanellingHeight = 0.7f;  // In place of the skirting, on a tall wall.
-constexpr float kPostWidth = kWallThickness + 0.14f;
+constexpr float kPostWidth = kWallThickness + 0.12f;
 constexpr float kDoorModelWidth = 2;
 constexpr Color kDusty{0.6f, 0.6f, 0.7f};
 
@@ -31,9 +31,8 @@ void AppendUpright(Mesh& mesh, float x, Vec2 footprint, float bottom, float top,
 }  // namespace
 
 Model& AddTiledFloor(Object& parent, const Plot& plot, Color color) {
-  Model& floor = AddBuiltScenery(parent, "Floor", [=](Mesh& mesh) {
-    AppendTiles(mesh, plot, Vec2(kTile), 0, color, kTileContrast);
-  });
+  Model& floor = AddBuiltScenery(parent, "Floor",
+                                 [=](Mesh& mesh) { AppendTiles(mesh, plot, Vec2(kTile), 0, color, kTileContrast); });
   floor.casts_shadow = false;
   return floor;
 }

@@ -6,7 +6,7 @@
 namespace bedside {
 
 inline constexpr float kWallThickness = 0.24f;
-inline constexpr float kLowWall = 0.62f;   ///< Hides nothing of what is north of it.
+inline constexpr float kLowWall = 0.75f;   ///< Hides nothing of what is north of it.
 inline constexpr float kBackWall = 1.75f;  ///< For the building's north side, where posters and windows hang.
 
 /// Two-tone tiles at height 0.

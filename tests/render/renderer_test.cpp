@@ -1,0 +1,123 @@
+/// What reaches the pixels, and what it costs.
+#include "render/renderer.h"
+
+#include "engine/core/input.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/particle_emitter.h"
+#include "engine/graphics/quality.h"
+#include "engine/model/model.h"
+#include "engine/model/shapes.h"
+#include "render/offscreen_context.h"
+#include "support/test_app.h"
+
+namespace bedside {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1}, kBlack{0, 0, 0};
+
+ModelHandle Block(Vec3 size, uint8_t flags = kVertexTinted) {
+  return MakeModel("block", [=] {
+    Mesh mesh = shapes::Box(size, 0);
+    for (Vertex& vertex : mesh.vertices) {
+      vertex.flags = flags;
+      vertex.morph = {3, 0, 0};
+    }
+    mesh.Finish();
+    return mesh;
+  });
+}
+
+class RendererTest : public AppTest {
+ protected:
+  void OnStart() override { AddGameCamera(Object::Create("Rig")).background = kBlack; }
+
+  Model& Place(const ModelHandle& asset, Vec3 position, Color tint = {}) {
+    Object& object = Object::Create("Model");
+    object.SetPosition(position);
+    Model& model = object.Add<Model>(asset);
+    model.tint = tint;
+    return model;
+  }
+
+  /// Draws a frame, and reads the colour that covers a point of the world.
+  Vec3 ColorAt(Vec3 point) {
+    renderer.Draw();
+    const Vec3 at = Camera::Main()->WorldToScreen(point);
+    const Picture::Pixel pixel = renderer.Capture().At(at.x, Screen::Height() - at.y);
+    return Vec3(pixel[0], pixel[1], pixel[2]) / 255.f;
+  }
+  bool Shows(Vec3 point, Color color) { return Distance(ColorAt(point), {color.r, color.g, color.b}) < 0.45f; }
+
+  OffscreenContext context;
+  Renderer renderer;
+};
+
+TEST_F(RendererTest, MergedSceneryFollowsEveryChange) {
+  const Vec3 first(-2, 0, 1), second(2, 0, 1);
+  Place(Block(Vec3(1)), {0, 0, 1}).is_static = true;  // Keeps the strip alive throughout.
+  Model& model = Place(Block(Vec3(1)), first, kRed);
+  model.is_static = true;
+  EXPECT_TRUE(Shows(first, kRed));
+  model.tint = kBlue;
+  EXPECT_TRUE(Shows(first, kBlue));
+  model.object().SetPosition(second);
+  EXPECT_TRUE(Shows(first, kBlack));
+  EXPECT_TRUE(Shows(second, kBlue));
+  model.object().SetLocalScale(0);
+  EXPECT_TRUE(Shows(second, kBlack));
+  model.object().SetLocalScale(1);
+  EXPECT_TRUE(Shows(second, kBlue));
+  model.object().Destroy();
+  EXPECT_TRUE(Shows(second, kBlack));
+}
+
+TEST_F(RendererTest, LiquidSinksAndBlendWeightMovesVertices) {
+  const Vec3 near_top(0, 1.8f, -0.5f), near_bottom(0, -1.8f, -0.5f);
+  Model& tank = Place(Block({1, 4, 1}, kVertexLiquid), Vec3(0));
+  tank.liquid_front = tank.liquid_surface = kBlue;
+  EXPECT_TRUE(Shows(near_top, kBlue));
+  tank.liquid_level = 0.25f;
+  EXPECT_TRUE(Shows(near_top, kBlack));
+  EXPECT_TRUE(Shows(near_bottom, kBlue));
+  tank.blend_weight = 1;
+  EXPECT_TRUE(Shows(near_bottom + Vec3(3, 0, 0), kBlue));
+  tank.liquid_level = 0;
+  EXPECT_TRUE(Shows(near_bottom + Vec3(3, 0, 0), kBlack));
+}
+
+TEST_F(RendererTest, OnlyTheHigherQualityHasSunShadowsAndTheyAreBlue) {
+  Place(Block({12, 0.1f, 12}), {0, -0.05f, 0});
+  Place(Block({1, 3, 1}), {0, 1.5f, 0});
+  const Vec3 in_shadow(1.4f, 0, 0.7f), in_sun(-2, 0, -2);
+  const Vec3 shade = ColorAt(in_shadow);
+  EXPECT_LT(shade.r, ColorAt(in_sun).r - 0.15f);
+  EXPECT_GT(shade.b, shade.r + 0.05f);
+  Quality::SetLevel(Quality::kLow);
+  EXPECT_LT(Distance(ColorAt(in_shadow), ColorAt(in_sun)), 0.02f);
+}
+
+TEST_F(RendererTest, RepeatsShareACallAndWhatIsOutOfViewCostsNothing) {
+  const ModelHandle crate = Block(Vec3(0.5f));
+  ParticleEmitter& coins = Object::Create("Coins").Add<ParticleEmitter>("ui_coin");
+  coins.space = ParticleEmitter::Space::Ui;
+  coins.settings.icon = "cash_bill";
+  coins.settings.size = Vec2(0.02f);
+  coins.max_particles = 10'000;
+  coins.Emit();
+  Place(crate, Vec3(0));
+  const int calls = renderer.Draw().draw_calls;
+
+  for (int i = 0; i < 500; ++i) Place(crate, {0, 0, -2});
+  Place(crate, {3, 0, 3}, kRed);  // Its matrix lies beyond the first row of the pose texture.
+  while (coins.Emit()) {
+  }
+  const FrameStats crowded = renderer.Draw();
+  EXPECT_EQ(crowded.draw_calls, calls);
+  EXPECT_TRUE(Shows({3, 0, 3}, kRed));
+
+  for (int i = 0; i < 20; ++i) Place(Block(Vec3(1)), {12 + i, 0, 0}).is_static = i % 2;
+  EXPECT_EQ(renderer.Draw().triangles, crowded.triangles);
+}
+
+}  // namespace
+}  // namespace bedside

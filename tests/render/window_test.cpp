@@ -1,0 +1,131 @@
+/// The real window and the real program, on an X server of their own and under a real pointer.
+#include "platform/window.h"
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/core/input.h"
+#include "engine/ui/theme.h"
+#include "render/gl.h"
+#include "render/renderer.h"
+#include "support/test_app.h"
+
+namespace bedside {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct Outcome {
+  int status;
+  std::string output;
+};
+
+Outcome Shell(const std::string& command) {
+  FILE* pipe = popen(("(" + command + ") 2>&1").c_str(), "r");
+  std::string output;
+  for (int c; (c = fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+/// Takes any free display number, and points DISPLAY at it.
+class XServer {
+ public:
+  XServer() {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("No pipe for Xvfb");
+    if ((pid_ = fork()) == 0) {
+      execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "800x1100x24", "-noreset",
+             nullptr);
+      _exit(1);
+    }
+    close(ends[1]);
+    std::string display = ":";
+    for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
+    close(ends[0]);
+    setenv("DISPLAY", display.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  ~XServer() {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+
+ private:
+  pid_t pid_;
+};
+
+class WindowTest : public AppTest {
+ protected:
+  /// Runs xdotool with WINDOW standing for ours, and then frames until the condition holds.
+  bool Xdotool(const std::string& commands, const std::function<bool()>& condition) {
+    EXPECT_EQ(Shell("WINDOW=$(xdotool search --sync --name '^Under test$') && xdotool " + commands).status, 0);
+    return PumpUntil(condition);
+  }
+
+  bool PumpUntil(const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 500; ++frame) {
+      window.PumpEvents(App());
+      if (!App().IsQuitting()) Step();
+      if (condition()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  XServer server;
+  Window window{"Under test"};
+};
+
+TEST_F(WindowTest, TheMouseIsAThumbAndTheWindowsLifeReachesTheGame) {
+  Renderer renderer;
+  const ui::Joystick& joystick = ui::AddJoystick();
+  int clicks = 0;
+  ui::AddButton(ui::AddScreen("HUD", ui::order::kHud), "Go", ui::TopLeft({0, 0}, {200, 100}), "GO", ui::kCoral)
+      .on_click.Add([&] { ++clicks; });
+
+  EXPECT_TRUE(Xdotool("mousemove --window $WINDOW 270 700 mousedown 1 mousemove --window $WINDOW 400 570",
+                      [&] { return joystick.Horizontal() > 0.6f && joystick.Vertical() > 0.6f; }));
+  EXPECT_TRUE(Xdotool("mouseup 1", [&] { return joystick.Direction() == Vec2(0); }));
+  EXPECT_TRUE(Xdotool("windowsize $WINDOW 360 800", [] { return Screen::Size() == Vec2(360, 800); }));
+  EXPECT_TRUE(Xdotool("mousemove --window $WINDOW 60 30 click 1", [&] { return clicks == 1; }));
+
+  renderer.Draw();
+  renderer.Present();
+  Picture::Pixel face;
+  glReadPixels(20, 800 - 30, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &face);
+  window.Swap();
+  EXPECT_GT(face[0], face[1] + 80) << "the coral button is not on the window's surface";
+
+  EXPECT_TRUE(Xdotool("windowunmap $WINDOW", [] { return App().IsPaused(); }));
+  EXPECT_TRUE(Xdotool("windowmap $WINDOW", [] { return !App().IsPaused(); }));
+  raise(SIGTERM);
+  EXPECT_TRUE(PumpUntil([] { return App().IsQuitting(); }));
+}
+
+TEST(ProgramTest, BadSurroundingsEndItWithOneSentence) {
+  const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bedside").string();
+  const TempDir folder;
+  const std::string dir = folder.path().string();
+  const XServer server;
+  const std::pair<std::string, const char*> cases[] = {
+      {fmt::format("env -u DISPLAY XDG_RUNTIME_DIR={1} '{0}' --data-dir {1}", program, dir), "no display"},
+      {fmt::format("SDL_VIDEODRIVER=dummy '{}' --data-dir {}", program, dir), "OpenGL ES 3.0"},
+      {fmt::format("cp '{0}' {1} && {1}/bedside --data-dir {1}", program, dir), "\"content\" folder"},
+      {fmt::format("'{}' --data-dir", program), "Usage"},
+  };
+  for (const auto& [command, words] : cases) {
+    const Outcome outcome = Shell(command);
+    EXPECT_EQ(outcome.status, 1) << command;
+    EXPECT_THAT(outcome.output, HasSubstr(words));
+    EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+  }
+}
+
+}  // namespace
+}  // namespace bedside
