@@ -168,7 +168,6 @@ void AddParticleQuads(const ParticleEmitter& emitter, const Camera& camera, cons
 }
 
 void AddParticleModels(const ParticleEmitter& emitter, const Frustum& view, InstanceBatch& batch) {
-  if (emitter.particles().empty()) return;
   const ModelHandle asset = FindModel(emitter.settings.model);
   for (const Particle& particle : emitter.particles()) {
     const auto look = LookOf(particle, emitter.settings, view);

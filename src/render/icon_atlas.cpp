@@ -15,7 +15,9 @@ constexpr Picture::Pixel kInk = {0x27, 0x30, 0x4A, 0xFF};
 
 Vec4 PlaceOf(int cell) {
   const Vec2 corner(cell % kColumns, cell / kColumns), cells(kColumns, kRows);
-  return {corner / cells, (corner + 1.f) / cells};
+  // Half a texel of the smallest level, so that filtering never reads a neighbouring cell.
+  constexpr float kInset = 0.5f / (kCell >> (kMipLevels - 1));
+  return {(corner + kInset) / cells, (corner + 1.f - kInset) / cells};
 }
 
 /// An ink line around an icon keeps it readable on any background.

@@ -31,10 +31,10 @@ uniform vec3 u_towards_sun;
 #ifdef CASTING
 out float v_height;
 #else
-out vec4 v_color;
+centroid out vec4 v_color;
 #endif
 #ifdef SHADOWS
-out vec3 v_sunlight;
+centroid out vec3 v_sunlight;
 out vec3 v_shadow;
 #endif
 
@@ -100,9 +100,9 @@ out vec4 o_color;
 in float v_height;
 void main() { o_color = vec4(1, v_height, 0, 0); }
 #else
-in vec4 v_color;
+centroid in vec4 v_color;
 #ifdef SHADOWS
-in vec3 v_sunlight;
+centroid in vec3 v_sunlight;
 in vec3 v_shadow;
 uniform sampler2D u_shadow_map;
 // A caster darkens only what lies well below it, which keeps things out of their own shadow.

@@ -73,10 +73,11 @@ void WorldRenderer::Collect(const Camera& camera) {
   for (const Trail* trail : Trail::Enabled()) AddTrail(*trail, camera, air_marks_);
   for (const ParticleEmitter* emitter : ParticleEmitter::Enabled()) {
     if (emitter->space != ParticleEmitter::Space::World) continue;
-    if (emitter->settings.model.empty()) {
-      AddParticleQuads(*emitter, camera, view, air_marks_);
-    } else {
+    if (emitter->particles().empty()) continue;
+    if (!emitter->settings.model.empty() && HasModel(emitter->settings.model)) {
       AddParticleModels(*emitter, view, instances_);
+    } else {
+      AddParticleQuads(*emitter, camera, view, air_marks_);
     }
   }
   scenery_.Upload(view);

@@ -16,7 +16,7 @@ constexpr float kSkirtingHeight = 0.13f;
 constexpr float kPanellingHeight = 0.7f;  // In place of the skirting, on a tall wall.
 constexpr float kPostWidth = kWallThickness + 0.12f;
 constexpr float kDoorModelWidth = 2;
-constexpr Color kDusty{0.6f, 0.6f, 0.7f};
+constexpr Color kDusty{0.66f, 0.66f, 0.75f};
 
 /// Puts the object midway between the points, with its X axis along them.
 void Span(Object& object, Vec2 from, Vec2 to) {

@@ -41,15 +41,15 @@ constexpr Prop kProps[] = {
     {"window", {3.6f, kBackOfWard}}, {"poster_heart", {-2.4f, kBackOfWard}}, {"wall_clock", {0, kBackOfWard}},
     {"poster_cross", {2.4f, kBackOfWard}},
     // The dispensary and the office
-    {"shelf_stocked", {-4.25f, 2.9f}}, {"crates", {-4.1f, 0.6f}}, {"bin", {-1.6f, -0.75f}},
-    {"desk", {3.1f, 1}, kNorth}, {"scales", {4.1f, -0.7f}}, {"filing_cabinet", {4.35f, 2.9f}},
-    {"plant_tall", {1.75f, 2.85f}},
+    {"shelf_stocked", {-4.25f, 2.9f}}, {"crates", {-4.2f, 1.2f}}, {"bin", {-3.9f, -0.6f}},
+    {"desk", {3.1f, 1}, kNorth}, {"scales", {3.7f, -0.7f}}, {"filing_cabinet", {4.35f, 2.9f}},
+    
     // The lobby
-    {"water_cooler", {-1.6f, -2.15f}}, {"sofa", {2.6f, -2.3f}}, {"coffee_table", {2.7f, -3.6f}},
-    {"floor_lamp", {3.9f, -2.2f}}, {"plant", {-3.5f, -4.5f}}, {"plant", {3.5f, -4.5f}}, {"floor_emblem", {0, -3.5f}},
+    {"water_cooler", {1.35f, -2.15f}}, {"sofa", {2.7f, -2.3f}}, {"coffee_table", {2.7f, -3.6f}},
+    {"floor_lamp", {3.95f, -2.2f}}, {"plant", {-3.5f, -4.5f}}, {"plant", {3.5f, -4.5f}}, {"floor_emblem", {0, -3.5f}},
     // Outside
-    {"hospital_sign", {2.1f, -6.4f}}, {"hedge", {-2.4f, -6.05f}}, {"bush_flowering", {3.4f, -6.2f}},
-    {"flowers", {-3.7f, -6.1f}}, {"street_lamp", {-3.55f, -7.4f}},
+    {"hospital_sign", {2.2f, -6.2f}}, {"hedge", {-2.4f, -6.05f}}, {"bush_flowering", {3.4f, -6.2f}},
+    {"flowers", {-3.7f, -6.1f}}, 
 };
 
 // clang-format on
@@ -118,7 +118,7 @@ void ShowWish(Vec3 at, MedicineType item, const char* count) {
 
 void AddPeople(Object& site) {
   Carry(AddPerson(site, "doctor", "doctor", {-0.35f, 0.2f}, 122), {"item_pill", "item_pill", "item_pill"}, 1);
-  Carry(AddPerson(site, "nurse", "worker", {-2.3f, 4.9f}, 240), {"item_bandage", "item_syrup"}, 3);
+  Carry(AddPerson(site, "nurse", "worker", {-2.2f, 5.1f}, 245), {"item_bandage", "item_syrup"}, 3);
   AddPerson(site, "office_doctor", "worker", {3.1f, 1.9f}, kSouth).SetBool("Diagnoze", true);
   Animator& cleaner = AddPerson(site, "cleaner", "worker", {-2.1f, -4.4f}, 130);
   cleaner.SetBool("Clean", true);
@@ -126,8 +126,8 @@ void AddPeople(Object& site) {
 
   Wear(AddResting(site, "patient_2_gown", {-3.6f, kBedRow}, true), "worn_ice_pack", "face");
   AddResting(site, "patient_4_gown", {-1.2f, kBedRow}, true);
-  ShowWish({-3.6f, 2.3f, kBedRow}, MedicineType::Bandage, "x1");
-  ShowWish({-1.2f, 2.3f, kBedRow}, MedicineType::Pill, "x2");
+  ShowWish({-3.6f, 1.85f, kBedRow}, MedicineType::Bandage, "x1");
+  ShowWish({-1.2f, 1.85f, kBedRow}, MedicineType::Pill, "x2");
 
   Animator& healed = AddPerson(site, "patient_6", "doctor", {1.2f, 4.7f}, kSouth);
   healed.SetTrigger("Cheer");
@@ -138,18 +138,19 @@ void AddPeople(Object& site) {
   AddScenery(site, "chair_yellow", {-3.35f, 0, -2.25f});
   Wear(AddResting(site, "patient_1_ill", {-2.45f, -2.25f}, false), "worn_thermometer", "face");
   Wear(AddResting(site, "patient_9", {-3.35f, -2.25f}, false), "worn_head_bandage", "face");
-  Wear(AddResting(site, "patient_5", {2.3f, -2.3f}, false), "worn_sling", "body");
-  AddPerson(site, "patient_7_ill", "patient", {1.8f, -0.5f}, 140);
-  ShowLabel(LabelEnum::DiagnozeRoomLabel, {1.8f, 2, -0.3f}).Get<UIBarTimer>()->IncreaseTimerFillAmount(0.65f);
-  AddPerson(site, "patient_3", "patient", {0.3f, -6.7f}, 165).SetFloat("Run", 1.5f);
+  Wear(AddResting(site, "patient_5", {2.4f, -2.3f}, false), "worn_sling", "body");
+  AddPerson(site, "patient_7_ill", "patient", {1.9f, -0.3f}, 160);
+  ShowLabel(LabelEnum::DiagnozeRoomLabel, {1.9f, 2.5f, -0.1f}).Get<UIBarTimer>()->IncreaseTimerFillAmount(0.65f);
+  AddPerson(site, "patient_3", "patient", {0.2f, -6.4f}, 165).SetFloat("Run", 1.5f);
 }
 
 void AddThingsToDo(Object& site) {
-  Object& machine = site.AddChild("Pill machine", {-2.4f, 0, 2.3f}, kSouth);
+  Object& machine = site.AddChild("Pill machine", {-2.5f, 0, 2.05f}, kSouth);
   machine.Add<Model>("pill_machine");
   machine.Add<Animator>("pill_machine").SetTrigger("StartWorking");
-  Sprite& pad = site.AddChild("Pad", {-2.4f, 0, 0.65f}).Add<Sprite>();
+  Sprite& pad = site.AddChild("Pad", {-2.5f, 0, 0.45f}).Add<Sprite>();
   pad.look = Sprite::Look::Pad;
+  pad.color = ui::kBlue;
   pad.size = {1.6f, 1.2f};
 
   for (int bill = 0; bill < 22; ++bill) {
@@ -173,7 +174,7 @@ void AddHud() {
 }
 
 const GalleryPage kWard("ward", [](Studio& studio) {
-  studio.Open([] { AddGameCamera(Object::Create("Camera rig")); });
+  studio.Open([] { AddGameCamera(Object::Create("Stage").AddChild("Camera rig", {0, 0, 1.5f})); });
   Object& site = Object::Create("Site");
   AddLabelManager();
   AddBuilding(site);
