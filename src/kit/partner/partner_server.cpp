@@ -1,0 +1,49 @@
+/// Asks the partner for the time.
+#include "kit/partner/partner_server.h"
+
+#include "engine/core/log.h"
+#include "engine/core/per_app.h"
+#include "kit/logging/logger.h"
+#include "kit/sdk/partner_platform.h"
+#include "kit/settings/app_settings.h"
+#include "kit/settings/json_document.h"
+#include "kit/tavrix.h"
+
+namespace bedside {
+namespace {
+
+constexpr float kTimeoutSeconds = 3;
+constexpr int kNoTime = -1;
+
+struct PlayvornServerTime {
+  int ts_int = kNoTime;
+  BEDSIDE_RECORD(ts_int)
+};
+
+}  // namespace
+
+HttpRequest PartnerRequest(std::string url, float timeout_seconds) {
+  return {.url = std::move(url),
+          .headers = {{"Authorization", "Bearer " + Tavrix::Settings().servers.appToken}},
+          .timeout_seconds = timeout_seconds};
+}
+
+int PlayvornServerManager::GetServerTime() {
+  const std::string& host = Tavrix::Settings().servers.infoHost;
+  if (host.empty()) {
+    int time = kNoTime;
+    Tavrix::Logger().Guard(Tavrix::LoggerOrigin, "Partner time failure",
+                           [&] { time = Service<IPartnerPlatform>()->OfflineTime(); });
+    return time;
+  }
+  const HttpResponse response = Service<HttpClient>()->SendAndWait(PartnerRequest(host + "/info", kTimeoutSeconds));
+  if (!response.Succeeded() || response.status != kHttpOk) return kNoTime;
+  try {
+    return ReadDocument<PlayvornServerTime>(response.body).ts_int;
+  } catch (const JsonError& error) {
+    Log::Error(std::string("Error parsing server response: ") + error.what());
+    return kNoTime;
+  }
+}
+
+}  // namespace bedside

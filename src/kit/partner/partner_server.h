@@ -1,0 +1,20 @@
+/// Requests to the partner's servers, and the trusted time that one of them tells.
+#pragma once
+
+#include <string>
+
+#include "engine/io/http_client.h"
+
+namespace bedside {
+
+inline constexpr int kHttpOk = 200;
+
+/// A GET that carries the app token.
+HttpRequest PartnerRequest(std::string url, float timeout_seconds);
+
+struct PlayvornServerManager {
+  /// Unix seconds, or -1. Every call asks again and waits for the answer.
+  static int GetServerTime();
+};
+
+}  // namespace bedside
