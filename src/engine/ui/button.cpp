@@ -3,6 +3,7 @@
 namespace bedside::ui {
 
 void Button::OnTouchBegin(Vec2) {
+  interrupted_ = false;
   SetPressed(true);
   on_down();
 }
@@ -14,7 +15,7 @@ void Button::OnTouchMove(Vec2 point) {
 }
 
 void Button::OnTouchEnd(bool lifted) {
-  const bool clicked = lifted && pressed_;
+  const bool clicked = lifted && pressed_ && !interrupted_;
   SetPressed(false);
   on_up();
   if (!clicked) return;

@@ -23,6 +23,7 @@ class Button : public Widget {
   void OnTouchBegin(Vec2 point) override;
   void OnTouchMove(Vec2 point) override;
   void OnTouchEnd(bool lifted) override;
+  void OnApplicationFocus(bool focused) override { interrupted_ |= !focused; }
   float Squash() const override { return squash_; }
   bool LooksDisabled() const override { return !interactable; }
 
@@ -30,6 +31,7 @@ class Button : public Widget {
   void SetPressed(bool pressed);
 
   bool pressed_ = false;
+  bool interrupted_ = false;  ///< Losing the focus lifts the thumb, and that is no click.
   float squash_ = 1;
   Tween squashing_;
 };

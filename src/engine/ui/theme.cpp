@@ -86,7 +86,7 @@ Text& AddBadge(Parent parent, const Placement& placement, std::string text, Colo
 
 Image& AddDimmer(Parent parent) {
   constexpr float kBeyondInset = -200;
-  Image& dimmer = AddShape(parent, "Dimmer", Fill(kBeyondInset), Color::Hex(0x161D38, 0.66f), {});
+  Image& dimmer = AddShape(parent, "Dimmer", Fill(kBeyondInset), Color::Hex(0x171C4A, 0.72f), {});
   dimmer.blocks_touches = true;
   return dimmer;
 }
@@ -128,8 +128,11 @@ Toggle& AddToggle(Parent parent, std::string name, const Placement& placement, b
     const float seconds = knob.object().IsActive() ? kSlideSeconds : 0;
     tween::Kill(track);
     tween::Kill(knob.object());
-    tween::To(track, track.color, now_on ? kCash : kSteel, seconds).SetRealTime();
-    tween::LocalMove(knob.object(), {now_on ? travel : -travel, 0, 0}, seconds).SetRealTime();
+    Tween tint = tween::To(track, track.color, now_on ? kCash : kSteel, seconds).SetRealTime();
+    Tween slide = tween::LocalMove(knob.object(), {now_on ? travel : -travel, 0, 0}, seconds).SetRealTime();
+    if (seconds > 0) return;
+    tint.Kill(true);
+    slide.Kill(true);
   });
   return toggle;
 }

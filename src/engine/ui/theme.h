@@ -72,9 +72,9 @@ struct Type {
 };
 
 // White with an ink outline: these read on anything.
-inline constexpr Type kTitle{{.size = 38, .outline = 0.11f}, kWhite};
-inline constexpr Type kLabel{{.size = 26, .outline = 0.12f}, kWhite};
-inline constexpr Type kSmallLabel{{.size = 18, .outline = 0.14f}, kWhite};
+inline constexpr Type kTitle{{.size = 38, .outline = 0.085f}, kWhite};
+inline constexpr Type kLabel{{.size = 26, .outline = 0.09f}, kWhite};
+inline constexpr Type kSmallLabel{{.size = 18, .outline = 0.11f}, kWhite};
 // For cards and bubbles.
 inline constexpr Type kHeading{{.size = 28}, kInk};
 inline constexpr Type kBody{{.size = 22, .wrap = true}, kInk};

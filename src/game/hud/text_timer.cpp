@@ -53,7 +53,7 @@ void UITextTimer::OnFirstFrame() {
 
 void UITextTimer::PerformTimeUpdateStep() {
   if (!updating) return;
-  timeLeft -= Time::UnscaledDelta() * timeMultiplier;
+  timeLeft = std::max(timeLeft - Time::UnscaledDelta() * timeMultiplier, 0.0);
   if (const int whole = static_cast<int>(timeLeft); whole != timeFlat) {
     timeFlat = whole;
     const std::string text = TimeText();

@@ -41,7 +41,7 @@ const vec4 kLipShade = vec4(0.74, 0.77, 0.86, 1.0);
 float Shape(vec2 p) {
   vec2 q = abs(p) - box.xy + box.z;
   float body = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - box.z;
-  float tail = max((length(vec2(p.x, 2.0)) - p.y - box.y - trim.w) * 0.7071, p.y + box.y * 0.3);
+  float tail = max((length(vec2(p.x, 2.0)) - p.y - box.y - trim.w) * 0.7071, p.y + box.y - trim.w);
   return trim.w > 0.0 ? min(body, tail) : body;
 }
 

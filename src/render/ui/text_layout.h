@@ -23,7 +23,7 @@ struct SetLetter {
 /// Ems from the baseline to the middle of a capital.
 inline constexpr float kCapitalMiddle = 0.35f;
 /// Ems that a picture takes up in a line.
-inline constexpr float kInlinePictureSize = 1.3f;
+inline constexpr float kInlinePictureSize = 1.4f;
 
 std::vector<SetLetter> SetText(const ui::Text& text, GlyphAtlas& atlas);
 

@@ -9,8 +9,9 @@ namespace {
 using Source = QuadPaint::Source;
 
 constexpr Color kShadow = Color::Hex(0x1B2550, 0.3f);
-constexpr float kExtraWeight = 0.022f;  ///< Ems added round every letter, which makes the type chunky.
-constexpr float kOutlineDrop = 0.6f;    ///< How far an outline hangs below its letter, in outline widths.
+constexpr float kExtraWeight = 0.022f;      ///< Ems added round every letter, which makes the type chunky.
+constexpr float kOutlineDrop = 0.6f;        ///< How far an outline hangs below its letter, in outline widths.
+constexpr float kInlineSymbolSize = 1.15f;  ///< Ems; a symbol fills its square more than an icon does.
 
 /// Lightens towards white, or darkens towards a cool shade.
 Color Shaded(Color color, float amount) {
@@ -105,13 +106,17 @@ void WidgetPainter::PaintText(const ui::Text& text) {
     Stamp stamp{set.glyph, set.glyph.coloured ? Source::Emoji : Source::Field, set.pen, letter.size, letter.color};
     if (letter.picture) {
       const Vec2 centre = set.pen + Vec2(kInlinePictureSize / 2, kCapitalMiddle) * letter.size;
-      stamp = StampOf(letter.picture, centre, kInlinePictureSize * letter.size, letter.color);
+      const float ems = letter.picture.kind == ui::Sprite::Kind::Symbol ? kInlineSymbolSize : kInlinePictureSize;
+      stamp = StampOf(letter.picture, centre, ems * letter.size, letter.color);
     }
     if (stamp.source != Source::Field) stamp.color = Color{}.WithAlpha(letter.color.a);
     stamps.push_back(stamp);
   }
   // All outlines first, so that none covers a neighbouring letter.
-  for (const Stamp& stamp : stamps) PaintOutline(stamp, text.style.outline, text.style.outline_color);
+  for (const Stamp& stamp : stamps) {
+    PaintOutline(stamp, text.style.outline, text.style.outline_color);
+    if (stamp.source == Source::Icon) PaintSilhouette(stamp, text.style.outline / 2, text.style.outline_color);
+  }
   for (const Stamp& stamp : stamps) PaintStamp(stamp, kExtraWeight);
 }
 
@@ -130,6 +135,18 @@ void WidgetPainter::PaintOutline(Stamp stamp, float spread, Color color) {
   PaintStamp(stamp, kExtraWeight + spread);
   stamp.origin.y -= kOutlineDrop * spread * stamp.em;
   PaintStamp(stamp, kExtraWeight + spread);
+}
+
+void WidgetPainter::PaintSilhouette(Stamp stamp, float spread, Color color) {
+  constexpr int kCopies = 8;
+  if (spread <= 0) return;
+  const Vec2 centre = stamp.origin;
+  stamp.color = color.WithAlpha(color.a * stamp.color.a);
+  for (int i = 0; i < kCopies; ++i) {
+    const float angle = 2 * kPi * i / kCopies;
+    stamp.origin = centre + Vec2(std::cos(angle), std::sin(angle) - kOutlineDrop / 2) * spread * stamp.em;
+    PaintStamp(stamp);
+  }
 }
 
 void WidgetPainter::PaintStamp(const Stamp& stamp, float spread, float sweep) {

@@ -36,6 +36,8 @@ class WidgetPainter {
   /// `spread` is in ems beyond the glyph's own edge.
   void PaintStamp(const Stamp& stamp, float spread = 0, float sweep = 1);
   void PaintOutline(Stamp stamp, float spread, Color color);
+  /// An outline for an icon, which has no distance field: dark copies in a ring behind it.
+  void PaintSilhouette(Stamp stamp, float spread, Color color);
   void PaintBox(Vec2 centre, const QuadPaint& paint);
   /// With the widget's opacity, and grey if it is in a disabled button.
   Color Shown(Color color) const;

@@ -120,21 +120,25 @@ ui::Image& AddFloorPlate(Label& label, const Sprite& picture, const Sprite& curr
   // The camera sees the floor at a slant; pictures and figures are drawn taller to make up for it.
   constexpr Vec3 kUpright{1, 1.2f, 1};
   ui::Image& plate = ui::AddPlate(AddCanvas(label, ui::Space::Floor), ui::Sized(kSide, kSide), color, 18);
-  ui::Image& edge = ui::AddPlate(plate, ui::Fill(3), ui::kWhite.WithAlpha(0), 15);
+  plate.shape.shading = 0.25f;
+  ui::Image& edge = ui::AddPlate(plate, ui::Fill(3), ui::kWhite.WithAlpha(0));
   edge.shape = {.radius = 15, .outline = 3.2f, .outline_color = ui::kWhite, .dash = 15};
+  ui::AddIcon(plate, ui::Center({0, 10}, {53, 53}), picture).object().SetLocalScale(kUpright);
 
-  ui::AddIcon(plate, ui::Center({0, 14}, {47, 47}), picture).object().SetLocalScale(kUpright);
-  ui::Widget& price = ui::Add(plate, "Price", ui::Center({0, -26}, {82, 26}));
+  // At the near edge, where the doctor does not hide it while he pays.
+  ui::Image& price = ui::AddPlate(plate, ui::Bottom({0, -5}, {84, 27}), ui::kInk, ui::kRound);
+  price.shape.outline = 1.8f;
+  price.shape.outline_color = ui::kWhite;
   price.object().SetLocalScale(kUpright);
+  ui::AddIcon(price, ui::Left({4, 0}, {25, 25}), currency);
   LabelText& number = label.object().Add<LabelText>();
-  ui::AddIcon(price, ui::Left({2, 0}, {27, 27}), currency);
-  number.m_Text = &ui::AddText(price, ui::Fill(27, -2, 0, -2), "", ui::kLabel.Sized(22));
+  number.m_Text = &ui::AddText(price, ui::Fill(29, 0, 7, 0), "", ui::kHeading.Sized(21).Colored(ui::kWhite));
   number.m_TextObject = &price.object();
   return plate;
 }
 
 void Lock(Label& label, const Sprite& picture) {
-  AddFloorPlate(label, picture, ui::kStarIcon, ui::kInk.WithAlpha(0.6f));
+  AddFloorPlate(label, picture, ui::kStarIcon, ui::kSlate.WithAlpha(0.75f));
 }
 
 void Buy(Label& label, const Sprite& picture, Color color, const char* mark, const Sprite& currency = ui::kCashIcon) {

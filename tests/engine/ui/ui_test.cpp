@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/input.h"
+#include "engine/graphics/camera.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/theme.h"
+#include "engine/ui/touch.h"
+#include "support/test_app.h"
+
+namespace bedside::ui {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+MATCHER_P(IsNear, wanted, "") { return glm::distance(Vec2(arg), wanted) < 0.01f; }
+
+class UiTest : public AppTest {
+ protected:
+  void OnStart() override {
+    screen = &AddScreen("Hud", order::kHud);
+    joystick = &AddJoystick();
+  }
+
+  Button& AddLoggedButton(Parent parent, const std::string& name, const Placement& placement) {
+    Button& button = AddButton(parent, name, placement);
+    button.on_click.Add([this, name] { clicks.push_back(name); });
+    return button;
+  }
+
+  static std::vector<std::string> Reachable() {
+    std::vector<std::string> names;
+    for (const ReachableButton& reachable : ReachableButtons()) names.push_back(reachable.button->object().name);
+    return names;
+  }
+
+  Canvas* screen = nullptr;
+  Joystick* joystick = nullptr;
+  std::vector<std::string> clicks;
+};
+
+TEST_F(UiTest, AnchorsHoldOnAnyScreenAndAgreeWithTheUiCamera) {
+  Widget& corner = Add(Add(screen, "Group"), "Corner", TopRight({10, 20}, {100, 40}));
+  Widget& footer = Add(screen, "Footer", AcrossBottom(0, 60));
+  SetBottomInset(50);
+  const std::pair<Vec2, float> kScreens[] = {{{540, 960}, 1}, {{1080, 2520}, 2}, {{1200, 480}, 0.5f}};
+  for (const auto& [pixels, scale] : kScreens) {
+    App().Resize(pixels);
+    Step();
+    EXPECT_THAT(corner.ScreenPosition(), IsNear(pixels - Vec2(60, 40) * scale));
+    EXPECT_THAT(Camera::Ui()->WorldToScreen(corner.object().Position()), IsNear(corner.ScreenPosition()));
+    EXPECT_THAT(footer.ScreenPosition(), IsNear(Vec2(pixels.x / 2, 80 * scale)));
+    EXPECT_FLOAT_EQ(footer.size().x, pixels.x / scale);
+  }
+}
+
+TEST_F(UiTest, AColumnClosesTheGapOfAHiddenMember) {
+  Layout& column = AddColumn(screen, Top({0, 0}, {0, 0}), 10);
+  Widget& background = Add(column, "Background");
+  Widget& first = Add(column, "First", Sized(80, 40));
+  Widget& second = Add(column, "Second", Sized(60, 20));
+  Step();
+  EXPECT_THAT(second.ScreenPosition(), IsNear(Vec2(270, 900)));
+  first.SetActive(false);
+  Step();
+  EXPECT_THAT(second.ScreenPosition(), IsNear(Vec2(270, 950)));
+  EXPECT_EQ(background.size(), Vec2(60, 20));
+}
+
+TEST_F(UiTest, AButtonClicksOnlyWhenLiftedOnItWhileItStillAnswers) {
+  Button& button = AddLoggedButton(screen, "Buy", Sized(200, 60));
+  const Vec2 on = button.ScreenPosition(), off = on + Vec2(0, 200);
+  Drag(on, off);
+  EXPECT_EQ(joystick->Direction(), Vec2(0));
+  Release();
+  Drag(off, on);
+  Release();
+  Press(on);
+  screen->interactable = false;
+  Release();
+  screen->interactable = true;
+  Press(on);
+  App().SetFocus(false);
+  Step();
+  App().SetFocus(true);
+  EXPECT_THAT(clicks, IsEmpty());
+
+  button.on_click.Add([&] { screen->object().Destroy(); });
+  Drag(on, off);
+  Drag(off, on);
+  Release();
+  EXPECT_THAT(clicks, ElementsAre("Buy"));
+}
+
+TEST_F(UiTest, AWorldButtonComesBeforeTheJoystickAndAfterAPanel) {
+  AddGameCamera(Object::Create("Rig"));
+  Object& label = Object::Create("Room").AddChild("Label", {2, 1, 3}, 135);
+  AddLoggedButton(AddWorldCanvas(label), "Claim", Sized(100, 50));
+  const Vec2 pixel = Camera::Main()->WorldToScreen(label.Position());
+  Drag(pixel, pixel + Vec2(30, 0));
+  EXPECT_EQ(joystick->Direction(), Vec2(0));
+  Release();
+  EXPECT_THAT(clicks, ElementsAre("Claim"));
+
+  const Modal modal = AddModal(AddScreen("Panel", order::kPanel), "Title", {200, 200});
+  EXPECT_THAT(Reachable(), ElementsAre("Close"));
+  Tap(pixel);
+  EXPECT_EQ(clicks.size(), 1u);
+
+  modal.root->SetActive(false);
+  EXPECT_THAT(Reachable(), ElementsAre("Claim"));
+  label.SetLocalScale(0);
+  EXPECT_FALSE(IsOverUi(pixel));
+}
+
+TEST_F(UiTest, DraggingAListScrollsItWithoutClickingAndClipsItsButtons) {
+  ScrollList& list = AddScrollList(screen, Sized(300, 200), 0);
+  for (const char* name : {"A", "B", "C", "D"}) AddLoggedButton(list.content, name, AcrossTop(0, 100));
+  Step();
+  EXPECT_THAT(Reachable(), ElementsAre("B", "A"));
+
+  Press({270, 420});
+  for (float y = 440; y < 800; y += 20) Press({270, y});
+  Release();
+  Run(1);
+  EXPECT_THAT(clicks, IsEmpty());
+  EXPECT_FLOAT_EQ(list.offset(), 200);
+  EXPECT_THAT(Reachable(), ElementsAre("D", "C"));
+  Tap(ReachableButtons().front().pixel);
+  EXPECT_THAT(clicks, ElementsAre("D"));
+
+  list.Reveal(*list.object().FindChild("B")->Get<Widget>());
+  EXPECT_FLOAT_EQ(list.offset(), 50);
+}
+
+TEST_F(UiTest, TheJoystickTrailsTheThumbAndTakesHoldAgainAfterABreak) {
+  Drag({100, 200}, {100 + Joystick::kReach / 2, 200});
+  EXPECT_THAT(joystick->Direction(), IsNear(Vec2(0.5f, 0)));
+  Press({500, 200});
+  EXPECT_THAT(joystick->Direction(), IsNear(Vec2(1, 0)));
+  Press({500 - 2 * Joystick::kReach, 200});
+  EXPECT_THAT(joystick->Direction(), IsNear(Vec2(-1, 0)));
+
+  joystick->SetEnabled(false);
+  Press({300, 200});
+  EXPECT_EQ(joystick->Direction(), Vec2(0));
+  joystick->SetEnabled(true);
+  Drag({300, 200}, {300, 400});
+  EXPECT_THAT(joystick->Direction(), IsNear(Vec2(0, 1)));
+  Release();
+  EXPECT_EQ(joystick->Direction(), Vec2(0));
+  EXPECT_FALSE(joystick->base->object().IsActive());
+}
+
+TEST_F(UiTest, AToggleSetWhileHiddenShowsItsStateAndTellsNobody) {
+  Toggle& toggle = AddToggle(screen, "Sound", Center({0, 0}, kToggleSize), true);
+  std::vector<bool> changes;
+  toggle.on_changed.Add([&](bool on) { changes.push_back(on); });
+  toggle.SetActive(false);
+  toggle.SetOnWithoutNotify(false);
+  EXPECT_LT(toggle.object().FindChild("Knob")->LocalPosition().x, 0);
+  toggle.SetActive(true);
+  Tap(toggle.ScreenPosition());
+  EXPECT_THAT(changes, ElementsAre(true));
+}
+
+TEST(RichText, TagsNestAndAnythingElseIsText) {
+  const auto letters = ParseRichText("<color=#FF0000>é<size=50%>b</size></color></color>c<model=gem>", 20, Color{});
+  ASSERT_EQ(letters.size(), 4u);
+  EXPECT_EQ(letters[0].code, U'é');
+  EXPECT_EQ(letters[1].color, Color::Hex(0xFF0000));
+  EXPECT_EQ(letters[1].size, 10);
+  EXPECT_EQ(letters[2].color, Color{});
+  EXPECT_EQ(letters[2].size, 20);
+  EXPECT_EQ(letters[3].picture, Sprite::Model("gem"));
+
+  const std::pair<const char*, const char*> kShown[] = {{"< 1<size=8>H</size>", "< 1H"},
+                                                        {"<size=big>a<", "<size=big>a<"},
+                                                        {"<color=#12>🙂", "<color=#12>🙂"},
+                                                        {"a\xE2\x82", "a\uFFFD"}};
+  for (const auto& [text, wanted] : kShown) {
+    std::string shown;
+    for (const StyledLetter& letter : ParseRichText(text, 20, Color{})) shown += EncodeUtf8(letter.code);
+    EXPECT_EQ(shown, wanted);
+  }
+}
+
+}  // namespace
+}  // namespace bedside::ui
