@@ -5,6 +5,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <future>
@@ -24,6 +26,26 @@ float TrebleGain(float cut_off) {
   constexpr float kShelfFrequency = 5000;
   return cut_off >= kOpenFilter ? 1 : 1 / std::hypot(1.0f, std::pow(kShelfFrequency / std::max(cut_off, 1.0f), 2.0f));
 }
+
+/// Shuts standard error while it lives: sound drivers print a screenful there when they find no card.
+class QuietErrors {
+ public:
+  QuietErrors() : original_(dup(STDERR_FILENO)) {
+    const int nowhere = original_ < 0 ? -1 : open("/dev/null", O_WRONLY);
+    if (nowhere < 0) return;
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  QuietErrors(const QuietErrors&) = delete;
+  ~QuietErrors() {
+    if (original_ < 0) return;
+    dup2(original_, STDERR_FILENO);
+    close(original_);
+  }
+
+ private:
+  int original_;
+};
 
 }  // namespace
 
@@ -140,6 +162,7 @@ class OpenAlOutput::Device {
 };
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::Open() {
+  const QuietErrors quiet;
   auto device = Device::Make(alcOpenDevice(nullptr), nullptr);
   return std::unique_ptr<OpenAlOutput>(device ? new OpenAlOutput(std::move(device)) : nullptr);
 }

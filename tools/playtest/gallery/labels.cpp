@@ -3,7 +3,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/model/model.h"
-#include "engine/ui/text.h"
+#include "engine/ui/theme.h"
 #include "game/hud/label_manager.h"
 #include "game/hud/label_widgets.h"
 #include "game/hud/recipe_label.h"
@@ -71,6 +71,22 @@ void ShowPlates(const std::vector<LabelEnum>& kinds, float north) {
   for (size_t i = 0; i < kinds.size(); ++i) ShowSample(kinds[i], {(i % 4 - 1.5f) * kPitch, north - i / 4 * kPitch});
 }
 
+/// Each picture of the table once; an item that has no model yet is left out.
+void AddPictureSheet() {
+  constexpr int kColumns = 9;
+  constexpr float kCell = 60;
+  const std::vector<std::string> models = ModelNames();
+  ui::Image& sheet = ui::AddPlate(ui::AddScreen("Pictures"), ui::Fill(), ui::kSky, 0);
+  std::vector<ui::Sprite> shown;
+  for (const LabelLook& look : LabelLooks()) {
+    const ui::Sprite& picture = look.picture;
+    if (!picture || std::ranges::count(shown, picture)) continue;
+    if (picture.kind == ui::Sprite::Kind::Model && !std::ranges::count(models, picture.name)) continue;
+    const Vec2 cell(shown.size() % kColumns, shown.size() / kColumns);
+    ui::AddIcon(sheet, ui::TopLeft(cell * kCell + 4.0f, Vec2(kCell - 8)), shown.emplace_back(picture));
+  }
+}
+
 const GalleryPage kLabels("labels", [](Studio& studio) {
   OpenEmptyRoom(studio);
   ShowBubbles();
@@ -81,6 +97,9 @@ const GalleryPage kLabels("labels", [](Studio& studio) {
   Object::Create("Room").AddChild("Doctor", {-3.15f, 0, -6.2f}, 180).Add<Model>("doctor");
   studio.Run(0.5f);
   studio.Shoot("labels");
+
+  studio.Open([] { AddPictureSheet(); });
+  studio.Shoot("label_pictures");
 });
 
 }  // namespace
