@@ -8,10 +8,12 @@
 #include "engine/core/content_path.h"
 #include "engine/core/log.h"
 #include "platform/curl_http_client.h"
+#include "platform/hardware.h"
 #include "platform/openal_output.h"
 #include "platform/sqlite_preference_store.h"
 #include "platform/window.h"
 #include "render/renderer.h"
+#include "standins/stand_ins.h"
 #include "world/start_game.h"
 
 namespace bedside {
@@ -37,6 +39,7 @@ Duration TimeSinceBoot() {
 void ProvidePlatform(const std::filesystem::path& data_dir) {
   ProvideService<PreferenceStore>(std::make_unique<SqlitePreferenceStore>(data_dir));
   ProvideService<HttpClient>(std::make_unique<CurlHttpClient>());
+  ProvideService<DeviceHardware>(std::make_unique<DeviceHardware>(DescribeHardware()));
   if (auto speaker = OpenAlOutput::Open()) ProvideService<AudioOutput>(std::move(speaker));
 }
 
@@ -73,6 +76,7 @@ void Play(const std::vector<std::string>& arguments) {
                    .deviceClock = Duration(std::chrono::system_clock::now().time_since_epoch()).count(),
                    .screenSize = window.Size()});
   ProvidePlatform(data_dir);
+  InstallStandIns(app);
   StartGame(app);
   RunFrames(app, window, renderer);
 }

@@ -2,19 +2,23 @@
 
 #include "engine/core/application.h"
 #include "engine/core/object.h"
-#include "engine/graphics/camera.h"
-#include "world/building/outdoors.h"
+#include "game/audio/audio_manager.h"
+#include "game/foundation/scene_loader.h"
+#include "kit/tavrix.h"
+#include "world/floor/floor_scenes.h"
+#include "world/screens/loading_screen.h"
 
 namespace bedside {
 
 void StartGame(Application& app) {
-  app.scenes.Register("Grounds", [] {
-    Object& grounds = Object::Create("Grounds");
-    AddGameCamera(grounds);
-    AddLawn(grounds, {{-20, -20}, {20, 20}});
-    AddGreenery(grounds, {{-8, -10}, {8, 14}});
+  for (const std::filesystem::path& file : FloorFiles()) RegisterFloor(ContentNode::Load(file));
+  app.scenes.Register("Loading", [] {
+    AddPublisherKit();
+    AddAudioManager();
+    AddLoadingScreen();
+    Object::Create("Loading controller").Add<LoadingController>();
   });
-  app.scenes.Open("Grounds");
+  app.scenes.Open("Loading");
 }
 
 }  // namespace bedside

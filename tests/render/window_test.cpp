@@ -110,7 +110,7 @@ TEST_F(WindowTest, TheMouseIsAThumbAndTheWindowsLifeReachesTheGame) {
 
 TEST(ProgramTest, BadSurroundingsEndItWithOneSentence) {
   const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bedside").string();
-  const TempDir folder;
+  const TemporaryFolder folder;
   const std::string dir = folder.path().string();
   const XServer server;
   const std::pair<std::string, const char*> cases[] = {

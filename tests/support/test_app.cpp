@@ -1,23 +1,10 @@
 #include "support/test_app.h"
 
-#include <cstdlib>
-
 #include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "platform/sqlite_preference_store.h"
 
 namespace bedside {
-
-TempDir::TempDir() {
-  std::string pattern = std::filesystem::temp_directory_path() / "bedside-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make " + pattern);
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 AppTest::AppTest() {
   settings.dataDir = DataDir();

@@ -12,21 +12,9 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "platform/temporary_folder.h"
 
 namespace bedside {
-
-/// A folder that is removed with all it holds.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 /// A test fails if it ends with a logged error that it has not taken with TakeErrors().
 class AppTest : public ::testing::Test {
@@ -69,7 +57,7 @@ class AppTest : public ::testing::Test {
   std::vector<LogEntry> log;  ///< Everything logged so far.
 
  private:
-  TempDir folder_;
+  TemporaryFolder folder_;
   std::vector<std::string> errors_;
   Subscription logSubscription_;
   std::unique_ptr<Application> app_;

@@ -20,6 +20,20 @@ struct PlayvornServerTime {
   BEDSIDE_RECORD(ts_int)
 };
 
+const std::string& InfoHost() { return Tavrix::Settings().servers.infoHost; }
+
+HttpRequest TimeRequest() { return PartnerRequest(InfoHost() + "/info", kTimeoutSeconds); }
+
+int TimeIn(const HttpResponse& response) {
+  if (!response.Succeeded() || response.status != kHttpOk) return kNoTime;
+  try {
+    return ReadDocument<PlayvornServerTime>(response.body).ts_int;
+  } catch (const JsonError& error) {
+    Log::Error(std::string("Error parsing server response: ") + error.what());
+    return kNoTime;
+  }
+}
+
 }  // namespace
 
 HttpRequest PartnerRequest(std::string url, float timeout_seconds) {
@@ -29,21 +43,20 @@ HttpRequest PartnerRequest(std::string url, float timeout_seconds) {
 }
 
 int PlayvornServerManager::GetServerTime() {
-  const std::string& host = Tavrix::Settings().servers.infoHost;
-  if (host.empty()) {
-    int time = kNoTime;
-    Tavrix::Logger().Guard(Tavrix::LoggerOrigin, "Partner time failure",
-                           [&] { time = Service<IPartnerPlatform>()->OfflineTime(); });
-    return time;
-  }
-  const HttpResponse response = Service<HttpClient>()->SendAndWait(PartnerRequest(host + "/info", kTimeoutSeconds));
-  if (!response.Succeeded() || response.status != kHttpOk) return kNoTime;
-  try {
-    return ReadDocument<PlayvornServerTime>(response.body).ts_int;
-  } catch (const JsonError& error) {
-    Log::Error(std::string("Error parsing server response: ") + error.what());
-    return kNoTime;
-  }
+  if (!InfoHost().empty()) return TimeIn(Service<HttpClient>()->SendAndWait(TimeRequest()));
+  int time = kNoTime;
+  Tavrix::Logger().Guard(Tavrix::LoggerOrigin, "Partner time failure",
+                         [&] { time = Service<IPartnerPlatform>()->OfflineTime(); });
+  return time;
+}
+
+ServerTimeRequest::ServerTimeRequest() {
+  if (!InfoHost().empty()) call_ = Service<HttpClient>()->Send(TimeRequest());
+}
+
+std::optional<int> ServerTimeRequest::Poll() {
+  if (!call_) return PlayvornServerManager::GetServerTime();
+  return call_->Poll() ? std::optional(TimeIn(call_->Response())) : std::nullopt;
 }
 
 }  // namespace bedside

@@ -1,0 +1,23 @@
+/// What the game asks of the device itself. Both are services, and either may be missing.
+#pragma once
+
+#include <string>
+
+namespace bedside {
+
+struct DeviceHardware {
+  int systemMemoryMb = 0;
+  int graphicsMemoryMb = 0;
+  std::string graphicsName;
+};
+
+class Vibrator {
+ public:
+  enum class Tap { Light, Firm };
+
+  virtual ~Vibrator() = default;
+  /// Whatever the device's own setting for touch feedback is.
+  virtual void Perform(Tap tap) = 0;
+};
+
+}  // namespace bedside

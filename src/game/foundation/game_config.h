@@ -1,0 +1,201 @@
+/// The game's balance values and switches, which the remote configuration may override.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/data/json_record.h"
+#include "kit/config/tavrix_config.h"
+
+namespace bedside {
+
+/// A switch is on at 1, a duration is in seconds, and a "level" is the unlock counter. Lists are texts of JSON whose
+/// keys need no quotes.
+struct GameConfig : TavrixConfig {
+  int RatePopUpAtLevel = 12;
+
+  // The cash bag.
+  float VideoBagRewardCostMultiplaier = 1;
+  int VideoBagRewardShowTime = 60;
+  int VideoBagMinimumCost = 100;
+  int VideoBagMaximumCost = 0;
+  int VideoBagMaximumCostActivationIndex = 223;
+  int ActivateUIRewardButton = 0;
+  int UIRewardShowDelayTime = 10;
+  int UIRewardDisapearTime = 10;
+  int ActivateLowerVideoBadCost = 0;
+  std::string LowerVideoBagCostProcent = "{1:100,2:100,3:100,4:100}";
+
+  // Interstitials.
+  int InterstitialFromLevel = 12;
+  int InterstitialBonusSum = 0;
+  int InterstitialCounterTimer = 5;
+  int UpgradePanelAdRewardFromLevel = 11;
+
+  // The starter pack and the cash offer.
+  int StarterPackMoneyCount = 10000;
+  int StarterPackTicketCount = 20;
+  int StarterPackGemCount = 100;
+  int StarterPackFirstShow = 1;
+  int StartedPackFromLevel = 13;
+  int HapticDisabledByDefault = 0;
+  int m_StartedPackShowTime = 7200;
+  int CashOfferMoneyMultiplaier = 6;
+  int CashOfferMinMoneySum = 10000;
+  int m_CashOfferShowTime = 28800;
+  int m_CashOfferDelayTime = 57600;
+
+  // Boosts.
+  int SpetcialOfferWorldPanelActivate = 0;
+  int SpecialOfferCloseButtonDelayTime = 180;
+  int SpecialOfferDefaultDelayTime = 300;
+  int SpecialOfferSpeedBoost = 1;
+  int specialOfferMagnet = 1;
+
+  // Switches and thresholds.
+  int dynamic_quality = 1;
+  int AfkInterstitialShowTime = 180;
+  int ActivateInterstitialTimer = 1;
+  int InterstitialShowFromCollectedMoney = 200;
+  int ActivateDebug = 0;
+  int ActivateUpgradePanel = 1;
+  int SeparateWorkersAndPlayerUpgrades = 0;
+  int LocalUpgradeCashAdDelayTime = 43200;
+  int ActivateTaskManager = 0;
+  int ActivateAllOffers = 0;
+  int ActivateAdBanners = 0;
+
+  // The welcome-back and new-floor offers.
+  int WelcomeBackOfferCashBagMultiplaier = 20;
+  int WelcomeBackOfferTicketCount = 20;
+  int WelcomeBackOfferDelayTime = 172800;
+  int WelcomeBackOfferActiveTime = 28800;
+  int NewFloorOfferCashBagMultiplaier = 30;
+  int NewFloorOfferTicketCount = 30;
+  int NewFloorOfferActiveTime = 14400;
+
+  // The emergency-call event. Lists have one number for each milestone, and are keyed by progress in per cent.
+  int EmergencyCallEventDuration = 1800;
+  int EmergencyCallEventDelayTime = 28800;
+  std::string EmergencyCallEventCashMinimumMilestoneSums = "[2000,3000,5000]";
+  std::string EmergencyCallEventCashBagMultiplaiers = "[2,3,5]";
+  std::string EmergencyCallEventMilestonesFloor1 = "{0:[25,50,100],25:[50,100,200],50:[50,100,200],75:[75,150,300]}";
+  std::string EmergencyCallCashBagMultiplaiersFloor1 = "{0:[1,2,3],25:[1,2,3],50:[1,2,3],75:[1,2,3]}";
+  std::string EmergencyCallCashMaxSumFloor1 = "[2000,3500,5500]";
+  std::string EmergencyCallEventMilestonesFloor2 = "{0:[25,50,100],25:[50,100,200],50:[50,100,200],75:[75,150,300]}";
+  std::string EmergencyCallCashBagMultiplaiersFloor2 = "{0:[0.5,1,2],25:[0.5,1,2],50:[0.5,1,2],75:[0.5,1,2]}";
+  std::string EmergencyCallCashMaxSumFloor2 = "[5000,10000,20000]";
+  std::string EmergencyCallEventMilestonesFloor3 = "{0:[50,100,200],25:[50,100,200],50:[75,150,300],75:[100,200,400]}";
+  std::string EmergencyCallCashBagMultiplaiersFloor3 = "{0:[0.5,1,2],25:[0.5,1,2],50:[0.5,1,2],75:[0.5,1,2]}";
+  std::string EmergencyCallCashMaxSumFloor3 = "[6000,12000,24000]";
+  std::string EmergencyCallEventMilestonesFloor4 = "{0:[25,50,100],25:[50,100,200],50:[100,200,400],75:[125,250,500]}";
+  std::string EmergencyCallCashBagMultiplaiersFloor4 = "{0:[0.5,1,2],25:[0.5,1,2],50:[0.5,1,2],75:[0.5,1,2]}";
+  std::string EmergencyCallCashMaxSumFloor4 = "[8500,17000,35000]";
+
+  // Rush hour.
+  int RushHourDuration = 180;
+  int RushHourTicketCount = 20;
+  int RushHourCashBagMultiplaier = 5;
+
+  // {floor x 1000 + position in the floor's table: price}
+  std::string Floor1ProgressionPriceList =
+      "{1001:0,1002:0,1003:0,1004:0,1005:0,1006:0,1007:0,1008:0,1009:0,1010:30,1011:30,1012:30,1013:25}";
+  std::string Floor2ProgressionPriceList =
+      "{2001:0,2002:0,2003:0,2004:0,2005:0,2006:0,2007:0,2008:0,2009:0,2010:150,2011:0,2012:0,2013:0,2014:150,"
+      "2015:70,2152:5100}";
+  std::string Floor3ProgressionPriceList = "{3001:0,3002:0,3003:0,3004:0,3005:0,3006:500,3009:550,3010:600,3179:6200}";
+  std::string Floor4ProgressionPriceList = "{4001:0,4002:0,4003:0,4004:0,4005:1000,4008:1050,4009:1100,4252:8700}";
+
+  // {floor x 100 + billboard: 0 or 1}
+  std::string Floor1AdBannerActivationList =
+      "{101:1,102:1,103:0,104:0,105:1,106:1,107:0,108:1,109:0,110:0,111:1,112:0}";
+  std::string Floor2AdBannerActivationList =
+      "{201:0,202:1,203:0,204:0,205:1,206:0,207:1,208:0,209:0,210:0,211:1,212:1,213:0,214:0,215:1}";
+  std::string Floor3AdBannerActivationList =
+      "{301:0,302:1,303:0,304:1,305:0,306:0,307:1,308:0,309:0,310:1,311:1,312:0,313:0,314:0,315:1,316:0,317:0,318:0}";
+  std::string Floor4AdBannerActivationList =
+      "{401:0,402:0,403:1,404:0,405:1,406:1,407:0,408:0,409:0,410:1,411:0,412:1,413:0,414:0,415:0,416:1,417:1,"
+      "418:0,419:0,420:0,421:0,422:0}";
+
+  // {floor x 100 + upgrade: price}
+  std::string Floor1Level1LocalUpgradePriceList = "{101:60,102:80,103:100,104:120,105:135,106:150}";
+  std::string Floor1Level2LocalUpgradePriceList = "{101:150,102:180,103:210,104:250,105:300,106:350}";
+  std::string Floor1Level3LocalUpgradePriceList = "{101:400,102:500,103:600,104:700,105:800,106:950}";
+  std::string Floor1Level4LocalUpgradePriceList = "{101:900,102:950,103:1000,104:1050,105:1100,106:1150}";
+  std::string Floor1Level5LocalUpgradePriceList = "{101:1250,102:1350,103:1400,104:1500,105:1600,106:1850}";
+  std::string Floor2Level1LocalUpgradePriceList = "{201:500,202:800,203:1100,204:1400,205:1600,206:1800}";
+  std::string Floor2Level2LocalUpgradePriceList = "{201:1900,202:2100,203:2400,204:2600,205:2800,206:3200}";
+  std::string Floor2Level3LocalUpgradePriceList = "{201:3300,202:3700,203:4100,204:4400,205:4800,206:5200}";
+  std::string Floor2Level4LocalUpgradePriceList = "{201:5300,202:5600,203:5900,204:6100,205:6400,206:6900}";
+  std::string Floor2Level5LocalUpgradePriceList = "{201:7000,202:7500,203:8000,204:8500,205:9000,206:9300}";
+  std::string Floor3Level1LocalUpgradePriceList = "{301:500,302:700,303:800,304:1100,305:1400,306:1600}";
+  std::string Floor3Level2LocalUpgradePriceList = "{301:1700,302:2000,303:2300,304:2600,305:2900,306:3300}";
+  std::string Floor3Level3LocalUpgradePriceList = "{301:3400,302:4000,303:4600,304:5200,305:5800,306:6300}";
+  std::string Floor3Level4LocalUpgradePriceList = "{301:6400,302:6800,303:7500,304:8000,305:8500,306:8900}";
+  std::string Floor3Level5LocalUpgradePriceList = "{301:9000,302:9500,303:10000,304:10500,305:11000,306:11700}";
+  std::string Floor4Level1LocalUpgradePriceList = "{401:1000,402:1300,403:1600,404:1900,405:2000,406:2150}";
+  std::string Floor4Level2LocalUpgradePriceList = "{401:3400,402:3800,403:4100,404:4500,405:5000,406:5500}";
+  std::string Floor4Level3LocalUpgradePriceList = "{401:5600,402:6200,403:6800,404:7400,405:8000,406:8400}";
+  std::string Floor4Level4LocalUpgradePriceList = "{401:8500,402:8800,403:9100,404:9400,405:9800,406:10200}";
+  std::string Floor4Level5LocalUpgradePriceList = "{401:10000,402:11500,403:13000,404:14500,405:16000,406:16500}";
+
+  BEDSIDE_RECORD(
+      RatePopUpAtLevel, VideoBagRewardCostMultiplaier, VideoBagRewardShowTime, VideoBagMinimumCost, VideoBagMaximumCost,
+      VideoBagMaximumCostActivationIndex, ActivateUIRewardButton, UIRewardShowDelayTime, UIRewardDisapearTime,
+      ActivateLowerVideoBadCost, LowerVideoBagCostProcent, InterstitialFromLevel, InterstitialBonusSum,
+      InterstitialCounterTimer, UpgradePanelAdRewardFromLevel, StarterPackMoneyCount, StarterPackTicketCount,
+      StarterPackGemCount, StarterPackFirstShow, StartedPackFromLevel, HapticDisabledByDefault, m_StartedPackShowTime,
+      CashOfferMoneyMultiplaier, CashOfferMinMoneySum, m_CashOfferShowTime, m_CashOfferDelayTime,
+      SpetcialOfferWorldPanelActivate, SpecialOfferCloseButtonDelayTime, SpecialOfferDefaultDelayTime,
+      SpecialOfferSpeedBoost, specialOfferMagnet, dynamic_quality, AfkInterstitialShowTime, ActivateInterstitialTimer,
+      InterstitialShowFromCollectedMoney, ActivateDebug, ActivateUpgradePanel, SeparateWorkersAndPlayerUpgrades,
+      LocalUpgradeCashAdDelayTime, ActivateTaskManager, ActivateAllOffers, ActivateAdBanners,
+      WelcomeBackOfferCashBagMultiplaier, WelcomeBackOfferTicketCount, WelcomeBackOfferDelayTime,
+      WelcomeBackOfferActiveTime, NewFloorOfferCashBagMultiplaier, NewFloorOfferTicketCount, NewFloorOfferActiveTime,
+      EmergencyCallEventDuration, EmergencyCallEventDelayTime, EmergencyCallEventCashMinimumMilestoneSums,
+      EmergencyCallEventCashBagMultiplaiers, EmergencyCallEventMilestonesFloor1, EmergencyCallCashBagMultiplaiersFloor1,
+      EmergencyCallCashMaxSumFloor1, EmergencyCallEventMilestonesFloor2, EmergencyCallCashBagMultiplaiersFloor2,
+      EmergencyCallCashMaxSumFloor2, EmergencyCallEventMilestonesFloor3, EmergencyCallCashBagMultiplaiersFloor3,
+      EmergencyCallCashMaxSumFloor3, EmergencyCallEventMilestonesFloor4, EmergencyCallCashBagMultiplaiersFloor4,
+      EmergencyCallCashMaxSumFloor4, RushHourDuration, RushHourTicketCount, RushHourCashBagMultiplaier,
+      Floor1ProgressionPriceList, Floor2ProgressionPriceList, Floor3ProgressionPriceList, Floor4ProgressionPriceList,
+      Floor1AdBannerActivationList, Floor2AdBannerActivationList, Floor3AdBannerActivationList,
+      Floor4AdBannerActivationList, Floor1Level1LocalUpgradePriceList, Floor1Level2LocalUpgradePriceList,
+      Floor1Level3LocalUpgradePriceList, Floor1Level4LocalUpgradePriceList, Floor1Level5LocalUpgradePriceList,
+      Floor2Level1LocalUpgradePriceList, Floor2Level2LocalUpgradePriceList, Floor2Level3LocalUpgradePriceList,
+      Floor2Level4LocalUpgradePriceList, Floor2Level5LocalUpgradePriceList, Floor3Level1LocalUpgradePriceList,
+      Floor3Level2LocalUpgradePriceList, Floor3Level3LocalUpgradePriceList, Floor3Level4LocalUpgradePriceList,
+      Floor3Level5LocalUpgradePriceList, Floor4Level1LocalUpgradePriceList, Floor4Level2LocalUpgradePriceList,
+      Floor4Level3LocalUpgradePriceList, Floor4Level4LocalUpgradePriceList, Floor4Level5LocalUpgradePriceList)
+};
+
+/// The record in force: the built-in one until the kit has started.
+const GameConfig& Config();
+const GameConfig& BuiltInConfig();
+
+/// A list-valued setting.
+using ConfigList = std::string GameConfig::*;
+
+/// Reads a list as a map or vector. One that does not parse gives the built-in values.
+template <class T>
+T ReadConfigList(ConfigList list) {
+  try {
+    return FromJsonText<T>(Config().*list);
+  } catch (const JsonError&) {
+    return FromJsonText<T>(BuiltInConfig().*list);
+  }
+}
+
+inline constexpr int kFloorCount = 4;
+inline constexpr int kLevelsPerFloor = 5;
+
+// Floors and levels count from 1.
+ConfigList ProgressionPriceList(int floor);
+ConfigList AdBannerActivationList(int floor);
+ConfigList LocalUpgradePriceList(int floor, int level);
+ConfigList EmergencyCallMilestoneList(int floor);
+ConfigList EmergencyCallMultiplierList(int floor);
+ConfigList EmergencyCallMaxCashList(int floor);
+
+}  // namespace bedside

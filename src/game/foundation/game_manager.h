@@ -1,0 +1,93 @@
+/// The hub of a floor: the game-wide flags, the unlock counter, and the order in which the floor's managers start.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/singleton.h"
+#include "game/items/medicine_type.h"
+#include "game/saving/saveable.h"
+
+namespace bedside {
+
+class OptionPanel;
+class SaveProgression;
+class UIManager;
+
+class GameManager : public SingletonBase<GameManager>, public ISaveable {
+ public:
+  // The player's settings, which outlive a floor.
+  static inline AppStatic<bool> m_IsSoundOn{true};
+  static inline AppStatic<bool> m_IsMusicOn{true};
+  static inline AppStatic<bool> m_IsHapticOn{true};
+
+  UIManager* m_UiManager = nullptr;
+  SaveProgression* m_SaveProgression = nullptr;
+  OptionPanel* m_OptionPanel = nullptr;
+
+  /// One more than the number of objects unlocked so far; the game's "level" for gates and analytics.
+  int m_HowMuchObjectUnlocked = 1;
+  bool m_IsFirstPlay = true;
+  bool m_FirstTimeStarterPackShown = false;
+  bool m_UpgradeTask = false;  ///< An upgrade task is open.
+
+  // The developer's switches.
+  bool m_IsAdShowDisable = false;
+  bool m_IsRewardVideoDisable = false;  ///< Rewards are granted without their ad.
+  bool m_IsProjectTimeIncrease = false;
+
+  // What the progression introduced last; whoever spawns the first patient for it clears it.
+  std::optional<MedicineType> m_IntriduceMedicineIndex;
+  std::optional<MedicineType> m_IntruduceEmergencyMedicineIndex;
+  std::optional<MedicineType> m_SpawnFirstPatient;
+
+  Event<> m_ActivateTutorial;          ///< The very first play begins.
+  Event<> m_DebugIncreaseObjectCount;  ///< The unlock counter is about to rise.
+  Event<> m_ShowHelpButton;
+  Event<> m_OnEnableStartedPackButton;
+
+  void Save() { SaveOne(*this); }
+  void IncreaseObjectUnlockedCount();
+  bool IsInterstitialAvalableByLevel() const;
+  bool IsStartedPackAvalableByLevel() const;
+  bool CanUseUpgrade(int index) const { return index < m_HowMuchObjectUnlocked; }
+
+  void EnableInterstitial();
+  // Each flips its switch and saves.
+  void IsAdShowDisable() { Flip(m_IsAdShowDisable); }
+  void IsVideoRewardDisableEnable() { Flip(m_IsRewardVideoDisable); }
+  void ProjectSpeedIncreaseEnableDisable() { Flip(m_IsProjectTimeIncrease); }
+
+  /// Shows the joystick hint.
+  void EnableTutorial();
+  /// Hides it, once in a run.
+  void DisableTutorial();
+
+  void IntriduceNewMedicineByType(MedicineType type) { m_IntriduceMedicineIndex = type; }
+  void IntruduceNewEmergencyMedicine(MedicineType type) { m_IntruduceEmergencyMedicineIndex = type; }
+  void IntriduceNewPatient(MedicineType type) { m_SpawnFirstPatient = type; }
+
+  UIManager* UIManagerReturn() const { return m_UiManager; }
+  SaveProgression* ReturnSaveProgression() const { return m_SaveProgression; }
+
+  static int GetBuildNumberInt() { return 4; }
+  static std::string GetBuildNumber() { return std::to_string(GetBuildNumberInt()); }
+  static std::string GetVersionNumberString();
+  static std::string GetVersionString() { return "v" + GetVersionNumberString() + " (" + GetBuildNumber() + ")"; }
+
+  SaveState CaptureState() const override;
+  void RestoreState(const SaveState& state) override;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnFirstFrame() override;
+
+ private:
+  void Flip(bool& flag);
+  void BeginFirstPlay();
+  void OfferHelpButton();
+
+  bool m_InterstitialAdWasEanble = false;
+  bool m_IsDisableTutorial = false;
+};
+
+}  // namespace bedside

@@ -1,0 +1,91 @@
+#include "game/foundation/scene_loader.h"
+
+#include "engine/core/application.h"
+#include "engine/core/time.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/image.h"
+#include "game/foundation/game_config.h"
+#include "game/foundation/game_quality.h"
+#include "kit/partner/playvorn.h"
+#include "kit/tavrix.h"
+
+namespace bedside {
+namespace {
+
+constexpr float EXPECTED_LOAD_TIME = 5;
+constexpr float FADE_DURATION = 0.5f;
+constexpr float kFadeOutDelay = 1;
+constexpr float kLoadedAbove = 0.89f;
+/// The bar ignores reports within this range.
+constexpr Vec2 kStillRange{0.72f, 0.73f};
+
+}  // namespace
+
+std::string FloorSceneName(int floor) { return std::to_string(floor) + "_Floor"; }
+
+void SceneLoader::OnCreate() {
+  if (Instance) return object().Destroy();
+  Instance = this;
+  object().KeepAcrossScenes();
+  object().SetActive(false);
+}
+
+std::string SceneLoader::GetLastLoadedScene() {
+  const std::string stored = Preferences::GetString(LAST_SCENE_KEY);
+  for (int floor = 1; floor <= kFloorCount; ++floor) {
+    if (stored == FloorSceneName(floor) && App().scenes.Has(stored)) return stored;
+  }
+  return DEFAULT_SCENE;
+}
+
+void SceneLoader::LoadScene(const std::string& name) {
+  OnStartLoad(name);
+  object().SetActive(true);
+  ShowProgress(0);
+  tween::KillAll();
+
+  sceneLoading = App().scenes.LoadAsync(name);
+  sceneLoading->allowActivation = false;
+  sceneLoading->completed.Add([this, name] { FinishLoad(name); });
+  progressScene = 0;
+  loading = true;
+}
+
+void SceneLoader::LoadSceneWithAnim(const std::string& name) {
+  object().SetActive(true);
+  ShowProgress(0);
+  tween::Kill(*bgCanvasGroup);
+  tween::Fade(*bgCanvasGroup, 1, FADE_DURATION).OnComplete([this, name] { LoadScene(name); });
+}
+
+void SceneLoader::OnFrame() {
+  if (!loading) return;
+  const bool remoteDone = Tavrix::Initialized();
+  const float progress = sceneLoading->progress;
+  if (progress < kStillRange[0] || progress > kStillRange[1]) progressScene = progress;
+  remoteLoadTime += Time::UnscaledDelta();
+  ShowProgress(remoteDone ? progressScene : (progressScene + Clamp01(remoteLoadTime / EXPECTED_LOAD_TIME)) / 2);
+
+  if (!remoteDone || progressScene <= kLoadedAbove) return;
+  GameQuality::SetupQualitySettings();
+  Playvorn::ShowBanner();
+  sceneLoading->allowActivation = true;
+  loading = false;
+}
+
+void SceneLoader::ShowProgress(float share) {
+  fillImage->fill = Clamp01(share);
+  const float x = fillImage->size().x * (fillImage->fill - 0.5f);
+  m_Fatty->object().SetLocalPosition({x, m_Fatty->object().LocalPosition().y, 0});
+}
+
+void SceneLoader::FinishLoad(const std::string& name) {
+  ShowProgress(1);
+  Preferences::SetString(LAST_SCENE_KEY, name);
+  tween::Kill(*bgCanvasGroup);
+  tween::Fade(*bgCanvasGroup, 0, FADE_DURATION).SetDelay(kFadeOutDelay).OnComplete([this] {
+    object().SetActive(false);
+  });
+}
+
+}  // namespace bedside

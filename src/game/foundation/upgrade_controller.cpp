@@ -1,0 +1,116 @@
+#include "game/foundation/upgrade_controller.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "game/foundation/game_config.h"
+#include "game/foundation/game_manager.h"
+
+namespace bedside {
+namespace {
+
+bool OnlyThePlayerDraws() { return Config().SeparateWorkersAndPlayerUpgrades == 1; }
+
+}  // namespace
+
+const UpgradesDatabase& UpgradeController::DatabaseInUse() const {
+  return OnlyThePlayerDraws() ? onlyPlayerUpgradesDatabase : upgradesDatabase;
+}
+
+UpgradeController::UpgradeInfo* UpgradeController::FindInfo(const std::string& label) {
+  const auto found = std::ranges::find_if(
+      upgradeInfos, [&](const UpgradeInfo& info) { return info.upgradeData.upgradeLabel == label; });
+  return found == upgradeInfos.end() ? nullptr : &*found;
+}
+
+void UpgradeController::CompleteList() {
+  if (upgradeInfos.size() == DatabaseInUse().upgradesDatabase.size()) return;
+  for (const UpgradesDatabase::UpgradeData& data : DatabaseInUse().upgradesDatabase) {
+    if (!FindInfo(data.upgradeLabel)) upgradeInfos.push_back({data});
+  }
+}
+
+std::vector<const UpgradeController::UpgradeInfo*> UpgradeController::GetUpgradeInfos(Scope scope) {
+  if (Config().ActivateUpgradePanel == 0 || (OnlyThePlayerDraws() && scope != Scope::GLOBAL)) return {};
+  CompleteList();  // Someone's first frame may come before ours.
+  std::vector<const UpgradeInfo*> infos;
+  for (const UpgradeInfo& info : upgradeInfos) {
+    if (info.upgradeData.upgradeScopeType == scope) infos.push_back(&info);
+  }
+  return infos;
+}
+
+void UpgradeController::IncreaseUpgradeLevel(const std::string& label, bool shouldSave) {
+  if (UpgradeInfo* info = FindInfo(label)) {
+    info->IncreaseLevel();
+    OnUpgradeLevelUp();
+  } else {
+    Log::Warning("Could not find UpgradeInfo with label " + label + ". Upgrade level not increased.");
+  }
+  if (shouldSave) SaveOne(*this);
+}
+
+UpgradeController::Cards UpgradeController::GetRandomUpgrades() {
+  Excluded excluded;
+  for (const UpgradeInfo& info : upgradeInfos) {
+    if (info.IsMaxLevel() || !GameManager::Instance()->CanUseUpgrade(info.upgradeData.minTaskToUnlock)) {
+      excluded.push_back(&info);
+    }
+  }
+
+  Cards cards{};
+  const size_t playersSlot = OnlyThePlayerDraws() ? 0 : Random::Range(0, static_cast<int>(cards.size()));
+  for (size_t slot = 0; slot < cards.size(); ++slot) {
+    if (OnlyThePlayerDraws() || slot == playersSlot) cards[slot] = GetRandomGlobalUpgrade(excluded);
+    if (!OnlyThePlayerDraws() && !cards[slot]) cards[slot] = GetRandomNonGlobalUpgrade(excluded);
+    excluded.push_back(cards[slot]);
+  }
+  return cards;
+}
+
+std::vector<const UpgradeController::UpgradeInfo*> UpgradeController::LowestLevelled(
+    bool global, const Excluded& excludeList) const {
+  std::vector<const UpgradeInfo*> lowest;
+  for (const UpgradeInfo& info : upgradeInfos) {
+    const bool isGlobal = info.upgradeData.upgradeScopeType == Scope::GLOBAL;
+    if (isGlobal != global || std::ranges::count(excludeList, &info) > 0) continue;
+    if (!lowest.empty() && info.upgradeLevel < lowest[0]->upgradeLevel) lowest.clear();
+    if (lowest.empty() || info.upgradeLevel == lowest[0]->upgradeLevel) lowest.push_back(&info);
+  }
+  return lowest;
+}
+
+const UpgradeController::UpgradeInfo* UpgradeController::GetRandomGlobalUpgrade(const Excluded& excludeList) const {
+  const auto candidates = LowestLevelled(true, excludeList);
+  return candidates.empty() ? nullptr : Random::Pick(candidates);
+}
+
+const UpgradeController::UpgradeInfo* UpgradeController::GetRandomNonGlobalUpgrade(const Excluded& excludeList) const {
+  const auto candidates = LowestLevelled(false, excludeList);
+  if (!candidates.empty()) return candidates.front();
+  return upgradeInfos.empty() ? nullptr : &upgradeInfos.front();
+}
+
+std::vector<int> UpgradeController::GetSpinWeights(const std::vector<Scope>& cards) const {
+  std::vector<int> weights;
+  for (const Scope scope : cards) weights.push_back(upgradesDatabase.GetSpinWeight(scope));
+  return weights;
+}
+
+SaveState UpgradeController::CaptureState() const {
+  SaveState state;
+  for (const UpgradeInfo& info : upgradeInfos) state.Set(info.upgradeData.upgradeLabel, info.upgradeLevel);
+  return state;
+}
+
+void UpgradeController::RestoreState(const SaveState& state) {
+  upgradeInfos.clear();
+  for (const auto& [label, text] : state.Entries()) {
+    UpgradeInfo info{DatabaseInUse().GetUpgradeByLabel(label)};
+    if (info.upgradeData.upgradeLabel.empty()) continue;
+    state.Read(label, info.upgradeLevel);
+    info.upgradeLevel = std::max(info.upgradeLevel, 0);
+    upgradeInfos.push_back(std::move(info));
+  }
+}
+
+}  // namespace bedside

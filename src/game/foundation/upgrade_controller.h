@@ -1,0 +1,57 @@
+/// The levels of the permanent upgrades: one record for all floors.
+#pragma once
+
+#include <array>
+
+#include "engine/core/singleton.h"
+#include "game/foundation/upgrades_database.h"
+#include "game/saving/saveable.h"
+
+namespace bedside {
+
+class UpgradeController : public SingletonBase<UpgradeController>, public ISaveable {
+ public:
+  using Scope = UpgradesDatabase::UpgradeScopeType;
+
+  struct UpgradeInfo {
+    UpgradesDatabase::UpgradeData upgradeData;
+    int upgradeLevel = 0;
+
+    const UpgradesDatabase::UpgradeData& GetUpgradeData() const { return upgradeData; }
+    int GetCurrentLevel() const { return upgradeLevel; }
+    float AppliedValue() const { return upgradeData.GetAppliedValueForLevel(upgradeLevel); }
+    bool IsMaxLevel() const { return upgradeLevel >= upgradeData.maxLevel; }
+    void IncreaseLevel() { upgradeLevel += IsMaxLevel() ? 0 : 1; }
+    void ResetLevel() { upgradeLevel = 0; }
+  };
+  /// The three cards of a draw; null where there is nothing left to offer.
+  using Cards = std::array<const UpgradeInfo*, 3>;
+
+  UpgradesDatabase upgradesDatabase;
+  /// In use while workers are upgraded at their floor's stations instead.
+  UpgradesDatabase onlyPlayerUpgradesDatabase;
+  Event<> OnUpgradeLevelUp;
+
+  std::vector<const UpgradeInfo*> GetUpgradeInfos(Scope scope);
+  void IncreaseUpgradeLevel(const std::string& label, bool shouldSave);
+  Cards GetRandomUpgrades();
+  std::vector<int> GetSpinWeights(const std::vector<Scope>& cards) const;
+
+  SaveState CaptureState() const override;
+  void RestoreState(const SaveState& state) override;
+  void OnFirstFrame() override { CompleteList(); }
+
+ private:
+  using Excluded = std::vector<const UpgradeInfo*>;
+
+  const UpgradesDatabase& DatabaseInUse() const;
+  UpgradeInfo* FindInfo(const std::string& label);
+  void CompleteList();
+  std::vector<const UpgradeInfo*> LowestLevelled(bool global, const Excluded& excludeList) const;
+  const UpgradeInfo* GetRandomGlobalUpgrade(const Excluded& excludeList) const;
+  const UpgradeInfo* GetRandomNonGlobalUpgrade(const Excluded& excludeList) const;
+
+  std::vector<UpgradeInfo> upgradeInfos;
+};
+
+}  // namespace bedside

@@ -1,0 +1,27 @@
+/// How every full-screen panel opens and closes.
+#pragma once
+
+#include "engine/ui/theme.h"
+
+namespace bedside {
+
+/// A member of the panel's component, which the screen sets from its ui::AddModal. It starts closed.
+class ModalPanel {
+ public:
+  ModalPanel() = default;
+  ModalPanel(ui::Widget& root, ui::Widget& background, ui::Widget& card);
+  ModalPanel(const ui::Modal& modal) : ModalPanel(*modal.root, *modal.dimmer, *modal.card) {}
+
+  /// Takes the joystick away, fades the background in and springs the card open.
+  void Open() const;
+  /// Hides it at once and gives the joystick back.
+  void Close() const;
+  bool IsOpen() const { return root_->object().IsActiveSelf(); }
+
+ private:
+  ui::Widget* root_ = nullptr;
+  ui::Widget* background_ = nullptr;
+  ui::Widget* card_ = nullptr;
+};
+
+}  // namespace bedside

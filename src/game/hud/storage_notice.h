@@ -1,0 +1,25 @@
+/// Tells the player when saved progress was found damaged, or cannot be written.
+#pragma once
+
+#include <string>
+
+#include "engine/core/object.h"
+
+namespace bedside {
+
+namespace ui {
+class Text;
+}
+
+class StorageNotice : public Component {
+ public:
+  Object* card = nullptr;
+  ui::Text* text = nullptr;
+
+  void OnEnable() override { StartRoutine(Watch()); }
+
+ private:
+  Routine Watch();
+};
+
+}  // namespace bedside

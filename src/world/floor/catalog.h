@@ -1,0 +1,37 @@
+/// Everything that a floor can be made of. Each family of prefabs adds itself in catalog.cpp.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bedside {
+
+class Floor;
+struct Fixture;
+
+struct Catalog {
+  using Step = std::function<void(Floor&)>;
+
+  struct Prefab {
+    std::vector<std::string_view> keys;  ///< What its line may have besides id, prefab, at, facing and active.
+    std::function<void(Floor&, Fixture&)> build;
+  };
+  struct Section {
+    std::string_view key;  ///< At the top of the floor's file. `build` runs with or without it.
+    Step build;
+  };
+
+  // In the order in which they are built, and so created.
+  std::vector<Step> managers;  ///< Managers and screens, which every floor has; before the saved state is restored.
+  std::map<std::string, Prefab, std::less<>> prefabs;
+  std::vector<Section> sections;
+  /// Run by `playtest check` on the built floor, before any hook; they report through Floor::Require.
+  std::vector<Step> rules;
+};
+
+const Catalog& TheCatalog();
+
+}  // namespace bedside

@@ -1,0 +1,21 @@
+/// Floors as scenes, and the checking of their files.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/data/content.h"
+
+namespace bedside {
+
+/// content/floors/floor_N.yaml, for the floors that have one.
+std::vector<std::filesystem::path> FloorFiles();
+
+/// Makes the floor a scene of the application, under its name ("1_Floor"), in place of any other of that number.
+std::string RegisterFloor(const ContentNode& file);
+
+/// Opens the floor, and answers "file:line: rule" for each mistake and breach of a content rule.
+std::vector<std::string> CheckFloor(const ContentNode& file);
+
+}  // namespace bedside

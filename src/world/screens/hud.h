@@ -1,0 +1,26 @@
+/// The HUD: its canvas, the counters and the settings button, and the places where other features put their buttons.
+#pragma once
+
+#include "engine/ui/theme.h"
+
+namespace bedside {
+
+class Floor;
+
+/// Found with `floor.The<Hud>()`. The top centre is the star bar's, and the lower half is the thumb's.
+class Hud : public Component {
+ public:
+  /// The room right of the settings button, for the player's level.
+  static inline const ui::Placement kPlayerLevel = ui::TopLeft({78, 14}, {60, 60});
+  static inline const ui::Placement kStarBar = ui::Top({0, 25}, {196, 38});
+
+  ui::Canvas* canvas = nullptr;
+  ui::Canvas* flyingIcons = nullptr;  ///< Over the panels.
+  // Columns of side buttons, down the two edges.
+  ui::Layout* left = nullptr;
+  ui::Layout* right = nullptr;
+};
+
+void AddHud(Floor& floor);
+
+}  // namespace bedside

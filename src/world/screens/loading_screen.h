@@ -1,0 +1,10 @@
+/// The loading screen's layout.
+#pragma once
+
+namespace bedside {
+
+class SceneLoader;
+
+SceneLoader& AddLoadingScreen();
+
+}  // namespace bedside

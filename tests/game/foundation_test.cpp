@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/quality.h"
+#include "engine/io/device.h"
+#include "engine/io/preferences.h"
+#include "game/currency/currency_flight.h"
+#include "game/foundation/game_config.h"
+#include "game/foundation/game_manager.h"
+#include "game/foundation/game_quality.h"
+#include "game/foundation/helper.h"
+#include "game/foundation/scene_loader.h"
+#include "game/foundation/upgrade_controller.h"
+#include "game/saving/persistent_data.h"
+#include "support/game_test.h"
+
+namespace bedside {
+namespace {
+
+using ::testing::HasSubstr;
+using Scope = UpgradeController::Scope;
+
+struct FoundationTest : GameTest {
+  void Play() { GameTest::Play("floor: 1"); }
+  static void FlyBills(int count, int value) {
+    for (int i = 0; i < count; ++i) CashUISpawner::Instance()->SpawnCurrency(nullptr, value);
+  }
+};
+
+TEST_F(FoundationTest, TheWalletAndTheSettingsSurviveAKill) {
+  Play();
+  FlyBills(10, 12);
+  Wallet().AddGem(3);
+  ASSERT_TRUE(TapButton("Settings"));
+  Run(1);
+  EXPECT_FALSE(TapButton("Settings")) << "the panel covers the HUD";
+  ASSERT_TRUE(TapButton("Music"));
+  ASSERT_TRUE(TapButton("Close"));
+  EXPECT_EQ(Wallet().ReturnMoney(), 120);
+
+  DropAndRestart();
+  EXPECT_EQ(Preferences::GetString("SaveProgression"),
+            R"({"SaveProgression":{"MoneyCount":"120","TicketCount":"0","GemCount":"3"}})");
+  EXPECT_EQ(Preferences::GetString("Version"), R"({"Version":{"Version":")" + settings.version + "\"}}");
+  EXPECT_THAT(Preferences::GetString("GameManager"), HasSubstr(R"("IsSoundOn":"True","IsMusicOn":"False")"));
+  EXPECT_EQ(Wallet().ReturnMoney(), 120);
+  EXPECT_FALSE(GameManager::m_IsMusicOn);
+}
+
+TEST_F(FoundationTest, CoinsInFlightAreNeitherLostNorPaidTwice) {
+  Play();
+  FlyBills(5, 10);
+  Restart();
+  EXPECT_EQ(Wallet().ReturnMoney(), 50) << "quit";
+
+  FlyBills(5, 10);
+  App().scenes.Open("1_Floor");
+  EXPECT_EQ(Wallet().ReturnMoney(), 100) << "change of floor";
+
+  FlyBills(5, 10);
+  App().SetPaused(true);
+  App().SetPaused(false);
+  Run(2);
+  EXPECT_EQ(Wallet().ReturnMoney(), 150) << "pause";
+
+  FlyBills(10'020, 1);
+  Run(2);
+  EXPECT_EQ(Wallet().ReturnMoney(), 10'170) << "more than the emitter holds";
+}
+
+TEST_F(FoundationTest, ARewardIsSpendableOnceItsCoinsHaveLandedOrIfItHasNone) {
+  Play();
+  Wallet().AddMoneyInstantSave(100);
+  FlyBills(20, -5);
+  Step();
+  EXPECT_EQ(Wallet().ReturnMoney(), 0);
+  EXPECT_TRUE(RunUntil([] { return Wallet().ReturnMoney() == 100; }, 2));
+
+  Run(1);
+  Wallet().AddMoneyInstantSave(3);
+  Step();
+  EXPECT_EQ(Wallet().ReturnMoney(), 103);
+  Wallet().AddMoney(std::numeric_limits<int>::max());
+  EXPECT_EQ(Wallet().ReturnMoney(), std::numeric_limits<int>::max());
+}
+
+TEST_F(FoundationTest, BadStoredValuesCostOnlyThemselves) {
+  savedBefore = {
+      {"Last Scene Played", "Loading"},
+      {"GameManager", "{{{"},
+      {"SaveProgression", R"({"SaveProgression":{"MoneyCount":"250","TicketCount":"many","GemCount":"-4"}})"},
+      {"UpgradeController", R"({"UpgradeController":{"gone":"2","doctor_capacity":"9999"}})"},
+  };
+  Play();
+  EXPECT_EQ(App().scenes.CurrentName(), "1_Floor");
+  EXPECT_EQ(GameManager::Instance()->m_HowMuchObjectUnlocked, 1);
+  EXPECT_EQ(Wallet().ReturnMoney(), 250);
+  EXPECT_EQ(Wallet().ReturnTicket() + Wallet().ReturnGem(), 0);
+
+  // An upgrade beyond its maximum counts as at it, and is never drawn.
+  UpgradeController& upgrades = *UpgradeController::Instance();
+  const auto* capacity = upgrades.GetUpgradeInfos(Scope::GLOBAL)[0];
+  EXPECT_EQ(capacity->AppliedValue(), capacity->upgradeData.GetAppliedValueForLevel(capacity->upgradeData.maxLevel));
+  EXPECT_TRUE(capacity->IsMaxLevel());
+}
+
+TEST_F(FoundationTest, TheDrawOffersTheLowestLevelsAndRemembersThePick) {
+  gameConfig = R"("SeparateWorkersAndPlayerUpgrades":1)";
+  Play();
+  GameManager::Instance()->m_HowMuchObjectUnlocked = 500;
+  std::set<std::string> picked;
+  const size_t count = UpgradeController::Instance()->GetUpgradeInfos(Scope::GLOBAL).size();
+  for (size_t draw = 0; draw < count; ++draw) {
+    const std::string label = UpgradeController::Instance()->GetRandomUpgrades()[0]->upgradeData.upgradeLabel;
+    UpgradeController::Instance()->IncreaseUpgradeLevel(label, true);
+    picked.insert(label);
+  }
+  EXPECT_EQ(picked.size(), count);
+  Step();
+  DropAndRestart();
+  for (const auto* info : UpgradeController::Instance()->GetUpgradeInfos(Scope::GLOBAL))
+    EXPECT_EQ(info->upgradeLevel, 1);
+  EXPECT_TRUE(UpgradeController::Instance()->GetUpgradeInfos(Scope::NURSE).empty());
+}
+
+TEST_F(FoundationTest, AListThatDoesNotParseKeepsTheBuiltInValues) {
+  gameConfig = R"("Floor1AdBannerActivationList":"{101:0}","Floor1Level2LocalUpgradePriceList":"{101:x")";
+  Play();
+  using List = std::map<int, int>;
+  EXPECT_EQ(ReadConfigList<List>(AdBannerActivationList(1)), (List{{101, 0}}));
+  EXPECT_EQ(ReadConfigList<List>(LocalUpgradePriceList(1, 2))[106], 350);
+  EXPECT_EQ(Config().RatePopUpAtLevel, 12);
+}
+
+TEST_F(FoundationTest, QualityFollowsTheDeviceUnlessOverridden) {
+  Play();
+  const std::pair<DeviceHardware, int> cases[] = {{{4096, 2048, "Other"}, 1},
+                                                  {{3076, 2048, "Other"}, 0},
+                                                  {{4096, 1024, ""}, 0},
+                                                  {{4096, 2048, "Adreno (TM) 308"}, 0}};
+  for (const auto& [device, level] : cases) {
+    ProvideService<DeviceHardware>(std::make_shared<DeviceHardware>(device));
+    EXPECT_EQ(GameQuality::GetQualitySettingsIndexForDevice(), level) << device.systemMemoryMb << device.graphicsName;
+  }
+  GameQuality::SaveQualityOverrideIndex(-7);
+  EXPECT_EQ(Preferences::GetString("STORED_KEYS"), R"(["QUALITY_SETTINGS","STORED_KEYS"])");
+  Restart();
+  EXPECT_EQ(Quality::Level(), Quality::kLow);
+}
+
+TEST(Helper, ShortNumbers) {
+  const std::pair<int, const char*> cases[] = {{-5, "0"},         {999, "999"},       {1000, "1K"},
+                                               {12'345, "12.3K"}, {999'999, "1000K"}, {2'147'483'647, "2.1B"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(Helper::FormatNumber(value), text);
+}
+
+}  // namespace
+}  // namespace bedside
