@@ -1,6 +1,7 @@
 #include "game/audio/sounds.h"
 
 #include "game/audio/audio_manager.h"
+#include "game/foundation/game_manager.h"
 
 namespace bedside {
 namespace {
@@ -20,6 +21,11 @@ void Sounds::SoundStateRefresh(bool isOn) {
 }
 
 void Sounds::MusicStateRefresh(bool isOn) { Switch(mixer.music, isOn); }
+
+void Sounds::RefreshSoundSettings() {
+  MusicStateRefresh(*GameManager::m_IsMusicOn);
+  SoundStateRefresh(*GameManager::m_IsSoundOn);
+}
 
 void Sounds::UiOpen() { mixer.behind_panels.low_pass.To(kBehindPanelHertz, kFilterSeconds); }
 void Sounds::UiClose() { mixer.behind_panels.low_pass.To(kOpenFilter, kFilterSeconds); }

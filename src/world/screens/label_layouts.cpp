@@ -54,7 +54,7 @@ void Wish(Label& label, const Sprite& picture) { AddPictureBubble(AddCanvas(labe
 void Lack(Label& label, const Sprite& picture) { AddLackBubble(AddCanvas(label), picture); }
 
 void Timer(Label& label, const Sprite& picture) {
-  const ui::Dial dial = ui::AddDial(AddCanvas(label), ui::Sized(64, 64), picture);
+  const ui::Dial dial = ui::AddDial(AddCanvas(label), ui::Sized(56, 56), picture);
   label.object().Add<UIBarTimer>().m_TimerImage = dial.fill;
 }
 
