@@ -21,16 +21,19 @@ class IconAtlas {
   /// Absent, with an error logged once, when there is no such model. It may be called in the middle of a frame: it
   /// keeps the target, the viewport and the depth, blend and cull switches, though not what is bound.
   std::optional<Vec4> Find(std::string_view model_name);
+  /// The same with three times the detail, for as long as there is room for such pictures.
+  std::optional<Vec4> FindLarge(std::string_view model_name);
   Vec4 Find(Shape shape) const;
   GLuint texture() const { return texture_.id(); }
 
  private:
-  Vec4 Store(Picture picture);
+  Vec4 StoreSmall(Picture picture);
+  Vec4 Store(Picture picture, glm::ivec2 cell);
 
   gl::Texture texture_;
   ModelStudio studio_;
   int used_cells_ = 0;
-  std::map<std::string, std::optional<Vec4>, std::less<>> icons_;
+  std::map<std::string, std::optional<Vec4>, std::less<>> icons_, large_icons_;
 };
 
 }  // namespace bedside

@@ -1,7 +1,6 @@
 #include "playtest/studio.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <chrono>
 
@@ -16,9 +15,7 @@ constexpr int kTimedFrames = 9;
 }  // namespace
 
 Studio::Studio(std::filesystem::path folder)
-    : folder_(std::move(folder)),
-      data_folder_(std::filesystem::temp_directory_path() / fmt::format("bedside-studio-{}", getpid())),
-      log_(Log::Subscribe([this](const LogEntry& entry) {
+    : folder_(std::move(folder)), log_(Log::Subscribe([this](const LogEntry& entry) {
         if (!entry.IsError()) return;
         ++errors_;
         fmt::print(stderr, "error: {}\n", entry.message);
@@ -26,17 +23,9 @@ Studio::Studio(std::filesystem::path folder)
   Restart();
 }
 
-Studio::~Studio() {
-  app_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(data_folder_, ignored);
-}
-
 Application& Studio::Restart() {
   app_.reset();
-  std::filesystem::remove_all(data_folder_);
-  std::filesystem::create_directory(data_folder_);
-  app_ = std::make_unique<Application>(AppSettings{.dataDir = data_folder_});
+  app_ = std::make_unique<Application>(AppSettings{.dataDir = data_folder_.emplace().path()});
   return *app_;
 }
 

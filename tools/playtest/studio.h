@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/application.h"
+#include "platform/temporary_folder.h"
 #include "render/offscreen_context.h"
 #include "render/renderer.h"
 
@@ -16,7 +18,6 @@ class Studio {
  public:
   /// Pictures go into `folder`. Logged errors are printed and counted.
   explicit Studio(std::filesystem::path folder);
-  ~Studio();
 
   /// Ends the application and starts a bare one, with an empty data folder and no scene.
   Application& Restart();
@@ -33,7 +34,7 @@ class Studio {
 
  private:
   std::filesystem::path folder_;
-  std::filesystem::path data_folder_;
+  std::optional<TemporaryFolder> data_folder_;
   int errors_ = 0;
   Subscription log_;
   OffscreenContext context_;

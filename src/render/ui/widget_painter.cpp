@@ -124,8 +124,9 @@ WidgetPainter::Stamp WidgetPainter::StampOf(const ui::Sprite& sprite, Vec2 centr
   if (sprite.kind == ui::Sprite::Kind::Symbol) return {glyphs_.Symbol(sprite.name), Source::Field, centre, size, color};
   if (sprite.kind == ui::Sprite::Kind::Emoji) return {glyphs_.Emoji(sprite.name), Source::Emoji, centre, size, color};
   Glyph glyph;
-  if (const std::optional<Vec4> uv = icons_.Find(sprite.name))
-    glyph = {.low = Vec2(-0.5f), .high = Vec2(0.5f), .uv = *uv};
+  constexpr float kLargestSmallIcon = 150;
+  const std::optional<Vec4> uv = size > kLargestSmallIcon ? icons_.FindLarge(sprite.name) : icons_.Find(sprite.name);
+  if (uv) glyph = {.low = Vec2(-0.5f), .high = Vec2(0.5f), .uv = *uv};
   return {glyph, Source::Icon, centre, size, color};
 }
 
