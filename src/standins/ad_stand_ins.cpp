@@ -1,13 +1,20 @@
 /// The answers of the services around the ads.
 #include "standins/ad_stand_ins.h"
 
+#include "engine/core/per_app.h"
 #include "engine/io/preferences.h"
+#include "kit/sdk/resources.h"
 #include "standins/placeholder_screens.h"
 
 namespace bedside {
 namespace {
 
 constexpr const char* kConsentKey = "standin.consent_granted";
+
+bool SettingRequiresConsent() {
+  const auto settings = Json::TryParse(Service<IResources>()->ReadText("StandInSettings").value_or(""));
+  return settings && (*settings)["consentRequired"] == Json(true);
+}
 
 std::optional<ConsentError> ErrorUnless(bool ok) {
   return ok ? std::nullopt : std::optional(ConsentError{1, "told to fail"});
@@ -27,7 +34,7 @@ ConsentStatus ConsentStandIn::Status() {
   Enter("Status");
   if (Preferences::HasKey(kConsentKey)) return ConsentStatus::Obtained;
   if (!updated_) return ConsentStatus::Unknown;
-  return required ? ConsentStatus::Required : ConsentStatus::NotRequired;
+  return required || SettingRequiresConsent() ? ConsentStatus::Required : ConsentStatus::NotRequired;
 }
 
 bool ConsentStandIn::IsGranted() {

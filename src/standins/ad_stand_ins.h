@@ -19,6 +19,7 @@ class ConsentStandIn final : public IConsent, public StandIn {
   bool IsGranted() override;
   void ShowFormIfRequired(Callback dismissed) override;
 
+  /// Whatever the resource "StandInSettings" says.
   bool required = false;
 
  private:

@@ -19,7 +19,7 @@ class PartnerStandIn final : public IPartnerPlatform, public StandIn {
   int OfflineTime() override;
 };
 
-class AnalyticsStandIn final : public IEventAnalytics, public StandIn {
+class AnalyticsStandIn : public IEventAnalytics, public StandIn {
  public:
   explicit AnalyticsStandIn(CallLog& log) : StandIn(log, "analytics") {}
 
@@ -42,7 +42,7 @@ class CrashReportingStandIn final : public ICrashReporting, public ICloudFunctio
 };
 
 /// Finds that every installation came of its own accord, and says so in the first launch.
-class AttributionStandIn final : public IAttribution, public StandIn {
+class AttributionStandIn : public IAttribution, public StandIn {
  public:
   explicit AttributionStandIn(CallLog& log) : StandIn(log, "attribution") {}
 

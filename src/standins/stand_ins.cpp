@@ -29,9 +29,6 @@ StandIns& InstallStandIns(Application& app) {
   Provide<IPreBidding>(all, all->pre_bidding);
   Provide<IAdQuality>(all, all->ad_quality);
   Provide<IBillboardAds>(all, all->billboards);
-
-  const auto settings = Json::TryParse(all->resources.ReadText("StandInSettings").value_or(""));
-  all->consent.required = settings && (*settings)["consentRequired"] == Json(true);
   return ProvideService<StandIns>(all);
 }
 

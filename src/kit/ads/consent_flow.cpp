@@ -34,7 +34,7 @@ void ConsentFlow::InitCmp() {
     return;
   }
 
-  const ConsentStatus status = Status();
+  const ConsentStatus status = Status().value_or(ConsentStatus::Unknown);
   env_.Track(ConsentStatusEvent{status});
   // An answer that the player gave earlier still holds when the form is not offered.
   const auto choice = status == ConsentStatus::Obtained ? std::optional(StoredChoice()) : std::nullopt;
@@ -57,8 +57,8 @@ void ConsentFlow::Ask(const std::function<void(IConsent&, IConsent::Callback)>& 
   }
 }
 
-ConsentStatus ConsentFlow::Status() const {
-  ConsentStatus status = ConsentStatus::Unknown;
+std::optional<ConsentStatus> ConsentFlow::Status() const {
+  std::optional<ConsentStatus> status;
   env_.Guard(kServiceFailure, [&] { status = Service<IConsent>()->Status(); });
   return status;
 }
@@ -75,7 +75,9 @@ void ConsentFlow::OnUpdated(const std::optional<ConsentError>& error) {
     env_.Track(ConsentErrorEvent{"generic", error->code, kConsentType, 0, error->message});
     return SettleWithoutForm("form error", false);
   }
-  const ConsentStatus status = Status();
+  const std::optional<ConsentStatus> known = Status();
+  if (!known) return OnUpdated(ConsentError{kThrownErrorCode, "the status cannot be read"});
+  const ConsentStatus status = *known;
   env_.Log("CMP consent status : " + ToString(status));
   env_.Track(ConsentStatusEvent{status});
   SystemLoadTracking::Get().HandleConsentStatusUpdate(status);

@@ -24,7 +24,8 @@ class ConsentFlow {
   /// Calls the consent service; what it throws comes back to `answer` as an error.
   void Ask(const std::function<void(IConsent&, IConsent::Callback)>& question,
            void (ConsentFlow::*answer)(const std::optional<ConsentError>&));
-  ConsentStatus Status() const;
+  /// Absent when the service throws.
+  std::optional<ConsentStatus> Status() const;
   bool StoredChoice() const;
   void OnUpdated(const std::optional<ConsentError>& error);
   void OnFormDismissed(const std::optional<ConsentError>& error);
