@@ -1,0 +1,111 @@
+#include "game/currency/money.h"
+
+#include "engine/model/model.h"
+#include "engine/physics/collider.h"
+#include "game/audio/sounds.h"
+#include "game/foundation/helper.h"
+#include "game/player/tags.h"
+
+namespace bedside {
+namespace {
+
+/// Reaches far down, so that the top of a tall pile is gathered with its foot.
+const Collider::Shape kBillVolume = Collider::Box({0.4f, 3, 0.25f}, {0, -1.2f, 0});
+
+}  // namespace
+
+void FloorCurrency::IncreaseMoneyValue(int amount) {
+  m_MoneyValue = SaturatedMoney(static_cast<double>(m_MoneyValue) + amount);
+}
+
+void FloorCurrency::Reset(int value) {
+  object().SetLocalScale(1);
+  m_MoneyValue = value;
+}
+
+void FloorCurrency::LeaveSlot() {
+  The::Sounds->moneySpend.Play3D(object().Position());
+  tween::Kill(object());
+  if (m_MoneyPosition) std::exchange(m_MoneyPosition, nullptr)->m_IsFreePosition = true;
+}
+
+void Money::SetMoneyValue(int value) {
+  Reset(value);
+  m_Collider->SetEnabled(true);
+}
+
+void Money::DisableCOllider() { m_Collider->SetEnabled(false); }
+
+void Money::EnableCOllider() {
+  tween::Kill(object());
+  m_Collider->SetEnabled(true);
+}
+
+void Money::ReleaseMoney() {
+  LeaveSlot();
+  if (payer_) std::exchange(payer_, nullptr)->RemoveFromList(*this);
+  if (!m_Pool) return object().Destroy();
+  Reset(0);
+  m_Pool->ReleaseMoneyToPool(*this);
+}
+
+Money& AddBill(Object& parent) {
+  Object& object = parent.AddChild("Bill");
+  object.tag = tags::kMoney;
+  object.Add<Model>("cash_bill");
+  Money& bill = object.Add<Money>();
+  bill.m_Collider = &object.Add<Collider>(kBillVolume);
+  return bill;
+}
+
+ObjectPool<Money>& MoneyObjectPool::Pool() {
+  if (moneyPool) return *moneyPool;
+  return moneyPool.emplace(ObjectPool<Money>::Options{
+      .create =
+          [this] {
+            Money& bill = AddBill(object());
+            bill.SetPooler(this);
+            return &bill;
+          },
+      .onGet =
+          [this](Money& bill) {
+            if (bill.object().Parent() != &object()) bill.object().SetParent(&object());
+            bill.object().SetLocalScale(1);
+            bill.object().SetActive(true);
+          },
+      .onRelease = [](Money& bill) { bill.object().SetActive(false); },
+      .onDestroy = [](Money& bill) { bill.object().Destroy(); },
+      .collectionCheck = collectionChecks,
+      .capacity = DEFAULT_STACK_SIZE,
+      .maxFree = maxPoolSize,
+  });
+}
+
+void Gem::ReleaseGem() {
+  LeaveSlot();
+  if (!m_Pool) return object().Destroy();
+  Reset(0);
+  m_Pool->OnMoneyReturnToPool(*this);
+  m_IsTaked = false;
+}
+
+Gem& GemObjectPool::SpawnMoney() {
+  Gem* gem = m_GemList.empty() ? nullptr : m_GemList.front();
+  if (gem && !gem->IsMoneyTaked() && !gem->object().IsActiveSelf()) {
+    m_GemList.erase(m_GemList.begin());
+  } else {
+    gem = &Object::Create("Gem").Add<Gem>();
+    gem->object().Add<Model>("gem");
+    gem->SetPool(this);
+  }
+  gem->MoneyTakeFromPool();
+  gem->object().SetLocalScale(1);
+  return *gem;
+}
+
+void GemObjectPool::OnMoneyReturnToPool(Gem& gem) {
+  m_GemList.push_back(&gem);
+  gem.object().SetActive(false);
+}
+
+}  // namespace bedside

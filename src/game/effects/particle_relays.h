@@ -1,0 +1,53 @@
+/// Components that a clip's events call to start and stop particles.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace bedside {
+
+class Mover;
+class ParticleEmitter;
+
+class EmergencySiren : public Component {
+ public:
+  ParticleEmitter* m_BlueParticals = nullptr;
+  ParticleEmitter* m_RedParticals = nullptr;
+
+  void BlueParticals();
+  void RedParticals();
+};
+
+class ActivateAnimParticals : public Component {
+ public:
+  std::vector<ParticleEmitter*> m_ParticalSystems;
+
+  void ActivateParticals();
+  void DisableParticalSystem();
+};
+
+/// A second set, for a machine whose clip drives two.
+class ActivatePillParticals : public ActivateAnimParticals {
+ public:
+  void ActivateParticalsPill() { ActivateParticals(); }
+  void DisableParticalSystemPill() { DisableParticalSystem(); }
+};
+
+/// Dust at each footfall of a run.
+class RunParticals : public Component {
+ public:
+  static constexpr float MIN_TRANSITION_FLOAT = 0.1f;
+
+  ParticleEmitter* m_LeftFoot = nullptr;
+  ParticleEmitter* m_RightFoot = nullptr;
+  Mover* mover = nullptr;
+
+  void ActivateLeftFoot() { Kick(*m_LeftFoot); }
+  void ActivateRightFoot() { Kick(*m_RightFoot); }
+
+ private:
+  void Kick(ParticleEmitter& dust) const;
+};
+
+}  // namespace bedside

@@ -1,0 +1,58 @@
+#include "game/guidance/spot_arrow.h"
+
+#include "engine/core/input.h"
+#include "engine/graphics/camera.h"
+#include "engine/ui/widget.h"
+
+namespace bedside {
+namespace {
+
+// Shares of the screen that an indicator stays within; the bottom is left to the ad banner.
+constexpr Vec2 kLowest{0.03f, 0.135f};
+constexpr Vec2 kHighest{0.97f, 0.97f};
+constexpr float kFadeInRate = 10;
+
+void Point(ui::Widget& indicator, Vec3 onScreen) {
+  const Vec2 viewport = Vec2(onScreen) / Screen::Size() * (onScreen.z < 0 ? -1.f : 1.f);
+  const Vec2 fromCentre = viewport * 2.f - 1.f;
+  const float reach = std::max(std::abs(fromCentre.x), std::abs(fromCentre.y));  // 1 at the edge.
+  indicator.alpha = Clamp01((reach - 1) * kFadeInRate);
+  if (reach <= 1) return;
+
+  const Vec2 edge = glm::clamp((fromCentre / reach + 1.f) / 2.f, kLowest, kHighest);
+  indicator.SetActive(true);
+  indicator.object().SetPosition(Vec3(Vec2(Camera::Ui()->ScreenToWorld(Vec3(edge * Screen::Size(), 0))), 0));
+  indicator.object().SetRotation(Euler(0, 0, glm::degrees(std::atan2(fromCentre.y, fromCentre.x)) - 90));
+}
+
+}  // namespace
+
+void SpotArrow::OnEnable() {
+  Listen(ArrowUIHelper::m_OnAreaEnabled, &SpotArrow::AddSpotArrow);
+  Listen(ArrowUIHelper::m_OnAreaDisabled, &SpotArrow::RemoveSpotArrow);
+}
+
+void SpotArrow::AddSpotArrow(ArrowUIHelper& area) {
+  if (std::ranges::find(m_ArrowUiList, &area) == m_ArrowUiList.end()) m_ArrowUiList.push_back(&area);
+}
+
+void SpotArrow::RemoveSpotArrow(ArrowUIHelper& area) {
+  std::erase(m_ArrowUiList, &area);
+  if (area.m_UiArrow) area.m_UiArrow->SetActive(false);
+}
+
+void SpotArrow::OnLateFrame() {
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  for (ArrowUIHelper* area : m_ArrowUiList) {
+    // Made only now, as most areas hide themselves before the floor is first drawn.
+    if (!area->m_UiArrow) {
+      const bool tutorial = area->ReturnArrowUiType() == ArrowUIHelper::ArrowUIType::Tutorial;
+      area->m_UiArrow = &(tutorial ? m_TutorialArrowPrefeb : m_PurchareArrowPrefeb)(object());
+      area->m_UiArrow->SetActive(false);
+    }
+    Point(*area->m_UiArrow, camera->WorldToScreen(area->object().Position()));
+  }
+}
+
+}  // namespace bedside

@@ -1,0 +1,47 @@
+/// The pad from which the doctor fills a shelf. It shows only while he carries the shelf's kind.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace bedside {
+
+class MedicineHolder;
+class MedicineStackHolder;
+class RugPlane;
+
+class MedicineDropIntoTable : public Component {
+ public:
+  static inline Event<MedicineDropIntoTable&> m_AddToMedicineDropManager;
+
+  MedicineStackHolder* m_MedicineHolder = nullptr;
+  RugPlane* m_RugPlane = nullptr;
+
+  void ActivateMedicineDropIntoTable();
+  void DisableMedicineDropIntoTable();
+  void ActivateRugPlane();
+  void DiActivateRugPlane();
+  MedicineStackHolder* ReturnMedicineStackHolder() const { return m_MedicineHolder; }
+
+  void OnFirstFrame() override;
+
+ private:
+  bool m_Activated = false;
+};
+
+class MedicineDropPositionsManager : public Component {
+ public:
+  MedicineHolder* m_MedicineHolder = nullptr;  ///< The doctor's.
+
+  void AddToList(MedicineDropIntoTable& zone);
+  /// Shows the zones for what is carried, and hides the others.
+  void ActivateMedicineDropPosition();
+
+  void OnEnable() override;
+
+ private:
+  std::vector<MedicineDropIntoTable*> m_MedicineDropIntoTableList;
+};
+
+}  // namespace bedside

@@ -1,0 +1,30 @@
+/// Which kinds of medicine the floor has unlocked so far, and which of them a new patient needs.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/singleton.h"
+#include "game/emergency/stretcher_type.h"
+#include "game/items/medicine_type.h"
+
+namespace bedside {
+
+class MedicineManager : public SingletonBase<MedicineManager> {
+ public:
+  std::vector<MedicineType> m_MedicinePickUpPosition;  ///< All that a prescription may name.
+  std::vector<MedicineType> m_EmergencyDiseasies;
+  std::vector<MedicineType> m_SimpleDiseasies;
+
+  void AddTolist(MedicineType type) { m_MedicinePickUpPosition.push_back(type); }
+  void AddToDiagnozelist(MedicineType type) { m_EmergencyDiseasies.push_back(type); }
+  void AddSimpleDeseaseToList(MedicineType type) { m_SimpleDiseasies.push_back(type); }
+  bool IsMedicine(MedicineType type) const;
+
+  /// For a patient of the doctor's office. A pill while nothing is listed.
+  MedicineType ReturnSimpleDeasease() const;
+  /// For a stretcher patient: a medicine that is being introduced, or else an unlocked one among `allowed`.
+  MedicineType ReturnRandomDiagnozeAreaDesease(const std::vector<MedicineType>& allowed,
+                                               MedicalStretcherType stretcher) const;
+};
+
+}  // namespace bedside

@@ -1,0 +1,107 @@
+/// The doctor: turns the joystick into his walk, keeps the camera on him, and applies his upgrades and boosts.
+#pragma once
+
+#include <string>
+
+#include "engine/core/singleton.h"
+#include "game/items/medicine_type.h"
+#include "game/progression/contracts.h"
+
+namespace bedside {
+
+class Animator;
+class CollectMoney;
+class DrawPath;
+class IPushable;
+class MedicineHolder;
+class Mover;
+class NavAgent;
+class ParticleEmitter;
+class PlayerHints;
+struct OverrideSet;
+struct SpetcialUpgrade;
+namespace ui {
+class Joystick;
+}
+
+class PlayerController : public SingletonBase<PlayerController>, public IUpgradeable {
+ public:
+  enum class ControlllStates { DoctorControll, MedicalStretcher, Tutorial };
+
+  struct AnimatorSets {
+    const OverrideSet* m_PuchMedicalStretcherAnim = nullptr;
+    const OverrideSet* m_DefaultAnim = nullptr;
+    const OverrideSet* m_MedicineHoldAnim = nullptr;
+  };
+
+  /// The screen has not been touched for a long time; with the ad's placement.
+  static inline Event<const std::string&> m_IntersticialActivation;
+
+  ui::Joystick* m_FloytingJoystick = nullptr;
+  Mover* m_Mover = nullptr;
+  CollectMoney* m_CollectMoney = nullptr;
+  CameraHolder* m_CameraHolder = nullptr;
+  NavAgent* m_NavMeshAgent = nullptr;
+  Animator* m_Animator = nullptr;
+  AnimatorSets m_AnimatorSets;
+  Object* m_MeshObject = nullptr;
+  MedicineHolder* m_MedicineHolder = nullptr;
+  PlayerHints* m_PlayerHints = nullptr;
+  DrawPath* m_DrawPath = nullptr;
+  ParticleEmitter* m_SpawnParticals = nullptr;
+
+  // For panels and camera flights: meanwhile the camera does not follow him either.
+  void EnableMovement();
+  void DisableMovement();
+  bool IsMovementEnabled() const { return !m_FollowCamera; }
+
+  ControlllStates State() const { return m_ControllStates; }
+  bool IsPushingStretcher() const { return m_ControllStates == ControlllStates::MedicalStretcher; }
+  void ActivateMedicalStretcherController(IPushable& stretcher);
+  /// Lets go of the stretcher.
+  void ActivateDoctorController();
+  /// Hides him while the intro's taxi drives.
+  void DisableObjectTutorial();
+  /// Puts him down at the end of that drive.
+  void EnableObject(const Object& spawnPoint);
+
+  void CheckForUpgrades() override;
+  void ActivateSpetcialUpgrade(const SpetcialUpgrade& upgrade);
+  void DisableSpetcialUpgrade(const SpetcialUpgrade& upgrade);
+  /// Picks the animator's set for what he is doing: pushing, carrying or neither.
+  void SetAnimation();
+
+  void OnCreate() override { defaultSets_ = m_AnimatorSets; }
+  void OnEnable() override;
+  void OnFirstFrame() override { CheckForUpgrades(); }
+  void OnFrame() override;
+  void OnLateFrame() override;
+
+ private:
+  void AfkInterstitialController();
+  void Walk();
+  void PushStretcher();
+  void ApplySpeed();
+
+  ControlllStates m_ControllStates = ControlllStates::DoctorControll;
+  IPushable* m_MedicalStretcherController = nullptr;
+  bool m_FollowCamera = false;  ///< Despite its name, set while movement is disabled.
+  AnimatorSets defaultSets_;
+  float m_MovingSpeed = 3.75f;
+  bool m_UsingSpetcialMovement = false;
+  float m_NoActionTimer = 0;
+  bool m_NoActionInterstitialActivated = false;
+};
+
+/// What tutorial steps ask about the doctor.
+class PlayerTutorial : public Component {
+ public:
+  NavAgent* m_NavMeshAgent = nullptr;
+  MedicineHolder* m_MedicineHolder = nullptr;
+
+  bool PlayerHaveThisMedicine(MedicineType type) const;
+  /// He is pushing a stretcher, or hidden in the intro.
+  bool IsNavMeshDisable() const;
+};
+
+}  // namespace bedside

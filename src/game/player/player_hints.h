@@ -1,0 +1,30 @@
+/// The bubble over the doctor that says why nothing happens.
+#pragma once
+
+#include <string>
+
+#include "engine/core/object.h"
+
+namespace bedside {
+
+namespace ui {
+class Text;
+}
+
+/// On the bubble's object, which is inactive while no hint shows. A hint that comes while one shows is ignored.
+class PlayerHints : public Component {
+ public:
+  ui::Text* m_Text = nullptr;
+
+  void LabelActivation(const std::string& text);
+  /// The same, and it hides by itself.
+  void LabelActivationWithDisapear(const std::string& text);
+  void DisableLabel();
+  bool IsShown() const { return m_Activated; }
+
+ private:
+  bool m_Activated = false;
+  Tween disappearance_;
+};
+
+}  // namespace bedside

@@ -1,0 +1,21 @@
+/// The tags by which a character recognises the trigger that it has stepped into.
+#pragma once
+
+namespace bedside {
+
+namespace tags {
+
+inline constexpr const char* kPlayer = "Player";
+inline constexpr const char* kPickUp = "MedicinePickUp";
+inline constexpr const char* kPickUpFromTable = "MedicinePickUpFromTable";  ///< Shelves and desks alike.
+inline constexpr const char* kDropZone = "MedicineDropIntoTable";
+inline constexpr const char* kTrash = "Trash";
+inline constexpr const char* kRug = "Rug";
+inline constexpr const char* kMoney = "Money";
+inline constexpr const char* kClothesRoom = "EnterLabRoom";
+inline constexpr const char* kLabDoor = "LabDoor";
+inline constexpr const char* kRoomDoor = "EnterRoom";
+
+}  // namespace tags
+
+}  // namespace bedside

@@ -1,0 +1,161 @@
+#include "world/prefabs/doctor.h"
+
+#include "engine/animation/animation_library.h"
+#include "engine/animation/animator.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/floor_line.h"
+#include "engine/model/model.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/ui/theme.h"
+#include "game/effects/particle_relays.h"
+#include "game/guidance/draw_path.h"
+#include "game/guidance/spot_arrow.h"
+#include "game/items/drop_zone.h"
+#include "game/items/medicine_holder.h"
+#include "game/items/rug_plane.h"
+#include "game/player/camera_holder.h"
+#include "game/player/collect_money.h"
+#include "game/player/enter_room.h"
+#include "game/player/mover.h"
+#include "game/player/pick_up.h"
+#include "game/player/player_controller.h"
+#include "game/player/player_hints.h"
+#include "game/player/tags.h"
+#include "game/player/throw_away.h"
+#include "game/progression/special_upgrades.h"
+#include "world/floor/catalog.h"
+#include "world/floor/floor.h"
+#include "world/prefabs/parts.h"
+
+namespace bedside {
+namespace {
+
+constexpr float kGatherRadius = 1;
+constexpr const char* kModel = "doctor";
+
+void AddBody(PlayerController& doctor) {
+  doctor.m_MeshObject = &doctor.object().AddChild("Body");
+  doctor.m_MeshObject->Add<Model>(kModel);
+  doctor.m_Animator = &doctor.m_MeshObject->Add<Animator>("doctor");
+  doctor.m_AnimatorSets = {FindOverrides("push"), FindOverrides("empty_handed"), FindOverrides("carry")};
+  doctor.m_SpawnParticals = &AddParticles(doctor.object(), "puff", {0, 0.4f, 0});
+  doctor.object().tag = tags::kPlayer;
+  AddBodyTrigger(doctor.object());
+}
+
+void AddLegs(PlayerController& doctor) {
+  doctor.m_NavMeshAgent = &doctor.object().Add<NavAgent>();
+  doctor.m_NavMeshAgent->speed = 0;
+  doctor.m_Mover = &doctor.object().Add<Mover>();
+  doctor.m_Mover->m_NavMeshAgent = doctor.m_NavMeshAgent;
+  doctor.m_Mover->m_Animator = doctor.m_Animator;
+
+  auto& dust = doctor.object().Add<RunParticals>();
+  dust.mover = doctor.m_Mover;
+  dust.m_LeftFoot = &AddParticles(doctor.object(), "foot_dust", {-0.12f, 0.1f, -0.1f});
+  dust.m_RightFoot = &AddParticles(doctor.object(), "foot_dust", {0.12f, 0.1f, -0.1f});
+  doctor.m_Animator->On("ActivateLeftFoot", [&dust] { dust.ActivateLeftFoot(); });
+  doctor.m_Animator->On("ActivateRightFoot", [&dust] { dust.ActivateRightFoot(); });
+}
+
+void AddCameraRig(PlayerController& doctor) {
+  Object& rig = Object::Create("Camera rig");
+  rig.SetPosition(doctor.object().Position());
+  doctor.m_CameraHolder = &rig.Add<CameraHolder>();
+  doctor.m_CameraHolder->m_Camera = &AddGameCamera(rig);
+}
+
+void AddGuideLine(PlayerController& doctor) {
+  Object& line = doctor.object().AddChild("Guide line");
+  doctor.m_DrawPath = &line.Add<DrawPath>();
+  doctor.m_DrawPath->m_LineRenderer = &line.Add<FloorLine>();
+  doctor.m_DrawPath->m_NavMeshAgent = doctor.m_NavMeshAgent;
+}
+
+void AddHints(PlayerController& doctor) {
+  Object& anchor = doctor.object().AddChild("Hint", {0, 2.1f, 0});
+  anchor.SetActive(false);
+  ui::Image& bubble = ui::AddBubble(ui::AddWorldCanvas(anchor), ui::Center({0, 24}, {150, 38}), ui::kCoral);
+  doctor.m_PlayerHints = &anchor.Add<PlayerHints>();
+  doctor.m_PlayerHints->m_Text = &ui::AddText(bubble, ui::Fill(10, 4, 10, 4), "", ui::kLabel.Sized(22));
+}
+
+void AddHands(PlayerController& doctor) {
+  Object& object = doctor.object();
+  doctor.m_MedicineHolder = &AddCarriedStack(object, *doctor.m_Animator);
+  doctor.m_MedicineHolder->m_IsPlayer = true;
+  object.Add<MedicineDropPositionsManager>().m_MedicineHolder = doctor.m_MedicineHolder;
+  object.Add<MedicinePickUp>(doctor);
+  object.Add<MedicinePickUpFromTable>(doctor);
+  object.Add<DropMedicineIntoTrashBox>(doctor);
+  object.Add<CollideRugPlane>();
+}
+
+void AddMoneyCollector(PlayerController& doctor) {
+  Object& reach = doctor.object().AddChild("Money collector");
+  doctor.m_CollectMoney = &reach.Add<CollectMoney>();
+  doctor.m_CollectMoney->m_CapsureCollider =
+      &reach.Add<Collider>(Collider::Capsule(kGatherRadius, 2 * kGatherRadius), Collider::Kind::Mover);
+  doctor.m_CollectMoney->m_ParticalSystem = &AddParticles(reach, "magnet", {0, 0.1f, 0});
+}
+
+void AddWardrobe(PlayerController& doctor) {
+  auto& rooms = doctor.object().Add<EnterRoom>();
+  rooms.m_Body = doctor.m_MeshObject->Get<Model>();
+  rooms.m_Default = kModel;
+  rooms.m_ChangeClothesParticalSystem = doctor.m_SpawnParticals;
+  rooms.m_Clothes = {{ClotheTag::LabRoom, "doctor_lab"}};
+}
+
+void AddBoosts(PlayerController& doctor) {
+  doctor.object().Add<SpetcialUpgrades>().m_ParticalSystem = doctor.m_SpawnParticals;
+}
+
+void AddTutorialAnswers(PlayerController& doctor) {
+  auto& answers = doctor.object().Add<PlayerTutorial>();
+  answers.m_NavMeshAgent = doctor.m_NavMeshAgent;
+  answers.m_MedicineHolder = doctor.m_MedicineHolder;
+}
+
+void BuildDoctor(Floor& floor, Fixture& fixture) {
+  fixture.root.SetParent(nullptr);  // He belongs to no room.
+  auto& doctor = fixture.root.Add<PlayerController>();
+  doctor.m_FloytingJoystick = &floor.The<ui::Joystick>();
+  AddBody(doctor);
+  AddLegs(doctor);
+  AddCameraRig(doctor);
+  AddGuideLine(doctor);
+  AddHints(doctor);
+  AddHands(doctor);
+  AddMoneyCollector(doctor);
+  AddWardrobe(doctor);
+  AddBoosts(doctor);
+  AddTutorialAnswers(doctor);
+}
+
+SpotArrow::Template Indicator(Color color) {
+  return [color](Object& parent) -> ui::Widget& {
+    ui::Widget& indicator = ui::Add(parent, "Indicator", ui::Sized(0, 0));
+    ui::Image& arrow = ui::AddIcon(indicator, ui::Center({0, -14}, {52, 52}), ui::Sprite::Symbol("navigation"));
+    arrow.color = color;
+    return indicator;
+  };
+}
+
+void AddIndicatorLayer(Floor&) {
+  auto& layer = ui::AddScreen("Indicators", ui::order::kHud - 1).object().Add<SpotArrow>();
+  layer.m_PurchareArrowPrefeb = Indicator(ui::kCash);
+  layer.m_TutorialArrowPrefeb = Indicator(ui::kSun);
+}
+
+}  // namespace
+
+void AddDoctorPrefab(Catalog& catalog) {
+  catalog.managers.push_back(AddIndicatorLayer);
+  catalog.prefabs["doctor"] = {{}, BuildDoctor};
+  catalog.rules.push_back([](Floor& floor) {
+    floor.Require(floor.All<PlayerController>().size() == 1, floor.File(), "a floor has exactly one doctor");
+  });
+}
+
+}  // namespace bedside

@@ -1,0 +1,99 @@
+#include "world/prefabs/parts.h"
+
+#include "engine/animation/animation_library.h"
+#include "engine/core/content_path.h"
+#include "engine/graphics/particle_emitter.h"
+#include "engine/graphics/sprite.h"
+#include "engine/model/model.h"
+#include "engine/physics/collider.h"
+#include "game/effects/rotations.h"
+#include "game/guidance/arrow.h"
+#include "game/items/medicine_holder.h"
+#include "game/items/pick_up_position.h"
+#include "game/items/rug_plane.h"
+#include "game/player/tags.h"
+#include "world/building/scenery.h"
+#include "world/floor/floor.h"
+
+namespace bedside {
+namespace {
+
+constexpr float kBodyHeight = 1.5f;
+constexpr float kTriggerHeight = 2;
+constexpr float kIconShare = 0.55f;
+constexpr Vec3 kHands{0, 0.8f, 0.55f};
+
+}  // namespace
+
+RugPlane& AddPad(Object& parent, Vec2 at, Vec2 size, const std::string& icon) {
+  Object& object = parent.AddChild("Pad holder", OnMap(at)).AddChild("Pad");
+  RugPlane& pad = object.Add<RugPlane>();
+  pad.m_RugSprite = &object.Add<Sprite>();
+  pad.m_RugSprite->look = Sprite::Look::Pad;
+  pad.m_RugSprite->size = size;
+  if (!icon.empty()) {
+    Sprite& picture = object.AddChild("Icon", {0, 0.01f, 0}).Add<Sprite>();
+    picture.object().SetRotation(kNoRotation);  // Upright on the screen, whichever way the fixture faces.
+    picture.icon = icon;
+    picture.size = Vec2(std::min(size.x, size.y) * kIconShare);
+    picture.color.a = 0.8f;
+  }
+  return pad;
+}
+
+Collider& AddTrigger(Object& object, std::string tag, Vec2 padSize) {
+  object.tag = std::move(tag);
+  // Smaller than the pad by a body, so that a character is never on two pads that only meet.
+  const Vec2 size = glm::max(padSize - 2 * kBodyRadius, Vec2(0.1f));
+  return object.Add<Collider>(Collider::Box(OnMap(size, kTriggerHeight), kUp * kTriggerHeight / 2.f));
+}
+
+Collider& AddBodyTrigger(Object& character) {
+  return character.Add<Collider>(Collider::Capsule(kBodyRadius, kBodyHeight, kUp * kBodyHeight / 2.f),
+                                 Collider::Kind::Mover);
+}
+
+MedicinePickUpPosition& AddPickUpPosition(Floor& floor, const Fixture& fixture, Object& parent,
+                                          IMedicneSpawner& spawner, Vec2 at, Vec2 padSize) {
+  Object& object = parent.AddChild("Pick-up", OnMap(at));
+  auto& spot = object.Add<MedicinePickUpPosition>();
+  spot.m_MedicineSpawner = &spawner;
+  spot.m_BoxCollider = &AddTrigger(object, tags::kPickUp, padSize);
+  spot.m_RugPlane = &AddPad(object, {0, 0}, padSize);
+  spot.m_RugPlaneHolder = spot.m_RugPlane->object().Parent();
+  spot.m_AiMovePosition = &floor.AddSpot(fixture, object, "Taker", {0, 0}, 180);
+  return spot;
+}
+
+MedicineHolder& AddCarriedStack(Object& character, Animator& animator) {
+  auto& stack = character.AddChild("Stack", kHands).Add<MedicineHolder>();
+  stack.m_Animator = &animator;
+  stack.m_DefaultAnimator = FindOverrides("empty_handed");
+  stack.m_CarryMedicineAnimator = FindOverrides("carry");
+  return stack;
+}
+
+Arrow& AddArrow(Object& parent, Vec3 tip) {
+  constexpr float kBobRoom = 0.3f;
+  Object& object = parent.AddChild("Arrow", tip + kUp * kBobRoom);
+  Object& look = object.AddChild("Look");
+  look.Add<FixedRotation>();
+  look.Add<Model>("guide_arrow");
+  return object.Add<Arrow>();
+}
+
+ParticleEmitter& AddParticles(Object& parent, std::string_view preset, Vec3 at) {
+  return parent.AddChild(std::string(preset), at).Add<ParticleEmitter>(preset);
+}
+
+float ItemHeight(MedicineType type) {
+  static const ContentNode table = ContentNode::Load(ContentPath("tables/items.yaml"));
+  return table["heights"][NameOf(type)].Or(table["height"].As<float>());
+}
+
+void RequireItem(Floor& floor, const Fixture& fixture, MedicineType type) {
+  floor.Require(floor.The<MedicinePooler>().TemplateOf(type) != nullptr, fixture.node,
+                "every item needs a model, and there is no " + ModelNameOf(type));
+}
+
+}  // namespace bedside

@@ -1,0 +1,48 @@
+/// Small pieces that prefabs are put together from. Positions are (x, z) on the ground, in the parent's space.
+#pragma once
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "game/items/medicine_type.h"
+
+namespace bedside {
+
+class Animator;
+class Arrow;
+class Floor;
+class IMedicneSpawner;
+class MedicineHolder;
+class MedicinePickUpPosition;
+class ParticleEmitter;
+class RugPlane;
+struct Fixture;
+
+inline constexpr Vec2 kPadSize{1.3f, 1.3f};
+/// Of a character's own trigger.
+inline constexpr float kBodyRadius = 0.3f;
+
+/// A dashed pad, with the icon of a model on it if one is named. It lies on an object of its own under a new holder,
+/// `pad.object().Parent()`, which is the one to pop in and out.
+RugPlane& AddPad(Object& parent, Vec2 at = {0, 0}, Vec2 size = kPadSize, const std::string& icon = "");
+/// Tags the object and gives it a trigger that a character touches while he stands on a pad of that size around it.
+Collider& AddTrigger(Object& object, std::string tag, Vec2 padSize = kPadSize);
+/// Makes a character's object one that sets off triggers.
+Collider& AddBodyTrigger(Object& character);
+
+/// A pad with its trigger and a workers' spot, on a new child, from which the spawner's items are taken.
+MedicinePickUpPosition& AddPickUpPosition(Floor& floor, const Fixture& fixture, Object& parent,
+                                          IMedicneSpawner& spawner, Vec2 at, Vec2 padSize = kPadSize);
+/// The stack in a character's hands; it switches his animator between "empty_handed" and "carry".
+MedicineHolder& AddCarriedStack(Object& character, Animator& animator);
+/// Its tip bobs just above `tip`. It is active; switch its object off until it is wanted.
+Arrow& AddArrow(Object& parent, Vec3 tip = {0, 1.2f, 0});
+/// A preset on a new child, waiting to be played.
+ParticleEmitter& AddParticles(Object& parent, std::string_view preset, Vec3 at = Vec3(0));
+
+/// Items are centred, so one that stands on something is half of this above it.
+float ItemHeight(MedicineType type);
+/// Notes a breach if the floor's pool cannot make the kind.
+void RequireItem(Floor& floor, const Fixture& fixture, MedicineType type);
+
+}  // namespace bedside

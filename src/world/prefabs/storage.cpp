@@ -1,0 +1,243 @@
+#include "world/prefabs/storage.h"
+
+#include "engine/model/model.h"
+#include "engine/model/model_library.h"
+#include "engine/physics/collider.h"
+#include "game/audio/sounds.h"
+#include "game/currency/money.h"
+#include "game/items/desk.h"
+#include "game/items/dispenser.h"
+#include "game/items/drop_zone.h"
+#include "game/items/medicine_manager.h"
+#include "game/items/pick_up_position.h"
+#include "game/items/rug_plane.h"
+#include "game/items/shelf.h"
+#include "game/items/supply_box.h"
+#include "game/items/trash.h"
+#include "game/items/warehouse.h"
+#include "game/player/tags.h"
+#include "world/building/scenery.h"
+#include "world/floor/catalog.h"
+#include "world/floor/floor.h"
+#include "world/prefabs/parts.h"
+
+namespace bedside {
+namespace {
+
+constexpr float kPadGap = 0.1f;
+
+/// Where a pad lies that is just in front of furniture of that footprint.
+Vec2 InFrontOf(Vec2 footprint, Vec2 padSize = kPadSize) { return {0, (footprint.y + padSize.y) / 2 + kPadGap}; }
+
+void AddFurniture(Object& root, std::string_view model, Vec2 footprint) {
+  AddScenery(root, model, Vec3(0), 0);
+  Floor::Block(root, footprint);
+}
+
+/// A place for an item that stands on `surface`.
+Object& AddSlot(Object& parent, MedicineType item, Vec3 surface) {
+  return parent.AddChild("Slot", surface + kUp * ItemHeight(item) / 2.f);
+}
+
+/// The offset of one of `count` things in a centred row.
+float InRow(int index, int count, float pitch) { return (static_cast<float>(2 * index + 1 - count) / 2) * pitch; }
+
+MedicineType ItemOf(Floor& floor, const Fixture& fixture) {
+  const MedicineType item = ReadMedicineType(fixture["item"]);
+  RequireItem(floor, fixture, item);
+  return item;
+}
+
+int CountOf(const ContentNode& node, int fallback, int most) {
+  const int count = node.Or(fallback);
+  if (count < 1 || count > most) node.Fail("must be from 1 to " + std::to_string(most));
+  return count;
+}
+
+void AddPools(Floor& floor) {
+  auto& items = floor.AddManager<MedicinePooler>();
+  const std::vector<std::string> models = ModelNames();
+  for (size_t i = 0; i < MedicineTypeNames().size(); ++i) {
+    const auto type = static_cast<MedicineType>(i);
+    if (std::ranges::find(models, ModelNameOf(type)) == models.end()) continue;
+    items.m_Medicine.push_back(
+        {.m_MedicineType = type, .m_High = ItemHeight(type), .pickupSoundAddon = &The::Sounds->takePillToCarry});
+  }
+  floor.AddManager<MoneyObjectPool>();
+  floor.AddManager<WareHouseManager>();
+
+  auto& unlocked = floor.AddManager<MedicineManager>();
+  const ContentNode known = floor.File()["medicines"];
+  if (!known) return;
+  known.CheckKeys({"unlocked", "simple", "emergency"});
+  unlocked.m_MedicinePickUpPosition = ReadMedicineTypes(known["unlocked"]);
+  unlocked.m_SimpleDiseasies = ReadMedicineTypes(known["simple"]);
+  unlocked.m_EmergencyDiseasies = ReadMedicineTypes(known["emergency"]);
+}
+
+void BuildStand(Floor& floor, Fixture& fixture) {
+  MedicinePickUpPosition& spot = AddStand(floor, fixture, fixture.root, ReadMedicineType(fixture["item"]));
+  if (fixture["warehouse"].Or(false)) fixture.root.Add<MedicinePickUpWareHouse>().m_MedicinePickUpPosition = &spot;
+}
+
+/// A shelf without its slots: the pad that it is taken from, and the place of its count.
+MedicineStackHolder& AddShelfPad(Floor& floor, Fixture& fixture, Vec2 at, Vec2 padSize, Vec3 countAt) {
+  Object& object = fixture.root.AddChild("Pick-up", OnMap(at));
+  auto& shelf = object.Add<MedicineStackHolder>();
+  shelf.m_MedicineType = ItemOf(floor, fixture);
+  AddTrigger(object, tags::kPickUpFromTable, padSize);
+  shelf.m_RugPlane = &AddPad(object, {0, 0}, padSize, ModelNameOf(shelf.m_MedicineType));
+  shelf.m_AiMovePosition = shelf.m_AiNursesMovePosition = &floor.AddSpot(fixture, object, "Taker", {0, 0}, 180);
+  shelf.m_LabelMedicineCountEnumPosition = &fixture.root.AddChild("Count", countAt);
+  return shelf;
+}
+
+void AddDropZone(Object& root, MedicineStackHolder& shelf, Vec2 at, Vec2 padSize) {
+  Object& object = root.AddChild("Drop zone", OnMap(at));
+  auto& zone = object.Add<MedicineDropIntoTable>();
+  zone.m_MedicineHolder = &shelf;
+  zone.m_RugPlane = &AddPad(object, {0, 0}, padSize);
+  AddTrigger(object, tags::kDropZone, padSize);
+  AddScenery(zone.m_RugPlane->object(), "drop_mark", Vec3(0), 0).is_static = false;
+}
+
+/// Two steps of slots. Seen from the front, it is filled from the left pad and taken from at the right one.
+void BuildShelf(Floor& floor, Fixture& fixture) {
+  constexpr Vec2 kFootprint{1.7f, 0.9f}, kHalfPad{0.95f, 1.2f}, kToOneSide{0.51f, 0};
+  constexpr Vec3 kSteps[] = {{0, 0.36f, 0.22f}, {0, 0.68f, -0.18f}};
+  constexpr float kUsableWidth = 1.52f;
+  AddFurniture(fixture.root, "stepped_shelf", kFootprint);
+
+  const Vec2 front = InFrontOf(kFootprint, kHalfPad);
+  MedicineStackHolder& shelf = AddShelfPad(floor, fixture, front - kToOneSide, kHalfPad, {0, 1.35f, -0.45f});
+  shelf.m_StartsFull = fixture["full"].Or(false);
+  shelf.m_AiMovePosition = &floor.AddSpot(fixture, fixture.root, "Filler", front + kToOneSide, 180);
+  AddDropZone(fixture.root, shelf, front + kToOneSide, kHalfPad);
+
+  const int slots = CountOf(fixture["slots"], 6, 8), perStep = (slots + 1) / 2;
+  for (int i = 0; i < slots; ++i) {
+    const float x = -InRow(i % perStep, perStep, kUsableWidth / static_cast<float>(perStep));
+    shelf.m_MedicineStackHolder.push_back({&AddSlot(fixture.root, shelf.m_MedicineType, kSteps[i / perStep] + kRight * x)});
+  }
+}
+
+void BuildSupplyBox(Floor& floor, Fixture& fixture) {
+  constexpr Vec2 kFootprint{1.35f, 0.95f};
+  constexpr int kPerRow = 3, kRows = 2;
+  constexpr float kPitch = 0.4f, kPacking = 0.36f;
+  AddFurniture(fixture.root, "supply_box", kFootprint);
+
+  MedicineStackHolder& contents = AddShelfPad(floor, fixture, InFrontOf(kFootprint), kPadSize, {0, 1.05f, -0.5f});
+  contents.m_StartsFull = true;
+  const int count = CountOf(fixture["count"], kPerRow * kRows, 2 * kPerRow * kRows);
+  for (int i = 0; i < count; ++i) {
+    const float layer = ItemHeight(contents.m_MedicineType) * static_cast<float>(i / (kPerRow * kRows));
+    const Vec3 at(InRow(i % kPerRow, kPerRow, kPitch), kPacking + layer, InRow(i / kPerRow % kRows, kRows, kPitch));
+    contents.m_MedicineStackHolder.push_back({&AddSlot(fixture.root, contents.m_MedicineType, at)});
+  }
+  fixture.root.Add<CheckToDestroyObject>().m_MedicineStackHolder = &contents;
+  floor.MakeSaved(fixture.root, fixture.id);
+}
+
+/// The doctor takes from the front; the worker fills it from behind.
+void BuildDesk(Floor& floor, Fixture& fixture) {
+  constexpr Vec2 kFootprint{1.3f, 0.8f};
+  constexpr Vec3 kTray{0, 0.76f, 0};
+  AddFurniture(fixture.root, "pharmacy_desk", kFootprint);
+
+  const MedicineType item = ItemOf(floor, fixture);
+  auto& pile = AddSlot(fixture.root, item, kTray).Add<TableMedicineHolder>();
+  pile.m_MedicineType = item;
+  pile.m_MovePosition = &floor.AddSpot(fixture, fixture.root, "Filler", {0, -0.9f});
+
+  Object& front = fixture.root.AddChild("Pick-up", OnMap(InFrontOf(kFootprint)));
+  auto& taking = front.Add<ItemPickUpPositionFromDesk>();
+  taking.m_TableMedicineHolder = &pile;
+  taking.m_LabelPosition = &fixture.root.AddChild("Timer", {0, 1.9f, 0});
+  AddTrigger(front, tags::kPickUpFromTable);
+  AddTrigger(AddPad(front, {0, 0}, kPadSize, ModelNameOf(item)).object(), tags::kRug);
+}
+
+void BuildBin(Floor& floor, Fixture& fixture) {
+  constexpr Vec2 kFootprint{0.7f, 0.7f}, kPad{1.1f, 1.1f};
+  constexpr Vec3 kMouth{0, 0.85f, 0};
+  AddFurniture(fixture.root, "waste_bin", kFootprint);
+
+  Object& front = fixture.root.AddChild("Throw", OnMap(InFrontOf(kFootprint, kPad)));
+  Trash& bin = front.Add<Trash>();
+  AddTrigger(front, tags::kTrash, kPad);
+  bin.m_RugPlane = &AddPad(front, {0, 0}, kPad, "waste_bin");
+  bin.m_ParticalsTrash = &AddParticles(fixture.root, "small_puff", kMouth);
+  bin.m_IntoTrashMovingPoint = &fixture.root.AddChild("Mouth", kMouth);
+  bin.m_AiMovePosition = &floor.AddSpot(fixture, front, "Thrower", {0, 0}, 180);
+}
+
+/// Bills are not saved: these lie there again whenever the floor opens.
+void BuildLooseBills(Floor&, Fixture& fixture) {
+  constexpr int kColumns = 2, kRows = 3;
+  constexpr Vec3 kPitch{0.56f, 0.075f, 0.33f};
+  const int count = CountOf(fixture["count"], 12, 120);
+  for (int i = 0; i < count; ++i) {
+    Money& bill = AddBill(fixture.root);
+    bill.SetMoneyValue(fixture["value"].Or(1));
+    const float height = (static_cast<float>(i / (kColumns * kRows)) + 0.5f) * kPitch.y;
+    bill.object().SetLocalPosition(
+        {InRow(i % kColumns, kColumns, kPitch.x), height, InRow(i / kColumns % kRows, kRows, kPitch.z)});
+  }
+}
+
+/// Groups the shelves by room for the store's registry.
+void GroupShelves(Floor& floor) {
+  std::map<Room*, RoomMedicineStackHolder*> groups;
+  for (Fixture& fixture : floor.Fixtures()) {
+    if (fixture.prefab != "shelf") continue;
+    RoomMedicineStackHolder*& group = groups[fixture.room];
+    if (!group) group = &floor.AddManager<RoomMedicineStackHolder>();
+    group->m_MedicineStackHolder.push_back(fixture.root.GetInChildren<MedicineStackHolder>());
+  }
+}
+
+/// Nothing is dropped while the doctor touches a shelf's or a desk's trigger, whichever fixture that belongs to.
+void CheckDropZonesAreClear(Floor& floor) {
+  const std::vector<Collider*> triggers = floor.All<Collider>();
+  for (Fixture& fixture : floor.Fixtures()) {
+    for (const MedicineDropIntoTable* zone : fixture.root.GetAllInChildren<MedicineDropIntoTable>()) {
+      const Volume standing = Volume::Sphere(zone->object().Position() + kUp * kBodyRadius, kBodyRadius);
+      const bool blocked = std::ranges::any_of(triggers, [&](const Collider* trigger) {
+        return trigger->HasTag(tags::kPickUpFromTable) && Overlap(trigger->WorldVolume(), standing);
+      });
+      floor.Require(!blocked, fixture.node, "a drop zone must not overlap the pad of a shelf, box or desk");
+    }
+  }
+}
+
+}  // namespace
+
+MedicinePickUpPosition& AddStand(Floor& floor, const Fixture& fixture, Object& root, MedicineType item) {
+  constexpr Vec2 kFootprint{1.4f, 0.7f};
+  constexpr int kPlaces = 3;
+  constexpr float kPitch = 0.43f, kTop = 0.6f;
+  RequireItem(floor, fixture, item);
+  AddFurniture(root, "supply_stand", kFootprint);
+
+  auto& dispenser = root.Add<SpawnMedicine>();
+  dispenser.m_MedicineType = item;
+  for (int i = 0; i < kPlaces; ++i) {
+    dispenser.m_SpawnMedicine.push_back({&AddSlot(root, item, {InRow(i, kPlaces, kPitch), kTop, 0.03f})});
+  }
+  return AddPickUpPosition(floor, fixture, root, dispenser, InFrontOf(kFootprint));
+}
+
+void AddStoragePrefabs(Catalog& catalog) {
+  catalog.managers.push_back(AddPools);
+  catalog.prefabs["stand"] = {{"item", "warehouse"}, BuildStand};
+  catalog.prefabs["shelf"] = {{"item", "slots", "full"}, BuildShelf};
+  catalog.prefabs["supply_box"] = {{"item", "count"}, BuildSupplyBox};
+  catalog.prefabs["desk"] = {{"item"}, BuildDesk};
+  catalog.prefabs["bin"] = {{}, BuildBin};
+  catalog.prefabs["loose_bills"] = {{"count", "value"}, BuildLooseBills};
+  catalog.sections.push_back({"medicines", GroupShelves});
+  catalog.rules.push_back(CheckDropZonesAreClear);
+}
+
+}  // namespace bedside
