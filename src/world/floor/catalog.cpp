@@ -1,7 +1,10 @@
 #include "world/floor/catalog.h"
 
 #include "world/floor/reachability.h"
+#include "world/prefabs/doctor.h"
+#include "world/prefabs/doors.h"
 #include "world/prefabs/foundation.h"
+#include "world/prefabs/storage.h"
 
 namespace bedside {
 
@@ -9,6 +12,9 @@ const Catalog& TheCatalog() {
   static const Catalog catalog = [] {
     Catalog all;
     RegisterFoundation(all);
+    RegisterDoctor(all);
+    RegisterStorage(all);
+    RegisterDoors(all);
     all.rules.push_back(CheckReachability);
     return all;
   }();

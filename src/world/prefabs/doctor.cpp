@@ -150,7 +150,7 @@ void AddIndicatorLayer(Floor&) {
 
 }  // namespace
 
-void AddDoctorPrefab(Catalog& catalog) {
+void RegisterDoctor(Catalog& catalog) {
   catalog.managers.push_back(AddIndicatorLayer);
   catalog.prefabs["doctor"] = {{}, BuildDoctor};
   catalog.rules.push_back([](Floor& floor) {

@@ -6,6 +6,6 @@ namespace bedside {
 struct Catalog;
 
 /// The prefab `doctor`, and the indicators that lead him. Other prefabs find him with `floor.The<PlayerController>()`.
-void AddDoctorPrefab(Catalog& catalog);
+void RegisterDoctor(Catalog& catalog);
 
 }  // namespace bedside

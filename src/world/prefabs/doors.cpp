@@ -34,7 +34,7 @@ void BuildDressCode(Floor&, Fixture& fixture) {
 
 }  // namespace
 
-void AddDoorPrefabs(Catalog& catalog) {
+void RegisterDoors(Catalog& catalog) {
   catalog.prefabs["sliding_door"] = {{"width", "lab"}, BuildSlidingDoor};
   catalog.prefabs["dress_code"] = {{"clothes", "size"}, BuildDressCode};
 }

@@ -6,6 +6,6 @@ namespace bedside {
 struct Catalog;
 
 /// The prefabs `sliding_door`, which spans `width` across its facing, and `dress_code`, which covers `size`.
-void AddDoorPrefabs(Catalog& catalog);
+void RegisterDoors(Catalog& catalog);
 
 }  // namespace bedside

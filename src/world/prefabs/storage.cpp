@@ -1,7 +1,6 @@
 #include "world/prefabs/storage.h"
 
 #include "engine/model/model.h"
-#include "engine/model/model_library.h"
 #include "engine/physics/collider.h"
 #include "game/audio/sounds.h"
 #include "game/currency/money.h"
@@ -56,10 +55,9 @@ int CountOf(const ContentNode& node, int fallback, int most) {
 
 void AddPools(Floor& floor) {
   auto& items = floor.AddManager<MedicinePooler>();
-  const std::vector<std::string> models = ModelNames();
   for (size_t i = 0; i < MedicineTypeNames().size(); ++i) {
     const auto type = static_cast<MedicineType>(i);
-    if (std::ranges::find(models, ModelNameOf(type)) == models.end()) continue;
+    if (!HasModel(ModelNameOf(type))) continue;
     items.m_Medicine.push_back(
         {.m_MedicineType = type, .m_High = ItemHeight(type), .pickupSoundAddon = &The::Sounds->takePillToCarry});
   }
@@ -117,7 +115,8 @@ void BuildShelf(Floor& floor, Fixture& fixture) {
   const int slots = CountOf(fixture["slots"], 6, 8), perStep = (slots + 1) / 2;
   for (int i = 0; i < slots; ++i) {
     const float x = -InRow(i % perStep, perStep, kUsableWidth / static_cast<float>(perStep));
-    shelf.m_MedicineStackHolder.push_back({&AddSlot(fixture.root, shelf.m_MedicineType, kSteps[i / perStep] + kRight * x)});
+    shelf.m_MedicineStackHolder.push_back(
+        {&AddSlot(fixture.root, shelf.m_MedicineType, kSteps[i / perStep] + kRight * x)});
   }
 }
 
@@ -228,7 +227,7 @@ MedicinePickUpPosition& AddStand(Floor& floor, const Fixture& fixture, Object& r
   return AddPickUpPosition(floor, fixture, root, dispenser, InFrontOf(kFootprint));
 }
 
-void AddStoragePrefabs(Catalog& catalog) {
+void RegisterStorage(Catalog& catalog) {
   catalog.managers.push_back(AddPools);
   catalog.prefabs["stand"] = {{"item", "warehouse"}, BuildStand};
   catalog.prefabs["shelf"] = {{"item", "slots", "full"}, BuildShelf};

@@ -15,6 +15,6 @@ struct Fixture;
 MedicinePickUpPosition& AddStand(Floor& floor, const Fixture& fixture, Object& root, MedicineType item);
 
 /// The prefabs `stand`, `shelf`, `supply_box`, `desk`, `bin` and `loose_bills`.
-void AddStoragePrefabs(Catalog& catalog);
+void RegisterStorage(Catalog& catalog);
 
 }  // namespace bedside

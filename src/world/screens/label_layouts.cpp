@@ -4,6 +4,7 @@
 #include "game/hud/label.h"
 #include "game/hud/label_widgets.h"
 #include "game/hud/recipe_label.h"
+#include "game/items/warehouse.h"
 
 namespace bedside {
 namespace {
@@ -51,7 +52,10 @@ ui::Image& AddLackBubble(ui::Parent parent, const Sprite& picture) {
 
 void Wish(Label& label, const Sprite& picture) { AddPictureBubble(AddCanvas(label), picture); }
 
-void Lack(Label& label, const Sprite& picture) { AddLackBubble(AddCanvas(label), picture); }
+void Lack(Label& label, const Sprite& picture) {
+  Object& icon = *AddLackBubble(AddCanvas(label), picture).object().Children().front();
+  label.object().Add<WareHouseNeedMedicineLabels>().m_SpriteIcon = icon.Get<ui::Image>();
+}
 
 void Timer(Label& label, const Sprite& picture) {
   const ui::Dial dial = ui::AddDial(AddCanvas(label), ui::Sized(56, 56), picture);
