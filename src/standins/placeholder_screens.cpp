@@ -71,7 +71,7 @@ Object& OpenPlaceholderAd(bool rewarded, std::function<void(bool)> closed) {
   ui::AddIcon(picture, ui::Sized(120, 120), ui::kVideoIcon, ui::kBlue);
   ui::AddText(card, ui::AcrossTop(214, 44, 28), "Placeholder ad", ui::kHeading.Sized(34));
   ui::AddText(card, ui::AcrossTop(262, 70, 36),
-              rewarded ? "Watch to the end to earn your reward." : "The game goes on in a moment.", ui::kBody);
+              rewarded ? "Watch it all to earn the reward." : "The game goes on in a moment.", ui::kBody);
   const ui::Bar bar = ui::AddBar(card, ui::AcrossBottom(42, 42, 36), ui::kTeal);
 
   AdCountdown& countdown = screen.object().Add<AdCountdown>(bar, std::move(closed));
