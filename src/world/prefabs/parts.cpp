@@ -31,20 +31,22 @@ RugPlane& AddPad(Object& parent, Vec2 at, Vec2 size, const std::string& icon) {
   pad.m_RugSprite = &object.Add<Sprite>();
   pad.m_RugSprite->look = Sprite::Look::Pad;
   pad.m_RugSprite->size = size;
-  if (!icon.empty()) {
-    Sprite& picture = object.AddChild("Icon", {0, 0.01f, 0}).Add<Sprite>();
-    picture.object().SetRotation(kNoRotation);  // Upright on the screen, whichever way the fixture faces.
-    picture.icon = icon;
-    picture.size = Vec2(std::min(size.x, size.y) * kIconShare);
-    picture.color.a = 0.8f;
-  }
+  if (!icon.empty()) AddPadIcon(pad, icon);
   return pad;
+}
+
+void AddPadIcon(RugPlane& pad, const std::string& model) {
+  Sprite& picture = pad.object().AddChild("Icon", {0, 0.01f, 0}).Add<Sprite>();
+  picture.object().SetRotation(kNoRotation);  // Upright on the screen, whichever way the fixture faces.
+  picture.icon = model;
+  picture.size = Vec2(std::min(pad.m_RugSprite->size.x, pad.m_RugSprite->size.y) * kIconShare);
+  picture.color.a = 0.8f;
 }
 
 Collider& AddTrigger(Object& object, std::string tag, Vec2 padSize) {
   object.tag = std::move(tag);
-  // Smaller than the pad by a body, so that a character is never on two pads that only meet.
-  const Vec2 size = glm::max(padSize - 2 * kBodyRadius, Vec2(0.1f));
+  // A character counts from the moment he seems to have a foot on the pad, half his radius outside it.
+  const Vec2 size = glm::max(padSize - kBodyRadius, Vec2(0.1f));
   return object.Add<Collider>(Collider::Box(OnMap(size, kTriggerHeight), kUp * kTriggerHeight / 2.f));
 }
 

@@ -108,6 +108,12 @@ void BuildShelf(Floor& floor, Fixture& fixture) {
 
   const Vec2 front = InFrontOf(kFootprint, kHalfPad);
   MedicineStackHolder& shelf = AddShelfPad(floor, fixture, front - kToOneSide, kHalfPad, {0, 1.35f, -0.45f});
+  // Drawn back from the drop zone, on which nothing happens while he also touches this.
+  Collider& taking = *shelf.object().Get<Collider>();
+  Collider::Shape shape = taking.GetShape();
+  shape.size.x -= kBodyRadius / 2;
+  shape.center.x -= kBodyRadius / 4;
+  taking.SetShape(shape);
   shelf.m_StartsFull = fixture["full"].Or(false);
   shelf.m_AiMovePosition = &floor.AddSpot(fixture, fixture.root, "Filler", front + kToOneSide, 180);
   AddDropZone(fixture.root, shelf, front + kToOneSide, kHalfPad);
@@ -224,7 +230,9 @@ MedicinePickUpPosition& AddStand(Floor& floor, const Fixture& fixture, Object& r
   for (int i = 0; i < kPlaces; ++i) {
     dispenser.m_SpawnMedicine.push_back({&AddSlot(root, item, {InRow(i, kPlaces, kPitch), kTop, 0.03f})});
   }
-  return AddPickUpPosition(floor, fixture, root, dispenser, InFrontOf(kFootprint));
+  MedicinePickUpPosition& spot = AddPickUpPosition(floor, fixture, root, dispenser, InFrontOf(kFootprint));
+  AddPadIcon(*spot.m_RugPlane, ModelNameOf(item));
+  return spot;
 }
 
 void RegisterStorage(Catalog& catalog) {

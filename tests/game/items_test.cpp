@@ -1,0 +1,213 @@
+#include "engine/ui/text.h"
+#include "game/foundation/game_manager.h"
+#include "game/items/desk.h"
+#include "game/items/dispenser.h"
+#include "game/items/drop_zone.h"
+#include "game/items/medicine_holder.h"
+#include "game/items/medicine_manager.h"
+#include "game/items/pick_up_position.h"
+#include "game/items/shelf.h"
+#include "game/items/trash.h"
+#include "game/items/warehouse.h"
+#include "game/player/player_hints.h"
+#include "support/game_test.h"
+
+namespace bedside {
+namespace {
+
+using enum MedicineType;
+using Kinds = std::vector<MedicineType>;
+
+constexpr const char* kFloor = R"(
+floor: 1
+rooms:
+  - {id: hall, area: [-12, -6, 12, 6], tiles: mint}
+fixtures:
+  - {id: doctor, prefab: doctor, at: [0, -3]}
+  - {id: pills, prefab: stand, at: [0, 2], item: Pill, warehouse: true}
+  - {id: bags, prefab: stand, at: [3, 2], item: Pill_BagIgridiant}
+  - {id: box, prefab: supply_box, at: [-3, 2], item: Pill, count: 5}
+  - {id: shelf, prefab: shelf, at: [-6, 2], item: Pill, slots: 2}
+  - {id: desk, prefab: desk, at: [9, 2], item: Syrup}
+  - {id: bin, prefab: bin, at: [6, 2]}
+)";
+
+struct ItemsTest : GameTest {
+  void SetUp() override {
+    Play(kFloor);
+    Run(1);
+  }
+  MedicineHolder& Stack() const { return The<MedicineHolder>("doctor"); }
+  bool HintShows() const { return The<PlayerHints>().IsShown(); }
+  Kinds Carried() const {
+    Kinds kinds;
+    for (const Medicine* item : Stack().ReturnMedicineList()) kinds.push_back(item->ReturnMedicineType());
+    return kinds;
+  }
+  template <class T>
+  void StandAt(const std::string& id, double seconds) {
+    WalkTo(The<T>(id).object());
+    Run(seconds);
+  }
+  static Medicine& Make(MedicineType kind) {
+    Medicine& item = *MedicinePooler::Instance()->ReturnMedicine(kind);
+    item.object().SetActive(true);
+    return item;
+  }
+  void Give(const Kinds& kinds) {
+    for (const MedicineType kind : kinds) Stack().AddMedicine(Make(kind));
+    Run(0.5);
+  }
+};
+
+TEST_F(ItemsTest, AStandGivesAtItsPaceUntilTheStackIsFull) {
+  WalkTo({-1.5f, 0, 0.9f});
+  WalkTo({1.5f, 0, 0.9f});
+  EXPECT_TRUE(Stack().IsEmpty()) << "running over a pad takes nothing";
+
+  StandAt<MedicinePickUpPosition>("pills", 0.3);
+  for (size_t count = 1; count <= 3; ++count) {
+    EXPECT_EQ(Carried().size(), count);
+    EXPECT_FALSE(HintShows());
+    Run(0.62);
+  }
+  Run(0.6);
+  EXPECT_TRUE(HintShows());
+  EXPECT_EQ(The<PlayerHints>().m_Text->text, "NO SPACE");
+  Run(3);
+  EXPECT_EQ(Carried().size(), 3u);
+  EXPECT_FALSE(HintShows());
+  EXPECT_FALSE(The<SpawnMedicine>("pills").ReturnIsFreeSpace()) << "it has refilled";
+}
+
+TEST_F(ItemsTest, AnIngredientIsCarriedAlone) {
+  Give({Pill});
+  StandAt<MedicinePickUpPosition>("bags", 1);
+  EXPECT_EQ(Carried(), Kinds{Pill});
+  EXPECT_TRUE(HintShows());
+
+  StandAt<Trash>("bin", 0.5);
+  StandAt<MedicinePickUpPosition>("bags", 2);
+  StandAt<MedicinePickUpPosition>("pills", 1);
+  EXPECT_EQ(Carried(), Kinds{Pill_BagIgridiant});
+}
+
+TEST_F(ItemsTest, ASourceEnteredWithAFullStackIsTheOneThatGives) {
+  StandAt<MedicinePickUpPosition>("pills", 2);
+  StandAt<MedicinePickUpPosition>("bags", 0.3);
+  while (!Stack().IsEmpty()) Stack().RemoveMedicineFromList(*Stack().ReturnMedicineList().back());
+  Run(1);
+  EXPECT_EQ(Carried(), Kinds{Pill_BagIgridiant});
+}
+
+TEST_F(ItemsTest, AShelfTakesOnlyItsKindAndOnlyWhatFits) {
+  const Object& zone = The<MedicineDropIntoTable>("shelf").object();
+  EXPECT_FALSE(zone.IsActive());
+  Stack().SetMaxMedicineCapacity(4);
+  Give({Pill, Syrup, Pill, Pill});
+  EXPECT_TRUE(zone.IsActive());
+  EXPECT_EQ(The<WareHouseManager>().ReturnMedicinePickUpPosition(Pill), &The<MedicinePickUpPosition>("pills"));
+  EXPECT_NE(The<WareHouseManager>().ReturnRoomMedicineStackHolder(), nullptr);
+
+  StandAt<MedicineDropIntoTable>("shelf", 1);
+  ASSERT_EQ(Carried(), (Kinds{Syrup, Pill}));
+  EXPECT_NEAR(Stack().ReturnMedicineList()[1]->object().LocalPosition().y, 0.35f, 1e-4) << "the stack closes up";
+  EXPECT_EQ(The<ui::Text>("shelf").text, "2/2");
+  EXPECT_EQ(The<WareHouseManager>().ReturnRoomMedicineStackHolder(), nullptr);
+
+  StandAt<MedicineStackHolder>("shelf", 0.4);
+  EXPECT_EQ(The<ui::Text>("shelf").text, "1/2");
+  StandAt<Trash>("bin", 1);
+  EXPECT_FALSE(zone.IsActive());
+}
+
+TEST_F(ItemsTest, ABoxNeverRefillsAndIsGoneOnceEmptied) {
+  StandAt<MedicineStackHolder>("box", 2);
+  DropAndRestart();
+  Restart();  // Before the box has caught up with its record.
+  Run(1);
+  EXPECT_EQ(The<MedicineStackHolder>("box").Count(), 2);
+
+  Give({Syrup});
+  StandAt<MedicineStackHolder>("box", 2.3);
+  EXPECT_FALSE(FixtureNamed("box").IsActive());
+  EXPECT_FALSE(HintShows());
+  StandAt<MedicineDropIntoTable>("shelf", 1);
+  EXPECT_EQ(Carried(), Kinds{Syrup}) << "the box vanished under him, and he can still fill a shelf";
+
+  DropAndRestart();
+  EXPECT_FALSE(FixtureNamed("box").IsActive());
+}
+
+TEST_F(ItemsTest, ADeskGivesAfterAnUnbrokenWait) {
+  for (int i = 0; i < 2; ++i) The<TableMedicineHolder>("desk").AddMedicine(Make(Syrup));
+  StandAt<ItemPickUpPositionFromDesk>("desk", 2.5);
+  WalkTo({9, 0, -2});
+  StandAt<ItemPickUpPositionFromDesk>("desk", 2.5);
+  EXPECT_TRUE(Stack().IsEmpty());
+  Run(1);
+  EXPECT_EQ(Carried().size(), 1u);
+  Run(7);
+  EXPECT_EQ(Carried().size(), 2u);
+}
+
+TEST_F(ItemsTest, TheBinNeverTakesANewborn) {
+  Give({Pill});
+  Stack().AddMedicine(Object::Create("Newborn").Add<Medicine>(Medicine::Template{BlanketChildC}));
+  Give({Syrup});
+  StandAt<Trash>("bin", 1);
+  EXPECT_EQ(Carried(), Kinds{BlanketChildC});
+}
+
+TEST_F(ItemsTest, ThePoolReusesFreeItemsForEverAndNeverAHiddenOne) {
+  Medicine* first = &Make(Bandage);
+  for (int use = 0; use < 3; ++use) {
+    first->object().SetActive(false);
+    ASSERT_EQ(&Make(Bandage), first);
+  }
+  Stack().AddMedicine(*first);
+  Stack().object().SetActive(false);
+  EXPECT_NE(&Make(Bandage), first);
+}
+
+TEST_F(ItemsTest, AnItemHandedOnInFlightIsNotPulledBack) {
+  Medicine& item = Make(Pill);
+  Stack().AddMedicine(item);
+  Step(3);
+  Stack().RemoveMedicineFromList(item);
+  The<MedicineStackHolder>("shelf").AddMedicine(item);
+  Run(1);
+  EXPECT_TRUE(item.object().IsUnder(FixtureNamed("shelf")));
+  EXPECT_LT(glm::length(item.object().LocalPosition()), 1e-4);
+}
+
+TEST_F(ItemsTest, AStandReportsATakeOnlyAfterOneAndRefillsAfterBeingHidden) {
+  DropAndRestart();
+  auto& spot = The<MedicinePickUpPosition>("pills");
+  EXPECT_FALSE(RunUntil([&] { return spot.IsActionDoneByPlayer(); }, 2));
+  Stack().AddMedicine(*spot.MedicinePickUp());
+  spot.TakeMedicine();
+  EXPECT_TRUE(spot.IsActionDoneByPlayer());
+
+  FixtureNamed("pills").SetActive(false);
+  FixtureNamed("pills").SetActive(true);
+  Run(1.1);
+  EXPECT_FALSE(spot.IsActionDoneByPlayer());
+}
+
+TEST_F(ItemsTest, AnEmergencyMedicineIsIntroducedOnceAndOnItsOwnStretcher) {
+  auto& medicines = The<MedicineManager>();
+  medicines.m_EmergencyDiseasies = {Andrenaline, ElectricShock, SpecBandage};
+  The<GameManager>().IntruduceNewEmergencyMedicine(SpecialSyrup);
+  const auto draw = [&](const Kinds& allowed, MedicalStretcherType stretcher) {
+    return medicines.ReturnRandomDiagnozeAreaDesease(allowed, stretcher);
+  };
+  EXPECT_EQ(draw({SpecBandage}, MedicalStretcherType::Orange), SpecBandage);
+  EXPECT_EQ(draw({ElectricShock}, MedicalStretcherType::Purple), SpecialSyrup);
+  EXPECT_EQ(draw({ElectricShock}, MedicalStretcherType::Purple), ElectricShock);
+  EXPECT_EQ(draw({Pill}, MedicalStretcherType::Purple), Andrenaline);
+}
+
+}  // namespace
+
+}  // namespace bedside

@@ -1,0 +1,208 @@
+#include "engine/animation/animator.h"
+#include "engine/graphics/floor_line.h"
+#include "engine/model/model.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/ui/widget.h"
+#include "game/currency/money.h"
+#include "game/currency/wallet.h"
+#include "game/effects/drop_in.h"
+#include "game/effects/room_doors.h"
+#include "game/foundation/game_manager.h"
+#include "game/foundation/upgrade_controller.h"
+#include "game/guidance/draw_path.h"
+#include "game/guidance/spot_arrow.h"
+#include "game/items/medicine_holder.h"
+#include "game/player/camera_holder.h"
+#include "game/player/collect_money.h"
+#include "game/player/player_controller.h"
+#include "game/player/pushable.h"
+#include "game/progression/special_upgrades.h"
+#include "support/game_test.h"
+
+namespace bedside {
+namespace {
+
+constexpr const char* kFloor = R"(
+floor: 1
+rooms:
+  - {id: south, area: [-12, -8, 12, 0], tiles: mint}
+  - {id: north, area: [-12, 0, 12, 8], tiles: sky}
+doorways:
+  - {at: [8, 0], width: 2}
+fixtures:
+  - {id: doctor, prefab: doctor, at: [0, -4]}
+  - {id: door, prefab: sliding_door, at: [8, 0], lab: true}
+  - {id: lab, prefab: dress_code, at: [0, 4], size: [24, 8], clothes: lab}
+  - {id: cash, prefab: loose_bills, at: [-5, -4], count: 12, value: 3}
+)";
+
+struct PlayerTest : GameTest {
+  void SetUp() override { Play(kFloor); }
+  PlayerController& Player() const { return The<PlayerController>(); }
+  /// How far he gets in a second with the thumb dragged by that many pixels.
+  Vec3 RunWithTilt(Vec2 drag) {
+    const Vec2 from(270, 250);
+    Drag(from, from + drag);
+    const Vec3 start = Doctor().Position();
+    Run(1);
+    const Vec3 way = Doctor().Position() - start;
+    Release();
+    return way;
+  }
+};
+
+TEST_F(PlayerTest, AnyTiltRunsAtFullSpeedAndWallsAreSlidAlong) {
+  EXPECT_NEAR(RunWithTilt({8, 0}).x, 3.75f, 0.1f);
+  RunWithTilt({0, 50});
+  const Vec3 slide = RunWithTilt({-40, 40});
+  EXPECT_LT(slide.x, -2);
+  EXPECT_LT(Doctor().Position().z, 0);
+
+  Player().DisableMovement();
+  EXPECT_EQ(RunWithTilt({40, 0}), Vec3(0));
+}
+
+TEST_F(PlayerTest, BillsAreCreditedOnceWithOrWithoutTheMagnet) {
+  WalkTo(FixtureNamed("cash"));
+  ASSERT_TRUE(RunUntil([] { return Wallet().ReturnMoney() == 36; }));
+
+  struct Pile : MoneyPayer {
+    int paidOut = 0;
+    void RemoveFromList(Money& bill) override { paidOut += bill.ReturnMoneyValue(); }
+  } pile;
+  MoneyPosition slot{.m_IsFreePosition = false};
+  Money& bill = MoneyObjectPool::Instance()->SpawnMoney();
+  bill.object().SetPosition(Doctor().Position() + kRight * 5.f);
+  bill.SetMoneyValue(7);
+  bill.SetClientPayMoney(&pile);
+  bill.SetMoneyPosition(&slot);
+  Run(1);
+  EXPECT_EQ(pile.paidOut, 0);
+
+  const SpetcialUpgrade magnet{.m_UpgradeType = SpetcialUpgradeType::Magnet};
+  The<SpetcialUpgrades>().m_ActivateSpetcialUpgrade(magnet);
+  The<CollectMoney>().IncreaseCollectMoneyRadius(1.2f);
+  Run(3);
+  EXPECT_EQ(Wallet().ReturnMoney(), 43);
+  EXPECT_EQ(pile.paidOut, 7);
+  EXPECT_TRUE(slot.m_IsFreePosition);
+  EXPECT_EQ(&MoneyObjectPool::Instance()->SpawnMoney(), &bill);
+}
+
+TEST_F(PlayerTest, AdsAreAskedForOnlyPastTheLevelGateAndOnceForEachIdleSpell) {
+  gameConfig = R"("AfkInterstitialShowTime":5,"InterstitialShowFromCollectedMoney":7)";
+  Play(kFloor);
+  std::vector<std::string> asked;
+  const auto note = [&](const std::string& placement) { asked.push_back(placement); };
+  const Subscription idle = PlayerController::m_IntersticialActivation.Subscribe(note);
+  const Subscription bills = CollectMoney::m_IntersticialActivation.Subscribe(note);
+  Run(6);
+  EXPECT_TRUE(asked.empty());
+  The<GameManager>().m_HowMuchObjectUnlocked = 12;
+  Run(30);
+  WalkTo(FixtureNamed("cash"));
+  EXPECT_EQ(asked, (std::vector<std::string>{"ad_interstitial_afk", "ad_interstitial_collect_money"}));
+}
+
+TEST_F(PlayerTest, ABoostOutranksTheSpeedUpgradeUntilItEndsEvenBehindAStretcher) {
+  struct Stretcher : IPushable {
+    NavAgent& agent = Object::Create("Stretcher").Add<NavAgent>();
+    int pushedAt = 0;
+    void ActivateMedicalController(Object& doctor) override { doctor.SetParent(&agent.object()); }
+    void DisableMedicalController() override {}
+    void MedicalStrecherController(float, float, int speed) override { pushedAt = speed; }
+    NavAgent& Agent() override { return agent; }
+  } stretcher;
+  const SpetcialUpgrade scooter{.m_UpgradeScopteType = UpgradeScopeType::Movement, .m_MedicineHolderVector = kUp};
+  const Object& stack = Player().m_MedicineHolder->object();
+  const Vec3 hands = stack.LocalPosition();
+
+  The<SpetcialUpgrades>().m_ActivateSpetcialUpgrade(scooter);
+  The<UpgradeController>().IncreaseUpgradeLevel("doctor_walk_speed", false);
+  EXPECT_NEAR(RunWithTilt({40, 0}).x, 6, 0.15f);
+
+  Player().ActivateMedicalStretcherController(stretcher);
+  RunWithTilt({40, 0});
+  EXPECT_EQ(stretcher.pushedAt, 6);
+  EXPECT_FALSE(stack.IsActive());
+  The<SpetcialUpgrades>().m_DefaultUpgrade(scooter);
+  Player().ActivateDoctorController();
+  EXPECT_TRUE(stack.IsActive());
+  EXPECT_EQ(stack.LocalPosition(), hands);
+  const float speed = -RunWithTilt({-40, 0}).x;
+  EXPECT_TRUE(speed > 3.85f && speed < 5) << speed;
+}
+
+TEST_F(PlayerTest, TheCameraFliesOutAndBackAndThenFollowsAgain) {
+  CameraHolder& rig = *Player().m_CameraHolder;
+  const Vec3 home = rig.object().Position();
+  bool back = false;
+  rig.CameraMoveAnimationToPosition(FixtureNamed("door")).OnComplete([&] {
+    EXPECT_LT(Distance(rig.object(), FixtureNamed("door")), 1e-3);
+    rig.CameraBackToPlayer().OnComplete([&] { back = true; });
+  });
+  ASSERT_TRUE(RunUntil([&] { return back; }));
+  EXPECT_LT(Distance(rig.object().Position(), home), 1e-3);
+  WalkTo({4, 0, -4});
+  Run(1);
+  EXPECT_LT(Distance(rig.object(), Doctor()), 0.01f);
+}
+
+TEST_F(PlayerTest, TheGuideLineLeadsThroughTheDoorAndATutorialKeepsIt) {
+  DrawPath& guide = *Player().m_DrawPath;
+  const std::vector<Vec3>& line = guide.m_LineRenderer->points;
+  const Vec3 start = Doctor().Position();
+  guide.SetDestination(FixtureNamed("lab"));
+  guide.SetIsTutorial(true);
+  guide.SetDestination(FixtureNamed("cash"));
+  guide.DisableDrawPath();
+  Run(2);
+  ASSERT_GT(line.size(), 2u);
+  EXPECT_LT(Distance(line.back(), FixtureNamed("lab").Position()), 0.1f);
+  EXPECT_EQ(Doctor().Position(), start);
+
+  const auto door = [&] { return The<Animator>("door").StateName(); };
+  WalkTo(FixtureNamed("door"));
+  EXPECT_EQ(door(), "open");
+  WalkTo({4, 0, 4});
+  EXPECT_EQ(door(), "shut");
+  EXPECT_EQ(line.size(), 2u);
+  EXPECT_EQ(The<Model>("doctor").asset(), FindModel("doctor_lab"));
+  WalkTo(start);
+  EXPECT_EQ(The<Model>("doctor").asset(), FindModel("doctor"));
+
+  guide.SetIsTutorial(false);
+  guide.DisableDrawPath();
+  Step();
+  EXPECT_TRUE(line.empty());
+}
+
+TEST_F(PlayerTest, AnIndicatorPointsToAnAreaOnlyWhileItIsOutOfView) {
+  auto& area = FixtureNamed("door").Add<ArrowUIHelper>();
+  Step(2);
+  const ui::Widget& indicator = *area.m_UiArrow;
+  EXPECT_EQ(indicator.alpha, 1);
+  EXPECT_NEAR(indicator.ScreenPosition().x, 0.97f * 540, 1);
+  EXPECT_GT((indicator.object().Rotation() * kUp).x, 0.7f);
+
+  WalkTo({7, 0, -3});
+  EXPECT_EQ(indicator.alpha, 0);
+  area.object().SetActive(false);
+  EXPECT_FALSE(indicator.object().IsActive());
+}
+
+TEST_F(PlayerTest, ADropInThatIsStartedTwiceStillLands) {
+  Object& cash = FixtureNamed("cash");
+  const Vec3 place = cash.Position();
+  DropIn(cash);
+  Step(5);
+  bool landed = false;
+  DropIn(cash).OnComplete([&] { landed = true; });
+  ASSERT_TRUE(RunUntil([&] { return landed; }, 0.8));
+  EXPECT_LT(Distance(cash.Position(), place), 1e-4);
+  EXPECT_EQ(cash.LocalScale(), Vec3(1));
+}
+
+}  // namespace
+
+}  // namespace bedside

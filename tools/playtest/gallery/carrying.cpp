@@ -1,0 +1,54 @@
+/// The furniture that items come from and go to, a loaded doctor, and everything that guides him.
+#include "game/guidance/arrow.h"
+#include "game/guidance/draw_path.h"
+#include "game/guidance/spot_arrow.h"
+#include "game/items/desk.h"
+#include "game/items/medicine_holder.h"
+#include "game/player/player_controller.h"
+#include "playtest/bot/launch.h"
+#include "playtest/gallery/gallery.h"
+#include "world/floor/floor_scenes.h"
+#include "world/prefabs/parts.h"
+
+namespace bedside {
+namespace {
+
+constexpr const char* kFloor = R"(
+floor: 1
+rooms:
+  - {id: hall, area: [-9, -10, 9, 12], tiles: sky}
+fixtures:
+  - {id: doctor, prefab: doctor, at: [0, -1], facing: north}
+  - {id: stand, prefab: stand, at: [-3, 6], item: Pill_BagIgridiant}
+  - {id: pills, prefab: shelf, at: [0, 6], item: Pill, full: true}
+  - {id: syrups, prefab: shelf, at: [3, 6], item: Syrup, full: true, slots: 8}
+  - {id: box, prefab: supply_box, at: [-3, 2], item: Bandage, count: 9}
+  - {id: desk, prefab: desk, at: [3, 2], item: Syringe}
+  - {id: bin, prefab: bin, at: [-3, -2]}
+  - {id: cash, prefab: loose_bills, at: [3, -3], count: 20}
+)";
+
+const GalleryPage kCarrying("carrying", [](Studio& studio) {
+  using enum MedicineType;
+  LaunchGame();
+  RegisterFloor(ContentNode::Parse(kFloor));
+  studio.Run(4);
+
+  PlayerController& doctor = *PlayerController::Instance();
+  const auto make = [&](MedicineType kind) { return MedicinePooler::Instance()->PopInAt(kind, doctor.object()); };
+  for (const MedicineType kind : {Pill, Bandage, Syrup}) doctor.m_MedicineHolder->AddMedicine(*make(kind));
+  for (int i = 0; i < 3; ++i) Find<TableMedicineHolder>()->AddMedicine(*make(Syringe));
+
+  Object& marks = Object::Create("Marks");
+  Object& goal = marks.AddChild("Goal", {-3, 0, 4.9f});
+  AddArrow(goal);
+  doctor.m_DrawPath->SetDestination(goal);
+  marks.AddChild("Purchase", {20, 0, 5}).Add<ArrowUIHelper>();
+  marks.AddChild("Lesson", {-8, 0, -18}).Add<ArrowUIHelper>(ArrowUIHelper::ArrowUIType::Tutorial);
+  studio.Run(1);
+  studio.Shoot("carrying");
+});
+
+}  // namespace
+
+}  // namespace bedside
