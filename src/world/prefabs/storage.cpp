@@ -164,14 +164,14 @@ void BuildDesk(Floor& floor, Fixture& fixture) {
 }
 
 void BuildBin(Floor& floor, Fixture& fixture) {
-  constexpr Vec2 kFootprint{0.7f, 0.7f}, kPad{1.1f, 1.1f};
+  constexpr Vec2 kFootprint{0.7f, 0.7f};
   constexpr Vec3 kMouth{0, 0.85f, 0};
   AddFurniture(fixture.root, "waste_bin", kFootprint);
 
-  Object& front = fixture.root.AddChild("Throw", OnMap(InFrontOf(kFootprint, kPad)));
+  Object& front = fixture.root.AddChild("Throw", OnMap(InFrontOf(kFootprint)));
   Trash& bin = front.Add<Trash>();
-  AddTrigger(front, tags::kTrash, kPad);
-  bin.m_RugPlane = &AddPad(front, {0, 0}, kPad, "waste_bin");
+  AddTrigger(front, tags::kTrash);
+  bin.m_RugPlane = &AddPad(front, {0, 0}, kPadSize, "waste_bin");
   bin.m_ParticalsTrash = &AddParticles(fixture.root, "small_puff", kMouth);
   bin.m_IntoTrashMovingPoint = &fixture.root.AddChild("Mouth", kMouth);
   bin.m_AiMovePosition = &floor.AddSpot(fixture, front, "Thrower", {0, 0}, 180);
