@@ -4,6 +4,7 @@
 #include "world/prefabs/doctor.h"
 #include "world/prefabs/doors.h"
 #include "world/prefabs/foundation.h"
+#include "world/prefabs/rewards.h"
 #include "world/prefabs/storage.h"
 
 namespace bedside {
@@ -15,6 +16,7 @@ const Catalog& TheCatalog() {
     RegisterDoctor(all);
     RegisterStorage(all);
     RegisterDoors(all);
+    RegisterRewards(all);
     all.rules.push_back(CheckReachability);
     return all;
   }();

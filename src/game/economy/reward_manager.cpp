@@ -1,0 +1,76 @@
+#include "game/economy/reward_manager.h"
+
+#include "game/audio/sounds.h"
+#include "game/economy/grant.h"
+#include "game/foundation/game_config.h"
+#include "game/foundation/game_manager.h"
+#include "game/foundation/helper.h"
+
+namespace bedside {
+namespace {
+
+constexpr int kMostBagCoins = 300;
+
+int UnlockCount() { return GameManager::Instance()->m_HowMuchObjectUnlocked; }
+
+int Multiplied(int cost) { return SaturatedMoney(Config().VideoBagRewardCostMultiplaier * static_cast<float>(cost)); }
+
+}  // namespace
+
+void RewardManager::OnCreate() {
+  SingletonBase::OnCreate();
+  RaiseToMinimum();
+  if (Config().ActivateLowerVideoBadCost != 0) GetFloorLowerProcent();
+}
+
+void RewardManager::OnEnable() {}
+
+void RewardManager::RestoreState(const SaveState& state) {
+  state.Read("RewardCount", m_MoneyReward);
+  RaiseToMinimum();
+}
+
+void RewardManager::RaiseToMinimum() { m_MoneyReward = std::max(m_MoneyReward, Config().VideoBagMinimumCost); }
+
+void RewardManager::GetFloorLowerProcent() {
+  const auto kept = ReadConfigList<std::map<int, int>>(&GameConfig::LowerVideoBagCostProcent);
+  if (kept.contains(m_FloorNumber)) m_LowerProcent = 100 - kept.at(m_FloorNumber);
+}
+
+void RewardManager::UpdateRewardBagCost(int _Cost) {
+  if (m_MoneyReward < _Cost) {
+    m_MoneyReward = std::max(m_MoneyReward, BagFor(_Cost));
+    SaveOne(*this);
+  }
+  m_BagUpdated();
+}
+
+int RewardManager::BagFor(int cost) const {
+  const GameConfig& config = Config();
+  const bool capped = config.VideoBagMaximumCost >= 1 && UnlockCount() >= config.VideoBagMaximumCostActivationIndex;
+  if (capped) return std::min(config.VideoBagMaximumCost, Multiplied(cost));
+  return Multiplied(config.ActivateLowerVideoBadCost == 1 ? Lowered(cost) : cost);
+}
+
+int RewardManager::Lowered(int cost) const {
+  const float progress =
+      static_cast<float>(std::max(0, UnlockCount() - m_ObjectUnlockMin)) / static_cast<float>(m_ObjectUnlockMax) * 100;
+  const int reduction =
+      SaturatedMoney(progress * static_cast<float>(m_LowerProcent) / 100 * static_cast<float>(cost) / 100);
+  const int lowered = SaturatedMoney(static_cast<double>(cost) - reduction);
+  return SaturatedMoney(lowered / 100 * 100.0 + RoundCostEnd(lowered % 100));
+}
+
+int RewardManager::RoundCostEnd(int _CostEnd) {
+  constexpr int kQuarter = 25;
+  if (_CostEnd == 0 || _CostEnd > 100) return 0;
+  return std::max((_CostEnd + kQuarter - 1) / kQuarter, 1) * kQuarter;
+}
+
+void RewardManager::ActivateBagReward(const Object& _Position, bool _TickedUsed) {
+  if (_TickedUsed) Wallet().RemoveTicket(1);
+  GrantCash(m_MoneyReward, {.from = &_Position, .maxCoins = kMostBagCoins});
+  The::Sounds->moneySpawn.Play();
+}
+
+}  // namespace bedside

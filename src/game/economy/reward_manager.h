@@ -1,0 +1,43 @@
+/// The cash bag: the one number from which rewards are priced. It follows the cost of what is on sale.
+#pragma once
+
+#include "engine/core/singleton.h"
+#include "game/saving/saveable.h"
+
+namespace bedside {
+
+class RewardManager : public SingletonBase<RewardManager>, public ISaveable {
+ public:
+  int m_FloorNumber = 1;
+  // The stretch of the unlock counter over which the bag falls behind the prices, if the configuration lowers it.
+  int m_ObjectUnlockMin = 0;
+  int m_ObjectUnlockMax = 94;  ///< Its length; positive.
+
+  /// For the labels that show the bag.
+  Event<> m_BagUpdated;
+
+  int ReturnMoneyReward() const { return m_MoneyReward; }
+  /// `_Cost` is the price of an object that has just been offered.
+  void UpdateRewardBagCost(int _Cost);
+  /// Pays the bag, with coins that start at `_Position`.
+  void ActivateBagReward(const Object& _Position, bool _TickedUsed);
+  /// Rounds a price's last two digits up to a quarter of a hundred.
+  static int RoundCostEnd(int _CostEnd);
+
+  SaveState CaptureState() const override { return {{"RewardCount", m_MoneyReward}}; }
+  void RestoreState(const SaveState& state) override;
+
+  void OnCreate() override;
+  void OnEnable() override;
+
+ private:
+  void GetFloorLowerProcent();
+  int Lowered(int cost) const;
+  int BagFor(int cost) const;
+  void RaiseToMinimum();
+
+  int m_MoneyReward = 0;
+  int m_LowerProcent = 0;
+};
+
+}  // namespace bedside
