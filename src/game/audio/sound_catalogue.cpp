@@ -58,6 +58,12 @@ constexpr Entry kCatalogue[] = {
     {&Sounds::starCount, "star_count", 0.35f, 0.015f, kClimbing},
     {&Sounds::starLevelUp, "level_up", 0.8f, 0.5f, kOnPanel},
     {&Sounds::medicineSpawn, "item_spawn", 0.35f, 0.08f},
+    {&Sounds::machinePour, "machine_pour", 0.4f, 0.2f},
+    {&Sounds::machineThump, "machine_thump", 0.3f, 0.15f, kVaried},
+    {&Sounds::machineBubble, "machine_bubble", 0.22f, 0.3f, kVaried},
+    {&Sounds::machineWhirr, "machine_whirr", 0.2f, 0.3f, kVaried},
+    {&Sounds::machineZap, "machine_zap", 0.18f, 0.2f, kVaried},
+    {&Sounds::machineReady, "machine_ready", 0.35f, 0.3f},
 };
 
 /// Semitones up the pentatonic scale from C.

@@ -28,6 +28,7 @@ class Sounds {
       playerTakeMedicineFromStack, spendMedicine, trash, fillSfx, customerServiceTimerStart, customerServiceTimerStop,
       takeMedicalStretcher, needle, specialBandage, siren, cleaningBed, useKey, boxShake, click, sweep, starSpawn,
       starCount, starLevelUp, medicineSpawn;
+  SoundEffect machinePour, machineThump, machineBubble, machineWhirr, machineZap, machineReady;
 
   void SoundStateRefresh(bool isOn);
   void MusicStateRefresh(bool isOn);

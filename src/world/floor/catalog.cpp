@@ -6,6 +6,7 @@
 #include "world/prefabs/foundation.h"
 #include "world/prefabs/rewards.h"
 #include "world/prefabs/storage.h"
+#include "world/prefabs/ward_machines.h"
 
 namespace bedside {
 
@@ -15,6 +16,7 @@ const Catalog& TheCatalog() {
     RegisterFoundation(all);
     RegisterDoctor(all);
     RegisterStorage(all);
+    RegisterWardMachines(all);
     RegisterDoors(all);
     RegisterRewards(all);
     all.rules.push_back(CheckReachability);

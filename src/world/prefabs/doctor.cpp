@@ -13,6 +13,7 @@
 #include "game/items/drop_zone.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/rug_plane.h"
+#include "game/machines/ingredient_drop.h"
 #include "game/player/camera_holder.h"
 #include "game/player/collect_money.h"
 #include "game/player/enter_room.h"
@@ -88,6 +89,7 @@ void AddHands(PlayerController& doctor) {
   object.Add<MedicinePickUp>(doctor);
   object.Add<MedicinePickUpFromTable>(doctor);
   object.Add<DropMedicineIntoTrashBox>(doctor);
+  object.Add<DropIgridiantsIntoMachine>().m_MedicineHolder = doctor.m_MedicineHolder;
   object.Add<CollideRugPlane>();
 }
 

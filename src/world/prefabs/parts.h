@@ -19,6 +19,8 @@ class RugPlane;
 struct Fixture;
 
 inline constexpr Vec2 kPadSize{1.3f, 1.3f};
+/// For pads that lie in a close row.
+inline constexpr Vec2 kSmallPadSize{1.15f, 1.15f};
 /// Of a character's own trigger.
 inline constexpr float kBodyRadius = 0.3f;
 

@@ -218,19 +218,21 @@ void CheckDropZonesAreClear(Floor& floor) {
 
 }  // namespace
 
-MedicinePickUpPosition& AddStand(Floor& floor, const Fixture& fixture, Object& root, MedicineType item) {
-  constexpr Vec2 kFootprint{1.4f, 0.7f};
-  constexpr int kPlaces = 3;
+MedicinePickUpPosition& AddStand(Floor& floor, const Fixture& fixture, Object& root, MedicineType item,
+                                 StandSize size) {
+  const bool wide = size == StandSize::Wide;
+  const Vec2 footprint{wide ? 1.4f : 1, 0.7f}, pad = wide ? kPadSize : kSmallPadSize;
+  const int places = wide ? 3 : 2;
   constexpr float kPitch = 0.43f, kTop = 0.6f;
   RequireItem(floor, fixture, item);
-  AddFurniture(root, "supply_stand", kFootprint);
+  AddFurniture(root, wide ? "supply_stand" : "supply_stand_narrow", footprint);
 
   auto& dispenser = root.Add<SpawnMedicine>();
   dispenser.m_MedicineType = item;
-  for (int i = 0; i < kPlaces; ++i) {
-    dispenser.m_SpawnMedicine.push_back({&AddSlot(root, item, {InRow(i, kPlaces, kPitch), kTop, 0.03f})});
+  for (int i = 0; i < places; ++i) {
+    dispenser.m_SpawnMedicine.push_back({&AddSlot(root, item, {InRow(i, places, kPitch), kTop, 0.03f})});
   }
-  MedicinePickUpPosition& spot = AddPickUpPosition(floor, fixture, root, dispenser, InFrontOf(kFootprint));
+  MedicinePickUpPosition& spot = AddPickUpPosition(floor, fixture, root, dispenser, InFrontOf(footprint, pad), pad);
   AddPadIcon(*spot.m_RugPlane, ModelNameOf(item));
   return spot;
 }

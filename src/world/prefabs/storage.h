@@ -11,8 +11,11 @@ class Object;
 struct Catalog;
 struct Fixture;
 
-/// Builds a self-refilling stand at `root`, 1.4 m wide, whose pad reaches 1.75 m along its +Z.
-MedicinePickUpPosition& AddStand(Floor& floor, const Fixture& fixture, Object& root, MedicineType item);
+enum class StandSize { Wide, Narrow };
+
+/// Builds a self-refilling stand at `root`: 1.4 m wide, with a pad that reaches 1.75 m along its +Z, or 1.15 and 1.6.
+MedicinePickUpPosition& AddStand(Floor& floor, const Fixture& fixture, Object& root, MedicineType item,
+                                 StandSize size = StandSize::Wide);
 
 /// The prefabs `stand`, `shelf`, `supply_box`, `desk`, `bin` and `loose_bills`.
 void RegisterStorage(Catalog& catalog);

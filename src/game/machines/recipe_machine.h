@@ -1,0 +1,140 @@
+/// What all production machines share: they take a recipe's ingredients one at a time, work under a bar, lay their
+/// products on a stand, and open again once that has been emptied. They save nothing.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "game/foundation/upgrades_database.h"
+#include "game/guidance/tutorial_condition.h"
+#include "game/hud/label_kind.h"
+#include "game/machines/machine.h"
+#include "game/machines/medicine_animation.h"
+#include "game/progression/contracts.h"
+
+namespace bedside {
+
+class Animator;
+class Label;
+class MedicineMakingLabel;
+class OutputStand;
+class RugPlane;
+class UIBarTimer;
+
+/// Sits on the intake zone, which shrinks to nothing while the machine is closed.
+class RecipeMachine : public Component, public IMachine, public Itutorial, public IUpgradeable {
+ public:
+  using Scope = UpgradesDatabase::UpgradeScopeType;
+
+  /// What runs the start check after an ingredient has landed.
+  enum class Start { FromClip, OnLanding };
+  enum class Output { FromClip, WithWork, AtWorkEnd };
+  enum class Intake {
+    UntilWork,  ///< Open until the recipe is complete.
+    OneItem,    ///< Closes at every give, and opens again with a delay.
+    Unlocked,   ///< As UntilWork, and takes the next item while the last is still in the air.
+  };
+  struct Design {
+    Start start = Start::FromClip;
+    Output output = Output::FromClip;
+    Intake intake = Intake::UntilWork;
+    std::optional<MedicineType> firstSpotTakes{};  ///< Flies to m_Ingridiant1MoveSpot.
+    bool closesStands = true;                      ///< An ingredient's stand closes once there is enough of it.
+    bool hidesPropsAtEnd = false;
+    std::string_view endTrigger = "EndWorking";  ///< When the bar is full; empty for none.
+    std::string_view idleTrigger = "Idle";       ///< When the products are ready; empty for none.
+    std::optional<Scope> scope{};                ///< Of its work-speed upgrade.
+  };
+
+  std::vector<IgridiantNeeded> m_IngridiantNeed;
+  std::vector<MedicineAnimationList> m_MedicineAnimationList;
+  Collider* m_Collider = nullptr;
+  RugPlane* m_RugPlane = nullptr;
+  Object* m_Ingridiant1MoveSpot = nullptr;
+  Object* m_IngridiantMoveSpot = nullptr;  ///< For every other ingredient.
+  Object* m_AiMovePosition = nullptr;
+  Animator* m_Animator = nullptr;
+  OutputStand* m_MedicineSpawner = nullptr;
+  float m_WorkingTime = 5;
+  float m_IngridiantSpotActivationTime = 0;  ///< Seconds before a OneItem intake opens again.
+  LabelEnum m_ReceptIngridiantLabelEnum{};
+  Object* m_ReceptIngridiantLabelPosition = nullptr;
+  LabelEnum m_WorkingLabelEnum = LabelEnum::MachineWorkingLabel;
+  Object* m_WorkingLabelPosition = nullptr;
+
+  bool IsNeededIngridiant(MedicineType type) const override { return !m_IsGivingMedicine && IsShort(type); }
+  bool IsGivingIngridient(MedicineType type) const override { return m_IsGivingMedicine && IsShort(type); }
+  void GiveIngridiant(Medicine& item) override;
+  void IncreaseIngridiantValue(const Medicine& item) override;
+  const std::vector<IgridiantNeeded>& ReturnIngridientList() const override { return m_IngridiantNeed; }
+  Object* ReturnAiMovePosition() const override { return m_AiMovePosition; }
+  void ActivateRugPlane() override;
+  void DiActivateRugPlane() override;
+
+  bool IsActionDoneByPlayer() override { return m_IsGivingMedicine; }
+  bool IsReadyForTutorialActivation() override { return true; }
+
+  void CheckForUpgrades() override;
+  /// `value` counts up from the default working time, and shortens the work by as much as it exceeds that.
+  void SetWorkingSpeed(float value);
+
+  bool CanMachineStartWorking() const;
+  /// The start check: begins the work and answers true, or else makes ready for the next ingredient. It does nothing
+  /// unless an ingredient has been given since the last one.
+  bool StartMachineWorking();
+  void StartSpawnMedicine();
+  /// Hides every prop.
+  void ResetAnimationObject();
+  void SetIdleMachine() { Fire(design_.idleTrigger); }
+  void DisableIngridiantSpot();
+  /// The re-arm. During work it is held until the work ends.
+  void ActivateIngridiantSpot();
+
+  bool IsWorking() const { return m_Working; }
+  const Design& design() const { return design_; }
+
+  void OnCreate() override { m_DefaultWorkingTime = m_WorkingTime; }
+  void OnEnable() override;
+  void OnFirstFrame() override { CheckForUpgrades(); }
+  void OnDisable() override;
+
+ protected:
+  explicit RecipeMachine(const Design& design) : design_(design) {}
+
+  // For the members of the family whose differences go beyond a Design.
+  /// Asked once for each give.
+  virtual const Object& ChooseMoveSpot(MedicineType type);
+  /// The item has arrived and is hidden.
+  virtual void Land(MedicineType type);
+  virtual void OnWorkStarted() {}
+  virtual void OnWorkEnded() {}
+  /// The counts are back at 0, and the recipe is about to be shown.
+  virtual void OnRearmed() {}
+
+  /// Shows the prop of that kind and fires its trigger.
+  void ShowIngredient(MedicineType type);
+  void Fire(std::string_view trigger);
+
+ private:
+  bool IsShort(MedicineType type) const;
+  Routine ShowLabels();
+  void FetchLabels();
+  Routine StartWorking();
+  void EndWork();
+  void Rearm();
+
+  Design design_;
+  bool m_IsGivingMedicine = false;  ///< Busy: from a give until its start check, and through the work.
+  bool m_Working = false;
+  bool checkDue_ = false;
+  bool rearmHeld_ = false;
+  bool closed_ = false;
+  float m_DefaultWorkingTime = 0;
+  // Absent for the first second.
+  Ref<MedicineMakingLabel> m_MedicineMakingLabel;
+  Ref<Label> m_WorkingLabel;
+  Ref<UIBarTimer> m_UIBarTimer;
+};
+
+}  // namespace bedside

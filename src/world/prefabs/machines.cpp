@@ -1,0 +1,172 @@
+#include "world/prefabs/machines.h"
+
+#include "engine/core/content_path.h"
+#include "engine/graphics/particle_emitter.h"
+#include "engine/model/model.h"
+#include "engine/physics/collider.h"
+#include "game/audio/sounds.h"
+#include "game/items/pick_up_position.h"
+#include "game/items/rug_plane.h"
+#include "world/building/scenery.h"
+#include "world/floor/catalog.h"
+#include "world/floor/floor.h"
+#include "world/prefabs/machine_rules.h"
+#include "world/prefabs/parts.h"
+#include "world/prefabs/storage.h"
+
+namespace bedside {
+namespace {
+
+// The row, in the fixture's space: +X is to the left of someone who faces it.
+constexpr Vec2 kBodyAt{0.68f, -0.7f}, kTableAt{-0.93f, -0.75f};
+constexpr Vec2 kStandsAt[] = {{2.12f, -0.35f}, {-2.12f, -0.35f}};
+constexpr Vec2 kIntakeAt{0.7f, 0.675f}, kPickUpAt{-0.85f, 0.675f};
+constexpr Vec2 kBlockAt{0, -0.72f};
+constexpr float kBlockDepth = 1.45f, kBareWidth = 3.2f, kWidthWithStands = 5.2f;
+
+constexpr float kTableTop = 0.56f;
+constexpr Vec2 kSlotPitch{0.48f, 0.42f};
+constexpr int kSlotColumns = 2, kMostSlots = 6;
+constexpr float kHopHeight = 0.45f;
+
+constexpr std::pair<const char*, SoundEffect Sounds::*> kSoundEvents[] = {{"Pour", &Sounds::machinePour},
+                                                                          {"Thump", &Sounds::machineThump},
+                                                                          {"Bubble", &Sounds::machineBubble},
+                                                                          {"Whirr", &Sounds::machineWhirr},
+                                                                          {"Zap", &Sounds::machineZap}};
+
+ContentNode RowOf(const MachineKind& kind) {
+  static const ContentNode table = ContentNode::Load(ContentPath("tables/machines.yaml"));
+  const ContentNode row = table[kind.name];
+  row.CheckKeys(
+      {"product", "label", "color", "work", "batch", "every", "flight", "from", "via", "top", "recipe", "effects"});
+  return row;
+}
+
+/// Filled from the back, so that it is emptied from the front.
+void AddSlots(OutputStand& output, const ContentNode& batch) {
+  const int count = batch.As<int>();
+  if (count < 1 || count > kMostSlots) batch.Fail("the table holds 1 to " + std::to_string(kMostSlots));
+  const Vec2 last(kSlotColumns - 1, (count - 1) / kSlotColumns);
+  const float height = kTableTop + ItemHeight(output.m_MedicineType) / 2;
+  for (int i = 0; i < count; ++i) {
+    const Vec2 at = (Vec2(i % kSlotColumns, i / kSlotColumns) - last / 2.f) * kSlotPitch;
+    output.m_SpawnMedicine.push_back({&output.object().AddChild("Slot", OnMap(at, height))});
+  }
+}
+
+MedicinePickUpPosition& AddOutput(Floor& floor, Fixture& fixture, const MachineKind& kind, const MachineParts& parts) {
+  const ContentNode row = RowOf(kind);
+  Model& table = AddScenery(fixture.root, "output_table", OnMap(kTableAt), 0);
+  table.tint = PaletteColor(row["color"].As<std::string>());
+
+  OutputStand& output = kind.addOutput(table.object());
+  parts.machine.m_MedicineSpawner = &output;
+  output.m_MedicineType = ReadMedicineType(row["product"]);
+  RequireItem(floor, fixture, output.m_MedicineType);
+  output.m_SpawnTime = row["every"].As<float>();
+  output.m_MoveTime = row["flight"].As<float>();
+  output.m_JumpPower = kHopHeight;
+  output.m_SpawnPosition = &parts.body.AddChild("From", row["from"].Or(Vec3(0)));
+  output.m_MovePosition = &parts.body.AddChild("Via", row["via"].Or(Vec3(0)));
+  AddSlots(output, row["batch"]);
+
+  MedicinePickUpPosition& pickUp = AddPickUpPosition(floor, fixture, fixture.root, output, kPickUpAt, kSmallPadSize);
+  AddPadIcon(*pickUp.m_RugPlane, ModelNameOf(output.m_MedicineType));
+  pickUp.object().SetActive(false);
+  output.m_MedicinePickUp = &pickUp.object();
+  output.m_Rugplane = pickUp.m_RugPlane;
+
+  ParticleEmitter& glitter = AddParticles(table.object(), "glitter", kUp);
+  output.m_EndSpawnMedicine.Add([&glitter] {
+    glitter.Play();
+    The::Sounds->machineReady.Play3D(glitter.object().Position());
+  });
+  return pickUp;
+}
+
+void AddIntake(Floor& floor, Fixture& fixture, RecipeMachine& machine) {
+  Object& zone = machine.object();
+  machine.m_Collider = &AddTrigger(zone, IMachine::kIntakeTag, kSmallPadSize);
+  // Such an intake opens together with its label.
+  machine.m_Collider->SetEnabled(machine.design().intake != RecipeMachine::Intake::OneItem);
+  machine.m_RugPlane = &AddPad(zone, {0, 0}, kSmallPadSize);
+  AddScenery(machine.m_RugPlane->object(), "drop_mark", Vec3(0), 0).is_static = false;
+  machine.m_AiMovePosition = &floor.AddSpot(fixture, fixture.root, "Feeder", kIntakeAt, 180);
+}
+
+/// An ingredient flies to a bone of the model, where a prop takes its place.
+void AddRecipeLine(Floor& floor, Fixture& fixture, const MachineParts& parts, MachineLine& places,
+                   const ContentNode& line) {
+  line.CheckKeys({"item", "need", "bone", "trigger"});
+  RecipeMachine& machine = parts.machine;
+  const MedicineType item = ReadMedicineType(line["item"]);
+  RequireItem(floor, fixture, item);
+
+  const std::string boneName = line["bone"].As<std::string>();
+  const int bone = parts.model.asset()->FindBone(boneName);
+  if (bone < 0) line["bone"].Fail("the model has no such bone");
+  Object*& spot =
+      item == machine.design().firstSpotTakes ? machine.m_Ingridiant1MoveSpot : machine.m_IngridiantMoveSpot;
+  spot = &parts.body.AddChild("Landing", parts.model.asset()->bones()[bone].pivot);
+  Object& prop = parts.body.AddChild("Prop");
+  prop.SetActive(false);
+  prop.Add<Model>(ModelNameOf(item)).FollowBone(&parts.model, boneName);
+  machine.m_MedicineAnimationList.push_back({item, &prop, line["trigger"].Or("")});
+
+  MedicinePickUpPosition* stand = nullptr;
+  if (IsIngredient(item)) {
+    if (places.stands.size() == std::size(kStandsAt)) line.Fail("there is no room for a third stand");
+    Object& root = fixture.root.AddChild("Stand", OnMap(kStandsAt[places.stands.size()]));
+    stand = places.stands.emplace_back(&AddStand(floor, fixture, root, item, StandSize::Narrow));
+  }
+  machine.m_IngridiantNeed.push_back(
+      {.m_IngridiantType = item, .m_IngridiantNeed = line["need"].Or(1), .m_MedicinePIckUpPosition = stand});
+}
+
+void AddEffects(const MachineParts& parts, const ContentNode& effects) {
+  for (const auto& [event, sound] : kSoundEvents) {
+    parts.animator.On(event,
+                      [&body = parts.body, effect = sound] { ((*The::Sounds).*effect).Play3D(body.Position()); });
+  }
+  for (const ContentNode& effect : effects.Members()) {
+    effect.CheckKeys({"particles", "at"});
+    parts.On(effect.Key(), AddParticles(parts.body, effect["particles"].As<std::string>(), effect["at"].As<Vec3>()),
+             &ParticleEmitter::Play);
+  }
+  parts.On("ResetAnimationObject", parts.machine, &RecipeMachine::ResetAnimationObject);
+}
+
+void BuildMachine(Floor& floor, Fixture& fixture, const MachineKind& kind) {
+  const ContentNode row = RowOf(kind);
+  Object& body = fixture.root.AddChild("Machine", OnMap(kBodyAt));
+  RecipeMachine& machine = kind.addMachine(fixture.root.AddChild("Intake", OnMap(kIntakeAt)));
+  const MachineParts parts{machine, body, body.Add<Model>(kind.name), body.Add<Animator>(kind.name)};
+  machine.m_Animator = &parts.animator;
+  machine.m_WorkingTime = row["work"].As<float>();
+  machine.m_ReceptIngridiantLabelEnum = static_cast<LabelEnum>(row["label"].AsIndex(LabelKindNames()));
+  machine.m_ReceptIngridiantLabelPosition = machine.m_WorkingLabelPosition =
+      &body.AddChild("Top", row["top"].As<Vec3>());
+
+  auto& places = fixture.root.Add<MachineLine>();
+  places.machine = &machine;
+  places.output = &AddOutput(floor, fixture, kind, parts);
+  AddIntake(floor, fixture, machine);
+  for (const ContentNode& line : row["recipe"].Items()) AddRecipeLine(floor, fixture, parts, places, line);
+  Floor::Block(fixture.root, {places.stands.empty() ? kBareWidth : kWidthWithStands, kBlockDepth}, kBlockAt);
+  AddEffects(parts, row["effects"]);
+  if (kind.addRelay) kind.addRelay(parts);
+}
+
+}  // namespace
+
+void RegisterMachine(Catalog& catalog, const MachineKind& kind) {
+  catalog.prefabs[kind.name] = {{}, [kind](Floor& floor, Fixture& fixture) { BuildMachine(floor, fixture, kind); }};
+  catalog.rules.push_back([kind](Floor& floor) {
+    const auto fixture = std::ranges::find(floor.Fixtures(), kind.name, &Fixture::prefab);
+    if (fixture == floor.Fixtures().end()) return;
+    CheckMachine(floor, *fixture->root.Get<MachineLine>()->machine, kind, RowOf(kind));
+  });
+}
+
+}  // namespace bedside

@@ -1,0 +1,51 @@
+/// Builds a machine, with its stands and pads, from its row in content/tables/machines.yaml.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "game/machines/machine_line.h"
+#include "game/machines/output_stand.h"
+#include "game/machines/recipe_machine.h"
+
+namespace bedside {
+
+class Model;
+struct Catalog;
+
+/// A machine that is built but for its relay.
+struct MachineParts {
+  RecipeMachine& machine;
+  Object& body;
+  Model& model;
+  Animator& animator;
+
+  /// Makes the clips' events of that name call a relay's method.
+  template <class Relay>
+  void On(std::string_view event, Relay& relay, void (Relay::*method)()) const {
+    animator.On(event, [&relay, method] { (relay.*method)(); });
+  }
+};
+
+struct MachineKind {
+  std::string name;  ///< Of its prefab, its row, its model and its animator.
+  std::function<RecipeMachine&(Object&)> addMachine;
+  std::function<OutputStand&(Object&)> addOutput;
+  std::function<void(const MachineParts&)> addRelay{};
+  // For the checks: the clip events that run the start check and that lay the output, where clips do.
+  std::string startEvent{}, outputEvent{};
+};
+
+/// For a MachineKind's `addMachine` and `addOutput`.
+template <class T>
+T& AddA(Object& object) {
+  return object.Add<T>();
+}
+
+/// Adds the prefab and its rules. Seen from the front it is a row, with a pad before each: the first ingredient's
+/// stand, the machine, the output, the second stand. The output's pad is never there together with the others, so no
+/// walk crosses a wrong one.
+void RegisterMachine(Catalog& catalog, const MachineKind& kind);
+
+}  // namespace bedside
