@@ -1,0 +1,92 @@
+/// The machines: all of them waiting, at work and done, and one being fed by touch.
+#include "engine/core/time.h"
+#include "game/items/medicine_holder.h"
+#include "game/items/pick_up_position.h"
+#include "game/machines/machine_line.h"
+#include "game/machines/recipe_machine.h"
+#include "game/player/player_controller.h"
+#include "playtest/bot/launch.h"
+#include "playtest/bot/thumb.h"
+#include "playtest/gallery/gallery.h"
+#include "world/floor/floor_scenes.h"
+
+namespace bedside {
+namespace {
+
+constexpr const char* kFloor = R"(
+floor: 1
+rooms:
+  - {id: pharmacy, area: [-9, -12, 9, 14], tiles: lemon}
+fixtures:
+  - {id: doctor, prefab: doctor, at: [0, -1], facing: north}
+  - {id: pill, prefab: pill_machine, at: [-1.7, 6.6]}
+  - {id: syrup, prefab: syrup_machine, at: [-1.6, 2.8]}
+  - {id: bandage, prefab: bandage_machine, at: [-1.5, -1.2]}
+  - {id: syringe, prefab: syringe_machine, at: [-1.4, -5.2]}
+  - {id: gold_pill, prefab: pill_upgrade_machine, at: [3, 6.6]}
+  - {id: gold_syrup, prefab: syrup_upgrade_machine, at: [3, 2.8]}
+  - {id: gold_bandage, prefab: bandage_upgrade_machine, at: [3, -1.2]}
+  - {id: gold_syringe, prefab: syringe_upgrade_machine, at: [3, -5.2]}
+)";
+
+constexpr float kFrame = 1 / 60.f;
+
+void OpenPharmacy(Studio& studio) {
+  LaunchGame();
+  RegisterFloor(ContentNode::Parse(kFloor));
+  studio.Run(5);
+}
+
+/// Gives each machine the ingredient that is so far from the end of its recipe.
+void FeedAll(size_t fromEnd) {
+  for (RecipeMachine* machine : FindAll<RecipeMachine>()) {
+    const auto& recipe = machine->ReturnIngridientList();
+    if (fromEnd >= recipe.size()) continue;
+    const MedicineType type = recipe[recipe.size() - 1 - fromEnd].m_IngridiantType;
+    Medicine& item = *MedicinePooler::Instance()->ReturnMedicine(type);
+    item.object().PlaceAt(machine->object());
+    item.object().SetActive(true);
+    machine->GiveIngridiant(item);
+  }
+}
+
+const GalleryPage kMachines("machines", [](Studio& studio) {
+  OpenPharmacy(studio);
+  App().Resize({900, 1600});
+  const auto shootAfter = [&](float seconds, const char* name) {
+    studio.Run(seconds);
+    studio.Shoot(name);
+  };
+  shootAfter(0.1f, "machines_waiting");
+  FeedAll(1);
+  shootAfter(0.95f, "machines_filling");
+  studio.Run(1);
+  FeedAll(0);
+  shootAfter(2.4f, "machines_working");
+  shootAfter(2.2f, "machines_laying");
+  shootAfter(3, "machines_done");
+});
+
+const GalleryPage kFeeding("feeding", [](Studio& studio) {
+  OpenPharmacy(studio);
+  const MachineLine& line = *Find<MachineLine>();
+  Thumb thumb;
+  int shots = 0;
+  const auto visit = [&](const Component& place, float seconds) {
+    const double giveUp = Time::Now() + 20;
+    while (!thumb.WalkTo(PlayerController::Instance()->object(), place.object().Position()) && Time::Now() < giveUp) {
+      studio.Run(kFrame);
+    }
+    studio.Run(seconds);
+    studio.Shoot("feeding_" + std::to_string(++shots));
+  };
+  for (const MedicinePickUpPosition* stand : line.stands) {
+    visit(*stand, 0.8f);
+    visit(*line.machine, 0.7f);
+  }
+  visit(*line.machine, 3.9f);
+  visit(*line.output, 3);
+});
+
+}  // namespace
+}  // namespace bedside
