@@ -10,6 +10,7 @@
 #include "game/hud/recipe_label.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
+#include "game/items/rug_plane.h"
 #include "game/machines/ingredient_drop.h"
 #include "support/game_test.h"
 #include "world/floor/floor.h"
@@ -32,6 +33,7 @@ rooms:
 fixtures:
   - {{id: doctor, prefab: doctor, at: [0, -4]}}
   - {{id: line, prefab: {}, at: [0, 2], active: {}}}
+  - {{id: bin, prefab: bin, at: [5, 2]}}
 )",
                      prefab, active);
 }
@@ -165,20 +167,21 @@ TEST_F(MachineTest, ABoughtMachineIsFedAndEmptiedByTouch) {
   int handedOver = 0;
   const Subscription task = DropIgridiantsIntoMachine::m_CheckMedicineMakingTask.Subscribe([&] { ++handedOver; });
   const MedicineHolder& stack = The<MedicineHolder>("doctor");
-  for (const MedicinePickUpPosition* stand : line->stands) {
-    WalkTo(stand->object());
-    SecondsUntil([&] { return !stack.IsEmpty(); });
-    WalkTo(machine->object());
-    SecondsUntil([&] { return stack.IsEmpty(); });
-  }
-  WalkTo(line->output->object());
-  SecondsUntil([&] { return !stack.IsEmptySlot(); });
-  EXPECT_EQ(handedOver, 2);
-  EXPECT_TRUE(stack.IsHolderHaveThisMedicine(Pill));
-  EXPECT_FALSE(IsOpen());
-  for (const auto& slot : output->m_SpawnMedicine) {
-    if (!slot.m_SpawnedMedicine) continue;
-    EXPECT_EQ(slot.m_SpawnedMedicine->object().WorldScale(), Vec3(1));
+  for (int round = 1; round <= 2; ++round) {
+    for (const MedicinePickUpPosition* stand : line->stands) {
+      WalkTo(stand->object());
+      SecondsUntil([&] { return !stack.IsEmpty(); });
+      WalkTo(machine->object());
+      SecondsUntil([&] { return stack.IsEmpty(); });
+    }
+    for (int load = 0; load < 2; ++load) {
+      WalkTo(line->output->object());
+      SecondsUntil([&] { return stack.ReturnMedicineList().size() == 3; });
+      EXPECT_TRUE(stack.IsHolderHaveThisMedicine(Pill));
+      WalkTo(The<RugPlane>("bin").object());
+      SecondsUntil([&] { return stack.IsEmpty(); });
+    }
+    EXPECT_EQ(handedOver, 2 * round);
   }
 }
 

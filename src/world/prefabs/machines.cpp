@@ -24,6 +24,8 @@ constexpr Vec2 kIntakeAt{0.7f, 0.675f}, kPickUpAt{-0.85f, 0.675f};
 constexpr Vec2 kBlockAt{0, -0.72f};
 constexpr float kBlockDepth = 1.45f, kBareWidth = 3.2f, kWidthWithStands = 5.2f;
 
+// The table is empty while the recipe shows, so that is where a bubble hides least.
+constexpr Vec3 kRecipeOverTable{0, 0.9f, 0.8f}, kBarOverTable{-0.15f, 1.35f, -0.75f};
 constexpr float kTableTop = 0.56f;
 constexpr Vec2 kSlotPitch{0.48f, 0.42f};
 constexpr int kSlotColumns = 2, kMostSlots = 6;
@@ -38,8 +40,7 @@ constexpr std::pair<const char*, SoundEffect Sounds::*> kSoundEvents[] = {{"Pour
 ContentNode RowOf(const MachineKind& kind) {
   static const ContentNode table = ContentNode::Load(ContentPath("tables/machines.yaml"));
   const ContentNode row = table[kind.name];
-  row.CheckKeys(
-      {"product", "label", "color", "work", "batch", "every", "flight", "from", "via", "top", "recipe", "effects"});
+  row.CheckKeys({"product", "label", "color", "work", "batch", "every", "flight", "from", "via", "recipe", "effects"});
   return row;
 }
 
@@ -145,8 +146,8 @@ void BuildMachine(Floor& floor, Fixture& fixture, const MachineKind& kind) {
   machine.m_Animator = &parts.animator;
   machine.m_WorkingTime = row["work"].As<float>();
   machine.m_ReceptIngridiantLabelEnum = static_cast<LabelEnum>(row["label"].AsIndex(LabelKindNames()));
-  machine.m_ReceptIngridiantLabelPosition = machine.m_WorkingLabelPosition =
-      &body.AddChild("Top", row["top"].As<Vec3>());
+  machine.m_ReceptIngridiantLabelPosition = &fixture.root.AddChild("Recipe", OnMap(kTableAt) + kRecipeOverTable);
+  machine.m_WorkingLabelPosition = &fixture.root.AddChild("Bar", OnMap(kTableAt) + kBarOverTable);
 
   auto& places = fixture.root.Add<MachineLine>();
   places.machine = &machine;

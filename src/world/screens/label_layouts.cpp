@@ -67,8 +67,16 @@ void Diagnosis(Label& label, const Sprite& picture) {
   Named(AddLackBubble(label.m_Canvas, Sprite::Model("bed")), "NeedBed").SetActive(false);
 }
 
+/// Machines stand in close rows, so their labels are no wider than an output table.
+ui::Widget& AddMachineSized(Label& label) {
+  constexpr float kScale = 0.66f;
+  ui::Widget& holder = ui::Add(AddCanvas(label), "Holder", ui::Sized(0, 0));
+  holder.object().SetLocalScale(kScale);
+  return holder;
+}
+
 void WorkBar(Label& label, const Sprite& picture) {
-  const ui::Bar bar = ui::AddBar(AddCanvas(label), ui::Center({8, 0}, {88, 22}), ui::kSun);
+  const ui::Bar bar = ui::AddBar(AddMachineSized(label), ui::Center({8, 0}, {88, 22}), ui::kSun);
   bar.fill->Place(ui::Fill(12, 3, 3, 3));
   AddMark(bar.track, ui::Left({-17, 0}, {34, 34}), picture.name.c_str(), ui::kTeal);
   UIBarTimer& timer = label.object().Add<UIBarTimer>();
@@ -82,7 +90,7 @@ void Count(Label& label, const Sprite&) {
 
 void Recipe(Label& label, const Sprite&) {
   const auto size_for = [](float rows) { return kRowSize * Vec2(1, rows) + 2.0f * kRowPadding; };
-  ui::Widget& body = ui::Add(AddCanvas(label), "Body", OnTail(size_for(2)));
+  ui::Widget& body = ui::Add(AddMachineSized(label), "Body", OnTail(size_for(2)));
   MedicineMakingLabel& recipe = label.object().Add<MedicineMakingLabel>();
   recipe.m_2SlotBackground = &ui::AddBubble(body, ui::Fill(), ui::kLemon).object();
   recipe.m_1SlotBackground = &ui::AddBubble(body, ui::Center({0, 0}, size_for(1)), ui::kLemon).object();

@@ -18,15 +18,15 @@ floor: 1
 rooms:
   - {id: pharmacy, area: [-9, -12, 9, 14], tiles: lemon}
 fixtures:
-  - {id: doctor, prefab: doctor, at: [0, -1], facing: north}
-  - {id: pill, prefab: pill_machine, at: [-1.7, 6.6]}
-  - {id: syrup, prefab: syrup_machine, at: [-1.6, 2.8]}
-  - {id: bandage, prefab: bandage_machine, at: [-1.5, -1.2]}
-  - {id: syringe, prefab: syringe_machine, at: [-1.4, -5.2]}
-  - {id: gold_pill, prefab: pill_upgrade_machine, at: [3, 6.6]}
-  - {id: gold_syrup, prefab: syrup_upgrade_machine, at: [3, 2.8]}
-  - {id: gold_bandage, prefab: bandage_upgrade_machine, at: [3, -1.2]}
-  - {id: gold_syringe, prefab: syringe_upgrade_machine, at: [3, -5.2]}
+  - {id: doctor, prefab: doctor, at: [0, -0.2], facing: north}
+  - {id: pill, prefab: pill_machine, at: [-1.8, 5.2]}
+  - {id: syrup, prefab: syrup_machine, at: [-1.7, 1.6]}
+  - {id: bandage, prefab: bandage_machine, at: [-1.6, -2.4]}
+  - {id: syringe, prefab: syringe_machine, at: [-1.5, -6]}
+  - {id: gold_pill, prefab: pill_upgrade_machine, at: [2.8, 5.2]}
+  - {id: gold_syrup, prefab: syrup_upgrade_machine, at: [2.8, 1.6]}
+  - {id: gold_bandage, prefab: bandage_upgrade_machine, at: [2.8, -2.4]}
+  - {id: gold_syringe, prefab: syringe_upgrade_machine, at: [2.8, -6]}
 )";
 
 constexpr float kFrame = 1 / 60.f;
