@@ -9,6 +9,7 @@
 #include "game/hud/option_panel.h"
 #include "game/hud/ui_manager.h"
 #include "kit/partner/playvorn.h"
+#include "game/rooms/office.h"
 
 namespace bedside {
 namespace {
@@ -25,7 +26,12 @@ void GameManager::OnCreate() {
 
 void GameManager::OnEnable() { Listen(OptionPanel::OnSave, &GameManager::Save); }
 
+void GameManager::ActivatePatientSpawn() {
+  if (auto* office = Find<DoctorDiagnozeManager>()) office->ActivateSpawn();
+}
+
 void GameManager::OnFirstFrame() {
+  ActivatePatientSpawn();
   if (IsStartedPackAvalableByLevel()) m_OnEnableStartedPackButton();
   if (m_IsFirstPlay) return BeginFirstPlay();
 

@@ -83,6 +83,7 @@ class GameManager : public SingletonBase<GameManager>, public ISaveable {
 
  private:
   void Flip(bool& flag);
+  void ActivatePatientSpawn();
   void BeginFirstPlay();
   void OfferHelpButton();
 

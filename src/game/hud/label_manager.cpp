@@ -37,4 +37,11 @@ void LabelManager::ResetLabels() {
   }
 }
 
+Label& TakeHiddenLabel(LabelEnum kind) {
+  Label* label = LabelManager::Instance()->ReturnLabel(kind);
+  if (!label) throw std::runtime_error("There is no template for " + std::string(NameOf(kind)));
+  label->object().SetActive(false);
+  return *label;
+}
+
 }  // namespace bedside

@@ -33,4 +33,7 @@ class LabelManager : public SingletonBase<LabelManager> {
   std::vector<Ref<Label>> m_SpawnedLabelList;
 };
 
+/// A label from the pool for its owner to keep, hidden until it is wanted.
+Label& TakeHiddenLabel(LabelEnum kind);
+
 }  // namespace bedside

@@ -13,6 +13,8 @@
 #include "game/guidance/draw_path.h"
 #include "game/items/medicine_holder.h"
 #include "game/player/camera_holder.h"
+#include "game/player/clean_bed.h"
+#include "game/player/client_service.h"
 #include "game/player/collect_money.h"
 #include "game/player/mover.h"
 #include "game/player/pushable.h"
@@ -137,6 +139,12 @@ void PlayerController::CheckForUpgrades() {
       case INCREASE_WALKSPEED:
         m_MovingSpeed = value;
         ApplySpeed();
+        break;
+      case INCREASE_WORK_SPEED:
+        object().Get<ClientService>()->SetWorkingSpeed(value);
+        break;
+      case INCREASE_CLEAN_SPEED:
+        object().Get<CleanBed>()->SetCleaningSpeed(value);
         break;
       case INCREASE_MONEY_COLLECTRADIUS:
         m_CollectMoney->IncreaseCollectMoneyRadius(value);

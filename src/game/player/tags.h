@@ -15,6 +15,13 @@ inline constexpr const char* kMoney = "Money";
 inline constexpr const char* kClothesRoom = "EnterLabRoom";
 inline constexpr const char* kLabDoor = "LabDoor";
 inline constexpr const char* kRoomDoor = "EnterRoom";
+inline constexpr const char* kStation = "Diagnoze";
+inline constexpr const char* kTreatment = "PatientTreatment";
+inline constexpr const char* kReceptionDesk = "ReceptionDesk";
+inline constexpr const char* kWaitingChair = "WaitingChair";
+inline constexpr const char* kEmptyBed = "EmptyBed";
+inline constexpr const char* kDirtyBed = "BedCleaning";
+inline constexpr const char* kToilet = "Toilet";
 
 }  // namespace tags
 

@@ -7,6 +7,12 @@
 #include "world/prefabs/rewards.h"
 #include "world/prefabs/storage.h"
 #include "world/prefabs/ward_machines.h"
+#include "world/prefabs/office.h"
+#include "world/prefabs/patients.h"
+#include "world/prefabs/reception.h"
+#include "world/prefabs/storage.h"
+#include "world/prefabs/toilet.h"
+#include "world/prefabs/ward.h"
 
 namespace bedside {
 
@@ -19,6 +25,11 @@ const Catalog& TheCatalog() {
     RegisterWardMachines(all);
     RegisterDoors(all);
     RegisterRewards(all);
+    RegisterPatients(all);
+    RegisterOffice(all);
+    RegisterWard(all);
+    RegisterToilet(all);
+    RegisterReception(all);
     all.rules.push_back(CheckReachability);
     return all;
   }();

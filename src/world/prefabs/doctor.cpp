@@ -14,7 +14,12 @@
 #include "game/items/medicine_holder.h"
 #include "game/items/rug_plane.h"
 #include "game/machines/ingredient_drop.h"
+#include "game/patients/prescription.h"
 #include "game/player/camera_holder.h"
+#include "game/player/clean_bed.h"
+#include "game/player/client_service.h"
+#include "game/player/give_items.h"
+#include "game/player/nearby_ui.h"
 #include "game/player/collect_money.h"
 #include "game/player/enter_room.h"
 #include "game/player/mover.h"
@@ -119,6 +124,25 @@ void AddTutorialAnswers(PlayerController& doctor) {
   answers.m_MedicineHolder = doctor.m_MedicineHolder;
 }
 
+/// Hidden until he works with it.
+Object& AddTool(PlayerController& doctor, const char* model, const char* hand) {
+  Object& tool = doctor.m_MeshObject->AddChild(model);
+  tool.Add<Model>(model).FollowBone(doctor.m_MeshObject->Get<Model>(), hand);
+  tool.SetActive(false);
+  return tool;
+}
+
+void AddPatientCare(PlayerController& doctor) {
+  Object& object = doctor.object();
+  object.Add<ClientService>(doctor).m_Items = {
+      {DiagnozeType::DoctorDiagnoze, {&AddTool(doctor, "held_clipboard", "hand_l")}, {}}};
+  object.Add<CleanBed>(doctor).m_CleaningObject = &AddTool(doctor, "broom", "hand_r");
+  object.Add<GiveMedicineToPacientAtBad>(doctor);
+  object.Add<ToilerPaperDrop>(doctor);
+  object.Add<PatientReceptManager>();
+  object.Add<ShowUI>(doctor);
+}
+
 void BuildDoctor(Floor& floor, Fixture& fixture) {
   fixture.root.SetParent(nullptr);  // He belongs to no room.
   auto& doctor = fixture.root.Add<PlayerController>();
@@ -129,6 +153,7 @@ void BuildDoctor(Floor& floor, Fixture& fixture) {
   AddGuideLine(doctor);
   AddHints(doctor);
   AddHands(doctor);
+  AddPatientCare(doctor);
   AddMoneyCollector(doctor);
   AddWardrobe(doctor);
   AddBoosts(doctor);

@@ -4,6 +4,8 @@
 #include "game/hud/label.h"
 #include "game/hud/label_widgets.h"
 #include "game/hud/recipe_label.h"
+#include "game/patients/prescription_label.h"
+#include "game/rooms/room_labels.h"
 #include "game/items/warehouse.h"
 
 namespace bedside {
@@ -55,6 +57,7 @@ void Wish(Label& label, const Sprite& picture) { AddPictureBubble(AddCanvas(labe
 void Lack(Label& label, const Sprite& picture) {
   Object& icon = *AddLackBubble(AddCanvas(label), picture).object().Children().front();
   label.object().Add<WareHouseNeedMedicineLabels>().m_SpriteIcon = icon.Get<ui::Image>();
+  label.object().Add<NeedBedLabel>().m_SpriteIcon = icon.Get<ui::Image>();
 }
 
 void Timer(Label& label, const Sprite& picture) {
@@ -64,7 +67,10 @@ void Timer(Label& label, const Sprite& picture) {
 
 void Diagnosis(Label& label, const Sprite& picture) {
   Timer(label, picture);
-  Named(AddLackBubble(label.m_Canvas, Sprite::Model("bed")), "NeedBed").SetActive(false);
+  auto& waiting = label.object().Add<DiagnozeRoomLabel>();
+  waiting.m_IconObjects = label.m_Canvas->object().Children();
+  waiting.m_NeedBed = &AddLackBubble(label.m_Canvas, Sprite::Model("bed")).object();
+  waiting.m_NeedBed->SetActive(false);
 }
 
 /// Machines stand in close rows, so their labels are no wider than an output table.
@@ -107,6 +113,10 @@ void Prescription(Label& label, const Sprite&) {
   ui::Layout& rows = Named(ui::AddColumn(AddCanvas(label), OnTail({0, 0}), 0), "Rows");
   rows.padding = kRowPadding;
   ui::AddBubble(rows, ui::Fill());
+  label.object().Add<PacientReceptLabel>().m_MakeRow = [&rows](MedicineType item) {
+    ui::Text& count = AddItemRow(rows.object(), item);
+    return PacientReceptLabel::PacientLabel{&count, count.object().Parent(), item};
+  };
 }
 
 void Reward(Label& label, const Sprite&) {

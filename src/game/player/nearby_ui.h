@@ -1,0 +1,16 @@
+/// Opens the labels and panels of whatever the doctor comes near, and closes them as he leaves.
+#pragma once
+
+#include "game/player/doctor_trigger.h"
+
+namespace bedside {
+
+class ShowUI : public DoctorTrigger {
+ public:
+  using DoctorTrigger::DoctorTrigger;
+
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+};
+
+}  // namespace bedside

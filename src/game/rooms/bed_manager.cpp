@@ -1,0 +1,44 @@
+#include "game/rooms/bed_manager.h"
+
+#include "game/patients/activity_spot.h"
+#include "game/rooms/empty_bed.h"
+
+namespace bedside {
+
+namespace {
+
+bool IsVacant(const EmptyBed& bed) {
+  return bed.IsObjectActivate() && !bed.IsAiComing() && !bed.ReturnPacientActivitie().IsUsingEnvironment();
+}
+
+}  // namespace
+
+void PatientBedManager::AddEmptyBed() { ++m_CountEmptyBed; }
+
+bool PatientBedManager::IsEmptyBadOperation() {
+  if (m_CountEmptyBed <= 0) return false;
+  --m_CountEmptyBed;
+  return true;
+}
+
+EmptyBed* PatientBedManager::ReserveSouthernmost(const std::vector<EmptyBed*>& beds) {
+  EmptyBed* chosen = nullptr;
+  for (EmptyBed* bed : beds) {
+    if (IsVacant(*bed) && (!chosen || bed->object().Position().z < chosen->object().Position().z)) chosen = bed;
+  }
+  if (chosen) chosen->AiComing(true);
+  return chosen;
+}
+
+EmptyBed* PatientBedManager::ReturnEmptyBedDiagnoze() {
+  if (m_CountEmptyBed <= 0) return nullptr;
+  for (EmptyBed* bed : m_EmptyBedList) {
+    if (!IsVacant(*bed) || bed->IsFreeBad() || bed->m_PlayerUsingBed) continue;
+    --m_CountEmptyBed;
+    bed->AiComing(true);
+    return bed;
+  }
+  return nullptr;
+}
+
+}  // namespace bedside

@@ -1,0 +1,21 @@
+#include "game/rooms/bed_treatment.h"
+
+#include "game/rooms/cleaning_spot.h"
+
+namespace bedside {
+
+Routine PacientTreatment::LastHealhPacient() {
+  constexpr float kHealSeconds = 0.5f;
+  StartHealEffects();
+  Pay(Patient(), &object());
+  if (!m_NotEmergencyPatient) OnPatientHealed();
+  co_await Seconds(kHealSeconds);
+
+  StopHealEffects();
+  m_HealthyPacient(Patient());
+  if (m_CleaningBed) m_CleaningBed->ActivateCleaningArea();
+  Discharge();
+  Close();
+}
+
+}  // namespace bedside

@@ -1,0 +1,122 @@
+#include "game/rooms/money_pile.h"
+
+#include "engine/core/random.h"
+#include "game/foundation/helper.h"
+
+namespace bedside {
+
+namespace {
+
+constexpr float kLayerHeight = 0.13f;
+constexpr float kJumpHeight = 2;
+constexpr float kFlightSeconds = 1;
+constexpr float kBillInterval = 0.025f;
+constexpr float kTipFlightSeconds = 0.6f;
+
+Money& TakeBill(int value) {
+  Money& bill = MoneyObjectPool::Instance()->SpawnMoney();
+  bill.SetMoneyValue(value);
+  return bill;
+}
+
+/// Returns the jump.
+Tween Toss(Money& bill, Vec3 from, const MoneyPosition& to, float seconds, float delay = 0) {
+  Object& object = bill.object();
+  object.SetPosition(from);
+  tween::Rotate(object, to.m_Rotation, seconds).SetEase(Ease::InOutSine).SetDelay(delay);
+  return tween::Jump(object, to.m_Position, kJumpHeight, 1, seconds).SetEase(Ease::InOutQuad).SetDelay(delay);
+}
+
+}  // namespace
+
+bool BillList::GrowNext(int amount) {
+  if (bills_.empty()) return false;
+  next_ = NextIndex();
+  bills_[next_]->IncreaseMoneyValue(amount);
+  next_ = (next_ + 1) % bills_.size();
+  return true;
+}
+
+void ClientPayMoney::ClientPay(int value, int count, const Object* from) {
+  const Vec3 start = (from ? from : m_MoneySpawnPosition)->Position();
+  for (int i = 0; i < count; ++i) {
+    m_ClientPayMoney = true;
+    const float delay = static_cast<float>(i) * kBillInterval;
+    if (MoneyPosition* slot = ReturnMoneyMovePosition()) {
+      Money& bill = AddBill(value, *slot);
+      bill.DisableCOllider();
+      Toss(bill, start, *slot, kFlightSeconds, delay).OnComplete([&bill] { bill.EnableCOllider(); });
+      continue;
+    }
+    if (m_MoneyCollectedIndex < m_MoneyLimit) Grow(value);
+    Money& show = TakeBill(value);
+    show.DisableCOllider();
+    Toss(show, start, PoseOfSlot(m_MoneyList.NextIndex()), kFlightSeconds, delay).OnComplete([&show] {
+      show.ReleaseMoney();
+    });
+  }
+}
+
+void ClientPayMoney::ClientPayAtStartGame(int value, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (MoneyPosition* slot = ReturnMoneyMovePosition()) {
+      Object& bill = AddBill(value, *slot).object();
+      bill.SetPosition(slot->m_Position);
+      bill.SetRotation(slot->m_Rotation);
+    } else {
+      Grow(value);
+    }
+  }
+}
+
+MoneyPosition* ClientPayMoney::ReturnMoneyMovePosition() {
+  if (m_MovePositions.empty()) m_MovePositions.resize(m_MoneyMovePositions.size() * std::max(m_MoneyHigh, 0));
+  const auto slot = std::ranges::find(m_MovePositions, true, &MoneyPosition::m_IsFreePosition);
+  if (slot == m_MovePositions.end() || m_MoneyCollectedIndex >= m_MoneyLimit) return nullptr;
+  // Only now is its place known: a pile that was bought is created in mid-air, as its furniture drops in.
+  *slot = PoseOfSlot(slot - m_MovePositions.begin());
+  slot->m_IsFreePosition = false;
+  return &*slot;
+}
+
+MoneyPosition ClientPayMoney::PoseOfSlot(size_t index) const {
+  const Object& foot = *m_MoneyMovePositions[index % m_MoneyMovePositions.size()];
+  const size_t layer = index / m_MoneyMovePositions.size();
+  return {foot.Position() + kUp * (kLayerHeight * static_cast<float>(layer)), foot.Rotation()};
+}
+
+Money& ClientPayMoney::AddBill(int value, MoneyPosition& slot) {
+  Money& bill = TakeBill(value);
+  bill.SetMoneyPosition(&slot);
+  bill.SetClientPayMoney(this);
+  m_MoneyList.Add(bill);
+  m_MoneyCollectedIndex = SaturatedMoney(static_cast<double>(m_MoneyCollectedIndex) + value);
+  return bill;
+}
+
+void ClientPayMoney::Grow(int value) {
+  if (!m_MoneyList.GrowNext(value)) return;
+  m_MoneyCollectedIndex = SaturatedMoney(static_cast<double>(m_MoneyCollectedIndex) + value);
+}
+
+void ClientPayMoney::RemoveFromList(Money& bill) {
+  m_MoneyCollectedIndex = std::max(m_MoneyCollectedIndex - std::max(bill.ReturnMoneyValue(), 0), 0);
+  m_MoneyList.Remove(bill);
+}
+
+void CostumerTips::ClientPay(int min, int max, int count, bool isPlayer) {
+  constexpr float kMaxLift = 0.05f;
+  const bool full = std::ssize(m_MoneyList.All()) >= m_MaxSpawnMoney;
+  for (int i = 0; i < count; ++i) {
+    const int value = Random::Range(min, max);
+    if (full && m_MoneyList.GrowNext(value)) continue;
+    const Vec3 around = (isPlayer ? m_PlayerMoneySpawnPosition : m_TrainerMoneySpawnPosition)->Position();
+    const Vec3 shift{Random::Range(-1.f, 1.f), Random::Range(0.f, kMaxLift), Random::Range(-1.f, isPlayer ? 0.f : 1.f)};
+    Money& bill = TakeBill(value);
+    bill.SetCostumerTip(this);
+    m_MoneyList.Add(bill);
+    Toss(bill, object().Position(), {around + shift, Yaw(static_cast<float>(Random::Range(0, 360)))}, kTipFlightSeconds);
+  }
+}
+
+}  // namespace bedside

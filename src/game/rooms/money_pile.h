@@ -1,0 +1,73 @@
+/// The piles onto which patients pay, and the looser scatter of tips.
+#pragma once
+
+#include <vector>
+
+#include "game/currency/money.h"
+#include "game/guidance/tutorial_condition.h"
+
+namespace bedside {
+
+/// The bills that a payer has put down. When it may put down no more, they grow in value by turns.
+class BillList {
+ public:
+  void Add(Money& bill) { bills_.push_back(&bill); }
+  void Remove(Money& bill) { std::erase(bills_, &bill); }
+  /// False when there is no bill to grow.
+  bool GrowNext(int amount);
+  size_t NextIndex() const { return next_ < bills_.size() ? next_ : 0; }
+  const std::vector<Money*>& All() const { return bills_; }
+
+ private:
+  std::vector<Money*> bills_;
+  size_t next_ = 0;
+};
+
+class ClientPayMoney : public Component, public MoneyPayer, public Itutorial {
+ public:
+  Object* m_MoneySpawnPosition = nullptr;
+  std::vector<Object*> m_MoneyMovePositions;  ///< The foot of each column.
+  int m_MoneyHigh = 20;                       ///< Layers.
+  int m_MoneyLimit = 1000;                    ///< Once the pile is worth this much, payments are only for show.
+
+  /// `count` bills fly from `from`, or from the pile's own point when that is null.
+  void ClientPay(int value, int count, const Object* from);
+  /// Lays the bills down at once, also past the limit: for offline earnings.
+  void ClientPayAtStartGame(int value, int count);
+  void RemoveFromList(Money& bill) override;
+
+  int Total() const { return m_MoneyCollectedIndex; }
+  int ReturmMoneyLimit() const { return m_MoneyLimit; }
+  const std::vector<Money*>& Bills() const { return m_MoneyList.All(); }
+
+  bool IsActionDoneByPlayer() override { return Bills().empty(); }
+  bool IsReadyForTutorialActivation() override { return m_ClientPayMoney; }
+
+ private:
+  /// Claims the lowest free slot, while the pile is under its limit.
+  MoneyPosition* ReturnMoneyMovePosition();
+  MoneyPosition PoseOfSlot(size_t index) const;
+  Money& AddBill(int value, MoneyPosition& slot);
+  void Grow(int value);
+
+  std::vector<MoneyPosition> m_MovePositions;
+  BillList m_MoneyList;
+  int m_MoneyCollectedIndex = 0;
+  bool m_ClientPayMoney = false;
+};
+
+class CostumerTips : public Component, public MoneyPayer {
+ public:
+  Object* m_PlayerMoneySpawnPosition = nullptr;
+  Object* m_TrainerMoneySpawnPosition = nullptr;
+  int m_MaxSpawnMoney = 10;
+
+  /// Each of the `count` tips is worth from `min` up to, but not including, `max`.
+  void ClientPay(int min, int max, int count, bool isPlayer);
+  void RemoveFromList(Money& bill) override { m_MoneyList.Remove(bill); }
+
+ private:
+  BillList m_MoneyList;
+};
+
+}  // namespace bedside

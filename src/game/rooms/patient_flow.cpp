@@ -1,0 +1,34 @@
+#include "game/rooms/patient_flow.h"
+
+#include "game/patients/patient.h"
+#include "game/rooms/treatment.h"
+
+namespace bedside {
+
+void SendTo(AiPatientController& patient, AiPatientActivitie& spot) {
+  spot.EnvironmentUsingStarts(patient);
+  patient.SetInteractiveObject(spot, true);
+}
+
+void SendOn(AiPatientController& patient, AiPatientActivitie& next) {
+  patient.ActivateEndActivitie();
+  patient.ReturnPacientActivitie()->EnvironmentUsingFinish();
+  next.EnvironmentUsingStarts(patient);
+  patient.SetInteractiveObject(next, false);
+}
+
+Routine WaitUntilSeated(const AiPatientController& patient, float radius) {
+  constexpr float kSettleSeconds = 1;
+  const Object& start = patient.ReturnPacientActivitie()->ReturnInteractivePosition();
+  while (Distance(patient.object(), start) > radius) co_await NextFrame();
+  co_await Seconds(kSettleSeconds);
+}
+
+Routine StartTreatmentOnArrival(const AiPatientController& patient) {
+  constexpr float kRadius = 0.5f;
+  const AiPatientActivitie& spot = *patient.ReturnPacientActivitie();
+  co_await WaitUntilSeated(patient, kRadius);
+  spot.object().Get<ActivateRecept>()->ActivatePacientTreatment();
+}
+
+}  // namespace bedside

@@ -1,0 +1,59 @@
+#include "game/rooms/timed_station.h"
+
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "game/hud/label_manager.h"
+#include "game/hud/label_widgets.h"
+#include "game/items/rug_plane.h"
+
+namespace bedside {
+
+void TimedStation::OnCreate() {
+  m_Label = &TakeHiddenLabel(m_LabelEnum);
+  m_CostumerServiceTimer = m_Label->object().Get<UIBarTimer>();
+}
+
+void TimedStation::ClientService(float amount) {
+  if (!m_PacientReadyForDiagnoze || !PrepareService()) return;
+  const float needed = ServiceNeeded(amount);
+  if (m_ClientServiceTime < needed) {
+    m_CostumerServiceTimer->IncreaseTimerFillAmount(m_ClientServiceTime / needed);
+    m_ClientServiceTime += rule_ == Rule::BySpeed ? amount : Time::Delta();
+    return;
+  }
+  m_ClientServiceTime = 0;
+  m_CostumerServiceTimer->ResetFillAmountImage();
+  m_PacientReadyForDiagnoze = false;
+  m_Label->DisableLabel();
+  CompleteService();
+}
+
+void TimedStation::ActivateRugPlane() {
+  if (std::exchange(m_IsActiveRugPlane, true)) return;
+  ActivateOperationEffect();
+  m_RugPlane->ActivateRugPlane();
+}
+
+void TimedStation::DiActivateRugPlane() {
+  if (!std::exchange(m_IsActiveRugPlane, false)) return;
+  DisableOperationEffect();
+  m_RugPlane->DiActivateRugPlane();
+}
+
+void TimedStation::ActivateLabel() {
+  if (m_PacientReadyForDiagnoze) m_Label->LabelActivation(*m_LabelPosition);
+}
+
+void TimedStation::BecomeReady() {
+  m_PacientReadyForDiagnoze = true;
+  m_Label->LabelActivation(*m_LabelPosition);
+}
+
+void TimedStation::CloseToPlayer() {
+  constexpr float kShrinkSeconds = 0.35f;
+  m_Collider->SetEnabled(false);
+  m_LabelPosition = m_LabelAIPosition;
+  tween::PopOut(*m_DiagnozeRug, kShrinkSeconds);
+}
+
+}  // namespace bedside

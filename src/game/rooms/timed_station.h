@@ -1,0 +1,77 @@
+/// The base of every station: a bar that fills while somebody serves. A member says what completion does.
+#pragma once
+
+#include "engine/core/object.h"
+#include "game/hud/label_kind.h"
+#include "game/rooms/station.h"
+
+namespace bedside {
+
+class Collider;
+class RugPlane;
+class UIBarTimer;
+
+class TimedStation : public Component, public IMedicineMachine {
+ public:
+  enum class Rule {
+    BySpeed,  ///< Each step adds the server's amount, so a faster server finishes sooner.
+    ByClock,  ///< Each step adds its time, whoever serves.
+  };
+
+  DiagnozeType m_DiagnozeType = DiagnozeType::DoctorDiagnoze;
+  float m_MaxServiceTime = 2;
+  LabelEnum m_LabelEnum = LabelEnum::DiagnozeRoomLabel;
+  Object* m_LabelPosition = nullptr;
+  Object* m_LabelAIPosition = nullptr;
+  Object* m_AiMovingPosition = nullptr;
+  RugPlane* m_RugPlane = nullptr;
+  Object* m_DiagnozeRug = nullptr;  ///< Holds the pad.
+  Collider* m_Collider = nullptr;
+
+  void ClientService(float amount) final;
+  bool IsPacientReadyForDiagnoze() const final { return m_PacientReadyForDiagnoze; }
+  bool IsPacionInDiagnozeChair() const final { return m_PacientReadyForDiagnoze; }
+  DiagnozeType ReturnDiagnozeType() const final { return m_DiagnozeType; }
+  Label* GetReturnLabel() const final { return m_Label; }
+  Object* ReturnAiMovingPosition() const final { return m_AiMovingPosition; }
+  /// These also switch the operation effect.
+  void ActivateRugPlane() final;
+  void DiActivateRugPlane() final;
+
+  bool CanSetDiagnozePatient(float amount) const override { return m_ClientServiceTime >= ServiceNeeded(amount); }
+  void EnableCostumerServiceTimerImage() override {}
+  void DisableCostumerServiceTimerImage() override {}
+  void DisablePlayerPatientCheckPosition() override {}
+  void ActivateLabel() override;
+  void ActivateOperationEffect() override {}
+  void DisableOperationEffect() override {}
+
+  void OnCreate() override;
+
+ protected:
+  explicit TimedStation(Rule rule) : rule_(rule) {}
+
+  /// Asked at each step with a ready patient; false holds the bar.
+  virtual bool PrepareService() { return true; }
+  /// The bar is full. By now it is empty and hidden again, and the station is no longer ready.
+  virtual void CompleteService() = 0;
+
+  /// The patient is in place: the station is ready and shows its bar.
+  void BecomeReady();
+  /// Takes the player's trigger and pad away for good.
+  void CloseToPlayer();
+  float ElapsedService() const { return m_ClientServiceTime; }
+
+  Label* m_Label = nullptr;
+  bool m_PacientReadyForDiagnoze = false;
+  bool m_IsActiveRugPlane = false;
+
+ private:
+  float ServiceNeeded(float amount) const { return m_MaxServiceTime + (rule_ == Rule::ByClock ? amount : 0); }
+
+  const Rule rule_;
+  UIBarTimer* m_CostumerServiceTimer = nullptr;
+  float m_ClientServiceTime = 0;
+};
+
+}  // namespace bedside

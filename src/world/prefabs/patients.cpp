@@ -1,0 +1,157 @@
+#include "world/prefabs/patients.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/content_path.h"
+#include "engine/model/model.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/ui/theme.h"
+#include "game/patients/ai_mover.h"
+#include "game/patients/patient.h"
+#include "game/patients/patient_animation_events.h"
+#include "game/patients/patient_pool.h"
+#include "game/rooms/bed_manager.h"
+#include "game/rooms/cleaning_spot.h"
+#include "world/floor/catalog.h"
+#include "world/floor/floor.h"
+#include "world/prefabs/care_parts.h"
+#include "world/prefabs/parts.h"
+
+namespace bedside {
+
+namespace {
+
+constexpr float kOverHead = 1.85f;
+constexpr const char* kEndEvent = "StartAnotherActivitieAnimationEvent";
+
+const ContentNode& Table() {
+  static const ContentNode table = ContentNode::Load(ContentPath("tables/patients.yaml"));
+  return table;
+}
+
+/// Looks that use the same prop share it.
+Object& PropOf(Object& patient, const std::string& model) {
+  if (Object* made = patient.FindChild(model)) return *made;
+  Object& prop = patient.AddChild(model);
+  prop.Add<Model>(model).FollowBone(patient.Get<Model>(), Table()["props"][model].As<std::string>());
+  prop.SetActive(false);
+  return prop;
+}
+
+PacientSkinChange& AddLooks(Object& patient, const std::string& model, SkinType skin) {
+  auto& looks = patient.Add<PacientSkinChange>();
+  looks.m_SkinnedMeshRenderer = patient.Get<Model>();
+  looks.m_Animator = patient.Get<Animator>();
+  looks.m_Particals = &AddParticles(patient, "puff", {0, 0.5f, 0});
+  for (const ContentNode& row : Table()["illnesses"].Items()) {
+    row.CheckKeys({"medicine", "hard", "props", "gait"});
+    PacientDesease& look = looks.m_PacientDeseases.emplace_back();
+    look.m_MedicineNeeded = ReadMedicineType(row["medicine"]);
+    look.m_DeseasesType = row["hard"].Or(false) ? DeseasesType::Hard : DeseasesType::Simple;
+    look.m_SkinType = skin;
+    look.m_MeshDesease = FindModel(model + "_ill");
+    look.m_MeshAfterDiagnozeArea = FindModel(model + "_gown");
+    look.m_MeshHealty = FindModel(model);
+    for (const ContentNode& prop : row["props"].Items()) look.Objects.push_back(&PropOf(patient, prop.As<std::string>()));
+    look.m_AnimationOverrideControllerDesease = FindOverrides(row["gait"].Or("patient_ill"));
+    look.m_AnimationOverrideControllerAfterDiagnoze = FindOverrides("patient_healthy");
+  }
+  return looks;
+}
+
+PacientRecept& AddPrescription(Object& patient) {
+  auto& prescription = patient.Add<PacientRecept>();
+  prescription.m_LabelPosition = &patient.AddChild("Bubble", kUp * kOverHead);
+  prescription.m_Animator = patient.Get<Animator>();
+  for (const ContentNode& price : Table()["prices"].Members()) {
+    prescription.m_MedicineCosts.push_back({MedicineOfKey(price), price.As<int>()});
+  }
+  return prescription;
+}
+
+AiPatientSmiles& AddSmiles(Object& patient) {
+  auto& smiles = patient.Add<AiPatientSmiles>();
+  for (const ContentNode& emoji : Table()["smiles"].Items()) {
+    smiles.m_Sprites.push_back(ui::Sprite::Emoji(emoji.As<std::string>()));
+  }
+  ui::Canvas& canvas = ui::AddWorldCanvas(patient.AddChild("Smile", kUp * kOverHead));
+  smiles.m_SmileObject = &ui::AddIcon(canvas, ui::Center({0, 16}, {40, 40}), smiles.m_Sprites.front());
+  smiles.m_SmileObject->SetActive(false);
+  return smiles;
+}
+
+void AddManagers(Floor& floor) {
+  auto& pool = floor.AddManager<AiPatientCharacterSpawner>();
+  for (const ContentNode& person : Table()["people"].Members()) {
+    pool.m_AiPatientController.push_back([model = person.Key()]() -> auto& { return BuildPatient(model); });
+  }
+  floor.AddManager<AiPatientActivitiesManager>();
+  floor.AddManager<AiPatientAdditionalActivities>();
+  floor.AddManager<CleaningSpotManager>();
+  floor.AddManager<PatientBedManager>();
+}
+
+bool EndsWithItsEvent(const OverrideSet* animations) {
+  Animator probe("patient");
+  probe.SetOverrides(animations);
+  probe.Play("end");
+  return probe.CurrentClip().EventTime(kEndEvent).has_value();
+}
+
+void CheckSpots(Floor& floor) {
+  using enum ActivitiesObjectEnum;
+  for (const Fixture& fixture : floor.Fixtures()) {
+    for (const AiPatientActivitie* spot : fixture.root.GetAllInChildren<AiPatientActivitie>()) {
+      const ActivitiesObjectEnum kind = spot->m_InteractiveObjectName;
+      const bool mayBeExtra = kind == Toilet || kind == CoffeShopActivitie || kind == EateryActivitie ||
+                              AiPatientActivitiesManager::IsLobbySeat(*spot);
+      floor.Require(mayBeExtra || spot->m_EnvironmentType == AiPatientActivitie::EnvironmentType::MedicineActivities,
+                    fixture.node, "only toilets, cafe seats and lobby seats are additional activities");
+      floor.Require(EndsWithItsEvent(spot->m_OwnAnimations), fixture.node,
+                    std::string("the clip with which a patient gets up must raise ") + kEndEvent);
+    }
+  }
+}
+
+}  // namespace
+
+MedicineType MedicineOfKey(const ContentNode& entry) {
+  const auto names = MedicineTypeNames();
+  const auto found = std::ranges::find(names, entry.Key());
+  if (found == names.end()) entry.Fail("there is no item \"" + entry.Key() + "\"");
+  return static_cast<MedicineType>(found - names.begin());
+}
+
+bool HasPrice(MedicineType medicine) { return Table()["prices"].Has(NameOf(medicine)); }
+
+AiPatientController& BuildPatient(const std::string& model) {
+  const SkinType skin = Table()["people"][model].AsEnum<SkinType>(
+      {{"light", SkinType::White}, {"tan", SkinType::Asian}, {"dark", SkinType::Black}});
+  const Wiring wiring;
+  Object& object = Object::Create("Patient");
+  object.SetActive(false);
+  auto& patient = object.Add<AiPatientController>();
+  patient.m_Mover = &AddWalker(object, model, "patient");
+  patient.m_Animator = patient.m_Mover->m_Animator;
+  patient.m_NavMeshAgent = patient.m_Mover->m_NavMeshAgent;
+  patient.m_NavMeshAgent->SetEnabled(false);
+  patient.m_DefaultAnimationOverrideController = FindOverrides("patient_default");
+  patient.m_Activities = &object.Add<Activities>();
+  patient.m_Activities->m_Animator = patient.m_Animator;
+  patient.m_ToiletActivitie = &object.Add<ToiletActivitie>();
+  patient.m_PacientSkinChange = &AddLooks(object, model, skin);
+  patient.m_ParticalSystem = patient.m_PacientSkinChange->m_Particals;
+  patient.m_PacientRecept = &AddPrescription(object);
+  patient.m_Smile = &AddSmiles(object);
+
+  auto& events = object.Add<PatientAnimationEvents>();
+  events.m_AiPAtientController = &patient;
+  events.m_PatientSkinChange = patient.m_PacientSkinChange;
+  return patient;
+}
+
+void RegisterPatients(Catalog& catalog) {
+  catalog.managers.push_back(AddManagers);
+  catalog.rules.push_back(CheckSpots);
+}
+
+}  // namespace bedside
