@@ -74,7 +74,7 @@ void BuildOffice(Floor& floor, Fixture& fixture) {
   Object& station = floor.AddSpot(fixture, root, "Station", {0, 0}, 290);
   auto& office = station.Add<DoctorDiagnozeManager>();
   office.m_Collider = &AddTrigger(station, tags::kStation, kPad);
-  office.m_RugPlane = &AddPad(root, {0, 0}, kPad, "desk_clipboard");
+  office.m_RugPlane = &AddPad(root, {0, 0}, kPad, "clipboard");
   office.m_DiagnozeRug = office.m_RugPlane->object().Parent();
   office.m_PacientDiagnozeZone = &AddSeat(floor, fixture, chair, "chair_yellow", Kind::DoctorDiagnozeZone);
   office.m_LabelPosition = &chair.AddChild("Label", {0, 2.6f, 0});
@@ -101,8 +101,9 @@ void CheckOffice(Floor& floor, const Fixture& fixture, const DoctorDiagnozeManag
           "a patient does not walk on to a spot of this kind");
 
   const auto& medicines = floor.The<MedicineManager>();
-  require(medicines.IsMedicine(MedicineType::Pill) && std::ranges::count(medicines.m_SimpleDiseasies, MedicineType::Pill),
-          "Pill is among the floor's unlocked and simple medicines from the start");
+  require(
+      medicines.IsMedicine(MedicineType::Pill) && std::ranges::count(medicines.m_SimpleDiseasies, MedicineType::Pill),
+      "Pill is among the floor's unlocked and simple medicines from the start");
   for (const MedicineRequirement& line : office.m_Recep->m_PacientTreatmentRecept.front().m_Medicine) {
     require(medicines.IsMedicine(line.m_MedicineType), "the office's first recipe can be made from the start");
   }

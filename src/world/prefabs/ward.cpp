@@ -1,5 +1,7 @@
 #include "world/prefabs/ward.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/model/model.h"
@@ -78,7 +80,7 @@ void BuildWardBed(Floor& floor, Fixture& fixture) {
   AiPatientActivitie& spot = AddBedSpot(floor, fixture, fixture.root, ActivitiesObjectEnum::Patient_Room_);
   spot.m_Animator = &animator;
   PacientTreatment& treatment = AddPacientTreatment(floor, fixture, spot, {kAisle, kAislePad, kFacingBed, {0, 1, 0}});
-  treatment.m_CostumerTips = &AddMoneyPile(floor, fixture, fixture.root, {0, 1.75f});
+  treatment.m_CostumerTips = &AddMoneyPile(floor, fixture, fixture.root, {0, 1.95f});
   treatment.m_LifeMonitor = &AddMonitor(fixture.root);
   CleaningBed& cleaning = AddCleaningSpot(floor, fixture, animator);
   cleaning.m_EmptyBed = &AddFreeMarker(floor, fixture, spot, treatment);
@@ -100,7 +102,7 @@ void CheckBeds(Floor& floor) {
     Animator probe(&bed->m_Animator->graph());
     probe.Play("start");
     floor.Require(probe.CurrentClip().EventTime(kPrescriptionEvent).has_value(), fixture.node,
-                  std::string("a ward bed's start clip must raise ") + kPrescriptionEvent);
+                  fmt::format("a ward bed's start clip must raise {}", kPrescriptionEvent));
   }
 }
 
