@@ -164,6 +164,10 @@ void DoctorDiagnozeManager::ActivateSpawnAfterHealhyPacient(AiPatientController&
   // Whatever the counter is now: it may have risen since the diagnosis.
   RemoveFromList(patient);
   ActivateSpawn();
+  if (m_NeedChairLabel->IsShown() && patient.ReturnPacientActivitie() != m_WithHardDeseasesPacientZone) {
+    m_NeedChairLabel->DisableLabel();
+    EnableCostumerServiceTimerImage();
+  }
 }
 
 void DoctorDiagnozeManager::RemoveFromList(const AiPatientController& patient) {
