@@ -6,25 +6,44 @@
 #include "game/foundation/game_config.h"
 #include "game/foundation/haptic_feedback.h"
 #include "game/foundation/server_time.h"
+#include "game/guidance/draw_path.h"
+#include "game/guidance/intro.h"
 #include "game/hud/option_panel.h"
 #include "game/hud/ui_manager.h"
-#include "kit/partner/playvorn.h"
+#include "game/progression/medicine_entries.h"
+#include "game/progression/progression_manager.h"
+#include "game/progression/unlock_trigger.h"
 #include "game/rooms/office.h"
+#include "kit/partner/playvorn.h"
 
 namespace bedside {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kHelpButtonFromUnlock = 8;
+// Real seconds after the first frame.
+constexpr float kCountStarsDelay = 0.5f, kStartProgressionDelay = 0.7f;
 
 }  // namespace
 
 void GameManager::OnCreate() {
   App().targetFrameRate = kFramesPerSecond;
+  m_DrawPath = Find<DrawPath>();
   ServerTime::Get();  // So that the one request that waits does so behind the loading screen.
 }
 
-void GameManager::OnEnable() { Listen(OptionPanel::OnSave, &GameManager::Save); }
+void GameManager::OnEnable() {
+  Listen(OptionPanel::OnSave, &GameManager::Save);
+  Listen(UnclokArea::m_IncreaseHowMuchObjectCountUnlocked, &GameManager::IncreaseObjectUnlockedCount);
+  Listen(GameProgressionManager::m_IncreaseObjectCountDebug, &GameManager::IncreaseObjectUnlockedCount);
+  Listen(Taxi::m_EnableCharacterTutorial, [this](const Object&) { EnableTutorial(); });
+  Listen(SaveProgression::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
+  Listen(UnclokArea::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
+  Listen(GameProgressionManager::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
+  Listen(IntriduceNewMedicine::m_IntriduceMedicine, &GameManager::IntriduceNewMedicineByType);
+  Listen(IntriduceNewMedicine::m_IntriduceEmergencyMedicine, &GameManager::IntruduceNewEmergencyMedicine);
+  Listen(IntriduceNewMedicine::m_IntriduceNewPatientAction, &GameManager::IntriduceNewPatient);
+}
 
 void GameManager::ActivatePatientSpawn() {
   if (auto* office = Find<DoctorDiagnozeManager>()) office->ActivateSpawn();
@@ -32,6 +51,9 @@ void GameManager::ActivatePatientSpawn() {
 
 void GameManager::OnFirstFrame() {
   ActivatePatientSpawn();
+  m_GameProgressionManager->OverrideRemotePrices();
+  After(kCountStarsDelay, [this] { m_GameProgressionManager->UpdateOnStartProgression(); });
+  if (!m_IsFirstPlay || !hasIntro) After(kStartProgressionDelay, [this] { ActivateGameProgression(); });
   if (IsStartedPackAvalableByLevel()) m_OnEnableStartedPackButton();
   if (m_IsFirstPlay) return BeginFirstPlay();
 
@@ -63,6 +85,31 @@ void GameManager::IncreaseObjectUnlockedCount() {
 
 void GameManager::OfferHelpButton() {
   if (m_HowMuchObjectUnlocked >= kHelpButtonFromUnlock) m_ShowHelpButton();
+}
+
+void GameManager::ActivateGameProgression() { m_GameProgressionManager->OnStart(); }
+
+const ProgressionObject& GameManager::ReturnLastProgression() const {
+  return m_GameProgressionManager->m_ReturnLastProgression();
+}
+
+const ProgressionObject& GameManager::ReturnHelperButtonLastProgression() const {
+  return m_GameProgressionManager->m_ReturnLastHelperButtonObject();
+}
+
+void GameManager::DrawPurcharePath() {
+  const ProgressionObject& target = ReturnLastProgression();
+  if (!m_DrawPath || m_DrawPath->IsTutorial() || !target.m_IUnlock) return;
+  if (m_UnlockLastObject && m_UnlockLastObject->IsUnlcokedArea()) m_DrawPath->DisableDrawPath();
+  if (!target.IsOpen() || m_SaveProgression->ReturnMoney() < target.m_IUnlock->ReturnMoney()) {
+    return m_DrawPath->DisableDrawPath();
+  }
+  m_UnlockLastObject = target.m_IUnlock;
+  if (target.m_IUnlock->IsPurchareObjectActive()) return m_DrawPath->SetDestination(*target.m_UnlockTransform);
+  // Asks again, since the money or the target may be different by the time it appears.
+  After(target.m_IUnlock->ReturnActivationDelayTime(), [this, awaited = target.m_IUnlock] {
+    if (awaited->IsPurchareObjectActive()) DrawPurcharePath();
+  });
 }
 
 bool GameManager::IsInterstitialAvalableByLevel() const {

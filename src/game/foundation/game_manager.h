@@ -9,9 +9,13 @@
 
 namespace bedside {
 
+class DrawPath;
+class GameProgressionManager;
+class IUnlock;
 class OptionPanel;
 class SaveProgression;
 class UIManager;
+struct ProgressionObject;
 
 class GameManager : public SingletonBase<GameManager>, public ISaveable {
  public:
@@ -23,6 +27,8 @@ class GameManager : public SingletonBase<GameManager>, public ISaveable {
   UIManager* m_UiManager = nullptr;
   SaveProgression* m_SaveProgression = nullptr;
   OptionPanel* m_OptionPanel = nullptr;
+  GameProgressionManager* m_GameProgressionManager = nullptr;
+  bool hasIntro = false;  ///< On the very first play, the floor's intro starts the progression.
 
   /// One more than the number of objects unlocked so far; the game's "level" for gates and analytics.
   int m_HowMuchObjectUnlocked = 1;
@@ -50,6 +56,13 @@ class GameManager : public SingletonBase<GameManager>, public ISaveable {
   bool IsInterstitialAvalableByLevel() const;
   bool IsStartedPackAvalableByLevel() const;
   bool CanUseUpgrade(int index) const { return index < m_HowMuchObjectUnlocked; }
+
+  /// Restores the floor's table and offers what is ready.
+  void ActivateGameProgression();
+  /// Points the guide line at the next purchase, if the player can afford it.
+  void DrawPurcharePath();
+  const ProgressionObject& ReturnLastProgression() const;
+  const ProgressionObject& ReturnHelperButtonLastProgression() const;
 
   void EnableInterstitial();
   // Each flips its switch and saves.
@@ -87,6 +100,8 @@ class GameManager : public SingletonBase<GameManager>, public ISaveable {
   void BeginFirstPlay();
   void OfferHelpButton();
 
+  DrawPath* m_DrawPath = nullptr;
+  IUnlock* m_UnlockLastObject = nullptr;  ///< What the guide line last pointed at.
   bool m_InterstitialAdWasEanble = false;
   bool m_IsDisableTutorial = false;
 };

@@ -25,6 +25,8 @@ class MedicineManager : public SingletonBase<MedicineManager> {
   /// For a stretcher patient: a medicine that is being introduced, or else an unlocked one among `allowed`.
   MedicineType ReturnRandomDiagnozeAreaDesease(const std::vector<MedicineType>& allowed,
                                                MedicalStretcherType stretcher) const;
+
+  void OnEnable() override;
 };
 
 }  // namespace bedside

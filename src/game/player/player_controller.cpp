@@ -11,6 +11,7 @@
 #include "game/foundation/game_manager.h"
 #include "game/foundation/upgrade_controller.h"
 #include "game/guidance/draw_path.h"
+#include "game/guidance/intro.h"
 #include "game/items/medicine_holder.h"
 #include "game/player/camera_holder.h"
 #include "game/player/clean_bed.h"
@@ -18,6 +19,7 @@
 #include "game/player/collect_money.h"
 #include "game/player/mover.h"
 #include "game/player/pushable.h"
+#include "game/progression/purchase_zone.h"
 #include "game/progression/special_upgrades.h"
 
 namespace bedside {
@@ -33,6 +35,12 @@ void PlayerController::OnEnable() {
   Listen(UpgradeController::Instance()->OnUpgradeLevelUp, &PlayerController::CheckForUpgrades);
   Listen(SpetcialUpgrades::Instance()->m_ActivateSpetcialUpgrade, &PlayerController::ActivateSpetcialUpgrade);
   Listen(SpetcialUpgrades::Instance()->m_DefaultUpgrade, &PlayerController::DisableSpetcialUpgrade);
+  Listen(Taxi::m_DisableCharacterTutorial, &PlayerController::DisableObjectTutorial);
+  Listen(Taxi::m_EnableCharacterTutorial, &PlayerController::EnableObject);
+  Listen(PurchareArea::m_DisableMovement, &PlayerController::DisableMovement);
+  Listen(PurchareArea::m_EnableMovement, &PlayerController::EnableMovement);
+  Listen(PurchareGemArea::m_DisableMovement, &PlayerController::DisableMovement);
+  Listen(PurchareGemArea::m_EnableMovement, &PlayerController::EnableMovement);
 }
 
 void PlayerController::OnFrame() {
@@ -107,7 +115,8 @@ void PlayerController::ActivateMedicalStretcherController(IPushable& stretcher) 
 void PlayerController::ActivateDoctorController() {
   object().SetParent(nullptr);
   m_ControllStates = ControlllStates::DoctorControll;
-  if (IPushable* stretcher = std::exchange(m_MedicalStretcherController, nullptr)) stretcher->DisableMedicalController();
+  if (IPushable* stretcher = std::exchange(m_MedicalStretcherController, nullptr))
+    stretcher->DisableMedicalController();
   m_NavMeshAgent->SetEnabled(true);
   SetAnimation();
   m_DrawPath->SetNavMesh(*m_NavMeshAgent);
@@ -133,24 +142,15 @@ void PlayerController::CheckForUpgrades() {
   for (const auto* info : UpgradeController::Instance()->GetUpgradeInfos(UpgradeController::Scope::GLOBAL)) {
     const float value = info->AppliedValue();
     switch (info->upgradeData.upgradeType) {
-      case INCREASE_CARRY_CAPACITY:
-        m_MedicineHolder->SetMaxMedicineCapacity(static_cast<int>(value));
-        break;
+      case INCREASE_CARRY_CAPACITY: m_MedicineHolder->SetMaxMedicineCapacity(static_cast<int>(value)); break;
       case INCREASE_WALKSPEED:
         m_MovingSpeed = value;
         ApplySpeed();
         break;
-      case INCREASE_WORK_SPEED:
-        object().Get<ClientService>()->SetWorkingSpeed(value);
-        break;
-      case INCREASE_CLEAN_SPEED:
-        object().Get<CleanBed>()->SetCleaningSpeed(value);
-        break;
-      case INCREASE_MONEY_COLLECTRADIUS:
-        m_CollectMoney->IncreaseCollectMoneyRadius(value);
-        break;
-      default:
-        break;
+      case INCREASE_WORK_SPEED: object().Get<ClientService>()->SetWorkingSpeed(value); break;
+      case INCREASE_CLEAN_SPEED: object().Get<CleanBed>()->SetCleaningSpeed(value); break;
+      case INCREASE_MONEY_COLLECTRADIUS: m_CollectMoney->IncreaseCollectMoneyRadius(value); break;
+      default: break;
     }
   }
 }

@@ -22,6 +22,13 @@ inline constexpr const char* kWaitingChair = "WaitingChair";
 inline constexpr const char* kEmptyBed = "EmptyBed";
 inline constexpr const char* kDirtyBed = "BedCleaning";
 inline constexpr const char* kToilet = "Toilet";
+inline constexpr const char* kMoneyZone = "UnlockArea";
+inline constexpr const char* kGemZone = "UnlockGemArea";
+inline constexpr const char* kBox = "Box";
+inline constexpr const char* kRubbish = "TrashInRoom";
+inline constexpr const char* kKeyRoom = "UnlockRoom";
+inline constexpr const char* kLockSpot = "LockPopUp";
+inline constexpr const char* kIntroLock = "TutorialLock";
 
 }  // namespace tags
 

@@ -4,15 +4,16 @@
 #include "world/prefabs/doctor.h"
 #include "world/prefabs/doors.h"
 #include "world/prefabs/foundation.h"
-#include "world/prefabs/rewards.h"
-#include "world/prefabs/storage.h"
-#include "world/prefabs/ward_machines.h"
 #include "world/prefabs/office.h"
 #include "world/prefabs/patients.h"
 #include "world/prefabs/reception.h"
+#include "world/prefabs/rewards.h"
 #include "world/prefabs/storage.h"
 #include "world/prefabs/toilet.h"
 #include "world/prefabs/ward.h"
+#include "world/prefabs/ward_machines.h"
+#include "world/progression/intro.h"
+#include "world/progression/progression.h"
 
 namespace bedside {
 
@@ -30,6 +31,8 @@ const Catalog& TheCatalog() {
     RegisterWard(all);
     RegisterToilet(all);
     RegisterReception(all);
+    RegisterIntro(all);
+    RegisterProgression(all);
     all.rules.push_back(CheckReachability);
     return all;
   }();

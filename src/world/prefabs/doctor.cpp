@@ -4,11 +4,14 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/floor_line.h"
+#include "engine/graphics/particle_emitter.h"
 #include "engine/model/model.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/theme.h"
+#include "game/currency/currency_dropper.h"
 #include "game/effects/particle_relays.h"
 #include "game/guidance/draw_path.h"
+#include "game/guidance/intro.h"
 #include "game/guidance/spot_arrow.h"
 #include "game/items/drop_zone.h"
 #include "game/items/medicine_holder.h"
@@ -18,17 +21,19 @@
 #include "game/player/camera_holder.h"
 #include "game/player/clean_bed.h"
 #include "game/player/client_service.h"
-#include "game/player/give_items.h"
-#include "game/player/nearby_ui.h"
 #include "game/player/collect_money.h"
 #include "game/player/enter_room.h"
+#include "game/player/give_items.h"
 #include "game/player/mover.h"
+#include "game/player/nearby_ui.h"
 #include "game/player/pick_up.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_hints.h"
 #include "game/player/tags.h"
 #include "game/player/throw_away.h"
+#include "game/progression/key.h"
 #include "game/progression/special_upgrades.h"
+#include "game/progression/unlock_trigger.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"
 #include "world/prefabs/parts.h"
@@ -143,6 +148,28 @@ void AddPatientCare(PlayerController& doctor) {
   object.Add<ShowUI>(doctor);
 }
 
+Key& AddKey(PlayerController& doctor) {
+  constexpr Vec3 kOverHead{0, 2.15f, 0};
+  Key& key = doctor.object().Add<Key>();
+  key.m_Key = &doctor.object().AddChild("Key", kOverHead);
+  key.m_Key->Add<Model>("door_key");
+  key.m_Animator = &key.m_Key->Add<Animator>("door_key");
+  key.m_Key->Add<ParticleEmitter>("twinkle", true);
+  key.m_Key->SetActive(false);
+  key.m_ParticalSystem = &AddParticles(doctor.object(), "sparkle", kOverHead);
+  doctor.object().Add<UnlockTutorialLock>().m_Key = &key;
+  return key;
+}
+
+void AddUnlocking(PlayerController& doctor) {
+  auto& unlocking = doctor.object().Add<UnclokArea>(doctor);
+  unlocking.cashDropper = &AddCurrencyDropper(doctor.object(), ParticleType::CASH);
+  unlocking.gemDropper = &AddCurrencyDropper(doctor.object(), ParticleType::GEMS);
+  unlocking.m_Key = &AddKey(doctor);
+  unlocking.m_TrashCleaning = FindOverrides("sweeping");
+  unlocking.m_Broom = &AddTool(doctor, "broom", "hand_r");
+}
+
 void BuildDoctor(Floor& floor, Fixture& fixture) {
   fixture.root.SetParent(nullptr);  // He belongs to no room.
   auto& doctor = fixture.root.Add<PlayerController>();
@@ -158,6 +185,7 @@ void BuildDoctor(Floor& floor, Fixture& fixture) {
   AddWardrobe(doctor);
   AddBoosts(doctor);
   AddTutorialAnswers(doctor);
+  AddUnlocking(doctor);
 }
 
 SpotArrow::Template Indicator(Color color) {

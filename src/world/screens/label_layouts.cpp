@@ -4,9 +4,10 @@
 #include "game/hud/label.h"
 #include "game/hud/label_widgets.h"
 #include "game/hud/recipe_label.h"
-#include "game/patients/prescription_label.h"
-#include "game/rooms/room_labels.h"
 #include "game/items/warehouse.h"
+#include "game/patients/prescription_label.h"
+#include "game/progression/area_lock.h"
+#include "game/rooms/room_labels.h"
 
 namespace bedside {
 namespace {
@@ -131,8 +132,9 @@ void Reward(Label& label, const Sprite&) {
 void LockPopup(Label& label, const Sprite& picture) {
   ui::Image& bubble = ui::AddBubble(AddCanvas(label), OnTail({236, 72}));
   ui::Image& star = ui::AddIcon(bubble, ui::Left({6, 0}, {62, 62}), ui::kStarIcon);
-  Named(ui::AddText(star, ui::Center({0, -2}, {36, 32}), "", ui::kLabel.Sized(24)), "Level");
-  Named(ui::AddText(bubble, ui::Fill(70, 8, 12, 8), "", ui::kBody.Sized(19)), "Message");
+  LockPopUp& popup = label.object().Add<LockPopUp>();
+  popup.m_LevelText = &Named(ui::AddText(star, ui::Center({0, -2}, {36, 32}), "", ui::kLabel.Sized(24)), "Level");
+  popup.m_LabelText = &Named(ui::AddText(bubble, ui::Fill(70, 8, 12, 8), "", ui::kBody.Sized(19)), "Message");
   ui::AddIcon(bubble, ui::TopRight({-12, -16}, {34, 34}), picture);
 }
 
@@ -145,7 +147,7 @@ ui::Image& AddFloorPlate(Label& label, const Sprite& picture, const Sprite& curr
   plate.shape.shading = 0.25f;
   ui::Image& edge = ui::AddPlate(plate, ui::Fill(3), ui::kWhite.WithAlpha(0));
   edge.shape = {.radius = 15, .outline = 3.2f, .outline_color = ui::kWhite, .dash = 15};
-  ui::AddIcon(plate, ui::Center({0, 10}, {53, 53}), picture).object().SetLocalScale(kUpright);
+  Named(ui::AddIcon(plate, ui::Center({0, 10}, {53, 53}), picture), "Picture").object().SetLocalScale(kUpright);
 
   // At the near edge, where the doctor does not hide it while he pays.
   ui::Image& price = ui::AddPlate(plate, ui::Bottom({0, -5}, {84, 27}), ui::kInk, ui::kRound);

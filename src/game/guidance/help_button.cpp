@@ -1,0 +1,40 @@
+#include "game/guidance/help_button.h"
+
+#include "engine/ui/joystick.h"
+#include "game/foundation/game_manager.h"
+#include "game/player/camera_holder.h"
+#include "game/progression/progression_table.h"
+
+namespace bedside {
+namespace {
+
+constexpr float kPopSeconds = 0.4f;
+constexpr float kLookSeconds = 0.4f;
+
+}  // namespace
+
+void HelpButtonHolder::OnEnable() {
+  Listen(GameManager::Instance()->m_ShowHelpButton, &HelpButtonHolder::ShowHelpButton);
+}
+
+void HelpButtonHolder::ShowHelpButton() {
+  if (!m_HelpButton->IsActiveSelf()) tween::PopIn(*m_HelpButton, kPopSeconds);
+}
+
+void HelpButton::ActivateHelpButton() {
+  const ProgressionObject& target = GameManager::Instance()->ReturnHelperButtonLastProgression();
+  if (!target.IsOpen() || std::exchange(m_HelpButtonActivated, true)) return;
+  CameraHolder* camera = Find<CameraHolder>();
+  ui::Joystick* joystick = Find<ui::Joystick>();
+  camera->CameraMoveAnimationToPosition(*target.m_UnlockTransform).AppendCallback([=, this] {
+    joystick->SetEnabled(false);
+    After(kLookSeconds, [=, this] {
+      camera->CameraBackToPlayer().AppendCallback([=, this] {
+        joystick->SetEnabled(true);
+        m_HelpButtonActivated = false;
+      });
+    });
+  });
+}
+
+}  // namespace bedside

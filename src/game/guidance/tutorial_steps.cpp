@@ -1,0 +1,31 @@
+#include "game/guidance/tutorial_steps.h"
+
+#include "game/items/shelf.h"
+#include "game/player/player_controller.h"
+#include "game/rooms/office.h"
+
+namespace bedside {
+
+// The player may have examined somebody while the step was still on its way.
+bool TutorialArrowClientCheck::IsReady() {
+  return m_DoctorDiagnozeManager->IsPacientReadyForDiagnoze() || IsActionDone();
+}
+
+bool TutorialArrowClientCheck::IsActionDone() { return m_DoctorDiagnozeManager->IsFirstClient(); }
+
+void TutorialArrowClientCheck::ShowDone() {
+  TutorialStep::ShowDone();
+  m_DisableObject();
+}
+
+bool TutorialArrowClientFirstMedicinePick::IsActionDone() { return m_MedicineStack->ReturnIsNeededMedicine(); }
+
+bool TutorialPlayerHaveMedicine::IsReadyForTutorialActivation() {
+  return m_PlayerTutorial->PlayerHaveThisMedicine(m_MedicineType);
+}
+
+bool TutorialPlayerMedicalStretcherAction::IsReadyForTutorialActivation() {
+  return m_PlayerTutorial->IsNavMeshDisable();
+}
+
+}  // namespace bedside

@@ -1,0 +1,99 @@
+/// The kinds of lesson, and the conditions that the general one can wait for.
+#pragma once
+
+#include "game/guidance/tutorial_condition.h"
+#include "game/guidance/tutorial_step.h"
+#include "game/items/medicine_type.h"
+
+namespace bedside {
+
+class DoctorDiagnozeManager;
+class MedicineStackHolder;
+class PlayerTutorial;
+
+/// Teaches whatever an Itutorial can judge.
+class TutorialArrow final : public TutorialStep {
+ public:
+  static inline Event<bool> m_UnlockSecondPurchareAreas;
+
+  Itutorial* m_ITutorial = nullptr;
+  bool m_ShowLock = false;  ///< Its completion also shows the level's locks.
+
+ private:
+  bool IsReady() override { return m_ITutorial->IsReadyForTutorialActivation(); }
+  bool IsActionDone() override { return m_ITutorial->IsActionDoneByPlayer(); }
+  void AnnounceCompletion() override { m_UnlockSecondPurchareAreas(m_ShowLock); }
+};
+
+/// The first examination.
+class TutorialArrowClientCheck final : public TutorialStep {
+ public:
+  static inline Event<bool> m_UnlockSecondPurchareAreas;
+
+  DoctorDiagnozeManager* m_DoctorDiagnozeManager = nullptr;
+  Event<> m_DisableObject;  ///< It was done, or restored as done.
+
+ private:
+  bool IsReady() override;
+  bool IsActionDone() override;
+  void AnnounceCompletion() override { m_UnlockSecondPurchareAreas(false); }
+  void ShowDone() override;
+};
+
+/// The first item taken from a full shelf.
+class TutorialArrowClientFirstMedicinePick final : public TutorialStep {
+ public:
+  static inline Event<bool> m_UnlockSecondPurchareAreas;
+
+  MedicineStackHolder* m_MedicineStack = nullptr;
+
+ private:
+  bool IsReady() override { return true; }
+  bool IsActionDone() override;
+  void AnnounceCompletion() override { m_UnlockSecondPurchareAreas(false); }
+};
+
+/// Never points, and is done only by being unlocked from outside: no table may wait for it.
+class TutorialArrowGivePill final : public TutorialStep {
+ public:
+  Event<> disableObjectsEvent;
+
+ private:
+  bool IsReady() override { return false; }
+  bool IsActionDone() override { return false; }
+  void AnnounceCompletion() override {}
+  void ShowDone() override { disableObjectsEvent(); }
+};
+
+/// From picking an ingredient up until a machine takes one.
+class TutorialPlayerHaveMedicine final : public Component, public Itutorial {
+ public:
+  PlayerTutorial* m_PlayerTutorial = nullptr;
+  Itutorial* m_PillMachine = nullptr;
+  MedicineType m_MedicineType{};
+
+  bool IsReadyForTutorialActivation() override;
+  bool IsActionDoneByPlayer() override { return m_PillMachine->IsActionDoneByPlayer(); }
+};
+
+/// From taking a stretcher until it fills a first-aid slot.
+class TutorialPlayerMedicalStretcherAction final : public Component, public Itutorial {
+ public:
+  Object* m_DiagnozeEmptyArea = nullptr;
+  PlayerTutorial* m_PlayerTutorial = nullptr;
+
+  bool IsReadyForTutorialActivation() override;
+  bool IsActionDoneByPlayer() override { return !m_DiagnozeEmptyArea->IsActive(); }
+};
+
+/// From a patient lying in a first-aid slot until his medicine is picked up.
+class TutorialFirstEmergencyPick final : public Component, public Itutorial {
+ public:
+  Itutorial* m_MedicinePickUpPosition = nullptr;
+  Object* m_DiagnozeArea = nullptr;
+
+  bool IsReadyForTutorialActivation() override { return m_DiagnozeArea->IsActive(); }
+  bool IsActionDoneByPlayer() override { return m_MedicinePickUpPosition->IsActionDoneByPlayer(); }
+};
+
+}  // namespace bedside

@@ -1,0 +1,63 @@
+/// Entries that need nothing of the player: they tell the game that a medicine has come into play.
+#pragma once
+
+#include "engine/core/component.h"
+#include "game/items/medicine_type.h"
+#include "game/progression/contracts.h"
+
+namespace bedside {
+
+/// Done as soon as it is offered. It is not saved, so it is raised again at every start, and raises no completion.
+class MedicineEntry : public Component, public IUnlock {
+ public:
+  MedicineType m_IntriduceMedicineType{};
+
+  bool IsUnlcokedArea() const final { return m_IsActivated; }
+  void UnlockObject() final {
+    if (!std::exchange(m_IsActivated, true)) Announcement()(m_IntriduceMedicineType);
+  }
+  void DebugUnlockObject() final { UnlockObject(); }
+  bool IsPurchareObjectActive() const final { return m_IsActivated; }
+  void ActivatePurchare(int, bool) final { UnlockObject(); }
+  void ActivateRestoreData() final {}
+  int ReturnMoney() const final { return 0; }
+  float ReturnActivationDelayTime() const final { return 0; }
+
+ private:
+  virtual const Event<MedicineType>& Announcement() const = 0;
+
+  bool m_IsActivated = false;
+};
+
+/// Adds the medicine to one of the lists from which patients' needs are drawn.
+class AddToListMedicine final : public MedicineEntry {
+ public:
+  static inline Event<MedicineType> m_AddToListMedicinePickUp, m_AddToListDiagnozeAreaMedicinePickUp,
+      m_AddSimpleDeseaseToList;
+
+  bool m_EmergencyMedicine = false;
+  bool m_SimpleMedicine = false;
+
+ private:
+  const Event<MedicineType>& Announcement() const override {
+    if (m_SimpleMedicine) return m_AddSimpleDeseaseToList;
+    return m_EmergencyMedicine ? m_AddToListDiagnozeAreaMedicinePickUp : m_AddToListMedicinePickUp;
+  }
+};
+
+/// Steers the next patient towards the medicine.
+class IntriduceNewMedicine final : public MedicineEntry {
+ public:
+  static inline Event<MedicineType> m_IntriduceMedicine, m_IntriduceEmergencyMedicine, m_IntriduceNewPatientAction;
+
+  bool m_IsEmergencyMedicine = false;
+  bool m_IntriduceNewPatient = false;
+
+ private:
+  const Event<MedicineType>& Announcement() const override {
+    if (m_IntriduceNewPatient) return m_IntriduceNewPatientAction;
+    return m_IsEmergencyMedicine ? m_IntriduceEmergencyMedicine : m_IntriduceMedicine;
+  }
+};
+
+}  // namespace bedside

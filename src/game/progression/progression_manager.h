@@ -1,0 +1,94 @@
+/// Runs a floor's table: offers what has become ready, counts stars, and finishes levels.
+#pragma once
+
+#include "engine/core/per_app.h"
+#include "game/progression/progression_table.h"
+#include "game/saving/saveable.h"
+
+namespace bedside {
+
+class GameProgressionManager : public Component, public ISaveable {
+ public:
+  static constexpr int kStarsPerPurchase = 5;
+  static constexpr int kIdsPerFloor = 1000;
+
+  /// Level shown, stars, stars needed, text, and whether the level has just been filled.
+  static inline Event<int, int, int, const std::string&, bool> m_UpdateStarProgressionBar;
+  /// The index of the finished level, and whether a key is to be handed over.
+  static inline Event<int, bool> m_ActivateLevelUpPanel;
+  static inline Event<int> m_UpdateRewardManagerBagCost;
+  static inline Event<int> m_UpdateOfflineManagerLevel;
+  static inline Event<> m_DrawPurcharePath;
+  static inline Event<> m_GiveKeyToPlayer;
+  static inline Event<> m_IncreaseObjectCountDebug;
+  /// The number of finished levels of the floor that is open.
+  static inline AppStatic<int> m_Level;
+
+  int m_FloorIndex = 1;
+  bool m_OverrideCost = true;
+  std::vector<ProgressionLevels> m_ProgressionLevels;
+
+  // The start of a floor, in this order.
+  void OverrideRemotePrices();
+  void UpdateOnStartProgression();
+  void OnStart() { UnlockAreasOnStart(); }
+
+  /// Runs at every completion: finishes the level if its stars are in, and offers whatever has become ready.
+  void UnlockAreas(bool showLocks);
+  void IncreaseStarCount();
+  /// One star has landed on the bar.
+  void IncreaseStars();
+  void IncreaseStarsNoUpdate() { ++StarCountText; }
+  void UpdateStarLabel();
+
+  /// The stars that the first `levels` levels hold.
+  int ReturnStartNeedCollectSum(int levels) const;
+  /// The stars earned, recounted from the table.
+  int ReturnCollectStarts();
+  /// Gives back a key that was not used before the game was closed.
+  void GiveKeyatStart(int finishedLevels);
+  bool OrUnlock(const ProgressLabel& label) const;
+  bool IsLastLevelListProgressionObjectUnlocked() const;
+
+  const ProgressionObject& m_ReturnLastProgression() const { return m_LastDrawPathObject; }
+  const ProgressionObject& m_ReturnLastHelperButtonObject() const { return m_LastHelpeButtonObject; }
+  const std::vector<ProgressionLevels>& GetProgressLevels() const { return m_ProgressionLevels; }
+  int LevelIndex() const { return m_LevelIndex; }
+  int Stars() const { return StarCount; }
+
+  static bool IsDrawPathObject(ProgressionTags tag);
+  static bool IsHelperButtonPathObject(ProgressionTags tag);
+
+  void Save() { SaveOne(*this); }
+  SaveState CaptureState() const override { return {{"Level", m_LevelIndex}, {"StarCount", StarCount}}; }
+  void RestoreState(const SaveState& state) override;
+
+  void OnCreate() override { m_Level = m_LevelIndex; }
+  void OnEnable() override;
+  void OnFirstFrame() override { m_UpdateOfflineManagerLevel(m_LevelIndex); }
+
+ private:
+  int LevelCount() const { return static_cast<int>(m_ProgressionLevels.size()); }
+  bool IsFloorFinished() const { return m_LevelIndex >= LevelCount(); }
+  /// The current level, or the last once all are finished.
+  const ProgressionLevels& CurrentLevel() const;
+  void SetLevelIndex(int index);
+
+  void UnlockAreasOnStart();
+  void FinishLevel();
+  void ShowLocks(bool withSound);
+  /// Returns the price of the last priced entry that it offered, or 0.
+  int OfferReadyEntries(bool onStart);
+  void GuideToWhatIsLeft();
+  void GuideTo(const UnlockableItem& item);
+  void PushStarBar(int level, int needed, bool levelUp) const;
+
+  ProgressionObject m_LastDrawPathObject, m_LastHelpeButtonObject;
+  int m_LevelIndex = 0;
+  int StarCount = 0;
+  int StarCountText = 0;  ///< Follows StarCount as the icons land.
+  int StarNeededCollect = 0;
+  bool starsCounted_ = false;
+};
+
+}  // namespace bedside

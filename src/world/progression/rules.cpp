@@ -1,0 +1,209 @@
+/// The content rules of a floor's table. Each breach would stall the game without a word.
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/navigation/navigation.h"
+#include "game/foundation/game_config.h"
+#include "game/guidance/tutorial_steps.h"
+#include "game/items/medicine_manager.h"
+#include "game/items/pick_up_position.h"
+#include "game/items/shelf.h"
+#include "game/machines/machine_line.h"
+#include "game/machines/recipe_machine.h"
+#include "game/player/player_controller.h"
+#include "game/progression/medicine_entries.h"
+#include "game/progression/progression_manager.h"
+#include "world/floor/floor.h"
+#include "world/floor/room.h"
+#include "world/progression/entry.h"
+
+namespace bedside {
+namespace {
+
+constexpr int kGemsInTheGame = 100;
+// Values of the unlock counter on the first floor.
+constexpr int kFirstPatientAt = 5, kMostlySyrupAt = 18;
+
+void CheckPrices(Floor& floor, const FloorTable& table) {
+  const auto prices = FromJsonText<std::map<int, int>>(BuiltInConfig().*ProgressionPriceList(floor.Number()));
+  int id = floor.Number() * GameProgressionManager::kIdsPerFloor;
+  for (const Entry& entry : table.entries) {
+    if (entry.IsKeyRoom()) continue;
+    const auto listed = prices.find(++id);
+    floor.Require(listed != prices.end() && listed->second == entry.price, entry.node,
+                  fmt::format("the built-in price list must have {}:{}", id, entry.price));
+  }
+  int gems = 0;
+  for (const Entry& zone : table.gemZones) {
+    floor.Require((gems += zone.price) <= kGemsInTheGame, zone.node, "gem zones cost more gems than there are");
+  }
+}
+
+void CheckOrder(Floor& floor, const FloorTable& table) {
+  for (auto entry = table.entries.begin(); entry != table.entries.end(); ++entry) {
+    floor.Require(!entry->object->Get<TutorialArrowGivePill>(), entry->node, "this step cannot be finished by play");
+    for (const Entry* needed : entry->after) {
+      const bool earlier = std::any_of(table.entries.begin(), entry, [&](const Entry& e) { return &e == needed; });
+      floor.Require(needed->RaisesCompletion() || earlier, entry->node,
+                    "\"" + needed->id + "\" raises no completion, so what needs it must come later in the table");
+    }
+  }
+}
+
+void CheckLevelEnds(Floor& floor, const FloorTable& table) {
+  const int lastLevel = table.entries.back().level;
+  for (int level = 0; level <= lastLevel; ++level) {
+    std::vector<const Entry*> entries;
+    bool hasKey = false;
+    for (const Entry& entry : table.entries) {
+      if (entry.level != level) continue;
+      hasKey |= entry.IsKeyRoom();
+      if (!entry.IsKeyRoom()) entries.push_back(&entry);
+    }
+    const Entry& last = *entries.back();
+    floor.Require(hasKey == (level < lastLevel), last.node, "every level but the last has a key");
+    floor.Require(last.IsZone(), last.node, "a level's last entry is a money zone");
+    for (const Entry* entry : entries) {
+      floor.Require(entry == &last || !entry->RaisesCompletion() || last.WaitsFor(*entry), last.node,
+                    "a level's last entry comes after all the others, and so after \"" + entry->id + "\"");
+    }
+  }
+}
+
+/// Plays the table through, and tests each entry against the floor as it is when the entry is offered.
+class Rehearsal {
+ public:
+  Rehearsal(Floor& floor, const FloorTable& table) : floor_(floor), table_(table) {}
+  ~Rehearsal() {
+    for (const auto& [obstacle, hole] : holes_) Navigation::Mesh().Uncarve(hole);
+  }
+
+  void Run() {
+    const std::vector<MedicineType>& known = floor_.The<MedicineManager>().m_MedicinePickUpPosition;
+    registered_.insert(known.begin(), known.end());
+    CarveWhatStands();
+    std::deque<const Entry*> onOffer;
+    for (Offer(onOffer); !onOffer.empty(); Offer(onOffer)) {
+      // The player could put anything off, but what needs nothing of him happens at once.
+      auto next = std::ranges::find_if_not(onOffer, &Entry::RaisesCompletion);
+      if (next == onOffer.end()) next = onOffer.begin();
+      const Entry& entry = **next;
+      onOffer.erase(next);
+      Complete(entry);
+    }
+    const auto stuck =
+        std::ranges::find_if(table_.entries, [&](const Entry& entry) { return !done_.contains(&entry); });
+    if (stuck != table_.entries.end()) floor_.Require(false, stuck->node, "this entry is never offered");
+  }
+
+ private:
+  void Offer(std::deque<const Entry*>& onOffer) {
+    constexpr float kTolerance = 0.6f;  // The doctor need only touch a pad.
+    const Vec3 start = floor_.The<PlayerController>().object().Position();
+    for (const Entry& entry : table_.entries) {
+      const bool ready = std::ranges::all_of(entry.after, [&](const Entry* needed) { return done_.contains(needed); });
+      if (!ready || !offered_.insert(&entry).second) continue;
+      onOffer.push_back(&entry);
+      floor_.Require(!entry.spot || Navigation::Mesh().CanReach(start, *entry.spot, kTolerance), entry.node,
+                     "this cannot be reached when it is offered");
+      floor_.Require(!entry.node.Has("on") || IsThere(ReadObject(floor_, entry.node["on"])), entry.node,
+                     "what this teaches is not there yet");
+    }
+  }
+
+  void Complete(const Entry& entry) {
+    done_.insert(&entry);
+    revealed_.insert(entry.reveals.begin(), entry.reveals.end());
+    opened_.insert(entry.opens.begin(), entry.opens.end());
+    if (entry.removes) removed_.insert(entry.removes);
+    for (const Room* room : entry.opens) {
+      for (const Room::Door& door : room->doors) {
+        if (IsOpen(door.otherSide)) removed_.insert(door.obstacle);
+      }
+    }
+    CarveWhatStands();
+
+    if (const auto* medicine = entry.object->Get<MedicineEntry>()) {
+      const MedicineType type = medicine->m_IntriduceMedicineType;
+      floor_.Require(IsOnHand(type), entry.node, fmt::format("{} can be neither made nor taken yet", NameOf(type)));
+      if (entry.object->Get<AddToListMedicine>()) registered_.insert(type);
+    }
+    if (floor_.Number() == 1) CountOnFirstFloor(entry);
+  }
+
+  void CountOnFirstFloor(const Entry& entry) {
+    const bool needsPatients = entry.price > 0 || entry.tag == ProgressionTags::Tutorial;
+    floor_.Require(!needsPatients || counter_ >= kFirstPatientAt || std::exchange(blamedOpening_, true), entry.node,
+                   "patients come only after four unlocks, so four free ones come first");
+    if (!entry.RaisesCounter()) return;
+    ++counter_;
+    floor_.Require(counter_ != kFirstPatientAt || IsOnHand(MedicineType::Pill), entry.node,
+                   "patients come after this unlock, so pills must be on hand");
+    floor_.Require(
+        counter_ != kMostlySyrupAt || (IsOnHand(MedicineType::Syrup) && registered_.contains(MedicineType::Syrup)),
+        entry.node, "most patients need syrup after this unlock, so it must be on hand and registered");
+  }
+
+  void CarveWhatStands() {
+    for (const NavObstacle* obstacle : obstacles_) {
+      const bool stands = obstacle->IsEnabled() && IsThere(obstacle->object());
+      if (stands == holes_.contains(obstacle)) continue;
+      if (stands) {
+        holes_[obstacle] = Navigation::Mesh().Carve(obstacle->WorldFootprint());
+      } else {
+        Navigation::Mesh().Uncarve(holes_.extract(obstacle).mapped());
+      }
+    }
+  }
+
+  bool IsOpen(const Room* room) const { return !room || !room->IsLocked() || opened_.contains(room); }
+
+  bool IsThere(const Object& object) const {
+    if (removed_.contains(&object) || !(object.IsActiveSelf() || revealed_.contains(&object))) return false;
+    return !object.Parent() || IsThere(*object.Parent());
+  }
+
+  bool IsUsable(const Object& object) const { return IsThere(object) && IsOpen(floor_.RoomAt(object.Position())); }
+
+  bool IsOnHand(MedicineType type) const {
+    for (const MachineLine* line : floor_.All<MachineLine>()) {
+      if (line->output->ReturnType() != type || !IsUsable(line->object())) continue;
+      const auto supplied = [&](const IgridiantNeeded& need) { return IsOnHand(need.m_IngridiantType); };
+      if (std::ranges::all_of(line->machine->m_IngridiantNeed, supplied)) return true;
+    }
+    const auto stand = [&](const MedicinePickUpPosition* at) {
+      return at->ReturnType() == type && IsUsable(at->object());
+    };
+    const auto shelf = [&](const MedicineStackHolder* at) {
+      return at->m_StartsFull && at->ReturnMedicineType() == type && IsUsable(at->object());
+    };
+    return std::ranges::any_of(floor_.All<MedicinePickUpPosition>(), stand) ||
+           std::ranges::any_of(floor_.All<MedicineStackHolder>(), shelf);
+  }
+
+  Floor& floor_;
+  const FloorTable& table_;
+  const std::vector<NavObstacle*> obstacles_ = floor_.All<NavObstacle>();
+  std::map<const NavObstacle*, int> holes_;
+  std::set<const Entry*> offered_, done_;
+  std::set<const Object*> revealed_, removed_;
+  std::set<const Room*> opened_;
+  std::set<MedicineType> registered_;
+  int counter_ = 1;
+  bool blamedOpening_ = false;
+};
+
+}  // namespace
+
+void CheckProgression(Floor& floor) {
+  const FloorTable& table = floor.The<FloorTable>();
+  if (table.entries.empty()) return;
+  CheckPrices(floor, table);
+  CheckOrder(floor, table);
+  CheckLevelEnds(floor, table);
+  Rehearsal(floor, table).Run();
+}
+
+}  // namespace bedside
