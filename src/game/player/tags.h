@@ -12,6 +12,7 @@ inline constexpr const char* kDropZone = "MedicineDropIntoTable";
 inline constexpr const char* kTrash = "Trash";
 inline constexpr const char* kRug = "Rug";
 inline constexpr const char* kMoney = "Money";
+inline constexpr const char* kWorkerLevels = "LocalUpgradeUI";
 inline constexpr const char* kClothesRoom = "EnterLabRoom";
 inline constexpr const char* kLabDoor = "LabDoor";
 inline constexpr const char* kRoomDoor = "EnterRoom";

@@ -1,0 +1,120 @@
+#include "game/staff/cleaner.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "game/items/medicine_holder.h"
+#include "game/items/pick_up_position.h"
+#include "game/items/trash.h"
+#include "game/rooms/cleaning_spot.h"
+#include "game/rooms/toilet.h"
+
+namespace bedside {
+namespace {
+
+constexpr size_t kToiletsPerTrip = 3;
+
+}  // namespace
+
+void AiCleanerController::Work() {
+  switch (m_AiCleanerStates) {
+    case FindCleaningSpot: return FindWork();
+    case GoClean: return WalkToBed();
+    case Clean: return Sweep();
+    case MoveToTakeToiletPaper: return TakeRolls();
+    case MoveToPutToiletPaper: return PutRoll();
+    case MoveToDropToiletPaper:
+      if (MovoToTarget() && ThrowAwayOne()) Go(FindCleaningSpot);
+  }
+}
+
+std::string AiCleanerController::Activity() const {
+  switch (m_AiCleanerStates) {
+    case FindCleaningSpot: return "waiting for a dirty bed or a toilet without paper";
+    case GoClean:
+    case Clean: return "cleaning a bed";
+    case MoveToTakeToiletPaper: return "fetching toilet paper";
+    case MoveToPutToiletPaper: return "bringing a toilet its paper";
+    default: return "binning spare rolls";
+  }
+}
+
+void AiCleanerController::ApplyUpgrade(UpgradeType kind, float value) {
+  if (kind == UpgradeType::INCREASE_WORK_SPEED || kind == UpgradeType::INCREASE_CLEAN_SPEED) m_CleaningSpeed = value;
+  Carrier::ApplyUpgrade(kind, value);
+}
+
+void AiCleanerController::Go(AiCleanerStates state, const Object* target) {
+  m_AiCleanerStates = state;
+  m_Target = target;
+}
+
+void AiCleanerController::FindWork() {
+  WalkHome();
+  m_CleaningBed = CleaningSpotManager::Instance()->ReturnCleaningEmptySpot();
+  if (m_CleaningBed) return Go(GoClean, m_CleaningBed->m_AiMovePosition);
+  if (!m_ToiletPaperPickUpPosition || !m_ToiletPaperPickUpPosition->object().IsActive()) return;
+  SelectToilets(kToiletsPerTrip);
+  if (!m_SelectedToilets.empty()) Go(MoveToTakeToiletPaper, m_ToiletPaperPickUpPosition->m_AiMovePosition);
+}
+
+bool AiCleanerController::IsBedDone() const {
+  return m_CleaningBed->IsBedClean() || !m_CleaningBed->object().IsActive();
+}
+
+void AiCleanerController::WalkToBed() {
+  if (IsBedDone()) return Go(FindCleaningSpot);
+  if (!MovoToTarget()) return;
+  m_Animator->SetBool("Clean", true);
+  m_CleaningBed->StartCleaning();
+  m_CleaningBed->AiStartCleaning(true);
+  Go(Clean);
+}
+
+void AiCleanerController::Sweep() {
+  if (!IsBedDone()) m_CleaningBed->CleanBed(m_CleaningSpeed * Time::Delta());
+  if (!IsBedDone()) return;
+  m_Animator->SetBool("Clean", false);
+  m_CleaningBed->AiStartCleaning(false);
+  Go(FindCleaningSpot);
+}
+
+void AiCleanerController::TakeRolls() {
+  if (!MovoToTarget() || IsPickingUp()) return;
+  const bool took = PickUp(*m_ToiletPaperPickUpPosition, [this] {
+    if (!m_MedicineHolder->IsEmptySlot() || !m_ToiletPaperPickUpPosition->MedicinePickUp()) GoToNextToilet();
+  });
+  if (!took) GoToNextToilet();
+}
+
+void AiCleanerController::PutRoll() {
+  if (!MovoToTarget()) return;
+  Toilet& toilet = *m_SelectedToilets.front();
+  m_SelectedToilets.erase(m_SelectedToilets.begin());
+  if (toilet.IsNeededToiletPaper()) toilet.GiveToiletPaper(*Unload(CarriedType()));
+  GoToNextToilet();
+}
+
+void AiCleanerController::GoToNextToilet() {
+  if (!IsCarrying()) {
+    m_SelectedToilets.clear();
+    return Go(FindCleaningSpot);
+  }
+  if (m_SelectedToilets.empty()) SelectToilets(m_MedicineHolder->ReturnMedicineList().size());
+  if (m_SelectedToilets.empty()) return Go(MoveToDropToiletPaper, m_TrashBox->m_AiMovePosition);
+  Go(MoveToPutToiletPaper, m_SelectedToilets.front()->m_AiMovePosition);
+}
+
+void AiCleanerController::SelectToilets(size_t limit) {
+  for (Toilet* toilet : m_Toilets) {
+    if (m_SelectedToilets.size() == limit) return;
+    if (!toilet->IsNeededToiletPaper() || toilet->ReturnIsComingNurse()) continue;
+    toilet->IsComingNurse(true);
+    m_SelectedToilets.push_back(toilet);
+  }
+}
+
+void AiCleanerController::ReleaseToilets() {
+  for (Toilet* toilet : std::exchange(m_SelectedToilets, {})) toilet->IsComingNurse(false);
+}
+
+}  // namespace bedside

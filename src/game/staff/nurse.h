@@ -1,0 +1,88 @@
+/// The nurse brings patients their medicines from the shelves, has upgraded ones made, and puts leftovers away.
+#pragma once
+
+#include "game/staff/carrier.h"
+
+namespace bedside {
+
+class IMachine;
+class IPatientTreatment;
+struct MedicineRequirement;
+
+class AiNurseWorkerController final : public Carrier {
+ public:
+  enum class AiNurseStates {
+    FindDiagnozeZone,
+    MedicineNeeded,
+    TakeMedicine,
+    GiveMedicineToPatient,
+    DropMedicine,
+    WhereToPutMedicine,
+    PutMedicineBackIntoStack,
+    WichIngridientToTake,
+    PutIngridiant,
+    TakeIngridient,
+  };
+
+  AiNurseWorkerController()
+      : Carrier({.scope = Scope::NURSE,
+                 .global = kCapacity | kWalk,
+                 .local = kCapacity | kWalk,
+                 .saved = true,
+                 .hireBurst = true}) {}
+
+  // Each in order of priority. What is not bought yet is passed over.
+  std::vector<IPatientTreatment*> m_PacientTreatmentList;
+  std::vector<MedicineStackHolder*> m_MedicineStackHolderList;
+  std::vector<Object*> m_MachineList;  ///< Upgrade machines: each object has an IMachine.
+  std::vector<MedicinePickUpPosition*> m_SpetcialMedicinePickUpPositions;  ///< Their outputs.
+
+  /// What an upgraded medicine is made from; none for any other kind.
+  static std::optional<MedicineType> BaseOf(MedicineType upgraded);
+  AiNurseStates State() const { return m_AiNurseStates; }
+
+ private:
+  using enum AiNurseStates;
+
+  void Work() override;
+  std::string Activity() const override;
+  void Go(AiNurseStates state, const Object* target = nullptr);
+
+  void ChoosePatient();
+  void WaitForWork();
+  void PlanFetch();
+  bool PlanShelfFetch();
+  bool PlanUpgradedFetch();
+  void Fetch();
+  /// `line` is as it was when the item was taken.
+  void AfterFetching(MedicineRequirement line);
+  void ChooseIngredient();
+  void FetchIngredient();
+  void FeedMachine();
+  void Give();
+  void FindAnotherTaker();
+  void PlaceLeftovers();
+  void PutBack();
+  void Drop();
+
+  /// Null while she has no patient, or the patient has left.
+  std::vector<MedicineRequirement>* Prescription() const;
+  void SetPatient(IPatientTreatment* patient);
+  void GoToPatient(IPatientTreatment& patient);
+  /// Sets out for a patient who can use something that she carries, if there is one.
+  bool OfferLeftovers();
+  MedicineStackHolder* StockedShelf(MedicineType type) const;
+  MedicineStackHolder* IngredientShelf(const IMachine& machine) const;
+
+  AiNurseStates m_AiNurseStates = FindDiagnozeZone;
+  IPatientTreatment* m_PacientTreatment = nullptr;
+  bool reserved_ = false;  ///< By her, and so hers to release.
+  size_t line_ = 0;        ///< Of the prescription: the one being fetched.
+  MedicineStackHolder* m_MedicineStackHolder = nullptr;
+  MedicinePickUpPosition* m_MedicinePickUpPosition = nullptr;
+  IMachine* m_Machine = nullptr;
+  MedicineType m_IngridiantType{};
+  bool m_IsSpetcialIngridiantAdd = false;
+};
+
+}  // namespace bedside

@@ -1,0 +1,112 @@
+#include "game/staff/warehouse_worker.h"
+
+#include "game/items/medicine_holder.h"
+#include "game/items/pick_up_position.h"
+#include "game/items/shelf.h"
+#include "game/items/trash.h"
+#include "game/staff/first_of.h"
+
+namespace bedside {
+namespace {
+
+bool Lacks(const MedicineStackHolder& shelf, MedicineType type) {
+  return shelf.m_MedicineType == type && shelf.object().IsActive() && shelf.ReturnIsNeededMedicine();
+}
+
+}  // namespace
+
+void AIWarehouseWorkerController::Work() {
+  switch (m_AiWareHouseStates) {
+    case FindNeededMedicineToStack: return PlanTrip();
+    case TakeMedicine: return Take();
+    case WhereToPutMedicine: return ChooseShelf();
+    case PutMedicine: return Put();
+    case DropMedicine:
+      if (MovoToTarget() && ThrowAwayOne()) m_AiWareHouseStates = FindNeededMedicineToStack;
+  }
+}
+
+std::string AIWarehouseWorkerController::Activity() const {
+  switch (m_AiWareHouseStates) {
+    case FindNeededMedicineToStack:
+      if (!m_MedicineNeedPickUpPosition) return "waiting for room on a shelf that he has a machine for";
+      return "waiting for a machine to make " + std::string(NameOf(m_MedicineNeedPickUpPosition->ReturnType()));
+    case TakeMedicine: return "fetching " + std::string(NameOf(m_MedicinePickUpPosition->ReturnType()));
+    case DropMedicine: return "binning what no shelf has room for";
+    default: return "stocking a shelf";
+  }
+}
+
+void AIWarehouseWorkerController::PlanTrip() {
+  m_MedicinePickUpPosition = BestOutput();
+  if (!m_MedicinePickUpPosition) return WaitForProducts();
+  m_HowMuchTakeMedicine = FirstOf(m_MedicineStackHolders, [this](const MedicineStackHolder& shelf) {
+                            return Lacks(shelf, m_MedicinePickUpPosition->ReturnType());
+                          })->ReturnHowMuchNeedMedicine();
+  HideLack();
+  m_MedicineNeedPickUpPosition = nullptr;
+  m_MedicinePicked = 0;
+  m_Target = m_MedicinePickUpPosition->m_AiMovePosition;
+  m_AiWareHouseStates = TakeMedicine;
+}
+
+void AIWarehouseWorkerController::WaitForProducts() {
+  if (!MovoToTarget()) return;
+  MedicinePickUpPosition* idle = IdleOutput();
+  const bool isNew = std::exchange(m_MedicineNeedPickUpPosition, idle) != idle;
+  if (!idle) return WalkHome();
+  if (!isNew) return;
+  ShowLack(idle->ReturnType());
+  m_Target = m_NeedMedicineMovePosition;
+}
+
+void AIWarehouseWorkerController::Take() {
+  if (!MovoToTarget() || IsPickingUp()) return;
+  const bool took = PickUp(*m_MedicinePickUpPosition, [this] {
+    const bool wantsMore = ++m_MedicinePicked < m_HowMuchTakeMedicine && m_MedicineHolder->IsEmptySlot();
+    if (!wantsMore || !m_MedicinePickUpPosition->MedicinePickUp()) m_AiWareHouseStates = WhereToPutMedicine;
+  });
+  // What he has goes first, so that he never carries two kinds.
+  if (!took) m_AiWareHouseStates = IsCarrying() ? WhereToPutMedicine : FindNeededMedicineToStack;
+}
+
+void AIWarehouseWorkerController::ChooseShelf() {
+  m_MedicineStackHolder =
+      FirstOf(m_MedicineStackHolders, [this](const MedicineStackHolder& shelf) { return Lacks(shelf, CarriedType()); });
+  m_Target = m_MedicineStackHolder ? m_MedicineStackHolder->m_AiMovePosition : m_TrashBox->m_AiMovePosition;
+  m_AiWareHouseStates = m_MedicineStackHolder ? PutMedicine : DropMedicine;
+}
+
+void AIWarehouseWorkerController::Put() {
+  if (!MovoToTarget()) return;
+  if (!m_MedicineStackHolder->ReturnIsNeededMedicine()) return ChooseShelf();
+  m_MedicineStackHolder->AddMedicine(*Unload(CarriedType()));
+  if (!IsCarrying()) m_AiWareHouseStates = FindNeededMedicineToStack;
+}
+
+MedicinePickUpPosition* AIWarehouseWorkerController::BestOutput() const {
+  MedicinePickUpPosition* best = nullptr;
+  int shortage = 0;
+  for (MedicinePickUpPosition* output : m_MedicinePickUpPositions) {
+    if (!output->object().IsActive()) continue;
+    for (const MedicineStackHolder* shelf : m_MedicineStackHolders) {
+      if (!Lacks(*shelf, output->ReturnType()) || shelf->ReturnHowMuchNeedMedicine() <= shortage) continue;
+      best = output;
+      shortage = shelf->ReturnHowMuchNeedMedicine();
+    }
+  }
+  return best;
+}
+
+/// The output of a machine that is there, for the first shelf that lacks its product.
+MedicinePickUpPosition* AIWarehouseWorkerController::IdleOutput() const {
+  for (const MedicineStackHolder* shelf : m_MedicineStackHolders) {
+    MedicinePickUpPosition* output = FirstOf(m_MedicinePickUpPositions, [shelf](const MedicinePickUpPosition& each) {
+      return each.object().Parent()->IsActive() && Lacks(*shelf, each.ReturnType());
+    });
+    if (output) return output;
+  }
+  return nullptr;
+}
+
+}  // namespace bedside

@@ -1,0 +1,117 @@
+#include "world/prefabs/staff.h"
+
+#include "engine/model/model.h"
+#include "game/items/medicine_holder.h"
+#include "game/items/pick_up_position.h"
+#include "game/items/shelf.h"
+#include "game/machines/machine_line.h"
+#include "game/machines/recipe_machine.h"
+#include "game/rooms/station.h"
+#include "game/rooms/toilet.h"
+#include "game/rooms/treatment_contract.h"
+#include "game/staff/cleaner.h"
+#include "game/staff/lab_worker.h"
+#include "game/staff/nurse.h"
+#include "game/staff/station_doctor.h"
+#include "game/staff/warehouse_worker.h"
+#include "world/floor/catalog.h"
+#include "world/floor/floor.h"
+#include "world/prefabs/staff_rules.h"
+#include "world/prefabs/worker_parts.h"
+
+namespace bedside {
+namespace {
+
+/// Of a machine, that is its output and not one of its ingredient stands.
+std::vector<MedicinePickUpPosition*> LinkSources(Floor& floor, const ContentNode& ids) {
+  std::vector<MedicinePickUpPosition*> sources;
+  for (const ContentNode& id : ids.Items()) {
+    const MachineLine* line = floor.FixtureOf(id).root.Get<MachineLine>();
+    sources.push_back(line ? line->output : &floor.Link<MedicinePickUpPosition>(id));
+  }
+  return sources;
+}
+
+Object& AddProp(const Worker& worker, std::string_view model, std::string_view hand) {
+  Object& prop = worker.object().AddChild(std::string(model));
+  prop.Add<Model>(model).FollowBone(worker.m_MeshRender, hand);
+  return prop;
+}
+
+void BuildNurse(Floor& floor, Fixture& fixture) {
+  auto& nurse = fixture.root.Add<AiNurseWorkerController>();
+  AssembleCarrier(floor, fixture, nurse, "nurse");
+  nurse.m_LabelEnum = LabelEnum::NurseOutOfMedicineLabel;
+  floor.Later([&floor, &fixture, &nurse] {
+    for (const NurseTreatment* bed : floor.LinkAll<NurseTreatment>(fixture["beds"])) {
+      nurse.m_PacientTreatmentList.push_back(bed->ReturnPatientTreatment());
+    }
+    nurse.m_MedicineStackHolderList = floor.LinkAll<MedicineStackHolder>(fixture["shelves"]);
+    for (const MachineLine* line : floor.LinkAll<MachineLine>(fixture["machines"])) {
+      nurse.m_MachineList.push_back(&line->machine->object());
+      nurse.m_SpetcialMedicinePickUpPositions.push_back(line->output);
+    }
+  });
+}
+
+void BuildOfficeDoctor(Floor& floor, Fixture& fixture) {
+  auto& doctor = fixture.root.Add<AiDiagnozeDoctor>();
+  AssembleStandingWorker(floor, fixture, doctor, "office_doctor");
+  AddProp(doctor, "held_clipboard", "hand_l");
+  floor.Later([&floor, &fixture, &doctor] {
+    doctor.DiagnozeManager = &dynamic_cast<Component&>(floor.Link<IMedicineMachine>(fixture["station"])).object();
+    if (!fixture["at"]) fixture.root.PlaceAt(*doctor.DiagnozeManager);
+  });
+}
+
+void BuildWarehouseWorker(Floor& floor, Fixture& fixture) {
+  auto& worker = fixture.root.Add<AIWarehouseWorkerController>();
+  AssembleCarrier(floor, fixture, worker, "warehouse_worker");
+  worker.m_LabelEnum = LabelEnum::WareHouseWorkerNeedMedicineLabel;
+  // Not under his root, which walks with him.
+  Object& places = Object::Create(fixture.id + "'s places");
+  const Vec3 waitsAt = fixture["waits_at"] ? ReadPlace(fixture["waits_at"]) : fixture.root.Position();
+  worker.m_NeedMedicineMovePosition = &floor.AddSpot(fixture, places, "Waiting", {waitsAt.x, waitsAt.z}, Floor::kSouth);
+  floor.Later([&floor, &fixture, &worker] {
+    worker.m_MedicinePickUpPositions = LinkSources(floor, fixture["from"]);
+    worker.m_MedicineStackHolders = floor.LinkAll<MedicineStackHolder>(fixture["shelves"]);
+  });
+}
+
+void BuildLabWorker(Floor& floor, Fixture& fixture) {
+  auto& worker = fixture.root.Add<AiMiniLabWorkerController>();
+  AssembleCarrier(floor, fixture, worker, "lab_worker");
+  floor.Later([&floor, &fixture, &worker] {
+    auto& sources = worker.m_MedicinePickUpPositions = LinkSources(floor, fixture["from"]);
+    for (const MachineLine* line : floor.LinkAll<MachineLine>(fixture["machines"])) {
+      worker.m_MachineList.push_back(&line->machine->object());
+      sources.insert(sources.end(), line->stands.begin(), line->stands.end());
+    }
+  });
+}
+
+void BuildCleaner(Floor& floor, Fixture& fixture) {
+  auto& cleaner = fixture.root.Add<AiCleanerController>();
+  AssembleCarrier(floor, fixture, cleaner, "cleaner");
+  Object& broom = AddProp(cleaner, "broom", "hand_r");
+  cleaner.m_MedicineHolder->m_DisableObject.Add([&broom] { broom.SetActive(false); });
+  cleaner.m_MedicineHolder->m_ActiveObject.Add([&broom] { broom.SetActive(true); });
+  floor.Later([&floor, &fixture, &cleaner] {
+    cleaner.m_Toilets = floor.LinkAll<Toilet>(fixture["toilets"]);
+    if (cleaner.m_Toilets.empty()) return;
+    cleaner.m_ToiletPaperPickUpPosition = &floor.Link<MedicinePickUpPosition>(fixture["paper"]);
+  });
+}
+
+}  // namespace
+
+void RegisterStaff(Catalog& catalog) {
+  catalog.prefabs["nurse"] = {{"beds", "shelves", "machines", "bin"}, BuildNurse};
+  catalog.prefabs["office_doctor"] = {{"station"}, BuildOfficeDoctor};
+  catalog.prefabs["warehouse_worker"] = {{"from", "shelves", "bin", "waits_at"}, BuildWarehouseWorker};
+  catalog.prefabs["lab_worker"] = {{"machines", "from", "bin"}, BuildLabWorker};
+  catalog.prefabs["cleaner"] = {{"toilets", "paper", "bin"}, BuildCleaner};
+  catalog.rules.push_back(CheckStaff);
+}
+
+}  // namespace bedside
