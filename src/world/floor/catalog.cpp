@@ -4,17 +4,11 @@
 #include "world/prefabs/doctor.h"
 #include "world/prefabs/doors.h"
 #include "world/prefabs/foundation.h"
-<<<<<<< Updated upstream
-=======
-#include "world/prefabs/rewards.h"
-#include "world/prefabs/staff.h"
-#include "world/prefabs/storage.h"
-#include "world/prefabs/ward_machines.h"
-    >>>>>>> Stashed changes
 #include "world/prefabs/office.h"
 #include "world/prefabs/patients.h"
 #include "world/prefabs/reception.h"
 #include "world/prefabs/rewards.h"
+#include "world/prefabs/staff.h"
 #include "world/prefabs/storage.h"
 #include "world/prefabs/toilet.h"
 #include "world/prefabs/ward.h"
@@ -22,32 +16,29 @@
 #include "world/progression/intro.h"
 #include "world/progression/progression.h"
 
-    namespace bedside {
+namespace bedside {
 
-  const Catalog& TheCatalog() {
-    static const Catalog catalog = [] {
-      Catalog all;
-      RegisterFoundation(all);
-      RegisterDoctor(all);
-      RegisterStorage(all);
-      RegisterWardMachines(all);
-      RegisterDoors(all);
-      RegisterRewards(all);
-      RegisterPatients(all);
-      RegisterOffice(all);
-      RegisterWard(all);
-      RegisterToilet(all);
-      RegisterReception(all);
-<<<<<<< Updated upstream
-      RegisterIntro(all);
-      RegisterProgression(all);
-=======
-      RegisterStaff(all);
->>>>>>> Stashed changes
-      all.rules.push_back(CheckReachability);
-      return all;
-    }();
-    return catalog;
-  }
+const Catalog& TheCatalog() {
+  static const Catalog catalog = [] {
+    Catalog all;
+    RegisterFoundation(all);
+    RegisterDoctor(all);
+    RegisterStorage(all);
+    RegisterWardMachines(all);
+    RegisterDoors(all);
+    RegisterRewards(all);
+    RegisterPatients(all);
+    RegisterOffice(all);
+    RegisterWard(all);
+    RegisterToilet(all);
+    RegisterReception(all);
+    RegisterStaff(all);
+    RegisterIntro(all);
+    RegisterProgression(all);
+    all.rules.push_back(CheckReachability);
+    return all;
+  }();
+  return catalog;
+}
 
 }  // namespace bedside
