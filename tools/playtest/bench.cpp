@@ -1,0 +1,85 @@
+/// `playtest bench`: measures a game minute of a save, for the budgets.
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include "playtest/bot/playthrough.h"
+#include "playtest/command.h"
+#include "render/offscreen_context.h"
+#include "render/renderer.h"
+
+namespace bedside {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int kDrawEvery = 10;
+const Clock::time_point kProcessStart = Clock::now();
+
+struct Figures {
+  float logic_ms_median = 0, logic_ms_p99 = 0;
+  int draw_calls = 0, triangles = 0;
+  float render_ms_median = 0, start_seconds = 0;
+  int peak_rss_mb = 0, objects = 0, errors = 0;
+  BEDSIDE_RECORD(logic_ms_median, logic_ms_p99, draw_calls, triangles, render_ms_median, start_seconds, peak_rss_mb,
+                 objects, errors)
+};
+
+float Rounded(double value) { return static_cast<float>(std::round(value * 1000) / 1000); }
+
+float Percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : Rounded(values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))]);
+}
+
+struct Bench : Command {
+  std::string data_dir;
+  double minutes = 1;
+
+  void Declare(Options& options) override {
+    options.Require("--data-dir", data_dir, "The save to measure");
+    options.Add("--minutes", minutes, "Of game time");
+  }
+
+  int Run() override {
+    const OffscreenContext context;
+    Renderer renderer;
+    Playthrough run({.data_dir = data_dir, .minutes = minutes});
+    Figures figures;
+    std::vector<double> logic, render;
+
+    // The loading screen's waits are game time, which here takes no real time.
+    while (!run.IsOnAFloor() && run.Step()) continue;
+    renderer.Draw();
+    renderer.WaitUntilDrawn();
+    figures.start_seconds = Rounded(std::chrono::duration<double>(Clock::now() - kProcessStart).count());
+
+    while (run.Step()) {
+      logic.push_back(Milliseconds(run.FrameCost()).count());
+      if (logic.size() % kDrawEvery != 0) continue;
+      const Clock::time_point before = Clock::now();
+      const FrameStats stats = renderer.Draw();
+      renderer.WaitUntilDrawn();
+      render.push_back(Milliseconds(Clock::now() - before).count());
+      figures.draw_calls = std::max<int>(figures.draw_calls, stats.draw_calls);
+      figures.triangles = std::max<int>(figures.triangles, stats.triangles);
+    }
+
+    const PlayReport report = run.Finish();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    figures.logic_ms_median = Percentile(logic, 0.5);
+    figures.logic_ms_p99 = Percentile(logic, 0.99);
+    figures.render_ms_median = Percentile(render, 0.5);
+    figures.peak_rss_mb = static_cast<int>(usage.ru_maxrss / 1024);
+    figures.objects = report.objects;
+    figures.errors = report.errors;
+    fmt::print("{}\n", ToJsonText(figures));
+    return report.errors == 0 ? 0 : 1;
+  }
+};
+
+const RegisterCommand<Bench> kBench("bench", "Measures a game minute of a save");
+
+}  // namespace
+}  // namespace bedside

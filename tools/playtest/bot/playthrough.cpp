@@ -1,0 +1,156 @@
+#include "playtest/bot/playthrough.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "game/currency/wallet.h"
+#include "game/foundation/game_config.h"
+#include "game/progression/progression_manager.h"
+#include "game/progression/progression_step.h"
+#include "game/rooms/treatment.h"
+#include "platform/sqlite_preference_store.h"
+#include "playtest/bot/launch.h"
+#include "playtest/bot/stall_report.h"
+#include "world/floor/floor_scenes.h"
+
+namespace bedside {
+namespace {
+
+constexpr double kStallSeconds = 600;
+/// By then a floor has restored itself, and what is done afterwards is an unlock.
+constexpr double kRestoreSeconds = 1;
+/// By then what was unlocked has dropped into place.
+constexpr double kRevealSeconds = 1.2;
+constexpr int kMostErrorsShown = 20;
+
+}  // namespace
+
+Playthrough::Playthrough(PlayOptions options) : options_(std::move(options)), random_(options_.seed) {
+  const int floors = static_cast<int>(FloorFiles().size());
+  if (options_.floor > floors) throw std::runtime_error(fmt::format("There is no floor {} yet.", options_.floor));
+  if (options_.floor <= 0) options_.floor = floors;
+
+  subscriptions_.push_back(Log::Subscribe([this](const LogEntry& entry) {
+    if (!entry.IsError() || ++report_.errors > kMostErrorsShown) return;
+    fmt::print(stderr, "error at {:.1f} s: {} {}\n", GameSeconds(), entry.message, entry.trace);
+  }));
+  subscriptions_.push_back(Treatment::OnPatientHealed.Subscribe([this] {
+    if (++report_.healed == 1) report_.first_heal_seconds = static_cast<float>(GameSeconds());
+  }));
+  Start();
+}
+
+void Playthrough::Start() {
+  app_ = std::make_unique<Application>(AppSettings{.dataDir = options_.data_dir,
+                                                   .seed = random_.Next(),
+                                                   .deviceClock = device_clock_,
+                                                   .screenSize = options_.screen_size});
+  ProvideService<PreferenceStore>(std::make_unique<SqlitePreferenceStore>(options_.data_dir));
+  LaunchGame(options_.config);
+  bot_.emplace(options_.style, random_.Next());
+  bot_->answering.Add([this](const ui::Button& button) {
+    const std::string path = button.object().Path();
+    moment(path.substr(0, path.find('/')) + " " + button.object().name);
+  });
+}
+
+void Playthrough::Drop() {
+  // Cash only ever goes from the wallet into a zone, unless there are stations to spend it at.
+  const SavedGame saved = SavedGame::Read();
+  const bool cash_is_kept = Config().SeparateWorkersAndPlayerUpgrades == 0;
+  if (at_last_drop_ && (saved.purchases < at_last_drop_->purchases ||
+                        (cash_is_kept && saved.cash + saved.paid < at_last_drop_->cash + at_last_drop_->paid))) {
+    Log::Error("A restart lost a purchase or saved cash");
+  }
+  at_last_drop_ = saved;
+  device_clock_ = Time::DeviceClock();
+  restart_at_.reset();
+  bot_.reset();
+  app_.reset();
+}
+
+bool Playthrough::Step() {
+  report_.finished = IsAtGoal();
+  if (report_.finished || (options_.minutes == 0 && GameSeconds() - last_unlock_ > kStallSeconds)) return false;
+  if (restart_at_ && GameSeconds() >= *restart_at_) {
+    Drop();
+    ++report_.restarts;
+    Start();
+  }
+
+  bot_->Act();
+  const Clock::time_point before = Clock::now();
+  app_->Step(1 / options_.fps);
+  frame_cost_ = Clock::now() - before;
+  ++frames_;
+
+  Watch();
+  for (; !coming_moments_.empty() && coming_moments_.front().first <= GameSeconds(); coming_moments_.pop_front()) {
+    moment(coming_moments_.front().second);
+  }
+  return true;
+}
+
+void Playthrough::Watch() {
+  if (!progression_) {
+    progression_ = Find<GameProgressionManager>();
+    if (!progression_) return;
+    const std::vector<ProgressionStep*> steps = FindAll<ProgressionStep>(Search::IncludeInactive);
+    steps_to_do_.assign(steps.begin(), steps.end());
+    floor_opened_at_ = GameSeconds();
+  }
+  const bool restored = GameSeconds() - floor_opened_at_ > kRestoreSeconds;
+  const int cash = Wallet().Owned(ParticleType::CASH);
+  const bool paid = std::exchange(cash_, cash) > cash;
+  const bool starred = std::exchange(stars_, progression_->Stars()) < progression_->Stars();
+  const size_t unlocked = std::erase_if(steps_to_do_, [&](const ProgressionStep* step) {
+    if (step->IsUnlcokedArea() && restored) NoteUnlock(step->object().Path());
+    return step->IsUnlcokedArea();
+  });
+  if (!restored) return;
+  if (starred && unlocked == 0) NoteUnlock("upgrade");
+  if (options_.restart_every > 0 && !restart_at_ && (paid || unlocked > 0)) {
+    restart_at_ = GameSeconds() + 2 * options_.restart_every * random_.Value();
+  }
+}
+
+void Playthrough::NoteUnlock(const std::string& name) {
+  const double waited = GameSeconds() - std::exchange(last_unlock_, GameSeconds());
+  report_.longest_wait_seconds = std::max(report_.longest_wait_seconds, static_cast<float>(waited));
+  coming_moments_.emplace_back(GameSeconds() + kRevealSeconds, name);
+}
+
+bool Playthrough::IsAtGoal() const {
+  if (options_.minutes > 0) return GameSeconds() >= options_.minutes * 60;
+  if (!progression_ || progression_->m_FloorIndex != options_.floor) return false;
+  const std::vector<ProgressionLevels>& levels = progression_->GetProgressLevels();
+  const int goal = options_.level > 0 ? options_.level : static_cast<int>(levels.size());
+  if (progression_->LevelIndex() < goal || !coming_moments_.empty()) return false;
+  return goal == 0 || std::ranges::all_of(levels[goal - 1].m_AreaUnlockList, [](const AreaUnlockList& area) {
+           return area.m_AreaUnlock->Unlock()->IsUnlcokedArea();
+         });
+}
+
+std::string Playthrough::Describe() const { return bot_->Describe() + DescribeFloor(); }
+
+PlayReport Playthrough::Finish() {
+  app_->SetPaused(true);
+  app_->Quit();
+  const SavedGame saved = SavedGame::Read();
+  const auto rounded = [](double seconds) { return static_cast<float>(std::round(seconds * 10) / 10); };
+  report_.floor = progression_ ? progression_->m_FloorIndex : 0;
+  report_.levels_done = progression_ ? progression_->LevelIndex() : 0;
+  report_.purchases = saved.purchases;
+  report_.checksum = saved.checksum;
+  report_.objects = static_cast<int>(ObjectCount());
+  report_.game_seconds = rounded(GameSeconds());
+  report_.wall_seconds = rounded(std::chrono::duration<double>(Clock::now() - began_).count());
+  report_.longest_wait_seconds = rounded(report_.longest_wait_seconds);
+  if (report_.first_heal_seconds) report_.first_heal_seconds = rounded(*report_.first_heal_seconds);
+  Drop();
+  return report_;
+}
+
+}  // namespace bedside

@@ -1,0 +1,98 @@
+/// A run of the real game by the bot, from a data folder to a goal, as fast as it will go.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/core/application.h"
+#include "engine/data/json_record.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/saved_game.h"
+
+namespace bedside {
+
+class GameProgressionManager;
+class ProgressionStep;
+
+struct PlayOptions {
+  std::filesystem::path data_dir;
+  int floor = 0;       ///< 0 for the last that there is.
+  int level = 0;       ///< 0 for the floor's last.
+  double minutes = 0;  ///< If not 0, the goal is to play for this long.
+  uint64_t seed = 1;
+  double fps = 60;
+  PlayStyle style = PlayStyle::Plain;
+  std::string config;        ///< A configuration document.
+  double restart_every = 0;  ///< Seconds on average, from the first payment or unlock after each start; 0 for never.
+  Vec2 screen_size{540, 960};
+};
+
+struct PlayReport {
+  bool finished = false;
+  int floor = 0;
+  int levels_done = 0;
+  int purchases = 0;
+  int healed = 0;
+  std::optional<float> first_heal_seconds;
+  float longest_wait_seconds = 0;
+  float game_seconds = 0;
+  float wall_seconds = 0;
+  int restarts = 0;
+  int errors = 0;
+  int objects = 0;
+  std::string checksum;
+  BEDSIDE_RECORD(finished, floor, levels_done, purchases, healed, first_heal_seconds, longest_wait_seconds,
+                 game_seconds, wall_seconds, restarts, errors, objects, checksum)
+};
+
+class Playthrough {
+ public:
+  /// Starts the application. Logged errors are printed and counted.
+  explicit Playthrough(PlayOptions options);
+
+  /// Something worth a picture is on the screen; with a name for it.
+  Event<const std::string&> moment;
+
+  /// Plays one frame. False, with none played, once the goal is reached or the run has stalled.
+  bool Step();
+  /// The real time that the game itself took in that frame.
+  std::chrono::duration<double> FrameCost() const { return frame_cost_; }
+  double GameSeconds() const { return frames_ / options_.fps; }
+  bool IsOnAFloor() const { return progression_ != nullptr; }
+  /// What the bot and everybody else is waiting for.
+  std::string Describe() const;
+  /// Quits the application in good order.
+  PlayReport Finish();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void Start();
+  void Drop();
+  void Watch();
+  void NoteUnlock(const std::string& name);
+  bool IsAtGoal() const;
+
+  PlayOptions options_;
+  PlayReport report_;
+  RandomStream random_;
+  Clock::time_point began_ = Clock::now();
+  std::chrono::duration<double> frame_cost_{0};
+  int64_t frames_ = 0;
+  double device_clock_ = AppSettings().deviceClock;
+  double last_unlock_ = 0;
+  std::optional<double> restart_at_;
+  std::deque<std::pair<double, std::string>> coming_moments_;
+  std::optional<SavedGame> at_last_drop_;
+  std::vector<Subscription> subscriptions_;
+
+  // These go with the application.
+  std::unique_ptr<Application> app_;
+  std::optional<Bot> bot_;
+  Ref<GameProgressionManager> progression_;
+  std::vector<const ProgressionStep*> steps_to_do_;
+  double floor_opened_at_ = 0;
+  int cash_ = 0, stars_ = 0;
+};
+
+}  // namespace bedside

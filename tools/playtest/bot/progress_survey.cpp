@@ -1,0 +1,89 @@
+/// The errands that move the floor on.
+#include "game/currency/wallet.h"
+#include "game/guidance/intro.h"
+#include "game/guidance/tutorial_step.h"
+#include "game/items/rug_plane.h"
+#include "game/progression/chores.h"
+#include "game/progression/key.h"
+#include "game/progression/key_room.h"
+#include "game/progression/purchase_zone.h"
+#include "game/rooms/money_pile.h"
+#include "playtest/bot/survey.h"
+
+namespace bedside {
+namespace {
+
+constexpr float kLongestPayment = 8;
+/// A pile of this much is as pressing as a patient.
+constexpr float kTemptingPile = 60;
+
+class ProgressSurvey final : public Survey {
+ public:
+  void AddErrands(std::vector<Errand>& errands) override {
+    UseKey(errands);
+    for (Chore* chore : chores_()) {
+      const auto wanted = [chore] { return chore->IsOnOffer(); };
+      if (wanted()) errands.push_back({"clear", &chore->object(), Errand::kUrgent, wanted});
+    }
+    for (TutorialStep* step : steps_()) {
+      const auto wanted = [step] { return step->IsPointing(); };
+      if (wanted()) errands.push_back({"follow the arrow", &step->object(), Errand::kUrgent, wanted});
+    }
+    Collect(errands, Buy(errands));
+  }
+
+ private:
+  void UseKey(std::vector<Errand>& errands) const {
+    const auto holds_key = [key = key_] { return key && key->IsKeyActivate(); };
+    if (!holds_key()) return;
+    for (TutorialLock* lock : locks_()) {
+      errands.push_back({"unlock", &lock->m_RugPlane->object(), Errand::kUrgent, holds_key});
+    }
+    for (UnlockRoom* room : rooms_()) {
+      if (room->IsOnOffer()) errands.push_back({"unlock", &room->object(), Errand::kUrgent, holds_key});
+    }
+  }
+
+  /// Answers the cash that is missing for the cheapest zone; 0 when nothing is saved for.
+  int Buy(std::vector<Errand>& errands) const {
+    std::optional<int> least_missing;
+    for (PurchaseZone* zone : zones_()) {
+      const auto missing = [zone] { return zone->ReturnMoney() - Wallet().Owned(zone->Currency()); };
+      const auto on_offer = [zone] { return zone->IsPurchareObjectActive() && !zone->IsUnlcokedArea(); };
+      const auto wanted = [=] { return on_offer() && missing() <= 0; };
+      if (wanted()) errands.push_back({"buy", &zone->object(), Errand::kUrgent, wanted, kLongestPayment});
+      if (on_offer() && zone->Currency() == ParticleType::CASH) {
+        least_missing = std::min(least_missing.value_or(missing()), missing());
+      }
+    }
+    return std::max(least_missing.value_or(0), 0);
+  }
+
+  void Collect(std::vector<Errand>& errands, int missing) const {
+    const std::vector<ClientPayMoney*> piles = piles_();
+    int lying_about = 0;
+    for (const ClientPayMoney* pile : piles) lying_about += pile->Total();
+    for (ClientPayMoney* pile : piles) {
+      if (pile->Bills().empty()) continue;
+      const float worth = static_cast<float>(pile->Total());
+      const bool completes_a_purchase = missing > 0 && lying_about >= missing;
+      const float weight = completes_a_purchase ? 5 + 25 * Clamp01(worth / static_cast<float>(missing))
+                                                : 4 * Clamp01(worth / kTemptingPile);
+      errands.push_back({"collect", &pile->object(), weight, [pile] { return !pile->Bills().empty(); }, 2});
+    }
+  }
+
+  Key* key_ = Find<Key>(Search::IncludeInactive);
+  Stock<TutorialLock> locks_;
+  Stock<UnlockRoom> rooms_;
+  Stock<Chore> chores_;
+  Stock<TutorialStep> steps_;
+  Stock<PurchaseZone> zones_;
+  Stock<ClientPayMoney> piles_;
+};
+
+}  // namespace
+
+std::unique_ptr<Survey> SurveyProgress() { return std::make_unique<ProgressSurvey>(); }
+
+}  // namespace bedside

@@ -1,0 +1,174 @@
+/// The errands that carry things: each need leads back to a source, or else to the machine that makes it.
+#include <map>
+
+#include "engine/physics/collider.h"
+#include "game/items/drop_zone.h"
+#include "game/items/medicine.h"
+#include "game/items/medicine_holder.h"
+#include "game/items/pick_up_position.h"
+#include "game/items/shelf.h"
+#include "game/items/trash.h"
+#include "game/machines/machine_line.h"
+#include "game/machines/recipe_machine.h"
+#include "game/patients/recipe.h"
+#include "game/player/player_controller.h"
+#include "game/rooms/toilet.h"
+#include "game/rooms/treatment.h"
+#include "playtest/bot/survey.h"
+
+namespace bedside {
+namespace {
+
+constexpr float kPatient = 7;
+constexpr float kToilet = 4;
+constexpr float kEmptyShelf = 7;
+/// Work that nobody waits for yet.
+constexpr float kGettingAhead = 1;
+/// What is in hand is worth finishing.
+constexpr float kInHandBonus = 3;
+
+struct Need {
+  MedicineType type;
+  const Object* place;
+  float weight;
+  std::function<int()> missing;
+  bool is_shelf = false;
+};
+
+int Total(const std::vector<Need>& needs, MedicineType type, bool with_shelves) {
+  int total = 0;
+  for (const Need& need : needs) total += need.type == type && (with_shelves || !need.is_shelf) ? need.missing() : 0;
+  return total;
+}
+
+bool IsShelf(const ItemSource* source) { return dynamic_cast<const MedicineStackHolder*>(source); }
+
+bool Offers(ItemSource& source, MedicineType type) {
+  const Medicine* item = source.object().IsActive() ? source.MedicinePickUp() : nullptr;
+  const auto* stand = dynamic_cast<MedicinePickUpPosition*>(&source);
+  return item && item->ReturnMedicineType() == type && (!stand || stand->m_BoxCollider->IsActiveAndEnabled());
+}
+
+class SupplySurvey final : public Survey {
+ public:
+  void AddErrands(std::vector<Errand>& errands) override {
+    const std::vector<Need> needs = FindNeeds();
+    bool delivers = false;
+    for (const Need& need : needs) {
+      // A shelf gets only what nobody else is waiting for.
+      const int reserved = need.is_shelf ? Total(needs, need.type, false) : 0;
+      const auto wanted = [this, need, reserved] { return Carried(need.type) > reserved && need.missing() > 0; };
+      if (!wanted()) continue;
+      errands.push_back({"bring " + std::string(NameOf(need.type)), need.place, need.weight * kInHandBonus, wanted});
+      delivers = true;
+    }
+    float most_hindered = 0;
+    for (const Need& need : needs) most_hindered = std::max(most_hindered, Fetch(need, needs, errands));
+    if (delivers || most_hindered == 0) return;
+    for (Trash* bin : bins_()) {
+      errands.push_back({"throw away", &bin->object(), most_hindered, [this] { return !stack_.IsEmpty(); }});
+    }
+  }
+
+ private:
+  int Carried(MedicineType type) const {
+    return static_cast<int>(std::ranges::count(stack_.ReturnMedicineList(), type, &Medicine::ReturnMedicineType));
+  }
+
+  std::vector<Need> FindNeeds() const {
+    std::vector<Need> needs;
+    for (Treatment* treatment : treatments_()) AddPrescription(*treatment, needs);
+    for (Toilet* toilet : toilets_()) {
+      const auto missing = [toilet] { return toilet->IsNeededToiletPaper() && !toilet->ReturnIsComingNurse(); };
+      needs.push_back({MedicineType::Toilet_Paper, &toilet->object(), kToilet, missing});
+    }
+    for (MedicineDropIntoTable* zone : drop_zones_) {
+      MedicineStackHolder* shelf = zone->ReturnMedicineStackHolder();
+      if (!shelf->object().IsActive()) continue;
+      needs.push_back({shelf->ReturnMedicineType(), &zone->object(), shelf->IsEmpty() ? kEmptyShelf : kGettingAhead,
+                       [shelf] { return shelf->ReturnHowMuchNeedMedicine(); }, true});
+    }
+    std::erase_if(needs, [](const Need& need) { return need.missing() <= 0; });
+
+    // Twice, since an upgrade machine's ingredient is itself made by a machine.
+    const std::vector<Need> first = Ingredients(needs);
+    std::vector<Need> all = needs;
+    all.insert(all.end(), first.begin(), first.end());
+    for (Need& need : Ingredients(all)) needs.push_back(std::move(need));
+    return needs;
+  }
+
+  static void AddPrescription(Treatment& treatment, std::vector<Need>& needs) {
+    const PacientTreatmentRecept* recipe = treatment.ReturnPacientRecept();
+    if (!recipe) return;
+    for (const MedicineRequirement& line : recipe->m_Medicine) {
+      const auto missing = [&treatment, type = line.m_MedicineType] {
+        const PacientTreatmentRecept* now = treatment.IsObjectActivate() ? treatment.ReturnPacientRecept() : nullptr;
+        if (!now || treatment.IsNurseComing()) return 0;
+        const auto found = std::ranges::find(now->m_Medicine, type, &MedicineRequirement::m_MedicineType);
+        return found == now->m_Medicine.end() ? 0 : found->Missing();
+      };
+      needs.push_back({line.m_MedicineType, &treatment.object(), kPatient, missing});
+    }
+  }
+
+  /// What the machines lack; it is pressing where their product is asked for and nowhere to be had.
+  std::vector<Need> Ingredients(const std::vector<Need>& needs) const {
+    std::vector<Need> ingredients;
+    for (MachineLine* line : lines_()) {
+      RecipeMachine* machine = line->machine;
+      if (!machine->m_Collider->IsActiveAndEnabled()) continue;
+      float weight = kGettingAhead;
+      for (const Need& need : needs) {
+        if (need.type == line->output->ReturnType() && SourcesFor(need).empty()) weight = std::max(weight, need.weight);
+      }
+      for (const IgridiantNeeded& part : machine->ReturnIngridientList()) {
+        const auto missing = [&part] { return part.m_IngridiantNeed - part.m_IngridiantSum; };
+        if (missing() > 0) ingredients.push_back({part.m_IngridiantType, &machine->object(), weight, missing});
+      }
+    }
+    return ingredients;
+  }
+
+  std::vector<ItemSource*> SourcesFor(const Need& need) const {
+    std::vector<ItemSource*> sources = sources_();
+    std::erase_if(sources, [&](ItemSource* source) { return !Offers(*source, need.type); });
+    // Filling one shelf from another would go on for ever.
+    if (need.is_shelf) std::erase_if(sources, IsShelf);
+    return sources;
+  }
+
+  /// Answers the need's weight when only full hands are in the way, and otherwise 0.
+  float Fetch(const Need& need, const std::vector<Need>& needs, std::vector<Errand>& errands) const {
+    if (Carried(need.type) >= need.missing()) return 0;
+    float hindered = 0;
+    for (ItemSource* source : SourcesFor(need)) {
+      const int for_all = Total(needs, need.type, !IsShelf(source));
+      const auto wanted = [this, source, for_all, need] {
+        return Offers(*source, need.type) && stack_.HasRoomFor(*source->MedicinePickUp()) &&
+               Carried(need.type) < for_all && need.missing() > 0;
+      };
+      if (wanted()) {
+        errands.push_back({"fetch " + std::string(NameOf(need.type)), &source->object(), need.weight, wanted, 8});
+      } else if (need.weight > kGettingAhead || IsIngredient(stack_.ReturnMedicineList()[0]->ReturnMedicineType())) {
+        hindered = need.weight;
+      }
+    }
+    return hindered;
+  }
+
+  const MedicineHolder& stack_ = *PlayerController::Instance()->m_MedicineHolder;
+  /// They show only while he carries their kind.
+  std::vector<MedicineDropIntoTable*> drop_zones_ = FindAll<MedicineDropIntoTable>(Search::IncludeInactive);
+  Stock<Treatment> treatments_;
+  Stock<Toilet> toilets_;
+  Stock<MachineLine> lines_;
+  Stock<ItemSource> sources_;
+  Stock<Trash> bins_;
+};
+
+}  // namespace
+
+std::unique_ptr<Survey> SurveySupplies() { return std::make_unique<SupplySurvey>(); }
+
+}  // namespace bedside
