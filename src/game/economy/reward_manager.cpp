@@ -1,7 +1,9 @@
 #include "game/economy/reward_manager.h"
 
 #include "game/audio/sounds.h"
+#include "game/economy/cash_bag.h"
 #include "game/economy/grant.h"
+#include "game/progression/progression_manager.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/helper.h"
@@ -23,7 +25,11 @@ void RewardManager::OnCreate() {
   if (Config().ActivateLowerVideoBadCost != 0) GetFloorLowerProcent();
 }
 
-void RewardManager::OnEnable() {}
+void RewardManager::OnEnable() {
+  Listen(GameProgressionManager::m_UpdateRewardManagerBagCost, &RewardManager::UpdateRewardBagCost);
+  Listen(RewardLabel::m_ActivateRewardBag, &RewardManager::ActivateBagReward);
+  Listen(RewardLabel::m_AddToList, &RewardManager::AddToList);
+}
 
 void RewardManager::RestoreState(const SaveState& state) {
   state.Read("RewardCount", m_MoneyReward);
@@ -42,7 +48,18 @@ void RewardManager::UpdateRewardBagCost(int _Cost) {
     m_MoneyReward = std::max(m_MoneyReward, BagFor(_Cost));
     SaveOne(*this);
   }
-  m_BagUpdated();
+  UpdateLabels();
+}
+
+void RewardManager::AddToList(RewardLabel& _RewardLabel) {
+  m_RewardLabelList.emplace_back(&_RewardLabel);
+  UpdateLabels();
+}
+
+void RewardManager::UpdateLabels() {
+  for (RewardLabel* label : m_RewardLabelList) {
+    if (label) label->SetText(m_MoneyReward);
+  }
 }
 
 int RewardManager::BagFor(int cost) const {

@@ -6,6 +6,8 @@
 
 namespace bedside {
 
+class RewardLabel;
+
 class RewardManager : public SingletonBase<RewardManager>, public ISaveable {
  public:
   int m_FloorNumber = 1;
@@ -13,14 +15,13 @@ class RewardManager : public SingletonBase<RewardManager>, public ISaveable {
   int m_ObjectUnlockMin = 0;
   int m_ObjectUnlockMax = 94;  ///< Its length; positive.
 
-  /// For the labels that show the bag.
-  Event<> m_BagUpdated;
-
   int ReturnMoneyReward() const { return m_MoneyReward; }
   /// `_Cost` is the price of an object that has just been offered.
   void UpdateRewardBagCost(int _Cost);
   /// Pays the bag, with coins that start at `_Position`.
   void ActivateBagReward(const Object& _Position, bool _TickedUsed);
+  /// The label shows the bag from now on.
+  void AddToList(RewardLabel& _RewardLabel);
   /// Rounds a price's last two digits up to a quarter of a hundred.
   static int RoundCostEnd(int _CostEnd);
 
@@ -35,7 +36,9 @@ class RewardManager : public SingletonBase<RewardManager>, public ISaveable {
   int Lowered(int cost) const;
   int BagFor(int cost) const;
   void RaiseToMinimum();
+  void UpdateLabels();
 
+  std::vector<Ref<RewardLabel>> m_RewardLabelList;
   int m_MoneyReward = 0;
   int m_LowerProcent = 0;
 };

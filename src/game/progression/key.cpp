@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/particle_emitter.h"
+#include "game/progression/level_up_panel.h"
 #include "game/progression/progression_manager.h"
 
 namespace bedside {

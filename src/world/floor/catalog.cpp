@@ -1,6 +1,7 @@
 #include "world/floor/catalog.h"
 
 #include "world/floor/reachability.h"
+#include "world/prefabs/boosts.h"
 #include "world/prefabs/doctor.h"
 #include "world/prefabs/doors.h"
 #include "world/prefabs/foundation.h"
@@ -27,6 +28,7 @@ const Catalog& TheCatalog() {
     RegisterWardMachines(all);
     RegisterDoors(all);
     RegisterRewards(all);
+    RegisterBoosts(all);
     RegisterPatients(all);
     RegisterOffice(all);
     RegisterWard(all);

@@ -32,8 +32,9 @@
 #include "game/player/tags.h"
 #include "game/player/throw_away.h"
 #include "game/progression/key.h"
-#include "game/progression/special_upgrades.h"
 #include "game/progression/unlock_trigger.h"
+#include "game/economy/reward_trigger.h"
+#include "world/prefabs/boosts.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"
 #include "world/prefabs/parts.h"
@@ -119,10 +120,6 @@ void AddWardrobe(PlayerController& doctor) {
   rooms.m_Clothes = {{ClotheTag::LabRoom, "doctor_lab"}};
 }
 
-void AddBoosts(PlayerController& doctor) {
-  doctor.object().Add<SpetcialUpgrades>().m_ParticalSystem = doctor.m_SpawnParticals;
-}
-
 void AddTutorialAnswers(PlayerController& doctor) {
   auto& answers = doctor.object().Add<PlayerTutorial>();
   answers.m_NavMeshAgent = doctor.m_NavMeshAgent;
@@ -184,6 +181,7 @@ void BuildDoctor(Floor& floor, Fixture& fixture) {
   AddMoneyCollector(doctor);
   AddWardrobe(doctor);
   AddBoosts(doctor);
+  fixture.root.Add<OpenVideoReward>(doctor);
   AddTutorialAnswers(doctor);
   AddUnlocking(doctor);
 }

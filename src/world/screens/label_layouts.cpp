@@ -1,6 +1,7 @@
 #include "world/screens/label_layouts.h"
 
 #include "engine/ui/theme.h"
+#include "game/economy/cash_bag.h"
 #include "game/hud/label.h"
 #include "game/hud/label_widgets.h"
 #include "game/hud/recipe_label.h"
@@ -120,13 +121,20 @@ void Prescription(Label& label, const Sprite&) {
   };
 }
 
-void Reward(Label& label, const Sprite&) {
-  ui::Image& bubble = ui::AddBubble(AddCanvas(label), OnTail({140, 106}));
-  ui::AddIcon(bubble, ui::TopLeft({10, 5}, {42, 42}), ui::kCashIcon);
-  Named(ui::AddText(bubble, ui::TopRight({10, 8}, {78, 36}), "", ui::kHeading), "Amount");
-  const ui::Placement claim = ui::AcrossBottom(9, 48, 9);
-  ui::AddButton(bubble, "WatchAd", claim, ui::kVideoTag + " FREE", ui::kBlue);
-  ui::AddButton(bubble, "Ticket", claim, ui::kTicketTag + " 1", ui::kSun).SetActive(false);
+void CashBag(Label& label, const Sprite&) {
+  constexpr Vec2 kBubbleSize{128, 50}, kClaimSize{140, 58};
+  ui::Image& bubble = ui::AddBubble(AddCanvas(label), OnTail(kBubbleSize));
+  ui::AddIcon(bubble, ui::Left({7, 0}, {42, 42}), ui::kCashIcon);
+  RewardLabel& reward = label.object().Add<RewardLabel>();
+  reward.m_Text = &ui::AddText(bubble, ui::Fill(50, 4, 10, 4), "", ui::kHeading);
+
+  const ui::Placement above = ui::Top({0, -kClaimSize.y - 6}, kClaimSize);
+  ui::Button& watch = ui::AddButton(bubble, "Watch", above, ui::kVideoTag + " FREE", ui::kBlue);
+  ui::Button& ticket = ui::AddButton(bubble, "Ticket", above, ui::kTicketTag + " 1", ui::kSun);
+  watch.on_click.Add([&reward] { reward.GiveRewardBagWatchAD(); });
+  ticket.on_click.Add([&reward] { reward.GiveRewardBagUseTicked(); });
+  (reward.m_WatchAdButton = &watch.object())->SetActive(false);
+  (reward.m_TicketButton = &ticket.object())->SetActive(false);
 }
 
 void LockPopup(Label& label, const Sprite& picture) {
@@ -180,7 +188,7 @@ constexpr std::pair<std::string_view, LabelLayout> kLayouts[] = {
     {"lack", Lack},
     {"recipe", Recipe},
     {"prescription", Prescription},
-    {"reward", Reward},
+    {"reward", CashBag},
     {"lock", Lock},
     {"lock_popup", LockPopup},
     {"buy", [](Label& label, const Sprite& picture) { Buy(label, picture, ui::kTeal, nullptr); }},

@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/model/model.h"
 #include "engine/ui/theme.h"
+#include "game/economy/cash_bag.h"
 #include "game/hud/label_manager.h"
 #include "game/hud/label_widgets.h"
 #include "game/hud/recipe_label.h"
@@ -46,7 +47,7 @@ void ShowBubbles() {
   single.Get<MedicineMakingLabel>()->ActivateLabel({{Pill}}, single);
   Object& rows = *ShowSample(PacientRoom, {0.6f, 7.5f}).FindChild("Rows");
   for (MedicineType item : {Syrup, Bandage, Syringe}) AddItemRow(rows, item).text = "x2";
-  Write(ShowSample(RewardBagLabel, {3.4f, 7.5f}), "Amount", "350");
+  ShowSample(RewardBagLabel, {3.4f, 7.5f}).Get<RewardLabel>()->SetText(350);
 
   float x = -5.6f;
   for (LabelEnum kind :
