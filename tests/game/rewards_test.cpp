@@ -1,4 +1,5 @@
 #include "engine/core/content_path.h"
+#include "engine/data/content.h"
 #include "engine/model/model_asset.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
@@ -87,7 +88,7 @@ TEST_F(RewardsTest, TheBagFollowsPricesAsConfiguredAndNeverFalls) {
   const Case cases[] = {
       {"", {30}, kSmallestBag},
       {R"("VideoBagRewardCostMultiplaier":0.5)", {250}, 125},
-      {"", {250, 200}, 250},
+      {R"("VideoBagRewardCostMultiplaier":1)", {250, 200}, 250},
       {R"("VideoBagRewardCostMultiplaier":0.5)", {300}, 250},
       {R"("ActivateLowerVideoBadCost":1,"LowerVideoBagCostProcent":"{1:80}")", {1100}, 1000},
       {R"("VideoBagMaximumCost":5000,"VideoBagMaximumCostActivationIndex":47)", {8000, 9000}, 5000},
@@ -96,6 +97,7 @@ TEST_F(RewardsTest, TheBagFollowsPricesAsConfiguredAndNeverFalls) {
     gameConfig = test.config;
     PlayAt(47);
     for (const int cost : test.costs) The<RewardManager>().UpdateRewardBagCost(cost);
+    Step();
     EXPECT_EQ(The<RewardManager>().ReturnMoneyReward(), test.bag) << test.config;
     EXPECT_EQ(The<RewardLabel>().m_Text->text, "+" + std::to_string(test.bag));
   }

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/particle_emitter.h"
 #include "game/progression/level_up_panel.h"
+#include "game/progression/level_up_panel.h"
 #include "game/progression/progression_manager.h"
 
 namespace bedside {
@@ -12,7 +13,10 @@ void Key::OnCreate() {
   m_Rotation = m_Key->LocalRotation();
 }
 
-void Key::OnEnable() { Listen(GameProgressionManager::m_GiveKeyToPlayer, &Key::ActivateKey); }
+void Key::OnEnable() {
+  Listen(GameProgressionManager::m_GiveKeyToPlayer, &Key::ActivateKey);
+  Listen(LevelUpPanel::m_ActivateKey, &Key::ActivateKey);
+}
 
 void Key::ActivateKeyAtTutorial() {
   m_Key->SetActive(true);

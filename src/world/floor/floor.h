@@ -68,6 +68,11 @@ class Floor {
   /// Runs `wire` once every fixture and section is built: links between fixtures are made here.
   void Later(std::function<void()> wire) { later_.push_back(std::move(wire)); }
 
+  /// The same, after all of those: for what needs the table of levels, which is itself built by one.
+  void Last(std::function<void()> wire) {
+    Later([this, wire] { Later(wire); });
+  }
+
   std::deque<Fixture>& Fixtures() { return fixtures_; }
   Fixture& FixtureOf(const ContentNode& id);
   Room& RoomOf(const ContentNode& id) const;

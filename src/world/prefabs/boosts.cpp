@@ -78,7 +78,7 @@ void BuildSpot(Floor& floor, Fixture& fixture) {
   spot.m_Collider->SetEnabled(false);
   floor.AddSpot(fixture, fixture.root, "Take", {0, 0});
   floor.The<SpetcialUpgradesManager>().m_SpetcialUpgradeObjects.push_back(&spot);
-  floor.Later([&floor, &spot, after = fixture["after"]] { spot.iUnlock = EntryNamed(floor, after); });
+  floor.Last([&floor, &spot, after = fixture["after"]] { spot.iUnlock = EntryNamed(floor, after); });
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ void AddDrawAndLevelUp(Floor& floor) {
   LevelUpPanel& panel = AddLevelUpScreen(floor.Number() < std::ssize(FloorFiles()));
   draw.levelUpPanel = panel.m_LevelUpPopUp;
   panel.m_GamblePopUp = draw.gambleBlock;
-  floor.Later([&floor, &panel] { panel.m_LevelUpDatabase = ReadLevelUps(floor); });
+  floor.Last([&floor, &panel] { panel.m_LevelUpDatabase = ReadLevelUps(floor); });
 }
 
 void BuildCashBag(Floor& floor, Fixture& fixture) {

@@ -1,5 +1,6 @@
 /// The cash bag, the card draw, the level-up panel and the boosts, on the shortest and the tallest screen.
 #include "engine/io/preferences.h"
+#include "engine/ui/button.h"
 #include "engine/ui/touch.h"
 #include "game/economy/card_draw.h"
 #include "game/economy/upgrade_card.h"
