@@ -14,6 +14,7 @@
 #include "game/player/player_controller.h"
 #include "game/rooms/toilet.h"
 #include "game/rooms/treatment.h"
+#include "game/staff/nurse.h"
 #include "playtest/bot/survey.h"
 
 namespace bedside {
@@ -24,6 +25,7 @@ constexpr float kToilet = 4;
 constexpr float kEmptyShelf = 7;
 /// Work that nobody waits for yet.
 constexpr float kGettingAhead = 1;
+constexpr float kStocking = 0.3f;
 /// What is in hand is worth finishing.
 constexpr float kInHandBonus = 3;
 
@@ -85,7 +87,10 @@ class SupplySurvey final : public Survey {
     for (MedicineDropIntoTable* zone : drop_zones_) {
       MedicineStackHolder* shelf = zone->ReturnMedicineStackHolder();
       if (!shelf->object().IsActive()) continue;
-      needs.push_back({shelf->ReturnMedicineType(), &zone->object(), shelf->IsEmpty() ? kEmptyShelf : kGettingAhead,
+      const bool holds_up_a_nurse = shelf->IsEmpty() && std::ranges::any_of(nurses_(), [shelf](const auto* nurse) {
+                                      return std::ranges::count(nurse->m_MedicineStackHolderList, shelf) > 0;
+                                    });
+      needs.push_back({shelf->ReturnMedicineType(), &zone->object(), holds_up_a_nurse ? kEmptyShelf : kStocking,
                        [shelf] { return shelf->ReturnHowMuchNeedMedicine(); }, true});
     }
     std::erase_if(needs, [](const Need& need) { return need.missing() <= 0; });
@@ -165,6 +170,7 @@ class SupplySurvey final : public Survey {
   Stock<MachineLine> lines_;
   Stock<ItemSource> sources_;
   Stock<Trash> bins_;
+  Stock<AiNurseWorkerController> nurses_;
 };
 
 }  // namespace
