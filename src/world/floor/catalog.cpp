@@ -27,8 +27,6 @@ const Catalog& TheCatalog() {
     RegisterStorage(all);
     RegisterWardMachines(all);
     RegisterDoors(all);
-    RegisterRewards(all);
-    RegisterBoosts(all);
     RegisterPatients(all);
     RegisterOffice(all);
     RegisterWard(all);
@@ -37,6 +35,8 @@ const Catalog& TheCatalog() {
     RegisterStaff(all);
     RegisterIntro(all);
     RegisterProgression(all);
+    RegisterRewards(all);
+    RegisterBoosts(all);
     all.rules.push_back(CheckReachability);
     return all;
   }();

@@ -62,13 +62,14 @@ const IUnlock* EntryNamed(Floor& floor, const ContentNode& id) {
 
 void BuildSpot(Floor& floor, Fixture& fixture) {
   constexpr Vec2 kSize{1.6f, 1.6f};
-  constexpr float kTurnSeconds = 5;
+  constexpr float kTurnSeconds = 5, kShowScale = 1.25f;
   auto& spot = fixture.root.Add<SpetcialUpgradeObject>();
   Object& display = fixture.root.AddChild("Display");
   display.SetActive(false);
   display.Add<Model>("boost_pedestal");
   AddParticles(display, "twinkle", {0, 0.7f, 0}).play_on_enable = true;
   Object& turntable = display.AddChild("Turntable", {0, 0.12f, 0});
+  turntable.SetLocalScale(kShowScale);
   turntable.Add<RotationAnim>().m_TimeRotation = kTurnSeconds;
 
   spot.m_SpetcialUpgradeObject = &display;

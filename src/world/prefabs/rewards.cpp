@@ -75,10 +75,13 @@ void AddDrawAndLevelUp(Floor& floor) {
 
 void BuildCashBag(Floor& floor, Fixture& fixture) {
   constexpr Vec2 kReach{2.2f, 2.2f};
+  constexpr float kShowScale = 1.25f;
   Object& root = fixture.root;
   root.SetActive(fixture["active"].Or(false));
   Object& bag = root.AddChild("Bag");
-  bag.Add<Model>("cash_bag");
+  Object& look = bag.AddChild("Model");
+  look.SetLocalScale(kShowScale);
+  look.Add<Model>("cash_bag");
   AddParticles(root, "twinkle", {0, 0.7f, 0}).play_on_enable = true;
   AddTrigger(root, Reward::kTag, kReach);
   floor.AddSpot(fixture, root, "Claim", {0, 0});

@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec2 kCardSize{162, 304};
 constexpr float kCardPitch = 174;
-constexpr float kCardsHeight = 20;
+constexpr float kCardsHeight = -5;
 
 void AddPicture(UpgradeCard& card, ui::Widget& front) {
   card.iconWell = &ui::AddPlate(front, ui::AcrossTop(42, 128, 11), ui::kWhite, 20);
@@ -34,9 +34,9 @@ void AddTexts(UpgradeCard& card, ui::Widget& front) {
 
   ui::Image& values = ui::AddPlate(front, ui::AcrossBottom(19, 40, 9), ui::kInk.WithAlpha(0.8f), ui::kRound);
   const ui::Type value = ui::kHeading.Sized(20);
-  card.currentValLabel = &ui::AddText(values, ui::Left({7, 0}, {54, 32}), "", value.Colored(ui::kWhite));
-  card.upgradeArrowIcon = &ui::AddIcon(values, ui::Sized(22, 22), ui::Sprite::Symbol("play_arrow"), ui::kSun);
-  card.nextValLabel = &ui::AddText(values, ui::Right({7, 0}, {56, 32}), "", value.Colored(Color::Hex(0x8CF59A)));
+  card.currentValLabel = &ui::AddText(values, ui::Left({8, 0}, {52, 32}), "", value.Colored(ui::kWhite));
+  card.upgradeArrowIcon = &ui::AddIcon(values, ui::Center({-2, 0}, {18, 18}), ui::Sprite::Symbol("play_arrow"), ui::kSun);
+  card.nextValLabel = &ui::AddText(values, ui::Right({8, 0}, {54, 32}), "", value.Colored(Color::Hex(0x8CF59A)));
   card.textOutlines = {card.upgradeNameLabel};
 }
 
@@ -72,10 +72,10 @@ UpgradeCard& AddUpgradeCard(ui::Widget& view, float x) {
 }
 
 Object& AddTitle(ui::Widget& view) {
-  ui::Widget& title = ui::Add(view, "Title", ui::Center({0, 262}, {400, 80}));
+  ui::Widget& title = ui::Add(view, "Title", ui::Center({0, 222}, {400, 80}));
   ui::Widget& crest = ui::Add(title, "Crest", ui::Center({0, 82}, {112, 112}));
-  ui::AddRays(crest, ui::Sized(250, 250), ui::kLemon.WithAlpha(0.25f)).object().Add<BeamsRotation>();
-  ui::AddGlow(crest, ui::Sized(190, 190), ui::kLemon.WithAlpha(0.7f));
+  ui::AddRays(crest, ui::Sized(250, 250), ui::kSky.WithAlpha(0.3f)).object().Add<BeamsRotation>();
+  ui::AddGlow(crest, ui::Sized(190, 190), ui::kBlue);
   ui::AddIcon(crest, ui::Fill(-14), ui::Sprite::Model("doctor"));
   ui::AddRibbon(title, ui::Fill(), "NEW UPGRADE!", ui::kBlue);
   return title.object();
@@ -105,8 +105,8 @@ GambleController& AddCardDrawScreen() {
   for (UpgradeCard*& card : draw.upgradeItems) card = &AddUpgradeCard(view, std::exchange(x, x + kCardPitch));
 
   draw.buttonDescription =
-      &ui::AddText(view, ui::Center({0, -190}, {420, 44}), "TAP A CARD TO CHOOSE", ui::kLabel.Sized(30)).object();
-  ui::Button& close = ui::AddButton(view, "Close", ui::Center({0, -290}, ui::kButtonSize), "CLOSE", ui::kSlate);
+      &ui::AddText(view, ui::Center({0, -212}, {420, 44}), "TAP A CARD TO CHOOSE", ui::kLabel.Sized(30)).object();
+  ui::Button& close = ui::AddButton(view, "Close", ui::Center({0, -300}, ui::kButtonSize), "CLOSE", ui::kSlate);
   close.on_click.Add([&draw] { draw.OnCloseButton(); });
   draw.closeButton = &close.object();
 
@@ -120,7 +120,8 @@ GambleController& AddCardDrawScreen() {
 }
 
 PlayerLevelProgressionBar& AddPlayerLevelDial(Hud& hud) {
-  const ui::Dial dial = ui::AddDial(hud.canvas, Hud::kPlayerLevel, ui::Sprite::Model("doctor"), ui::kBlue);
+  const ui::Dial dial = ui::AddDial(hud.canvas, Hud::kPlayerLevel, ui::Sprite::Model("doctor_head"), ui::kBlue);
+  dial.icon->Place(ui::Fill(-1));
   auto& bar = dial.rim->object().Add<PlayerLevelProgressionBar>();
   bar.m_Slider = dial.fill;
   bar.m_LevelText = &ui::AddBadge(dial.rim, ui::Bottom({0, -19}, {66, 25}), "", ui::kBlue);

@@ -20,9 +20,9 @@ Object& AddHorn(ui::Widget& popup, float side) {
 
 void AddMedal(LevelUpPanel& panel, ui::Widget& popup) {
   panel.m_LightCanvasGroup = &ui::Add(popup, "Light", ui::Center(kMedalPlace, {400, 400}));
-  ui::AddRays(panel.m_LightCanvasGroup, ui::Fill(), ui::kLemon.WithAlpha(0.2f), 16).object().Add<BeamsRotation>();
-  ui::AddGlow(panel.m_LightCanvasGroup, ui::Fill(40), ui::kLemon.WithAlpha(0.8f));
-  panel.m_Beam = &ui::AddRays(popup, ui::Center(kMedalPlace, {460, 460}), ui::kSun.WithAlpha(0.55f)).object();
+  ui::AddRays(panel.m_LightCanvasGroup, ui::Fill(), ui::kSky.WithAlpha(0.28f), 16).object().Add<BeamsRotation>();
+  ui::AddGlow(panel.m_LightCanvasGroup, ui::Fill(40), ui::kBlue);
+  panel.m_Beam = &ui::AddRays(popup, ui::Center(kMedalPlace, {420, 420}), ui::kSun).object();
   panel.m_HornL = &AddHorn(popup, -1);
   panel.m_HornR = &AddHorn(popup, 1);
 
@@ -72,14 +72,15 @@ LevelUpPanel& AddLevelUpScreen(bool hasFloorAbove) {
   LevelUpPanel& panel = screen.object().Add<LevelUpPanel>();
   ui::Image& dimmer = ui::AddDimmer(screen);
   dimmer.color.a = 0.9f;
-  ui::Widget& popup = ui::Add(screen, "Popup");
+  ui::Widget& popup = ui::Add(screen, "Popup", ui::Center({0, -20}, {0, 0}));
   (panel.m_Background = &dimmer.object())->SetActive(false);
   (panel.m_LevelUpPopUp = &popup.object())->SetActive(false);
   AddMedal(panel, popup);
   AddPrizes(panel, popup);
   AddButtons(panel, popup);
   if (!hasFloorAbove) {
-    ui::Text& note = ui::AddBadge(popup, ui::Center({0, -134}, {330, 38}), "NEXT FLOOR COMING SOON", ui::kGem);
+    ui::Text& note = ui::AddBadge(popup, ui::Center({0, -134}, {340, 42}), "NEXT FLOOR COMING SOON", ui::kGem);
+    note.style.size = 21;
     panel.comingSoon = &note.object().Parent()->Add<CommingSoonLabel>();
   }
   return panel;

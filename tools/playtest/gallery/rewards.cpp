@@ -1,4 +1,6 @@
 /// The cash bag, the card draw, the level-up panel and the boosts, on the shortest and the tallest screen.
+#include "engine/animation/animator.h"
+#include "engine/graphics/camera.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/touch.h"
@@ -32,7 +34,7 @@ fixtures:
   - {id: doctor, prefab: doctor, at: [0, -1], facing: 140}
   - {id: bag, prefab: cash_bag, at: [-1.1, -1]}
   - {id: far_bag, prefab: cash_bag, at: [-2, 5]}
-  - {id: spot_1, prefab: boost_spot, at: [2.8, 0], after: bag}
+  - {id: spot_1, prefab: boost_spot, at: [1.7, 1], after: bag}
   - {id: spot_2, prefab: boost_spot, at: [2.5, -4], after: bag}
   - {id: spot_3, prefab: boost_spot, at: [-1.5, -5], after: bag}
   - {id: plant, prefab: prop, at: [6, 9], model: plant}
@@ -106,7 +108,6 @@ const GalleryPage kBoosts("boosts", [](Studio& studio) {
   studio.Run(1);
   studio.Shoot("boost_bubble");
   Click(studio, "Collect");
-  studio.Shoot("boost_skates");
 
   boosts.ActivateAppleOfferPanels(Magnet);
   studio.Run(2);
@@ -117,13 +118,26 @@ const GalleryPage kBoosts("boosts", [](Studio& studio) {
   studio.Run(2);
   ShootBothShapes(studio, "boost_free");
   Click(studio, "Collect");
+  studio.Shoot("boost_countdowns");
+});
 
+/// The doctor on each ride, close up: standing and running.
+const GalleryPage kRides("rides", [](Studio& studio) {
+  Start(studio, R"("ActivateUIRewardButton":1)");
   PlayerController& doctor = *PlayerController::Instance();
-  for (const MedicineType kind : {MedicineType::Pill, MedicineType::Syrup}) {
-    doctor.m_MedicineHolder->AddMedicine(*MedicinePooler::Instance()->PopInAt(kind, doctor.object()));
+  Camera::Main()->field_of_view /= 3;
+  SpetcialUpgrades::Instance()->ActivateSpetcialUpgrade(Magnet);
+  for (const auto& [type, name] : {std::pair{RollerSkates, "ride_skates"}, {Scooter, "ride_scooter"}}) {
+    SpetcialUpgrades::Instance()->ActivateSpetcialUpgrade(type);
+    doctor.object().SetRotation(Yaw(140));
+    studio.Run(1);
+    studio.Shoot(name);
+    doctor.object().SetRotation(Yaw(65));
+    doctor.m_Animator->SetFloat("Run", 1);
+    doctor.m_Animator->Advance(0.3f);
+    studio.Shoot(std::string(name) + "_running");
+    doctor.m_MedicineHolder->AddMedicine(*MedicinePooler::Instance()->PopInAt(MedicineType::Syrup, doctor.object()));
   }
-  studio.Run(1);
-  studio.Shoot("boost_scooter");
 });
 
 }  // namespace
