@@ -60,7 +60,7 @@ class TutorialLock : public Component {
   Collider* m_DoorCollider = nullptr;  ///< Opens the door to whoever comes near; off while it is locked.
   Object* m_Key = nullptr;             ///< Where the key flies to.
   Object* m_ActivateLockSpot = nullptr;
-  std::vector<Box*> m_BoxList;
+  std::vector<Box*> m_BoxList;  ///< Boxes behind the door that show their label at once, ahead of the table.
   Event<> opened;
 
   Object& ReturnKey() const { return *m_Key; }

@@ -146,9 +146,9 @@ void AddPatientCare(PlayerController& doctor) {
 }
 
 Key& AddKey(PlayerController& doctor) {
-  constexpr Vec3 kOverHead{0, 2.15f, 0};
-  Key& key = doctor.object().Add<Key>();
-  key.m_Key = &doctor.object().AddChild("Key", kOverHead);
+  constexpr Vec3 kOverHead{0, 2.4f, 0};
+  Key& key = doctor.m_MeshObject->Add<Key>();  // So that it is hidden with him.
+  key.m_Key = &key.object().AddChild("Key", kOverHead);
   key.m_Key->Add<Model>("door_key");
   key.m_Animator = &key.m_Key->Add<Animator>("door_key");
   key.m_Key->Add<ParticleEmitter>("twinkle", true);

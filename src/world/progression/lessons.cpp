@@ -20,7 +20,7 @@ namespace {
 
 template <class T>
 T& AddStep(Floor& floor, Entry& entry, const Object& spot) {
-  constexpr Vec3 kArrowTip{0, 0.7f, 0};
+  constexpr Vec3 kArrowTip{0, 0.3f, 0};
   T& step = AddEntryObject(floor, entry, Flat(spot.Position())).Add<T>();
   step.m_ArrowObject = &AddArrow(step.object(), kArrowTip).object();
   step.m_ArrowObject->template Add<ArrowUIHelper>(ArrowUIHelper::ArrowUIType::Tutorial);

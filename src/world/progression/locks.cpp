@@ -18,7 +18,7 @@ namespace bedside {
 namespace {
 
 constexpr Vec2 kKeyPadSize{1.7f, 1.7f};
-constexpr float kPadDistance = 1.25f;
+constexpr float kPadDistance = 1.75f;
 constexpr float kLightsUpSeconds = 1;
 
 /// Towards the side of the doorway that is not `room`.
@@ -55,7 +55,7 @@ LockedDoor AddLockedDoor(Object& door, const char* tag) {
   Object& look = spot.AddChild("Look");
   look.Add<ArrowUIHelper>(ArrowUIHelper::ArrowUIType::Tutorial);
   return {
-      padlock, animator, keyhole, spot, look, AddPad(look, {0, 0}, kKeyPadSize, "key"), AddArrow(look, {0, 0.6f, 0})};
+      padlock, animator, keyhole, spot, look, AddPad(look, {0, 0}, kKeyPadSize, "key"), AddArrow(look, {0, 0.15f, 0})};
 }
 
 void BuildKeyRoom(Floor& floor, Entry& entry) {

@@ -1,0 +1,343 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/graphics/particle_emitter.h"
+#include "engine/ui/text.h"
+#include "game/currency/currency_dropper.h"
+#include "game/foundation/game_manager.h"
+#include "game/guidance/draw_path.h"
+#include "game/guidance/intro.h"
+#include "game/guidance/tutorial_step.h"
+#include "game/items/medicine_manager.h"
+#include "game/player/camera_holder.h"
+#include "game/player/player_controller.h"
+#include "game/progression/area_lock.h"
+#include "game/progression/chores.h"
+#include "game/progression/key.h"
+#include "game/progression/progression_manager.h"
+#include "game/progression/purchase_zone.h"
+#include "game/progression/star_bar.h"
+#include "game/progression/unlock_trigger.h"
+#include "support/game_test.h"
+#include "world/floor/room.h"
+
+namespace bedside {
+namespace {
+
+const std::string kFloor = R"(floor: 1
+rooms:
+  - {id: hall, area: [-7, -7, 7, 5], tiles: mint}
+  - {id: annex, area: [-7, 5, 7, 12], tiles: sky, locked: true}
+doorways: [{at: [0, 5], width: 2}]
+fixtures:
+  - {id: doctor, prefab: doctor}
+  - {id: plant, prefab: prop, model: plant, at: [-5, -5]}
+  - {id: lamp, prefab: prop, model: floor_lamp, at: [5, -5]}
+  - {id: sofa, prefab: prop, model: sofa, at: [2.5, 0]}
+  - {id: desk, prefab: prop, model: desk, at: [2.5, 2.2]}
+  - {id: bench, prefab: prop, model: bench, at: [0, 7]}
+  - {id: shelf, prefab: shelf, item: Pill, full: true, at: [-4.5, 3]}
+  - {id: reception, prefab: reception, at: [-3, 10], entrance: [5, 10], active: false}
+  - {id: clerk, prefab: receptionist, desk: reception}
+levels:
+)";
+
+const std::string kTwoLevels = R"(
+  - entries:
+      - {sweep: dust, at: [-2.5, 0], reveals: plant}
+      - {unbox: parcel, at: [0, -2.5], reveals: lamp, drops: true}
+      - {buy: sofa, price: 250}
+      - {register: Syrup, list: unlocked}
+      - {buy: desk, price: 30}
+    key: {opens: annex, door: [0, 5]}
+  - entries:
+      - {buy: bench, price: 20}
+)";
+
+const std::string kTwoZones = R"(
+  - entries:
+      - {buy: sofa, price: 40}
+      - {buy: desk, price: 60, after: []}
+      - {buy: lamp, price: 900, after: [sofa, desk]}
+)";
+
+struct ProgressionTest : GameTest {
+  void Begin(const std::string& levels, int money, int gems = 0) {
+    gameConfig = R"("Floor1ProgressionPriceList":")" + prices + R"(","ActivateUpgradePanel":0)";
+    Play(kFloor + levels);
+    Wallet().AddMoney(money);
+    Wallet().AddGem(gems);
+    Wallet().Save();
+    Run(kStartUp);
+  }
+  void Kill() {
+    DropAndRestart();
+    Run(kStartUp);
+  }
+
+  PurchaseZone& Zone(const std::string& id) { return The<PurchaseZone>("buy " + id); }
+  GameProgressionManager& Manager() { return The<GameProgressionManager>(); }
+  static int Counter() { return GameManager::Instance()->m_HowMuchObjectUnlocked; }
+  const Object* GuideTarget() { return The<DrawPath>().Destination(); }
+  void Do(ProgressionStep& step) {
+    WalkTo(step.object());
+    EXPECT_TRUE(RunUntil([&] { return step.IsUnlcokedArea(); })) << step.object().name;
+    Run(1.5);
+  }
+
+  /// One frame of a player who goes to whatever is on offer.
+  void PlayOneFrame() {
+    const std::vector<ProgressionStep*> steps = FindAll<ProgressionStep>();
+    const auto next = std::ranges::find_if(steps, &ProgressionStep::IsOnOffer);
+    if (next == steps.end() || !The<PlayerController>().IsMovementEnabled()) {
+      thumb.Lift();
+      if (TapButton("Collect")) return;
+    } else {
+      thumb.WalkTo(Doctor(), Flat((*next)->object().Position()));
+    }
+    Step();
+  }
+
+  static constexpr double kStartUp = 1;
+  std::string prices = "{}";
+};
+
+TEST_F(ProgressionTest, ALevelIsPlayedInOrderAndItsKeyOpensTheNext) {
+  prices = "{1001:0,1002:0,1003:200}";
+  Begin(kTwoLevels, 1000);
+  const LevelProgressionBar& bar = The<LevelProgressionBar>();
+  EXPECT_EQ(bar.m_StarCountText->text, "0/10");
+
+  WalkTo({0, 0, 3.4f});
+  EXPECT_EQ(The<LockPopUp>().m_LabelText->text, "REACH LEVEL 2 TO UNLOCK");
+  WalkTo(Zone("sofa").object());
+  Run(1);
+  EXPECT_EQ(Wallet().ReturnMoney(), 1000) << "not on offer yet";
+
+  Do(The<TrashInRooms>());
+  Do(The<Box>());
+  EXPECT_TRUE(FixtureNamed("plant").IsActive());
+  EXPECT_LT(Distance(FixtureNamed("lamp").Position(), {5, 0, -5}), 1e-3);
+  EXPECT_EQ(GuideTarget(), &Zone("sofa").object());
+  EXPECT_FALSE(The<MedicineManager>().IsMedicine(MedicineType::Syrup));
+
+  Do(Zone("sofa"));
+  EXPECT_EQ(Wallet().ReturnMoney(), 800) << "the configured price";
+  EXPECT_EQ(bar.m_StarCountText->text, "5/10");
+  EXPECT_TRUE(The<MedicineManager>().IsMedicine(MedicineType::Syrup));
+
+  std::vector<std::pair<int, bool>> levelUps;
+  const Subscription heard = GameProgressionManager::m_ActivateLevelUpPanel.Subscribe(
+      [&](int level, bool key) { levelUps.emplace_back(level, key); });
+  Do(Zone("desk"));
+  EXPECT_EQ(bar.m_LevelText->text, "2");
+
+  Kill();
+  EXPECT_TRUE(The<Key>().IsKeyActivate()) << "an unused key is given back";
+  EXPECT_TRUE(The<MedicineManager>().IsMedicine(MedicineType::Syrup));
+  EXPECT_FALSE(Zone("bench").IsOnOffer());
+  Do(The<ProgressionStep>("opens annex"));
+  EXPECT_FALSE(FindAll<Room>()[1]->IsLocked());
+
+  Kill();
+  EXPECT_EQ(Manager().LevelIndex(), 1) << "an open room must not finish its level as it is restored";
+  EXPECT_FALSE(The<Key>().IsKeyActivate());
+  Do(Zone("bench"));
+  EXPECT_THAT(levelUps, ::testing::ElementsAre(std::pair(0, true), std::pair(1, false)));
+  Kill();
+  EXPECT_EQ(The<LevelProgressionBar>().m_StarCountText->text, "MAX");
+  EXPECT_EQ(Counter(), 6);
+}
+
+TEST_F(ProgressionTest, NoKillLosesOrDoublesAnything) {
+  Begin(kTwoLevels, 1000);
+  RandomStream random(7);
+  for (int kills = 0; Manager().LevelIndex() < 2; ++kills) {
+    ASSERT_LT(kills, 200) << "stalled";
+    // Just before, in or soon after the frame that changes something, which is where it hurts.
+    const auto progress = [&] { return std::tuple(Counter(), Manager().LevelIndex(), Wallet().Owned(ParticleType::CASH)); };
+    const auto before = progress();
+    for (int frame = 0; frame < 600 && progress() == before; ++frame) PlayOneFrame();
+    for (int frames = random.Range(0, 70); frames > 0; --frames) {
+      if (random.Range(0, 9) == 0) Wallet().Save();  // As a landing bill does.
+      PlayOneFrame();
+    }
+    Kill();
+
+    int done = 0, paid = 0, stars = 0;
+    for (const Chore* chore : FindAll<Chore>(Search::IncludeInactive)) done += chore->IsUnlcokedArea();
+    for (const PurchaseZone* zone : FindAll<PurchaseZone>(Search::IncludeInactive)) {
+      paid += zone->ReturnPurchareCost() - zone->ReturnMoney();
+      stars += zone->IsUnlcokedArea() ? 5 : 0;
+      ASSERT_EQ(zone->m_UnlockObject[0]->IsActive(), zone->IsUnlcokedArea());
+    }
+    ASSERT_EQ(Counter(), 1 + done + stars / 5);
+    ASSERT_EQ(Manager().Stars(), stars);
+    ASSERT_EQ(Manager().LevelIndex(), (stars >= 10) + (stars >= 15));
+    // A level's reward may come on top.
+    ASSERT_LE(1000, Wallet().ReturnMoney() + paid);
+    ASSERT_TRUE(Manager().LevelIndex() > 0 || Wallet().ReturnMoney() + paid == 1000);
+    ASSERT_LE(paid, 300);
+  }
+}
+
+TEST_F(ProgressionTest, ALevelIsFinishedAtStartIfItsLastZoneNeverReportedIn) {
+  Begin("  - entries: [{buy: sofa, price: 5}]\n    key: {opens: annex, door: [0, 5]}\n"
+        "  - entries: [{buy: bench, price: 5}]",
+        5);
+  WalkTo(Zone("sofa").object());
+  ASSERT_TRUE(RunUntil([&] { return Zone("sofa").IsUnlcokedArea(); }));
+  ASSERT_EQ(Manager().LevelIndex(), 0);
+  Kill();
+  EXPECT_EQ(Manager().LevelIndex(), 1);
+}
+
+TEST_F(ProgressionTest, CoinsKeepTheirZoneAndTheLineLeadsToWhatIsAffordable) {
+  Begin(kTwoZones, 100);
+  The<UnclokArea>().cashDropper->currencyParticleEmitter->settings.gravity = 2;  // Still in the air at the next zone.
+  WalkTo(Zone("desk").object());
+  ASSERT_TRUE(RunUntil([&] { return Zone("desk").IsPaidEnoughMoney(); }));
+  WalkTo(Zone("sofa").object().Position() + Vec3(0, 0, -0.3f));
+  ASSERT_FALSE(Zone("desk").IsUnlcokedArea());
+  ASSERT_TRUE(RunUntil([&] { return Zone("sofa").IsPaidMoney(); }));
+  WalkTo({-2, 0, -2});
+  Run(8);
+  EXPECT_TRUE(Zone("desk").IsUnlcokedArea());
+  EXPECT_FALSE(Zone("sofa").IsUnlcokedArea());
+  EXPECT_EQ(Counter(), 2);
+  EXPECT_EQ(GuideTarget(), &Zone("sofa").object()) << "the older offer is the next";
+
+  Do(Zone("sofa"));
+  EXPECT_EQ(GuideTarget(), nullptr);
+  Wallet().AddMoney(900);
+  EXPECT_EQ(GuideTarget(), &Zone("lamp").object());
+}
+
+TEST_F(ProgressionTest, PayingNeedsStandingStillAndWaitsForRoomInTheAir) {
+  Begin("  - entries: [{buy: sofa, price: 1000}]", 195);
+  WalkTo({5.5f, 0, 0});
+  EXPECT_EQ(Wallet().ReturnMoney(), 195);
+
+  std::vector<int> coins;
+  CurrencyDropper& dropper = *The<UnclokArea>().cashDropper;
+  dropper.OnCurrencyReachedTarget.Add([&](ParticleType, int amount) { coins.push_back(amount); });
+  dropper.currencyParticleEmitter->max_particles = 1;
+  WalkTo(Zone("sofa").object());
+  ASSERT_TRUE(RunUntil([&] { return Zone("sofa").IsPaidMoney(); }));
+  Run(0.2);
+  EXPECT_EQ(Wallet().ReturnMoney(), 95);
+  Run(4);
+  EXPECT_THAT(coins, ::testing::ElementsAre(100, 90, 5));
+}
+
+TEST_F(ProgressionTest, AGemZonePaidInFullOpensAfterAKillAndCountsForNothing) {
+  Begin(kTwoZones + "    gem_zones: [{buy: plant, gems: 10, after: sofa}]", 40, 10);
+  EXPECT_FALSE(Zone("plant").IsOnOffer());
+  Do(Zone("sofa"));
+  WalkTo(Zone("plant").object());
+  ASSERT_TRUE(RunUntil([&] { return Zone("plant").IsPaidEnoughMoney(); }));
+  Wallet().Save();
+  Step();
+  ASSERT_FALSE(Zone("plant").IsUnlcokedArea());
+  Kill();
+  EXPECT_EQ(Wallet().ReturnGem(), 0);
+  Do(Zone("plant"));
+  Kill();
+  EXPECT_TRUE(FixtureNamed("plant").IsActive());
+  EXPECT_EQ(Counter(), 2);
+  EXPECT_EQ(Manager().Stars(), 5);
+}
+
+TEST_F(ProgressionTest, TheCameraVisitsAHiredWorkerAndTheHelpButtonsTarget) {
+  savedBefore["GameManager"] = R"({"GameManager":{"HowMuchObjectUnlocked":"7"}})";
+  Begin("  - entries: [{hire: clerk, price: 5, at: [2, -2]}, {buy: lamp, price: 5}]", 5);
+  const auto cameraIsAt = [&](const Object& place) { return Distance(The<CameraHolder>().object(), place) < 0.1f; };
+  EXPECT_FALSE(TapButton("Help"));
+
+  auto& zone = The<PurchaseZone>("hire clerk");
+  WalkTo(zone.object());
+  ASSERT_TRUE(RunUntil([&] { return zone.m_Worker->IsActive(); }));
+  EXPECT_TRUE(cameraIsAt(*zone.m_Worker));
+  EXPECT_FALSE(Zone("lamp").IsOnOffer());
+  ASSERT_TRUE(RunUntil([&] { return Zone("lamp").IsOnOffer(); }));
+
+  EXPECT_TRUE(TapButton("Help"));
+  EXPECT_TRUE(RunUntil([&] { return cameraIsAt(Zone("lamp").object()); }));
+  Run(2);
+  WalkTo({0, 0, 0});
+
+  Kill();
+  EXPECT_TRUE(The<PurchaseZone>("hire clerk").m_Worker->IsActive());
+}
+
+TEST_F(ProgressionTest, OffersThatAreRepeatedChangeNothing) {
+  Begin(R"(
+  - entries:
+      - {sweep: dust, at: [-2.5, 0]}
+      - {unbox: parcel, at: [0, -2.5], drops: true, after: []}
+      - {teach: fetch, on: shelf, after: [], delay: 0.5}
+      - {buy: sofa, price: 5, after: dust}
+      - {buy: desk, price: 5, after: [sofa, parcel, fetch]})",
+        5);
+  auto& lesson = The<TutorialStep>();
+  Run(1);
+  EXPECT_EQ(GuideTarget(), &lesson.object());
+  WalkTo(The<TrashInRooms>().object());
+  ASSERT_TRUE(RunUntil([&] { return Counter() == 2; }));
+  Run(0.1);
+  EXPECT_EQ(The<Box>().object().Position().y, 0) << "it does not drop in again";
+  Run(1);
+  EXPECT_EQ(GuideTarget(), &lesson.object()) << "a lesson keeps the line";
+
+  WalkTo(lesson.object().Position() + kRight * 0.1f);
+  Manager().UnlockAreas(false);
+  Run(2);
+  EXPECT_TRUE(lesson.IsUnlcokedArea());
+  EXPECT_EQ(GuideTarget(), &Zone("sofa").object());
+}
+
+using OpeningTest = GameTest;
+
+TEST_F(OpeningTest, FollowingTheArrowsEarnsTheFirstMoneyWithinNinetySeconds) {
+  gameConfig = R"("ActivateUpgradePanel":0)";
+  Play();
+  EXPECT_EQ(The<PlayerController>().State(), PlayerController::ControlllStates::Tutorial);
+  ASSERT_TRUE(RunUntil([&] { return The<TutorialLock>().m_ActivateLockSpot->IsActive(); }));
+  WalkTo(The<TutorialLock>().object());
+
+  std::vector<std::string> followed;
+  const auto followArrows = [&] {
+    const Object* goal = nullptr;
+    for (ProgressionStep* step : FindAll<ProgressionStep>()) {
+      const auto* lesson = dynamic_cast<TutorialStep*>(step);
+      if (!step->IsOnOffer() || (lesson && !lesson->IsPointing())) continue;
+      EXPECT_FALSE(std::exchange(goal, &step->object())) << "one thing at a time";
+    }
+    if (!goal) return thumb.Lift();
+    if (followed.empty() || followed.back() != goal->name) followed.push_back(goal->name);
+    thumb.WalkTo(Doctor(), goal->Position());
+  };
+  // Whoever takes a single pill may have to go back for a second.
+  auto& fetch = The<TutorialStep>("teach fetch");
+  ASSERT_TRUE(RunUntil([&] { return followArrows(), fetch.IsUnlcokedArea(); }, 60));
+  thumb.Lift();
+  Run(1);
+  ASSERT_TRUE(RunUntil([&] { return followArrows(), The<PurchaseZone>("buy pill_machine").IsOnOffer(); }, 30));
+  EXPECT_THAT(followed, ::testing::IsSupersetOf({"teach examine", "teach fetch", "teach give", "teach collect"}));
+  EXPECT_TRUE(RunUntil([] { return Wallet().ReturnMoney() > 0; }));
+  EXPECT_LT(Time::Now(), 90);
+}
+
+TEST_F(OpeningTest, AGameClosedDuringTheIntroStartsInsideWithTheFirstLevelOnOffer) {
+  Play();
+  DropAndRestart();
+  Run(1);
+  EXPECT_FALSE(The<Taxi>().object().IsActive());
+  EXPECT_FALSE(The<Key>().IsKeyActivate());
+  EXPECT_TRUE(The<TrashInRooms>().IsOnOffer());
+  WalkTo({0, 0, -3});
+}
+
+}  // namespace
+}  // namespace bedside

@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "standins/stand_ins.h"
+#include "support/test_app.h"
+#include "world/floor/floor_scenes.h"
+
+namespace bedside {
+namespace {
+
+struct ProgressionRulesTest : AppTest {
+  void OnStart() override { InstallStandIns(App()); }
+};
+
+constexpr const char* kFloor = R"(floor: 1
+rooms:
+  - {id: hall, area: [-8, -8, 8, 5], tiles: mint}
+  - {id: annex, area: [-8, 5, 8, 12], tiles: sky, locked: true}
+doorways: [{at: [0, 5], width: 2}]
+fixtures:
+  - {id: doctor, prefab: doctor}
+  - {id: sofa, prefab: prop, model: sofa, at: [3, 0]}
+  - {id: bench, prefab: prop, model: bench, at: [0, 8]}
+  - {id: mixer, prefab: syrup_machine, at: [0, -4]}
+levels:
+)";
+
+TEST_F(ProgressionRulesTest, TablesThatWouldStallAreReported) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"- entries: [{buy: sofa, price: 7}]", "floor:12: the built-in price list must have 1001:7"},
+      {"- entries: [{buy: sofa, price: 7}]", "patients come only after four unlocks"},
+      {"- entries: [{buy: bench, price: 0}]", "cannot be reached when it is offered"},
+      {"- entries: [{register: Syrup, list: simple}, {buy: mixer, price: 0}]", "Syrup can be neither made nor taken"},
+      {"- entries: [{buy: sofa, price: 0, after: mixer}, {buy: mixer, price: 0}]", "never offered"},
+      {"- entries: [{buy: sofa, price: 0}, {buy: mixer, price: 0, after: []}]", "so after \"sofa\""},
+      {"- entries: [{sweep: dust, at: [2, 2]}]", "last entry is a money zone"},
+      {"- entries: [{buy: sofa, price: 0, after: Syrup}, {introduce: Syrup, after: []}]", "must come later"},
+      {"- entries: [{buy: sofa, price: 0}]\n- entries: [{buy: mixer, price: 0}]", "every level but the last has a key"},
+      {"- entries: [{teach: feed, on: mixer, item: Pill}, {buy: mixer, price: 0}]", "not there yet"},
+      {"- entries: [{buy: sofa, price: 0}]\n  gem_zones: [{buy: mixer, gems: 101, after: sofa}]", "more gems"},
+      {"- entries: [{buy: sofa, price: 0, after: throne}]", "exactly one entry \"throne\""},
+  };
+  for (const auto& [levels, breach] : cases) {
+    Restart();
+    EXPECT_THAT(CheckFloor(ContentNode::Parse(kFloor + std::string(levels), "floor")),
+                ::testing::Contains(::testing::HasSubstr(breach)));
+  }
+}
+
+}  // namespace
+}  // namespace bedside
