@@ -156,7 +156,9 @@ TEST_F(ProgressionTest, NoKillLosesOrDoublesAnything) {
   for (int kills = 0; Manager().LevelIndex() < 2; ++kills) {
     ASSERT_LT(kills, 200) << "stalled";
     // Just before, in or soon after the frame that changes something, which is where it hurts.
-    const auto progress = [&] { return std::tuple(Counter(), Manager().LevelIndex(), Wallet().Owned(ParticleType::CASH)); };
+    const auto progress = [&] {
+      return std::tuple(Counter(), Manager().LevelIndex(), Wallet().Owned(ParticleType::CASH));
+    };
     const auto before = progress();
     for (int frame = 0; frame < 600 && progress() == before; ++frame) PlayOneFrame();
     for (int frames = random.Range(0, 70); frames > 0; --frames) {
@@ -183,9 +185,10 @@ TEST_F(ProgressionTest, NoKillLosesOrDoublesAnything) {
 }
 
 TEST_F(ProgressionTest, ALevelIsFinishedAtStartIfItsLastZoneNeverReportedIn) {
-  Begin("  - entries: [{buy: sofa, price: 5}]\n    key: {opens: annex, door: [0, 5]}\n"
-        "  - entries: [{buy: bench, price: 5}]",
-        5);
+  Begin(
+      "  - entries: [{buy: sofa, price: 5}]\n    key: {opens: annex, door: [0, 5]}\n"
+      "  - entries: [{buy: bench, price: 5}]",
+      5);
   WalkTo(Zone("sofa").object());
   ASSERT_TRUE(RunUntil([&] { return Zone("sofa").IsUnlcokedArea(); }));
   ASSERT_EQ(Manager().LevelIndex(), 0);
@@ -232,7 +235,7 @@ TEST_F(ProgressionTest, PayingNeedsStandingStillAndWaitsForRoomInTheAir) {
 }
 
 TEST_F(ProgressionTest, AGemZonePaidInFullOpensAfterAKillAndCountsForNothing) {
-  Begin(kTwoZones + "    gem_zones: [{buy: plant, gems: 10, after: sofa}]", 40, 10);
+  Begin(kTwoZones + "    gem_zones: [{buy: plant, gems: 10, at: [-3, -3], after: sofa}]", 40, 10);
   EXPECT_FALSE(Zone("plant").IsOnOffer());
   Do(Zone("sofa"));
   WalkTo(Zone("plant").object());

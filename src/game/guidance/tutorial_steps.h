@@ -65,6 +65,19 @@ class TutorialArrowGivePill final : public TutorialStep {
   void ShowDone() override { disableObjectsEvent(); }
 };
 
+/// From a patient waiting for his medicine until he is healed, or until anyone else has paid onto his pile: a player
+/// who spends his only pills on the next chair must not be left waiting for this one.
+class TutorialFirstHeal final : public Component, public Itutorial {
+ public:
+  Itutorial* treatment = nullptr;
+  Itutorial* pile = nullptr;
+
+  bool IsReadyForTutorialActivation() override { return treatment->IsReadyForTutorialActivation(); }
+  bool IsActionDoneByPlayer() override {
+    return treatment->IsActionDoneByPlayer() || pile->IsReadyForTutorialActivation();
+  }
+};
+
 /// From picking an ingredient up until a machine takes one.
 class TutorialPlayerHaveMedicine final : public Component, public Itutorial {
  public:

@@ -42,7 +42,11 @@ void Fetch(Floor& floor, Entry& entry) {
 
 void Give(Floor& floor, Entry& entry) {
   auto& treatment = floor.Link<PacientTreatment>(entry.node["on"]);
-  AddStep<TutorialArrow>(floor, entry, treatment.m_RugPlane->object()).m_ITutorial = &treatment;
+  auto& step = AddStep<TutorialArrow>(floor, entry, treatment.m_RugPlane->object());
+  auto& condition = step.object().Add<TutorialFirstHeal>();
+  condition.treatment = &treatment;
+  condition.pile = treatment.m_CostumerTips;
+  step.m_ITutorial = &condition;
 }
 
 void Collect(Floor& floor, Entry& entry) {

@@ -1,8 +1,10 @@
 /// The game as it starts: the loading screen and the settings; and each floor from above.
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
+#include "game/foundation/game_manager.h"
 #include "game/foundation/scene_loader.h"
 #include "game/hud/option_panel.h"
+#include "game/progression/progression_table.h"
 #include "playtest/bot/launch.h"
 #include "playtest/gallery/gallery.h"
 #include "standins/stand_ins.h"
@@ -46,6 +48,8 @@ const GalleryPage kFloors("floors", [](Studio& studio) {
     app.Resize({1900, 1600});
     const ContentNode floor = ContentNode::Load(file);
     app.scenes.Open(RegisterFloor(floor));
+    GameManager::Instance()->m_IsFirstPlay = false;
+    for (UnlockableItem* item : FindAll<UnlockableItem>(Search::IncludeInactive)) item->Unlock()->UnlockObject();
     for (Room* room : FindAll<Room>()) room->Open();
     for (const ContentNode& fixture : floor["fixtures"].Items()) {
       const auto root = std::ranges::find(RootObjects(), fixture["id"].As<std::string>(), &Object::name);
