@@ -104,7 +104,7 @@ struct ProgressionTest : GameTest {
 };
 
 TEST_F(ProgressionTest, ALevelIsPlayedInOrderAndItsKeyOpensTheNext) {
-  prices = "{1001:0,1002:0,1003:200}";
+  prices = "{1001:0,1002:0,1003:200,1004:0,1005:30,1006:15}";
   Begin(kTwoLevels, 1000);
   const LevelProgressionBar& bar = The<LevelProgressionBar>();
   EXPECT_EQ(bar.m_StarCountText->text, "0/10");
@@ -142,6 +142,7 @@ TEST_F(ProgressionTest, ALevelIsPlayedInOrderAndItsKeyOpensTheNext) {
 
   Kill();
   EXPECT_EQ(Manager().LevelIndex(), 1) << "an open room must not finish its level as it is restored";
+  EXPECT_EQ(Zone("bench").ReturnPurchareCost(), 15) << "nor offer anything before the prices are known";
   EXPECT_FALSE(The<Key>().IsKeyActivate());
   Do(Zone("bench"));
   EXPECT_THAT(levelUps, ::testing::ElementsAre(std::pair(0, true), std::pair(1, false)));
