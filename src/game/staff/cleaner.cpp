@@ -96,7 +96,7 @@ void AiCleanerController::PutRoll() {
 
 void AiCleanerController::GoToNextToilet() {
   if (!IsCarrying()) {
-    m_SelectedToilets.clear();
+    ReleaseToilets();
     return Go(FindCleaningSpot);
   }
   if (m_SelectedToilets.empty()) SelectToilets(m_MedicineHolder->ReturnMedicineList().size());

@@ -48,6 +48,7 @@ class AiCleanerController final : public Carrier {
   void GoToNextToilet();
   /// Reserves up to `limit` toilets that need a roll and have none coming.
   void SelectToilets(size_t limit);
+  /// Those that he has no roll for, so that the next trip finds them.
   void ReleaseToilets();
 
   AiCleanerStates m_AiCleanerStates = FindCleaningSpot;

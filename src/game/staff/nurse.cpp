@@ -85,7 +85,6 @@ void AiNurseWorkerController::ChoosePatient() {
            HasLine(patient, [this](const auto& line) { return IsOpen(line) && StockedShelf(line.m_MedicineType); });
   }));
   if (!m_PacientTreatment) return WaitForWork();
-  m_MedicinePickUpPosition = nullptr;
   m_PacientTreatment->NurseComing(true);
   reserved_ = true;
   HideLack();
@@ -104,7 +103,9 @@ void AiNurseWorkerController::WaitForWork() {
 
 void AiNurseWorkerController::PlanFetch() {
   if (!Prescription()) return IsCarrying() ? FindAnotherTaker() : Go(FindDiagnozeZone);
+  // A source left over from the last plan would call off every fetch of this one.
   m_MedicineStackHolder = nullptr;
+  m_MedicinePickUpPosition = nullptr;
   if (m_MedicineHolder->IsEmptySlot() && (PlanShelfFetch() || PlanUpgradedFetch())) return;
   IsCarrying() ? GoToPatient(*m_PacientTreatment) : Go(FindDiagnozeZone);
 }
@@ -246,8 +247,7 @@ void AiNurseWorkerController::PutBack() {
 }
 
 void AiNurseWorkerController::Drop() {
-  OfferLeftovers();
-  if (!MovoToTarget()) return;
+  if (OfferLeftovers() || !MovoToTarget()) return;
   while (IsCarrying()) ThrowAwayOne();
   Go(FindDiagnozeZone);
 }
