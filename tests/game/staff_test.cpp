@@ -66,7 +66,6 @@ struct StagedBed : IPatientTreatment {
 class StaffTest : public GameTest {
  protected:
   void Open(const std::string& floor = FloorText()) {
-    if (getenv("SD")) settings.seed = atoi(getenv("SD"));  // TEMP
     gameConfig += R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
     savedBefore["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"60"}})";
     Play(floor);
@@ -95,7 +94,8 @@ class StaffTest : public GameTest {
   MedicineStackHolder& Shelf(const std::string& id) const { return The<MedicineStackHolder>(id); }
   void SetStock(const std::string& id, int count) {
     MedicineStackHolder& shelf = Shelf(id);
-    while (shelf.Count() < count) shelf.AddMedicine(*MedicinePooler::Instance()->PopInAt(shelf.m_MedicineType, Doctor()));
+    while (shelf.Count() < count)
+      shelf.AddMedicine(*MedicinePooler::Instance()->PopInAt(shelf.m_MedicineType, Doctor()));
     while (shelf.Count() > count) {
       Medicine& item = *shelf.MedicinePickUp();
       shelf.TakeMedicine(item);
@@ -163,7 +163,8 @@ TEST_F(StaffTest, CardsStillCountAfterAReloadWhicheverWayTheStationsLoad) {
   const auto cards = [] { return UpgradeController::Instance()->GetUpgradeInfos(Worker::Scope::NURSE); };
   ASSERT_FALSE(cards().empty());
   const Nurse& hired = Hire<Nurse>("nurse_1");
-  for (const auto* card : cards()) UpgradeController::Instance()->IncreaseUpgradeLevel(card->upgradeData.upgradeLabel, true);
+  for (const auto* card : cards())
+    UpgradeController::Instance()->IncreaseUpgradeLevel(card->upgradeData.upgradeLabel, true);
   const float speed = The<NavAgent>("nurse_1").speed;
   EXPECT_GT(speed, 2.5f);
   EXPECT_EQ(hired.m_MedicineHolder->m_MaxMedicineHold, 3);
@@ -321,7 +322,8 @@ TEST_F(StaffTest, ToiletsThatTheCleanerHadNoRollForAreServedOnHisNextTrip) {
 TEST_F(StaffTest, WorkersTakeUpWhatIsBoughtAfterThem) {
   const std::string later[] = {"pills", "pill_machine", "bed_1", "bed_2", "toilet_1", "paper"};
   std::string text = FloorText();
-  for (const std::string& id : later) text.insert(text.find("prefab", text.find("{id: " + id + ",")), "active: false, ");
+  for (const std::string& id : later)
+    text.insert(text.find("prefab", text.find("{id: " + id + ",")), "active: false, ");
   Open(text);
   for (Worker* worker : FindAll<Worker>(Search::IncludeInactive)) worker->Upgrade();
   Run(90);
@@ -358,13 +360,14 @@ void StaffTest::RunHospital(int spans, const std::function<void()>& meanwhile) {
       for (AiPatientController* patient : AiPatientCharacterSpawner::Instance()->Characters()) {
         if (!patient->object().IsActive()) continue;
         const VisitClock* clock = patient->object().Get<VisitClock>();
-        ASSERT_LT(Time::Now() - (clock ? *clock : patient->object().Add<VisitClock>()).since, kLongestVisit) << Report();
+        ASSERT_LT(Time::Now() - (clock ? *clock : patient->object().Add<VisitClock>()).since, kLongestVisit)
+            << Report();
       }
     }
     SCOPED_TRACE("span " + std::to_string(span) + ": " + testing::PrintToString(*done) + Report());
-    std::cout << testing::PrintToString(*done) << ObjectCount() << "\n";  // TEMP
-    ASSERT_GE((*done)["healed"], 30);
-    for (const char* what : {"Upgraded_Pill", "Upgraded_Syrup", "nurse_1", "nurse_2", "storeman", "chemist_1", "chemist_2", "cleaner"}) {
+    ASSERT_GE((*done)["healed"], 45);
+    for (const char* what :
+         {"Upgraded_Pill", "Upgraded_Syrup", "nurse_1", "nurse_2", "storeman", "chemist_1", "chemist_2", "cleaner"}) {
       ASSERT_GT((*done)[what], 0) << what;
     }
     ASSERT_GT((*done)["ward"], 2) << "two beds serve more than two patients only if they are cleaned";

@@ -1,11 +1,11 @@
 /// The staff at work on their test floor: being hired, lacking things, carrying, examining and sweeping.
+#include "engine/animation/animator.h"
 #include "engine/core/content_path.h"
+#include "game/foundation/game_manager.h"
 #include "game/items/medicine_holder.h"
 #include "game/player/player_controller.h"
 #include "game/rooms/office.h"
 #include "game/rooms/toilet.h"
-#include "game/rooms/cleaning_spot.h"
-#include "engine/animation/animator.h"
 #include "game/staff/carrier.h"
 #include "game/staff/level_bars.h"
 #include "playtest/bot/launch.h"
@@ -14,6 +14,8 @@
 
 namespace bedside {
 namespace {
+
+constexpr int kFullOffice = 12;  ///< Objects unlocked.
 
 Worker& Named(const char* id) { return *(*std::ranges::find(RootObjects(), id, &Object::name))->Get<Worker>(); }
 
@@ -32,7 +34,7 @@ const GalleryPage kStaff("staff", [](Studio& studio) {
     studio.Run(2);
   };
   const auto shootWhen = [&](const char* name, const std::function<bool()>& moment) {
-    constexpr float kGlance = 0.1f, kPatience = 120;
+    constexpr float kGlance = 0.1f, kPatience = 300;
     for (float waited = 0; waited < kPatience && !moment(); waited += kGlance) studio.Run(kGlance);
     studio.Run(0.4f);
     studio.Shoot(name);
@@ -41,11 +43,11 @@ const GalleryPage kStaff("staff", [](Studio& studio) {
     return dynamic_cast<Carrier&>(Named(id)).m_MedicineHolder->ReturnMedicineList().size();
   };
 
-  lookFrom({0, 0, 13});
+  lookFrom({1.6f, 0, 12});
   for (const char* id : {"nurse_2", "storeman"}) Named(id).Upgrade();
   ShowLevels(Named("nurse_2"), {INCREASE_CARRY_CAPACITY, INCREASE_WALKSPEED});
   ShowLevels(Named("storeman"), {INCREASE_WALKSPEED});
-  Named("nurse_1").object().SetPosition({-2, 0, 12});
+  Named("nurse_1").object().SetPosition({-1, 0, 11});
   studio.Run(3);
   Named("nurse_1").Upgrade();
   studio.Run(0.25f);
@@ -55,14 +57,17 @@ const GalleryPage kStaff("staff", [](Studio& studio) {
     worker->Upgrade();
     worker->m_LocalUpgradeWorkerUI->DisableLabel();
   }
+  GameManager::Instance()->RestoreState({{"HowMuchObjectUnlocked", kFullOffice}});
   Find<DoctorDiagnozeManager>()->ActivateSpawn();
+  studio.Run(60);
   lookFrom({0, 0, 6});
   shootWhen("staff_office", [] { return Named("office_doctor").m_Animator->StateName() == "work"; });
+  lookFrom({0, 0, 11});
+  shootWhen("staff_nurses", [&] { return carried("nurse_1") + carried("nurse_2") >= 2; });
   lookFrom({-1.5f, 0, 18});
   shootWhen("staff_lab", [&] { return carried("storeman") == 2 && carried("chemist_1") == 1; });
 
   lookFrom({7, 0, 6.5f});
-  for (CleaningBed* bed : FindAll<CleaningBed>(Search::IncludeInactive)) bed->ActivateCleaningArea();
   shootWhen("staff_cleaning", [] { return Named("cleaner").m_Animator->StateName() == "sweep"; });
   lookFrom({-6.5f, 0, 10});
   for (Toilet* toilet : FindAll<Toilet>()) toilet->NeedToiletPaperActivation();
