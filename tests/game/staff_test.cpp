@@ -7,6 +7,7 @@
 #include "engine/io/files.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/text.h"
+#include "game/currency/wallet.h"
 #include "game/foundation/upgrade_controller.h"
 #include "game/hud/label.h"
 #include "game/items/medicine_holder.h"
@@ -182,6 +183,27 @@ TEST_F(StaffTest, CardsStillCountAfterAReloadWhicheverWayTheStationsLoad) {
     EXPECT_EQ(The<NavAgent>(id).speed, speed) << id;
     EXPECT_EQ(The<MedicineHolder>(id).m_MaxMedicineHold, 3) << id;
   }
+}
+
+TEST_F(StaffTest, ThoseHiredAtAZoneAreBackAtWorkAfterTheGameIsKilled) {
+  gameConfig = R"("Floor1ProgressionPriceList":"{}","ActivateUpgradePanel":0,)";
+  Open(FloorText() + R"(
+levels:
+  - entries:
+      - {hire: office_doctor, price: 10, at: [7, 5]}
+      - {hire: chemist_1, price: 10, at: [10, 5]}
+      - {hire: cleaner, price: 900, at: [10, 2]}
+)");
+  Wallet().AddMoney(20);
+  Wallet().Save();
+  for (const auto& [id, zone] : {std::pair{"office_doctor", Vec3(7, 0, 5)}, {"chemist_1", Vec3(10, 0, 5)}}) {
+    Run(3);
+    WalkTo(zone);
+    Await([this, hired = id] { return FixtureNamed(hired).IsActive(); });
+  }
+  DropAndRestart();
+  Await([&] { return The<Treatment>("medicine_1").IsObjectActivate() && Output("pill_machine").object().IsActive(); });
+  EXPECT_FALSE(FixtureNamed("cleaner").IsActive());
 }
 
 TEST_F(StaffTest, LevelsShowWhileTheDoctorIsNearAndOnlyOfKindsThatTheWorkerTakes) {
