@@ -60,6 +60,15 @@ void SplineFollower::Move(float distance) {
   if (!was_at_end && distance_ == Length()) on_end();
 }
 
+float SplineFollower::ShareNearest(Vec3 point) const {
+  constexpr float kStep = 0.002f;
+  float best = 0;
+  for (float share = 0; share < 1; share += kStep) {
+    if (Distance(PositionAt(share), point) < Distance(PositionAt(best), point)) best = share;
+  }
+  return best;
+}
+
 void SplineFollower::OnFrame() {
   if (follow) Move(speed * Time::Delta());
 }

@@ -25,6 +25,8 @@ class SplineFollower final : public Component {
   void SetShare(float share);
   float Length() const { return samples_.back().distance; }
   Vec3 PositionAt(float share) const;
+  /// Where the path passes nearest to a point.
+  float ShareNearest(Vec3 point) const;
 
   void OnFrame() override;
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/audio/sounds.h"
+#include "game/emergency/emergency_tutorial.h"
 #include "game/foundation/game_config.h"
 #include "game/guidance/tutorial_steps.h"
 #include "game/progression/area_lock.h"
@@ -25,6 +26,7 @@ void GameProgressionManager::OnEnable() {
            &TrashInRooms::m_UnlockSecondPurchareAreas,
            &UnlockRoom::m_UnlockSecondPurchareAreas,
            &TutorialArrow::m_UnlockSecondPurchareAreas,
+           &EmergencyTutorialManager::m_UnlockSecondPurchareAreas,
            &TutorialArrowClientCheck::m_UnlockSecondPurchareAreas,
            &TutorialArrowClientFirstMedicinePick::m_UnlockSecondPurchareAreas,
        }) {

@@ -1,19 +1,34 @@
 #include "game/rooms/bed_manager.h"
 
-#include "game/patients/activity_spot.h"
+#include "game/emergency/stretcher.h"
 #include "game/rooms/empty_bed.h"
 
 namespace bedside {
 
 namespace {
 
-bool IsVacant(const EmptyBed& bed) {
-  return bed.IsObjectActivate() && !bed.IsAiComing() && !bed.ReturnPacientActivitie().IsUsingEnvironment();
-}
+bool IsVacant(const EmptyBed& bed) { return bed.IsEmpty() && !bed.IsAiComing(); }
 
 }  // namespace
 
-void PatientBedManager::AddEmptyBed() { ++m_CountEmptyBed; }
+void PatientBedManager::AddEmptyBed() {
+  ++m_CountEmptyBed;
+  CheckFreeBadEmergency();
+}
+
+void PatientBedManager::AddToListMedicalStretcher(MedicalStretcherController& stretcher) {
+  m_MedicalStretcherControllers.push_back(&stretcher);
+  CheckFreeBadEmergency();
+}
+
+void PatientBedManager::CheckFreeBadEmergency() {
+  auto& waiting = m_MedicalStretcherControllers;
+  while (!waiting.empty() && IsEmptyBadOperation()) {
+    waiting.front()->ActivatePickUpPositionAfterDiagnoze(ActivitiesObjectEnum::Patient_Room_);
+    waiting.erase(waiting.begin());
+  }
+  for (MedicalStretcherController* stretcher : waiting) stretcher->ActivateEmptyBadLabel();
+}
 
 bool PatientBedManager::IsEmptyBadOperation() {
   if (m_CountEmptyBed <= 0) return false;

@@ -8,6 +8,7 @@
 namespace bedside {
 
 class EmptyBed;
+class MedicalStretcherController;
 
 class PatientBedManager : public SingletonBase<PatientBedManager> {
  public:
@@ -17,6 +18,9 @@ class PatientBedManager : public SingletonBase<PatientBedManager> {
   int m_CountEmptyBed = 0;
 
   void AddEmptyBed();
+  /// Its first aid is done. Stretchers are promised beds in the order in which they ask.
+  void AddToListMedicalStretcher(MedicalStretcherController& stretcher);
+  void CheckFreeBadEmergency();
   /// Promises a bed, if there is one to promise.
   bool IsEmptyBadOperation();
 
@@ -28,6 +32,8 @@ class PatientBedManager : public SingletonBase<PatientBedManager> {
 
  private:
   static EmptyBed* ReserveSouthernmost(const std::vector<EmptyBed*>& beds);
+
+  std::vector<MedicalStretcherController*> m_MedicalStretcherControllers;
 };
 
 }  // namespace bedside

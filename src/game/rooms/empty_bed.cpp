@@ -1,9 +1,9 @@
 #include "game/rooms/empty_bed.h"
 
 #include "engine/animation/animator.h"
+#include "game/items/rug_plane.h"
 #include "game/patients/patient.h"
 #include "game/patients/recipe_table.h"
-#include "game/items/rug_plane.h"
 #include "game/rooms/bed_manager.h"
 
 namespace bedside {
@@ -18,6 +18,8 @@ void EmptyBed::ActivateEmptyBed() {
   m_CanPlayerUseBed = true;
   Offer();
 }
+
+bool EmptyBed::IsEmpty() const { return IsObjectActivate() && !m_AiPatientActivitie->IsUsingEnvironment(); }
 
 void EmptyBed::Offer() {
   m_IsFreeBed = false;
@@ -47,16 +49,10 @@ void EmptyBed::FinishMovingIn(AiPatientController& patient) {
   if (m_Animator) m_Animator->SetTrigger("MoveInBedEnd");
 }
 
-void EmptyBed::ActivateRugPlane() {
-  m_RugPlane->SetLit(true);
-}
+void EmptyBed::ActivateRugPlane() { m_RugPlane->SetLit(true); }
 
-void EmptyBed::DiActivateRugPlane() {
-  m_RugPlane->SetLit(false);
-}
+void EmptyBed::DiActivateRugPlane() { m_RugPlane->SetLit(false); }
 
-void EmptyBed::ResetRugPlane() {
-  m_RugPlane->ResetRugPlane();
-}
+void EmptyBed::ResetRugPlane() { m_RugPlane->ResetRugPlane(); }
 
 }  // namespace bedside

@@ -29,7 +29,7 @@ class EmptyBed : public Component {
 
   /// Lifts a patient from a stretcher into the bed, and prescribes.
   void SetBedActivitieToAiCharacter(AiPatientController& patient);
-  /// After the cleaning; this alone ends a reservation.
+  /// After the cleaning; it also ends a reservation.
   void ActivateEmptyBed();
 
   void ActivateRugPlane();
@@ -41,6 +41,8 @@ class EmptyBed : public Component {
   /// True until the bed is first active.
   bool IsFreeBad() const { return m_IsFreeBed; }
   bool IsObjectActivate() const { return object().IsActive(); }
+  /// Active, and no patient is walking to it or being lifted in.
+  bool IsEmpty() const;
   Object* ReturnMovePosition() const { return m_AiMovePosition; }
   AiPatientActivitie& ReturnPacientActivitie() const { return *m_AiPatientActivitie; }
 

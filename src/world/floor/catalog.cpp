@@ -4,6 +4,7 @@
 #include "world/prefabs/boosts.h"
 #include "world/prefabs/doctor.h"
 #include "world/prefabs/doors.h"
+#include "world/prefabs/emergency.h"
 #include "world/prefabs/foundation.h"
 #include "world/prefabs/office.h"
 #include "world/prefabs/patients.h"
@@ -33,6 +34,7 @@ const Catalog& TheCatalog() {
     RegisterToilet(all);
     RegisterReception(all);
     RegisterStaff(all);
+    RegisterEmergency(all);
     RegisterIntro(all);
     RegisterProgression(all);
     RegisterRewards(all);

@@ -9,7 +9,9 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/theme.h"
 #include "game/currency/currency_dropper.h"
+#include "game/economy/reward_trigger.h"
 #include "game/effects/particle_relays.h"
+#include "game/emergency/stretcher_triggers.h"
 #include "game/guidance/draw_path.h"
 #include "game/guidance/intro.h"
 #include "game/guidance/spot_arrow.h"
@@ -33,10 +35,9 @@
 #include "game/player/throw_away.h"
 #include "game/progression/key.h"
 #include "game/progression/unlock_trigger.h"
-#include "game/economy/reward_trigger.h"
-#include "world/prefabs/boosts.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"
+#include "world/prefabs/boosts.h"
 #include "world/prefabs/parts.h"
 
 namespace bedside {
@@ -141,6 +142,8 @@ void AddPatientCare(PlayerController& doctor) {
   object.Add<CleanBed>(doctor).m_CleaningObject = &AddTool(doctor, "broom", "hand_r");
   object.Add<GiveMedicineToPacientAtBad>(doctor);
   object.Add<ToilerPaperDrop>(doctor);
+  object.Add<TakeMedicalStretcher>(doctor);
+  object.Add<TreatDiagnozeZonePatient>(doctor);
   object.Add<PatientReceptManager>();
   object.Add<ShowUI>(doctor);
 }

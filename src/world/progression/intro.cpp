@@ -18,16 +18,6 @@
 namespace bedside {
 namespace {
 
-/// The share of the route that is nearest to a point.
-float ShareNearest(const SplineFollower& route, Vec3 point) {
-  constexpr float kStep = 0.002f;
-  float best = 0;
-  for (float share = 0; share < 1; share += kStep) {
-    if (Distance(route.PositionAt(share), point) < Distance(route.PositionAt(best), point)) best = share;
-  }
-  return best;
-}
-
 Taxi& AddTaxi(Fixture& fixture) {
   std::vector<Vec3> route;
   for (const ContentNode& place : fixture["route"].Items()) route.push_back(ReadPlace(place));
@@ -40,7 +30,7 @@ Taxi& AddTaxi(Fixture& fixture) {
   taxi.m_SplineFollower = &car.Add<SplineFollower>(route);
   taxi.m_SplineFollower->SetShare(0);
   taxi.m_PlayerSpawnTransform = &fixture.root;
-  taxi.m_PlayerSpawnPosition = ShareNearest(*taxi.m_SplineFollower, fixture.root.Position());
+  taxi.m_PlayerSpawnPosition = taxi.m_SplineFollower->ShareNearest(fixture.root.Position());
   car.SetActive(false);
   return taxi;
 }

@@ -1,5 +1,6 @@
 #include "world/progression/progression.h"
 
+#include "game/emergency/emergency_tutorial.h"
 #include "game/foundation/game_manager.h"
 #include "game/guidance/help_button.h"
 #include "game/progression/area_lock.h"
@@ -88,6 +89,7 @@ void LinkFixture(Floor& floor, Entry& entry) {
   entry.node.CheckKeys({entry.subject.Key(), "id", "after"});
   entry.object = &dynamic_cast<Component&>(floor.Link<IUnlock>(entry.subject)).object();
   entry.tag = tag;
+  if (const auto* lesson = entry.object->Get<EmergencyTutorialManager>()) entry.reveals = {lesson->m_UnlockObject};
 }
 
 using Builder = void (*)(Floor&, Entry&);

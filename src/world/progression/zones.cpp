@@ -31,7 +31,8 @@ void ChooseLabel(Floor& floor, const Entry& entry, PurchaseZone& zone, const Obj
   ContentNode kind = entry.node["label"];
   for (const Fixture& fixture : floor.Fixtures()) {
     if (kind || &fixture.root != &sold || entry.node.Has("picture")) continue;
-    kind = labels[fixture.node.Has("item") ? fixture.prefab + " " + fixture["item"].As<std::string>() : fixture.prefab];
+    const ContentNode variant = fixture[fixture.node.Has("type") ? "type" : "item"];
+    kind = labels[variant ? fixture.prefab + " " + variant.As<std::string>() : fixture.prefab];
   }
   if (kind) {
     zone.m_LabenEnum = ReadLabelKind(kind);

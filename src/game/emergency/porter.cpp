@@ -1,0 +1,136 @@
+#include "game/emergency/porter.h"
+
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
+#include "game/emergency/first_aid.h"
+#include "game/emergency/stretcher.h"
+#include "game/patients/activity_spot.h"
+#include "game/patients/ai_mover.h"
+#include "game/rooms/bed_manager.h"
+#include "game/rooms/empty_bed.h"
+
+namespace bedside {
+namespace {
+
+using State = AiPatientReceiverController::AiPatientReceiverStates;
+
+constexpr float kArrivalRadius = 1;
+
+}  // namespace
+
+AiPatientReceiverPickUp* AiPatientReceiverPickUp::ReturnAiPatientReceiver() {
+  for (const MedicalStretcherController* stretcher : AiMedicalStretcherSpawner::Instance()->Stretchers()) {
+    if (!stretcher->IsPickUpOpen()) continue;
+    auto* side = stretcher->object().Get<AiPatientReceiverPickUp>();
+    if (!std::exchange(side->m_IsComingPickUPPatient, true)) return side;
+  }
+  return nullptr;
+}
+
+bool AiPatientReceiverPickUp::AiMedicalStretcherController(const Object& point, bool hurried) {
+  constexpr float kSpeed = 3, kHurriedSpeed = 4.5f;
+  stretcher.Agent().speed = hurried ? kHurriedSpeed : kSpeed;
+  stretcher.Agent().SetDestination(point.Position());
+  return Distance(object(), point) < kArrivalRadius;
+}
+
+AiPatientReceiverController::AiPatientReceiverController()
+    : Worker({.pace = Pace::EveryPhysicsStep,
+              .arrivalRadius = kArrivalRadius,
+              .scope = Scope::EMERGENCY_WORKER,
+              .global = kWalk,
+              .local = kWalk,
+              .saved = true,
+              .hireBurst = true}) {}
+
+void AiPatientReceiverController::EnableBuff() {
+  Worker::EnableBuff();
+  hurried_ = true;
+}
+
+void AiPatientReceiverController::DisableBuff() {
+  Worker::DisableBuff();
+  hurried_ = false;
+}
+
+void AiPatientReceiverController::Work() {
+  switch (m_AiPacientReceiverStates) {
+    case State::FindPatientEnvironment: return FindPacient();
+    case State::GotakePacient: return GoIntoPacientLocation();
+    case State::MoveInDiagnozeZone: return Stretcher().m_HealthStage.m_Health ? PushToBed() : PushToSlot();
+  }
+}
+
+std::string AiPatientReceiverController::Activity() const {
+  if (m_AiPacientReceiverStates == State::FindPatientEnvironment) return "waiting for a stretcher";
+  if (m_AiPacientReceiverStates == State::GotakePacient) return "fetching a stretcher";
+  if (Stretcher().m_HealthStage.m_Health) return m_EmptyBed ? "pushing to a bed" : "waiting for a bed";
+  return m_DiagnozeEmptyArea ? "pushing to a slot" : "waiting for a slot";
+}
+
+void AiPatientReceiverController::FindPacient() {
+  WalkHome();
+  m_PatientInMedicalStretcher = AiPatientReceiverPickUp::ReturnAiPatientReceiver();
+  if (!m_PatientInMedicalStretcher) return;
+  m_Target = &Stretcher().Handle();
+  m_AiPacientReceiverStates = State::GotakePacient;
+}
+
+void AiPatientReceiverController::GoIntoPacientLocation() {
+  if (!Stretcher().IsPickUpOpen()) return GiveUpStretcher();
+  if (!MovoToTarget()) return;
+  m_AiMover->m_NavMeshAgent->SetEnabled(false);
+  m_Animator->SetOverrides("push");
+  Stretcher().Grip(object(), MedicalStretcherController::Pusher::Porter);
+  m_AiPacientReceiverStates = State::MoveInDiagnozeZone;
+}
+
+void AiPatientReceiverController::PushToSlot() {
+  MedicalStretcherController& stretcher = Stretcher();
+  const MedicalStretcherType type = stretcher.m_HealthStage.m_MedicalStretcherType;
+  if (!m_DiagnozeEmptyArea || !m_DiagnozeEmptyArea->Takes(type)) {
+    m_DiagnozeEmptyArea = DiagnozeZoneManager::Instance()->ReturnActivateEmptyDiagnozeZone(type);
+  }
+  if (!PushTo(m_DiagnozeEmptyArea ? m_DiagnozeEmptyArea->m_MedicalStretcherMovePosition : nullptr)) return;
+  LetGo();
+  std::exchange(m_DiagnozeEmptyArea, nullptr)->ActivateDiagnozeZone(stretcher);
+}
+
+void AiPatientReceiverController::PushToBed() {
+  MedicalStretcherController& stretcher = Stretcher();
+  if (!m_EmptyBed || !m_EmptyBed->IsEmpty() || m_EmptyBed->m_PlayerUsingBed) {
+    // The old bed is given up only after the asking, or he would get the same one again.
+    PatientBedManager& beds = *PatientBedManager::Instance();
+    const bool newborn = stretcher.m_HealthStage.m_BedRequirement == ActivitiesObjectEnum::BornChildBed;
+    EmptyBed* old = std::exchange(m_EmptyBed, newborn ? beds.ReturnChildEmptyBed() : beds.ReturnEmptyBed());
+    if (old) old->AiComing(false);
+  }
+  if (!PushTo(m_EmptyBed && !m_EmptyBed->m_PlayerUsingBed ? m_EmptyBed->ReturnMovePosition() : nullptr)) return;
+  LetGo();
+  std::exchange(m_EmptyBed, nullptr)
+      ->SetBedActivitieToAiCharacter(*stretcher.m_AiPatientActivitie->ReturnAiController());
+  stretcher.ResetMedicalStretcher();
+}
+
+bool AiPatientReceiverController::PushTo(const Object* point) {
+  m_AiMover->UpdateAnimator(Stretcher().Agent().Velocity());
+  if (point && !Stretcher().IsGripping())
+    return m_PatientInMedicalStretcher->AiMedicalStretcherController(*point, hurried_);
+  Stretcher().Agent().ResetPath();
+  return false;
+}
+
+void AiPatientReceiverController::LetGo() {
+  Stretcher().DisableMedicalController();
+  m_AiMover->m_NavMeshAgent->SetEnabled(true);
+  m_Animator->SetOverrides("empty_handed");
+  GiveUpStretcher();
+}
+
+void AiPatientReceiverController::GiveUpStretcher() {
+  std::exchange(m_PatientInMedicalStretcher, nullptr)->m_IsComingPickUPPatient = false;
+  m_Target = nullptr;
+  m_AiPacientReceiverStates = State::FindPatientEnvironment;
+}
+
+}  // namespace bedside

@@ -1,0 +1,56 @@
+/// The porter, who does the doctor's stretcher work: from the ambulance to a slot, and from there to a bed.
+#pragma once
+
+#include "game/staff/worker.h"
+
+namespace bedside {
+
+class DiagnozeEmptyArea;
+class EmptyBed;
+class MedicalStretcherController;
+
+/// On a stretcher: the side of it that a porter uses.
+class AiPatientReceiverPickUp : public Component {
+ public:
+  explicit AiPatientReceiverPickUp(MedicalStretcherController& stretcher) : stretcher(stretcher) {}
+
+  MedicalStretcherController& stretcher;
+  bool m_IsComingPickUPPatient = false;
+
+  /// The first stretcher that waits and that no porter is coming for, now claimed; or null.
+  static AiPatientReceiverPickUp* ReturnAiPatientReceiver();
+  /// One step of pushing it to the point; true once it is there.
+  bool AiMedicalStretcherController(const Object& point, bool hurried);
+};
+
+class AiPatientReceiverController final : public Worker {
+ public:
+  enum class AiPatientReceiverStates { FindPatientEnvironment, GotakePacient, MoveInDiagnozeZone };
+
+  AiPatientReceiverController();
+
+  void EnableBuff() override;
+  void DisableBuff() override;
+
+ private:
+  void Work() override;
+  std::string Activity() const override;
+
+  void FindPacient();
+  void GoIntoPacientLocation();
+  void PushToSlot();
+  void PushToBed();
+  /// Waits while there is nowhere to go. True on arrival.
+  bool PushTo(const Object* point);
+  void LetGo();
+  void GiveUpStretcher();
+  MedicalStretcherController& Stretcher() const { return m_PatientInMedicalStretcher->stretcher; }
+
+  AiPatientReceiverStates m_AiPacientReceiverStates = AiPatientReceiverStates::FindPatientEnvironment;
+  AiPatientReceiverPickUp* m_PatientInMedicalStretcher = nullptr;
+  DiagnozeEmptyArea* m_DiagnozeEmptyArea = nullptr;
+  EmptyBed* m_EmptyBed = nullptr;
+  bool hurried_ = false;
+};
+
+}  // namespace bedside
