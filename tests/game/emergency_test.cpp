@@ -163,7 +163,7 @@ TEST_F(EmergencyTest, APatientGoesFromTheAmbulanceThroughFirstAidAndABedHome) {
   Take(stretcher);
 
   // Neither a slot of the other colour nor a bed will have him yet.
-  WalkTo(FixtureNamed("purple_1"));
+  ASSERT_TRUE(RunUntil([&] { return thumb.WalkTo(stretcher.object(), FixtureNamed("purple_1").Position()); }));
   ASSERT_TRUE(RunUntil([&] { return thumb.WalkTo(stretcher.object(), BedSide("bed_3").Position()); }));
   Run(2);
   ASSERT_EQ(Held(), &stretcher);
@@ -342,6 +342,32 @@ TEST_F(EmergencyTest, TheLessonLeadsAllTheWayAndSurvivesRestarts) {
   AwaitStretcher(false);
   EXPECT_EQ(lesson().State(), Default);
   EXPECT_TRUE(FixtureNamed("adrenaline").IsActive());
+}
+
+TEST_F(EmergencyTest, ADoctorWhoRacesThePorterAlwaysHasSomewhereToGoLongPlaythrough) {
+  Open();
+  Hire({"porter", "emergency_doctor", "nurse", "cleaner", "chemist", "storeman"});
+  int deliveries = 0;
+  for (const double end = Time::Now() + 1800; Time::Now() < end;) {
+    const auto& all = AiMedicalStretcherSpawner::Instance()->Stretchers();
+    const auto waiting = std::ranges::find_if(all, &Stretcher::IsPickUpOpen);
+    if (Stretcher* held = Held()) {
+      const auto push = [&] {
+        const Object* place = held->Destination();
+        if (place) thumb.WalkTo(held->object(), place->Position());
+        return !place || Held() != held;
+      };
+      ASSERT_TRUE(RunUntil(push, 20));
+      ASSERT_NE(Held(), held);
+      ++deliveries;
+    } else if (waiting != all.end()) {
+      thumb.WalkTo(Doctor(), (*waiting)->Handle().Position());
+    } else {
+      thumb.WalkTo(Doctor(), {13, 0, 5});
+    }
+    Step();
+  }
+  EXPECT_GT(deliveries, 30);
 }
 
 TEST_F(EmergencyTest, StaffKeepTheRoomGoingForAnHourLongPlaythrough) { ExpectSteadyWork(60); }

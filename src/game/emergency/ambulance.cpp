@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kAcceleration = 9;
 constexpr float kArrived = 0.02f;
+constexpr float kBayRadius = 2.5f;
 
 }  // namespace
 
@@ -152,7 +153,6 @@ Ambulance* AmbulanceCarManager::ReturnFreeAmbulance() const {
 }
 
 bool AmbulanceCarManager::IsBayClear() const {
-  constexpr float kBayRadius = 2.5f;
   return !FirstOf(AiMedicalStretcherSpawner::Instance()->Stretchers(), [this](const auto& stretcher) {
     return stretcher.object().IsActive() && Distance(stretcher.object(), object()) < kBayRadius;
   });
