@@ -8,6 +8,7 @@
 #include "game/hud/label_manager.h"
 #include "game/items/medicine.h"
 #include "game/items/pick_up_position.h"
+#include "game/items/rug_plane.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/patient.h"
 #include "game/rooms/bed_manager.h"
@@ -35,6 +36,7 @@ void DiagnozeArea::CheckForUpgrades() {
 
 void DiagnozeArea::ActivateDiagnozeArea(MedicalStretcherController& stretcher) {
   object().SetActive(true);
+  tween::PopIn(*m_RugPlane->object().Parent());
   stretcher_ = &stretcher;
   m_IsMedicineUsed = false;
   const auto needed =
@@ -66,6 +68,7 @@ void DiagnozeArea::TreatPatient(Medicine& medicine) {
       .SetEase(Ease::InOutSine)
       .OnComplete([this, &medicine] {
         medicine.OnMedicineReturnToPool();
+        tween::PopOut(*m_RugPlane->object().Parent());
         m_Props->SetModel(m_FirstAids[index].props);
         m_Props->object().SetActive(true);
         m_Animator->SetTrigger(m_FirstAids[index].trigger);
