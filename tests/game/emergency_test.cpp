@@ -331,6 +331,7 @@ TEST_F(EmergencyTest, TheLessonLeadsAllTheWayAndSurvivesRestarts) {
 
   lesson().ActivatePurchare(0, false);
   Run(1);
+  EXPECT_EQ(lesson().State(), MoveToBed);
   const auto& beds = PatientBedManager::Instance()->m_EmptyBedList;
   EXPECT_EQ(std::ranges::count(beds, true, &EmptyBed::IsAiComing), 1);
   EXPECT_EQ(std::ranges::count(beds, true, &EmptyBed::m_CanPlayerUseBed), 1);
