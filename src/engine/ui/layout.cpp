@@ -3,8 +3,39 @@
 #include "engine/core/time.h"
 
 namespace bedside::ui {
+namespace {
+
+void ArrangeInColumns(Layout& layout) {
+  const auto for_each_member = [&](auto visit) {
+    Vec2 corner(0);  // From the upper corner at the anchor, inward and down.
+    float width = 0;
+    for (const Object* child : layout.object().Children()) {
+      Widget* member = child->IsActiveSelf() ? child->Get<Widget>() : nullptr;
+      if (!member) continue;
+      if (corner.y > 0 && corner.y + member->size().y > layout.wrap_length) {
+        corner = {corner.x + width + layout.spacing, 0};
+        width = 0;
+      }
+      visit(*member, corner);
+      corner.y += member->size().y + layout.spacing;
+      width = std::max(width, member->size().x);
+    }
+  };
+
+  Vec2 extent(0);
+  for_each_member([&](const Widget& member, Vec2 corner) { extent = glm::max(extent, corner + member.size()); });
+  if (extent != layout.size()) layout.Resize(extent);
+  const auto from_corner = layout.placement().anchor_low.x > 0.5f ? TopRight : TopLeft;
+  for_each_member([&](Widget& member, Vec2 corner) {
+    const Placement placement = from_corner(corner, member.size());
+    if (placement != member.placement()) member.Place(placement);
+  });
+}
+
+}  // namespace
 
 void Layout::Arrange() {
+  if (wrap_length > 0) return ArrangeInColumns(*this);
   const int along = direction == Direction::Row ? 0 : 1, across = 1 - along;
   const auto for_each_member = [&](auto visit) {
     for (const Object* child : object().Children()) {

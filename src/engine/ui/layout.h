@@ -16,6 +16,8 @@ class Layout final : public Widget {
   Vec2 padding{0};
   /// Takes the size of its members and the padding. Anchored to an edge, it then grows away from that edge.
   bool hugs = true;
+  /// Above 0, a column that would grow longer goes on in another, on the side away from its anchor.
+  float wrap_length = 0;
 
   /// Happens by itself at the end of each frame.
   void Arrange();

@@ -64,6 +64,8 @@ constexpr Entry kCatalogue[] = {
     {&Sounds::machineWhirr, "machine_whirr", 0.2f, 0.3f, kVaried},
     {&Sounds::machineZap, "machine_zap", 0.18f, 0.2f, kVaried},
     {&Sounds::machineReady, "machine_ready", 0.35f, 0.3f},
+    {&Sounds::elevatorChime, "elevator_chime", 0.4f, 1},
+    {&Sounds::rushHour, "rush_hour", 0.4f, 1, kOnPanel},
 };
 
 /// Semitones up the pentatonic scale from C.

@@ -29,6 +29,7 @@ class Sounds {
       takeMedicalStretcher, needle, specialBandage, siren, cleaningBed, useKey, boxShake, click, sweep, starSpawn,
       starCount, starLevelUp, medicineSpawn;
   SoundEffect machinePour, machineThump, machineBubble, machineWhirr, machineZap, machineReady;
+  SoundEffect elevatorChime, rushHour;
 
   void SoundStateRefresh(bool isOn);
   void MusicStateRefresh(bool isOn);

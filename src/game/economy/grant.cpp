@@ -9,12 +9,18 @@ namespace bedside {
 void Grant(ParticleType currency, int amount, const CoinShower& shower) {
   constexpr int kCashPerCoin = 5, kOthersPerCoin = 2;
   constexpr int kMostCoinsDrawn = 10'000;
+  constexpr float kWidgetScatter = 2;
   Wallet().AddInstantSave(currency, amount);
 
   const int worth = currency == ParticleType::CASH ? kCashPerCoin : kOthersPerCoin;
   const int coins = std::min({amount / worth, shower.maxCoins, kMostCoinsDrawn});
   for (int coin = 0; coin < coins; ++coin) {
-    FlightOf(currency).SpawnCurrency(shower.from, -worth, true, static_cast<float>(coin) * Time::Delta());
+    const float delay = static_cast<float>(coin) * Time::Delta();
+    if (shower.fromWidget) {
+      FlightOf(currency).SpawnRewardCurrency(shower.fromWidget, -worth, true, delay, kWidgetScatter);
+    } else {
+      FlightOf(currency).SpawnCurrency(shower.from, -worth, true, delay);
+    }
   }
 }
 

@@ -8,7 +8,8 @@
 namespace bedside {
 
 struct CoinShower {
-  const Object* from = nullptr;  ///< A place in the world; null for the middle of the screen.
+  const Object* from = nullptr;        ///< A place in the world; null for the middle of the screen.
+  const Object* fromWidget = nullptr;  ///< In place of that, something on the screen.
   int maxCoins = std::numeric_limits<int>::max();
 };
 

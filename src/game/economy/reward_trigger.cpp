@@ -1,6 +1,7 @@
 #include "game/economy/reward_trigger.h"
 
 #include "game/economy/cash_bag.h"
+#include "game/economy/siren.h"
 #include "game/foundation/game_config.h"
 #include "game/progression/boost_manager.h"
 #include "game/progression/boost_spot.h"
@@ -14,6 +15,8 @@ SpetcialUpgradeObject* BoostOf(const Collider& other) {
   return TaggedAs<SpetcialUpgradeObject>(other, SpetcialUpgradeObject::kTag);
 }
 
+SirenaObject* SirenOf(const Collider& other) { return TaggedAs<SirenaObject>(other, SirenaObject::kTag); }
+
 SpetcialUpgradesManager& Boosts() { return *SpetcialUpgradesManager::Instance(); }
 
 bool BoostsUseWorldPanel() { return Config().SpetcialOfferWorldPanelActivate == 1; }
@@ -22,6 +25,7 @@ bool BoostsUseWorldPanel() { return Config().SpetcialOfferWorldPanelActivate == 
 
 void OpenVideoReward::OnTriggerEnter(Collider& other) {
   if (Reward* bag = BagOf(other)) bag->ActivateRewardButton();
+  if (SirenaObject* siren = SirenOf(other)) siren->ActivateWorldPanel();
   if (SpetcialUpgradeObject* spot = BoostOf(other)) {
     const SpetcialUpgradeType type = spot->ReturnSpetcialUpgradeType();
     if (BoostsUseWorldPanel()) {
@@ -42,6 +46,7 @@ void OpenVideoReward::OnTriggerStay(Collider& other) {
 
 void OpenVideoReward::OnTriggerExit(Collider& other) {
   if (Reward* bag = BagOf(other)) bag->DisableRewardButton();
+  if (SirenaObject* siren = SirenOf(other)) siren->DiActivateWorldPanel();
   if (BoostOf(other) && BoostsUseWorldPanel()) Boosts().DiActivateSpetcialWorldPanel();
 }
 

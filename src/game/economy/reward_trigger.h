@@ -1,4 +1,4 @@
-/// Opens the offer of whatever the doctor walks up to: a cash bag or a boost.
+/// Opens the offer of whatever the doctor walks up to: a cash bag, a boost or the siren.
 #pragma once
 
 #include "game/player/doctor_trigger.h"

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/currency/wallet.h"
+#include "game/economy/offline_earnings.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/haptic_feedback.h"
 #include "game/foundation/server_time.h"
@@ -10,6 +11,8 @@
 #include "game/guidance/intro.h"
 #include "game/hud/option_panel.h"
 #include "game/hud/ui_manager.h"
+#include "game/player/collect_money.h"
+#include "game/player/player_controller.h"
 #include "game/progression/medicine_entries.h"
 #include "game/progression/progression_manager.h"
 #include "game/progression/unlock_trigger.h"
@@ -34,6 +37,9 @@ void GameManager::OnCreate() {
 
 void GameManager::OnEnable() {
   Listen(OptionPanel::OnSave, &GameManager::Save);
+  Listen(UnclokArea::m_IntersticialActivation, &GameManager::ShowInterstitial);
+  Listen(CollectMoney::m_IntersticialActivation, &GameManager::ShowInterstitial);
+  Listen(PlayerController::m_IntersticialActivation, &GameManager::ShowInterstitial);
   Listen(UnclokArea::m_IncreaseHowMuchObjectCountUnlocked, &GameManager::IncreaseObjectUnlockedCount);
   Listen(GameProgressionManager::m_IncreaseObjectCountDebug, &GameManager::IncreaseObjectUnlockedCount);
   Listen(Taxi::m_EnableCharacterTutorial, [this](const Object&) { EnableTutorial(); });
@@ -57,6 +63,7 @@ void GameManager::OnFirstFrame() {
   if (IsStartedPackAvalableByLevel()) m_OnEnableStartedPackButton();
   if (m_IsFirstPlay) return BeginFirstPlay();
 
+  m_OfflineManager->ActivateOfflineManager();
   OfferHelpButton();
 }
 

@@ -9,9 +9,11 @@
 
 namespace bedside {
 
+class AdWarning;
 class DrawPath;
 class GameProgressionManager;
 class IUnlock;
+class OfflineManager;
 class OptionPanel;
 class SaveProgression;
 class UIManager;
@@ -27,6 +29,8 @@ class GameManager : public SingletonBase<GameManager>, public ISaveable {
   UIManager* m_UiManager = nullptr;
   SaveProgression* m_SaveProgression = nullptr;
   OptionPanel* m_OptionPanel = nullptr;
+  AdWarning* m_AdWarning = nullptr;
+  OfflineManager* m_OfflineManager = nullptr;
   GameProgressionManager* m_GameProgressionManager = nullptr;
   bool hasIntro = false;  ///< On the very first play, the floor's intro starts the progression.
 
@@ -64,6 +68,13 @@ class GameManager : public SingletonBase<GameManager>, public ISaveable {
   const ProgressionObject& ReturnLastProgression() const;
   const ProgressionObject& ReturnHelperButtonLastProgression() const;
 
+  /// By the partner platform, an offer or the developer. Rewarded ads stay.
+  bool AreAdsOff() const;
+  /// An offer has switched off interstitials, billboards and the banner for good.
+  void DisableAdsStartedPack();
+  /// Shows one if one may be shown now, usually after a countdown.
+  void ShowInterstitial(const std::string& placement);
+
   void EnableInterstitial();
   // Each flips its switch and saves.
   void IsAdShowDisable() { Flip(m_IsAdShowDisable); }
@@ -99,9 +110,12 @@ class GameManager : public SingletonBase<GameManager>, public ISaveable {
   void ActivatePatientSpawn();
   void BeginFirstPlay();
   void OfferHelpButton();
+  Routine CountDownToInterstitial(std::string placement);
+  Routine CloseAdWarning();
 
   DrawPath* m_DrawPath = nullptr;
   IUnlock* m_UnlockLastObject = nullptr;  ///< What the guide line last pointed at.
+  RoutineHandle InterstitialEnumarator;
   bool m_InterstitialAdWasEanble = false;
   bool m_IsDisableTutorial = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/io/preferences.h"
 #include "engine/ui/image.h"
 #include "game/foundation/game_config.h"
+#include "game/foundation/game_manager.h"
 #include "game/foundation/game_quality.h"
 #include "kit/partner/playvorn.h"
 #include "kit/tavrix.h"
@@ -68,7 +69,6 @@ void SceneLoader::OnFrame() {
 
   if (!remoteDone || progressScene <= kLoadedAbove) return;
   GameQuality::SetupQualitySettings();
-  Playvorn::ShowBanner();
   sceneLoading->allowActivation = true;
   loading = false;
 }
@@ -82,6 +82,8 @@ void SceneLoader::ShowProgress(float share) {
 void SceneLoader::FinishLoad(const std::string& name) {
   ShowProgress(1);
   Preferences::SetString(LAST_SCENE_KEY, name);
+  // Only now is it known whether an offer has switched the ads off.
+  if (const GameManager* game = GameManager::Existing(); !game || !game->AreAdsOff()) Playvorn::ShowBanner();
   tween::Kill(*bgCanvasGroup);
   tween::Fade(*bgCanvasGroup, 0, FADE_DURATION).SetDelay(kFadeOutDelay).OnComplete([this] {
     object().SetActive(false);

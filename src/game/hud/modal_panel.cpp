@@ -1,11 +1,30 @@
 #include "game/hud/modal_panel.h"
 
+#include "engine/core/input.h"
+#include "engine/ui/touch.h"
+#include "game/player/player_controller.h"
+
 namespace bedside {
 namespace {
 
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kSpringSeconds = 0.5f;
 constexpr float kSpringPeriod = 0.65f;
+
+struct OpenPanels {
+  std::vector<Ref<ui::Widget>> roots;
+};
+
+bool IsAnyPanelOpen() {
+  auto& roots = PerApp<OpenPanels>().roots;
+  std::erase_if(roots, [](const Ref<ui::Widget>& root) { return !root || !root->object().IsActiveSelf(); });
+  return !roots.empty();
+}
+
+bool IsDoctorHeld() {
+  const PlayerController* doctor = PlayerController::Existing();
+  return doctor && !doctor->IsMovementEnabled();
+}
 
 void EnableJoystick(bool enabled) {
   if (ui::Joystick* joystick = Find<ui::Joystick>()) joystick->SetEnabled(enabled);
@@ -20,6 +39,7 @@ ModalPanel::ModalPanel(ui::Widget& root, ui::Widget& background, ui::Widget& car
 
 void ModalPanel::Open() const {
   EnableJoystick(false);
+  if (!IsOpen()) PerApp<OpenPanels>().roots.emplace_back(root_);
   root_->SetActive(true);
   tween::Kill(*background_);
   background_->alpha = 0;
@@ -28,8 +48,15 @@ void ModalPanel::Open() const {
 }
 
 void ModalPanel::Close() const {
+  if (!IsOpen()) return;
   root_->SetActive(false);
-  EnableJoystick(true);
+  if (!IsAnyPanelOpen() && !IsDoctorHeld()) EnableJoystick(true);
+}
+
+bool IsScreenFree() {
+  const PlayerController* doctor = PlayerController::Existing();
+  if (doctor && doctor->State() == PlayerController::ControlllStates::Tutorial) return false;
+  return !IsAnyPanelOpen() && !IsDoctorHeld() && !ui::IsOverUi(Screen::Size() / 2.f);
 }
 
 }  // namespace bedside

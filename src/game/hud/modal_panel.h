@@ -14,7 +14,7 @@ class ModalPanel {
 
   /// Takes the joystick away, fades the background in and springs the card open.
   void Open() const;
-  /// Hides it at once and gives the joystick back.
+  /// Hides it at once, and gives the joystick back unless something else still has it.
   void Close() const;
   bool IsOpen() const { return root_->object().IsActiveSelf(); }
 
@@ -23,5 +23,8 @@ class ModalPanel {
   ui::Widget* background_ = nullptr;
   ui::Widget* card_ = nullptr;
 };
+
+/// No panel, ad, loading screen or scene of the intro is up: a panel may open by itself.
+bool IsScreenFree();
 
 }  // namespace bedside

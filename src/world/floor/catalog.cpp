@@ -4,12 +4,15 @@
 #include "world/prefabs/boosts.h"
 #include "world/prefabs/doctor.h"
 #include "world/prefabs/doors.h"
+#include "world/prefabs/elevator.h"
 #include "world/prefabs/emergency.h"
 #include "world/prefabs/foundation.h"
+#include "world/prefabs/offers.h"
 #include "world/prefabs/office.h"
 #include "world/prefabs/patients.h"
 #include "world/prefabs/reception.h"
 #include "world/prefabs/rewards.h"
+#include "world/prefabs/siren.h"
 #include "world/prefabs/staff.h"
 #include "world/prefabs/storage.h"
 #include "world/prefabs/toilet.h"
@@ -39,6 +42,9 @@ const Catalog& TheCatalog() {
     RegisterProgression(all);
     RegisterRewards(all);
     RegisterBoosts(all);
+    RegisterOffers(all);
+    RegisterElevator(all);
+    RegisterSiren(all);
     all.rules.push_back(CheckReachability);
     return all;
   }();

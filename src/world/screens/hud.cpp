@@ -16,7 +16,8 @@ namespace {
 constexpr Vec2 kCounterSize{132, 40};
 constexpr float kCounterPitch = 50;
 constexpr float kMargin = 12;
-constexpr float kSideButtonsTop = 186;
+// The side buttons begin below the settings and the counters, and stay out of the lower half.
+constexpr float kLeftButtonsTop = 102, kRightButtonsTop = 182, kSideButtonsBottom = ui::kReferenceSize.y / 2;
 
 template <class Spawner>
 ui::Counter AddCurrency(Floor& floor, Hud& hud, ParticleType currency, int row, const ui::Sprite& icon) {
@@ -83,8 +84,10 @@ void AddHud(Floor& floor) {
   Hud& hud = floor.AddManager<Hud>();
   hud.canvas = &ui::AddScreen("HUD", ui::order::kHud);
   hud.flyingIcons = &ui::AddScreen("Flying icons", ui::order::kFlyingIcons);
-  hud.left = &ui::AddColumn(hud.canvas, ui::TopLeft({kMargin, kSideButtonsTop}, {0, 0}), 14);
-  hud.right = &ui::AddColumn(hud.canvas, ui::TopRight({kMargin, kSideButtonsTop}, {0, 0}), 14);
+  hud.left = &ui::AddColumn(hud.canvas, ui::TopLeft({kMargin, kLeftButtonsTop}, {0, 0}), 14);
+  hud.right = &ui::AddColumn(hud.canvas, ui::TopRight({kMargin, kRightButtonsTop}, {0, 0}), 14);
+  hud.left->wrap_length = kSideButtonsBottom - kLeftButtonsTop;
+  hud.right->wrap_length = kSideButtonsBottom - kRightButtonsTop;
 
   const ui::Counter cash = AddCurrency<CashUISpawner>(floor, hud, ParticleType::CASH, 0, ui::kCashIcon);
   const ui::Counter tickets = AddCurrency<TicketUISpawner>(floor, hud, ParticleType::TICKETS, 1, ui::kTicketIcon);

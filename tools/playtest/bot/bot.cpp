@@ -44,7 +44,8 @@ void Bot::Act() {
   if (style_ == PlayStyle::Random) return Fumble();
   if (!doctor_) Arrive();
   if (!doctor_ || Time::Now() < busy_until_) return;
-  if (Service<StandIns>()->mediation.IsShowing() || AnswerPanels()) return;
+  if (Service<StandIns>()->mediation.IsShowing()) return thumb_.Lift();  // The ad has ended its touch.
+  if (AnswerPanels()) return;
   if (!doctor_->IsMovementEnabled() || doctor_->State() == PlayerController::ControlllStates::Tutorial) {
     return thumb_.Lift();
   }

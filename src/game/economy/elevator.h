@@ -1,0 +1,64 @@
+/// The elevator on the floor. Once the first floor is finished, stopping before it opens the list of floors.
+#pragma once
+
+#include "engine/core/singleton.h"
+
+namespace bedside {
+
+class ActivateElevatorUIButton;
+class Animator;
+class ElevatorPanel;
+class OfflineManager;
+class RugPlane;
+class SidebarButtons;
+
+/// Reports the doctor's coming and going.
+class ElevatorTrigger : public Component {
+ public:
+  Event<bool> onPlayerEnter;
+
+  void OnTriggerEnter(Collider& other) override { Report(other, true); }
+  void OnTriggerExit(Collider& other) override { Report(other, false); }
+
+ private:
+  void Report(const Collider& other, bool inside);
+
+  bool isPlayerInside = false;
+};
+
+class ElevatorController : public Component {
+ public:
+  int floorNumber = 1;
+  ElevatorPanel* elevatorPanel = nullptr;
+  ElevatorTrigger* elevatorTrigger = nullptr;  ///< Inactive, with its pad, until the elevator is in use.
+  OfflineManager* offline = nullptr;
+  SidebarButtons* sidebar = nullptr;
+  ActivateElevatorUIButton* hudButton = nullptr;
+  Animator* doors = nullptr;
+  RugPlane* pad = nullptr;
+  Object* barrier = nullptr;
+
+  bool IsInUse() const { return inUse_; }
+
+  void OnEnable() override;
+  void OnFrame() override;
+
+ private:
+  void ComeIntoUse();
+  void Greet(bool inside);
+
+  bool inUse_ = false;
+  bool hasEnteredElevator = false;
+};
+
+/// Where patients who come by elevator appear and leave.
+class ElevatorOutInPositions : public SingletonBase<ElevatorOutInPositions> {
+ public:
+  Object* m_OutMovePosition = nullptr;
+  Object* m_InMovePosition = nullptr;
+
+  Object* ReturnOutMovePosition() const { return m_OutMovePosition; }
+  Object* ReturnInMovePosition() const { return m_InMovePosition; }
+};
+
+}  // namespace bedside

@@ -1,0 +1,78 @@
+/// The five timed offers. The side bar shows the buttons of the first three; the other two keep their own windows.
+#pragma once
+
+#include "game/economy/offer_panel.h"
+#include "game/saving/saveable.h"
+
+namespace bedside {
+
+class SidebarButtons;
+
+class SidebarOffer : public OfferPanel {
+ public:
+  SidebarButtons* sidebar = nullptr;
+};
+
+class StartedPack final : public SidebarOffer {
+  Contents Price() const override;
+  void OnTaken() override;
+};
+
+class NoAdsPack final : public SidebarOffer {
+  void OnTaken() override;
+};
+
+class CashOfferPanel final : public SidebarOffer {
+  Contents Price() const override;
+  void OnTaken() override;
+};
+
+/// Opens after a long absence. Within its window it comes back at every start, taken or not.
+class WelcomeBackOffer final : public OfferPanel, public ISaveable {
+ public:
+  OfferButton* m_Button = nullptr;
+
+  void CheckIsPass2Days();
+
+  SaveState CaptureState() const override;
+  void RestoreState(const SaveState& state) override;
+
+  void OnFirstFrame() override { check_ = StartRoutine(CheckOnceTimeIsKnown()); }
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  Contents Price() const override;
+  void OnTaken() override { m_Button->Hide(); }
+  Routine CheckOnceTimeIsKnown();
+  Routine CheckAfterResume();
+
+  int m_GameLaunchTime = 0;  ///< The last start or resume.
+  int m_ButtonActivationTime = 0;
+  RoutineHandle check_;
+};
+
+/// Offered once on each floor but the first, from the first visit.
+class NewFloorOffer final : public OfferPanel, public ISaveable {
+ public:
+  int m_FloorIndex = 2;
+  OfferButton* m_Button = nullptr;
+  UITextTimer* m_PanelUITextTimer = nullptr;
+
+  void CheckCanAppearNewFloorOffer() { StartRoutine(Appear()); }
+
+  SaveState CaptureState() const override;
+  void RestoreState(const SaveState& state) override;
+
+  void OnFirstFrame() override { CheckCanAppearNewFloorOffer(); }
+
+ private:
+  Contents Price() const override;
+  void OnTaken() override;
+  Routine Appear();
+
+  int taken_ = 0;
+  int m_ButtonActivationTime = 0;
+  bool m_FirstTimeShowPanel = true;
+};
+
+}  // namespace bedside

@@ -1,0 +1,81 @@
+/// The money that each floor earns by itself, during play and while the game is closed: one record for all floors.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "game/saving/saveable.h"
+
+namespace bedside {
+
+class ClientPayMoney;
+class UnlockableItem;
+
+/// Floors are indexed from 0.
+class OfflineManager : public Component, public ISaveable {
+ public:
+  static constexpr int kNotEarning = -1;
+
+  struct MoneyAdd {
+    int m_MoneyEveryMin = 0;
+    float m_MoneyOfflineEveryMin = 0;
+    int m_MaxMoney = 1;
+  };
+
+  struct OfflineMoney {
+    bool m_SelectFloor = false;  ///< The floor that is being played.
+    int m_ProgressionLevel = kNotEarning;
+    int m_Money = 0;
+    float m_RewardMultiplaier = 1;
+    int m_OneMoneyValue = 1;
+    std::vector<MoneyAdd> m_MoneyLimits;  ///< By the number of finished levels.
+
+    bool IsEarning() const { return m_ProgressionLevel != kNotEarning; }
+    const MoneyAdd& Rates() const { return m_MoneyLimits[m_ProgressionLevel]; }
+    void SetLevel(int level);
+    void Earn(double amount);
+  };
+
+  std::vector<OfflineMoney> m_OfflineMoney;
+  std::vector<ClientPayMoney*> costumerTips;   ///< The piles on which this floor's money waits.
+  UnlockableItem* m_UnlockableItem = nullptr;  ///< This floor earns once it is unlocked.
+  Event<> m_ShowCanCollectMoneyButton;         ///< Some floor's money has changed.
+
+  /// Adds what the absence earned, as soon as the time is known, and lays this floor's money out as bills.
+  void ActivateOfflineManager() { StartRoutine(SettleAbsence()); }
+  void UpdateLevel(int _Level);
+  /// Any bill that is picked up counts against this floor's store.
+  void RemoveMoney(int _Money);
+  void RewardCollectFloorMoney(int _Index);
+
+  int ReturnRewardCost(int _Index) const;
+  int ReturnCost(int _Index) const { return m_OfflineMoney.at(_Index).m_Money; }
+  float ReturnProcentCollectedMoney(int _Index) const;
+  int ReturnLevel(int _Index) const { return m_OfflineMoney.at(std::max(_Index, 0)).m_ProgressionLevel; }
+  /// The floor below is finished; for the first floor, that floor itself.
+  bool IsUnlocked(int _Index) const;
+
+  /// Also stamps the moment from which the next absence counts.
+  void Save();
+  SaveState CaptureState() const override;
+  void RestoreState(const SaveState& state) override;
+
+  void OnEnable() override;
+  void OnFrame() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override { Save(); }
+
+ private:
+  bool IsSwitchedOn();
+  Routine SettleAbsence();
+  Routine LayOutBills(int count, int value);
+
+  int64_t m_QuitTime = 0;
+  float m_Time = 0;
+  bool m_IsActivate = false;
+  bool absenceSettled_ = false;
+  bool billsTaken_ = false;  ///< Since the last save.
+};
+
+}  // namespace bedside

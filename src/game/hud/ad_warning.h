@@ -1,0 +1,22 @@
+/// The countdown that announces an interstitial, and the bonus that it promises.
+#pragma once
+
+#include "engine/ui/theme.h"
+
+namespace bedside {
+
+class AdWarning : public Component {
+ public:
+  ui::Image* m_BackgroundSprite = nullptr;  ///< The pop-up itself; it is taller with a bonus.
+  Vec2 m_WhitBonus{0}, m_WhitoutBonus{0};   ///< Its two sizes.
+  ui::Text* m_InterstitialTimerText = nullptr;
+  ui::Image* m_ProgressBar = nullptr;
+  Object* m_BonusObject = nullptr;
+  ui::Text* m_BonusTextSum = nullptr;
+
+  void ActivateAdWarning();
+  void UpdateText(int seconds) { m_InterstitialTimerText->text = "AD IN " + std::to_string(seconds); }
+  void DisableAdWarning() { m_BackgroundSprite->SetActive(false); }
+};
+
+}  // namespace bedside

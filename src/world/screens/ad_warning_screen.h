@@ -1,0 +1,10 @@
+/// The layout of the countdown before an interstitial.
+#pragma once
+
+namespace bedside {
+
+class AdWarning;
+
+AdWarning& AddAdWarningScreen();
+
+}  // namespace bedside
