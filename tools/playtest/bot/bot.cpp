@@ -49,7 +49,7 @@ void Bot::Act() {
   if (!doctor_->IsMovementEnabled() || doctor_->State() == PlayerController::ControlllStates::Tutorial) {
     return thumb_.Lift();
   }
-  if (errand_ && !errand_->wanted()) errand_.reset();
+  if (errand_ && (!errand_->wanted() || doctor_->IsPushingStretcher() != (errand_->pushed != nullptr))) errand_.reset();
   if (!errand_ && Time::Now() >= next_choice_) Choose();
   errand_ ? Pursue() : thumb_.Lift();
 }
@@ -64,6 +64,7 @@ void Bot::Arrive() {
   surveys_.push_back(SurveyProgress());
   surveys_.push_back(SurveyCare());
   surveys_.push_back(SurveySupplies());
+  surveys_.push_back(SurveyEmergencies());
 }
 
 bool Bot::AnswerPanels() {
@@ -113,7 +114,7 @@ void Bot::Choose() {
     errand_ = *errand;
     walking_ = standing_ = 0;
     waiting_since_.erase({errand->place, errand->what});
-    if (Navigation::Mesh().CanReach(here, errand->place->Position(), kReachTolerance)) return;
+    if (errand->pushed || Navigation::Mesh().CanReach(here, errand->place->Position(), kReachTolerance)) return;
     GiveUp();
   }
   next_choice_ = now + kThinkSeconds;
@@ -122,7 +123,9 @@ void Bot::Choose() {
 void Bot::Pursue() {
   // Once there, being nudged a little is no reason to walk again.
   const float within = standing_ > 0 ? 2 * kNearEnough : kNearEnough;
-  (thumb_.WalkTo(doctor_->object(), errand_->place->Position(), within) ? standing_ : walking_) += Time::Delta();
+  (thumb_.WalkTo(errand_->pushed ? *errand_->pushed : doctor_->object(), errand_->place->Position(), within)
+       ? standing_
+       : walking_) += Time::Delta();
   if (standing_ > errand_->patience || walking_ > kLongestWalk) GiveUp();
 }
 

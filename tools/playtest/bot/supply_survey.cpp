@@ -2,6 +2,7 @@
 #include <map>
 
 #include "engine/physics/collider.h"
+#include "game/emergency/first_aid.h"
 #include "game/items/drop_zone.h"
 #include "game/items/medicine.h"
 #include "game/items/medicine_holder.h"
@@ -20,6 +21,7 @@
 namespace bedside {
 namespace {
 
+constexpr float kFirstAid = 9;
 constexpr float kPatient = 7;
 constexpr float kToilet = 4;
 constexpr float kEmptyShelf = 7;
@@ -80,6 +82,10 @@ class SupplySurvey final : public Survey {
   std::vector<Need> FindNeeds() const {
     std::vector<Need> needs;
     for (Treatment* treatment : treatments_()) AddPrescription(*treatment, needs);
+    for (DiagnozeArea* slot : first_aid_()) {
+      const auto missing = [slot] { return slot->NeedsMedicine() && !slot->m_IsAiDoctorTaked; };
+      needs.push_back({slot->ReturnNeededMedicineType(), slot->m_AiMovePosition, kFirstAid, missing});
+    }
     for (Toilet* toilet : toilets_()) {
       const auto missing = [toilet] { return toilet->IsNeededToiletPaper() && !toilet->ReturnIsComingNurse(); };
       needs.push_back({MedicineType::Toilet_Paper, &toilet->object(), kToilet, missing});
@@ -166,6 +172,7 @@ class SupplySurvey final : public Survey {
   /// They show only while he carries their kind.
   std::vector<MedicineDropIntoTable*> drop_zones_ = FindAll<MedicineDropIntoTable>(Search::IncludeInactive);
   Stock<Treatment> treatments_;
+  Stock<DiagnozeArea> first_aid_;
   Stock<Toilet> toilets_;
   Stock<MachineLine> lines_;
   Stock<ItemSource> sources_;

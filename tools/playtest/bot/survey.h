@@ -16,7 +16,8 @@ struct Errand {
   /// How much it matters. Among ordinary errands, a nearer or longer waiting one may win over a weightier one.
   float weight;
   std::function<bool()> wanted;
-  float patience = 4;  ///< Seconds of standing there before it is given up.
+  float patience = 4;              ///< Seconds of standing there before it is given up.
+  const Object* pushed = nullptr;  ///< What must get there, if not the doctor himself.
 
   /// Weights from here up are never weighed against distance.
   static constexpr float kUrgent = 1000;
@@ -56,5 +57,7 @@ std::unique_ptr<Survey> SurveyProgress();
 std::unique_ptr<Survey> SurveyCare();
 /// Making, fetching and handing over whatever anybody asks for.
 std::unique_ptr<Survey> SurveySupplies();
+/// Taking and pushing stretchers. It comes last: while he holds one, it strikes out all other errands.
+std::unique_ptr<Survey> SurveyEmergencies();
 
 }  // namespace bedside
