@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/io/preferences.h"
 #include "game/foundation/game_config.h"
+#include "game/patients/patient.h"
+#include "game/patients/patient_pool.h"
+#include "game/rooms/treatment.h"
 #include "platform/sqlite_preference_store.h"
 #include "platform/temporary_folder.h"
 
@@ -40,6 +44,14 @@ struct PlaythroughTest : ::testing::Test {
     WithSave([&] { EXPECT_EQ(SavedGame::Read().paid, due); });
   }
 
+  void ExpectAWellPacedFloor(const PlayReport& report) {
+    EXPECT_EQ(report.levels_done, 5);
+    EXPECT_GT(report.game_seconds, 45 * 60);
+    EXPECT_LT(report.game_seconds, 120 * 60);
+    EXPECT_LT(report.longest_wait_seconds, 4 * 60);
+    ExpectExactPayments(report.purchases);
+  }
+
   TemporaryFolder folder;
 };
 
@@ -53,6 +65,38 @@ TEST_F(PlaythroughTest, BeingDroppedEveryFewSecondsLosesAndDoublesNothing) {
   const PlayReport report = Play({.level = 1, .seed = 2, .fps = 30, .restart_every = 7});
   EXPECT_GT(report.restarts, 10);
   ExpectExactPayments(report.purchases);
+}
+
+TEST_F(PlaythroughTest, TheGroundFloorIsFinishedDespiteRestartsLongPlaythrough) {
+  ExpectAWellPacedFloor(Play({.floor = 1, .seed = 2, .fps = 30, .restart_every = 20}));
+}
+
+TEST_F(PlaythroughTest, TheGroundFloorIsFinishedAndThenRunsByItselfLongPlaythrough) {
+  constexpr double kSpan = 600, kLongestVisit = 400;
+  constexpr int kSpans = 6, kFewestHealsInASpan = 100;
+  struct VisitClock : Component {
+    void OnEnable() override { since = Time::Now(); }
+    double since = 0;
+  };
+  ExpectAWellPacedFloor(Play({.floor = 1}));
+
+  Playthrough run({.data_dir = folder.path(), .minutes = kSpans * kSpan / 60, .style = PlayStyle::Idle});
+  int healed = 0;
+  const Subscription counting = Treatment::OnPatientHealed.Subscribe([&] { ++healed; });
+  for (int span = 1; span <= kSpans; ++span) {
+    while (run.GameSeconds() < span * kSpan && run.Step()) {
+      if (!run.IsOnAFloor()) continue;
+      for (AiPatientController* patient : AiPatientCharacterSpawner::Instance()->Characters()) {
+        if (!patient->object().IsActive()) continue;
+        const VisitClock* clock = patient->object().Get<VisitClock>();
+        ASSERT_LT(Time::Now() - (clock ? *clock : patient->object().Add<VisitClock>()).since, kLongestVisit)
+            << run.Describe();
+      }
+    }
+    RecordProperty("healed_" + std::to_string(span), healed);
+    ASSERT_GE(std::exchange(healed, 0), kFewestHealsInASpan) << "span " << span << "\n" << run.Describe();
+  }
+  EXPECT_EQ(run.Finish().errors, 0);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "world/prefabs/patients.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.h"
 #include "engine/core/content_path.h"
 #include "engine/model/model.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/theme.h"
+#include "game/foundation/upgrade_controller.h"
 #include "game/patients/ai_mover.h"
 #include "game/patients/patient.h"
 #include "game/patients/patient_animation_events.h"
@@ -51,7 +54,8 @@ PacientSkinChange& AddLooks(Object& patient, const std::string& model, SkinType 
     look.m_MeshDesease = FindModel(model + "_ill");
     look.m_MeshAfterDiagnozeArea = FindModel(model + "_gown");
     look.m_MeshHealty = FindModel(model);
-    for (const ContentNode& prop : row["props"].Items()) look.Objects.push_back(&PropOf(patient, prop.As<std::string>()));
+    for (const ContentNode& prop : row["props"].Items())
+      look.Objects.push_back(&PropOf(patient, prop.As<std::string>()));
     look.m_AnimationOverrideControllerDesease = FindOverrides(row["gait"].Or("patient_ill"));
     look.m_AnimationOverrideControllerAfterDiagnoze = FindOverrides("patient_healthy");
   }
@@ -97,6 +101,20 @@ bool EndsWithItsEvent(const OverrideSet* animations) {
   return probe.CurrentClip().EventTime(kEndEvent).has_value();
 }
 
+/// A value card replaces the price, so one that starts anywhere else would make the first pick jump or even lower it.
+void CheckValueCards(Floor& floor) {
+  static const ContentNode firstAids = ContentNode::Load(ContentPath("tables/first_aid.yaml"));
+  const auto check = [&floor](MedicineType medicine, const ContentNode& price) {
+    for (const auto& card : floor.The<UpgradeController>().upgradesDatabase.upgradesDatabase) {
+      if (card.upgradeType != UpgradesDatabase::UpgradeType::INCREASE_MEDICINE_VALUE) continue;
+      floor.Require(card.upgradeMedicineType != medicine || card.initialValue == price.As<float>(), price,
+                    card.upgradeLabel + " starts from this price");
+    }
+  };
+  for (const ContentNode& price : Table()["prices"].Members()) check(MedicineOfKey(price), price);
+  for (const ContentNode& row : firstAids.Items()) check(ReadMedicineType(row["medicine"]), row["pay"]);
+}
+
 void CheckSpots(Floor& floor) {
   using enum ActivitiesObjectEnum;
   for (const Fixture& fixture : floor.Fixtures()) {
@@ -107,7 +125,7 @@ void CheckSpots(Floor& floor) {
       floor.Require(mayBeExtra || spot->m_EnvironmentType == AiPatientActivitie::EnvironmentType::MedicineActivities,
                     fixture.node, "only toilets, cafe seats and lobby seats are additional activities");
       floor.Require(EndsWithItsEvent(spot->m_OwnAnimations), fixture.node,
-                    std::string("the clip with which a patient gets up must raise ") + kEndEvent);
+                    fmt::format("the clip with which a patient gets up must raise {}", kEndEvent));
     }
   }
 }
@@ -152,6 +170,7 @@ AiPatientController& BuildPatient(const std::string& model) {
 void RegisterPatients(Catalog& catalog) {
   catalog.managers.push_back(AddManagers);
   catalog.rules.push_back(CheckSpots);
+  catalog.rules.push_back(CheckValueCards);
 }
 
 }  // namespace bedside

@@ -46,6 +46,7 @@ void Bot::Act() {
   if (!doctor_ || Time::Now() < busy_until_) return;
   if (Service<StandIns>()->mediation.IsShowing()) return thumb_.Lift();  // The ad has ended its touch.
   if (AnswerPanels()) return;
+  if (style_ == PlayStyle::Idle) return thumb_.Lift();
   if (!doctor_->IsMovementEnabled() || doctor_->State() == PlayerController::ControlllStates::Tutorial) {
     return thumb_.Lift();
   }

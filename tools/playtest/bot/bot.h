@@ -18,6 +18,7 @@ class Button;
 enum class PlayStyle {
   Plain,   ///< Declines every ad and offer.
   Eager,   ///< Takes them all.
+  Idle,    ///< Answers panels as Plain does, and leaves the work to the staff.
   Random,  ///< Taps and drags blindly.
 };
 
