@@ -12,13 +12,13 @@ namespace bedside {
 
 void StartGame(Application& app) {
   for (const std::filesystem::path& file : FloorFiles()) RegisterFloor(ContentNode::Load(file));
-  app.scenes.Register("Loading", [] {
+  app.scenes.Register(SceneLoader::kFirstScene, [] {
     AddPublisherKit();
     AddAudioManager();
     AddLoadingScreen();
     Object::Create("Loading controller").Add<LoadingController>();
   });
-  app.scenes.Open("Loading");
+  app.scenes.Open(SceneLoader::kFirstScene);
 }
 
 }  // namespace bedside

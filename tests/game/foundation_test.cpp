@@ -3,6 +3,8 @@
 #include "engine/graphics/quality.h"
 #include "engine/io/device.h"
 #include "engine/io/preferences.h"
+#include "game/audio/audio_manager.h"
+#include "game/audio/sounds.h"
 #include "game/currency/currency_flight.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/game_manager.h"
@@ -11,6 +13,7 @@
 #include "game/foundation/scene_loader.h"
 #include "game/foundation/upgrade_controller.h"
 #include "game/saving/persistent_data.h"
+#include "game/saving/saving_system.h"
 #include "support/game_test.h"
 
 namespace bedside {
@@ -44,6 +47,24 @@ TEST_F(FoundationTest, TheWalletAndTheSettingsSurviveAKill) {
   EXPECT_THAT(Preferences::GetString("GameManager"), HasSubstr(R"("IsSoundOn":"True","IsMusicOn":"False")"));
   EXPECT_EQ(Wallet().ReturnMoney(), 120);
   EXPECT_FALSE(GameManager::m_IsMusicOn);
+}
+
+TEST_F(FoundationTest, APanelMufflesTheFloorAndAReloadUnderItLeavesNothingBehind) {
+  Play();
+  Wallet().AddGem(3);
+  const Glide& cutOff = bedside::The::Sounds->mixer.behind_panels.low_pass;
+  EXPECT_EQ(cutOff.Value(), kOpenFilter);
+  ASSERT_TRUE(TapButton("Settings"));
+  Run(1.5);
+  EXPECT_EQ(cutOff.Value(), 1200);
+
+  const Ref<GameManager> before = GameManager::Instance();
+  AudioManager::Instance->StartRoutine(SavingSystem::ReloadScene());
+  Run(5);
+  EXPECT_FALSE(before);
+  EXPECT_EQ(cutOff.Value(), kOpenFilter);
+  EXPECT_EQ(Wallet().ReturnGem(), 3);
+  EXPECT_TRUE(TapButton("Settings"));
 }
 
 TEST_F(FoundationTest, CoinsInFlightAreNeitherLostNorPaidTwice) {

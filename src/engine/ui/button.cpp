@@ -4,36 +4,23 @@ namespace bedside::ui {
 
 void Button::OnTouchBegin(Vec2) {
   interrupted_ = false;
-  SetPressed(true);
+  pressed_ = true;
   on_down();
 }
 
 void Button::OnTouchMove(Vec2 point) {
   if (Covers(point) == pressed_) return;
-  SetPressed(!pressed_);
+  pressed_ = !pressed_;
   (pressed_ ? on_enter : on_exit)();
 }
 
 void Button::OnTouchEnd(bool lifted) {
   const bool clicked = lifted && pressed_ && !interrupted_;
-  SetPressed(false);
+  pressed_ = false;
   on_up();
   if (!clicked) return;
   on_any_tap(*this);
   Click();
-}
-
-void Button::SetPressed(bool pressed) {
-  constexpr float kDipSeconds = 0.06f, kSpringSeconds = 0.18f;
-  pressed_ = pressed;
-  squashing_.Kill();
-  // Set ahead, so that a click which kills all tweens does not leave the button dipped.
-  const float from = std::exchange(squash_, pressed ? pressed_scale : 1), to = squash_;
-  squashing_ = tween::Value(
-                   *this, [from] { return from; }, [this](float value) { squash_ = value; }, to,
-                   pressed ? kDipSeconds : kSpringSeconds)
-                   .SetEase(pressed ? Ease::OutQuad : Ease::OutBack)
-                   .SetRealTime();
 }
 
 void Toggle::SetOn(bool on) {

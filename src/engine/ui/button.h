@@ -1,4 +1,4 @@
-/// Buttons and toggles. Their children are their look; they dip while held and turn grey when not interactable.
+/// Buttons and toggles. Their children are their look; they turn grey when not interactable.
 #pragma once
 
 #include "engine/ui/widget.h"
@@ -14,7 +14,7 @@ class Button : public Widget {
   /// A thumb, and not code, is about to click some button.
   static inline Event<Button&> on_any_tap;
 
-  float pressed_scale = 0.92f;  ///< 1 for a button that something else animates.
+  float squash = 1;  ///< For its UIButtonScaleAnim.
 
   /// Clicks from code, whether or not a thumb could.
   virtual void Click() { on_click(); }
@@ -24,16 +24,12 @@ class Button : public Widget {
   void OnTouchMove(Vec2 point) override;
   void OnTouchEnd(bool lifted) override;
   void OnApplicationFocus(bool focused) override { interrupted_ |= !focused; }
-  float Squash() const override { return squash_; }
+  float Squash() const override { return squash; }
   bool LooksDisabled() const override { return !interactable; }
 
  private:
-  void SetPressed(bool pressed);
-
   bool pressed_ = false;
   bool interrupted_ = false;  ///< Losing the focus lifts the thumb, and that is no click.
-  float squash_ = 1;
-  Tween squashing_;
 };
 
 class Toggle final : public Button {

@@ -1,5 +1,7 @@
 #include "engine/ui/theme.h"
 
+#include "engine/ui/button_scale_anim.h"
+
 namespace bedside::ui {
 namespace {
 
@@ -92,7 +94,7 @@ Image& AddDimmer(Parent parent) {
 }
 
 Button& AddButton(Parent parent, std::string name, const Placement& placement, std::string caption, Color color) {
-  Button& button = Add<Button>(parent, std::move(name), placement);
+  Button& button = AddPressable(parent, std::move(name), placement);
   const float height = button.size().y, lip = LipFor(button);
   AddShape(button, "Face", Fill(), color,
            {.radius = std::min(height * 0.3f, 20.0f),
@@ -118,7 +120,7 @@ Text& CaptionOf(const Button& button) { return *button.object().FindChild("Capti
 
 Toggle& AddToggle(Parent parent, std::string name, const Placement& placement, bool on) {
   constexpr float kSlideSeconds = 0.15f;
-  Toggle& toggle = Add<Toggle>(parent, std::move(name), placement);
+  Toggle& toggle = AddPressable<Toggle>(parent, std::move(name), placement);
   toggle.SetOnWithoutNotify(on);
   const float height = toggle.size().y, travel = (toggle.size().x - height) / 2;
   Image& track = AddShape(toggle, "Face", Fill(0, 4, 0, 4), on ? kCash : kSteel, {.radius = kRound, .outline = kLine});

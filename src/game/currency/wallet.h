@@ -35,6 +35,8 @@ class SaveProgression : public Component, public ISaveable {
   /// Snaps the counter to the value.
   void UpdateText(ParticleType currency);
   void Reset(ParticleType currency);
+  /// Writes the counter to the HUD again, as it stands.
+  void Redraw(ParticleType currency) { Show(currency, BalanceOf(currency).shown); }
   int Spendable(ParticleType currency) const { return IsSettled(currency) ? Owned(currency) : 0; }
   int Owned(ParticleType currency) const { return BalanceOf(currency).value; }
   bool IsSettled(ParticleType currency) const { return BalanceOf(currency).shown == Owned(currency); }
@@ -45,6 +47,7 @@ class SaveProgression : public Component, public ISaveable {
   void AddMoneyText(int amount) { AddText(CASH, amount); }
   void UpdateMoneyText() { UpdateText(CASH); }
   void ResetMoney() { Reset(CASH); }
+  void MoneyTextUpdate() { Redraw(CASH); }
   int ReturnMoney() const { return Spendable(CASH); }
 
   void AddTicket(int amount) { Add(TICKETS, amount); }
@@ -53,6 +56,7 @@ class SaveProgression : public Component, public ISaveable {
   void AddTicketText(int amount) { AddText(TICKETS, amount); }
   void UpdateTicketText() { UpdateText(TICKETS); }
   void ResetTicket() { Reset(TICKETS); }
+  void TicketTextUpdate() { Redraw(TICKETS); }
   int ReturnTicket() const { return Spendable(TICKETS); }
 
   void AddGem(int amount) { Add(GEMS, amount); }
@@ -61,6 +65,7 @@ class SaveProgression : public Component, public ISaveable {
   void AddGemText(int amount) { AddText(GEMS, amount); }
   void UpdateGemText() { UpdateText(GEMS); }
   void ResetGem() { Reset(GEMS); }
+  void GemTicketTextUpdate() { Redraw(GEMS); }
   int ReturnGem() const { return Spendable(GEMS); }
 
   void Save();

@@ -5,6 +5,7 @@
 #include "game/economy/rush_hour.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/helper.h"
+#include "game/hud/loading_bar.h"
 #include "game/hud/text_timer.h"
 
 namespace bedside {
@@ -61,7 +62,7 @@ void EmergencyCallVisuals::SetupVisuals() {
 
   const int healed = call.GetPatientHealedCount(), goal = call.GetMaxPatientHealed();
   m_PeopleHealedCounText->text = fmt::format("{}/{}", healed, goal);
-  m_LoadingBar->fill = healed >= goal ? 1 : static_cast<float>(healed) / static_cast<float>(goal);
+  m_LoadingBar->SetLoadingBar(static_cast<float>(healed), static_cast<float>(goal));
 }
 
 void EmergencyCallVisuals::SetupSirenaBuffWatchAdd() {

@@ -9,6 +9,7 @@
 namespace bedside {
 
 class EmergencyCallPanel;
+class LoadingBar;
 class UITextTimer;
 
 struct MilestoneButton {
@@ -22,7 +23,7 @@ struct MilestoneButton {
 class EmergencyCallVisuals : public Component {
  public:
   EmergencyCallPanel* m_EmergencyCallPanel = nullptr;
-  ui::Image* m_LoadingBar = nullptr;
+  LoadingBar* m_LoadingBar = nullptr;
   ui::Text* m_PeopleHealedCounText = nullptr;
   std::vector<MilestoneButton> m_MilestoneButtonsList;
 

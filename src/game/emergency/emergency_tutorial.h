@@ -1,14 +1,12 @@
 /// The lesson that leads the first stretcher from the ambulance through first aid to a bed.
 #pragma once
 
+#include "game/emergency/lesson_steps.h"
 #include "game/progression/progression_step.h"
 
 namespace bedside {
 
-class EmptyBed;
-
-/// Each stage looks at the floor as it is, so a player who is ahead of the arrow is never asked to go back. Only the
-/// end is saved: after a restart it begins again, as the stretchers do.
+/// Only the end is saved: after a restart it begins again, as the stretchers do.
 class EmergencyTutorialManager final : public ProgressionStep {
  public:
   enum class TutorialStates {
@@ -36,16 +34,22 @@ class EmergencyTutorialManager final : public ProgressionStep {
   void ShowDone() override;
 
   Routine Teach();
-  /// Points at whatever `spot` gives in each frame, until `done`.
-  Routine Lead(TutorialStates state, std::function<const Object*()> spot, std::function<bool()> done);
+  /// Points at whatever `advance` gives in each frame, until the step is done.
+  template <class Step>
+  Routine Lead(TutorialStates state, Step& step, const Object* (Step::*advance)());
   void PointAt(const Object* spot);
-  /// Keeps a bed for the doctor's stretcher, and closes the others to him.
-  bool FoundBed();
   void EndLesson();
 
   TutorialStates m_TutorialState = TutorialStates::Default;
   const Object* pointsAt_ = nullptr;
-  EmptyBed* bed_ = nullptr;
+
+  TutorialPlayerMedicalStretcherAction docking_;
+  TutorialFirstEmergencyPick fetching_;
+  TutorialArrowEmergencyPick m_TutorialArrowEmergencyPick;
+  TutorialEmeregencyMoveToSpotPatient m_TutorialPatientMoveToSpot{docking_};
+  TutorialEmeregencyMoveToSpotPatient m_PurhcareAdrenalineTutorial{fetching_};
+  TutorialArrowPickPatientArrow m_TutorialArrowPickPatientArrow;
+  TutorialArrowEmergencyPatientRoom m_TutorialEmergencyPatientMoveToBed;
 };
 
 }  // namespace bedside

@@ -1,5 +1,5 @@
 /// The part of GameManager that decides whether, and how, an interstitial is shown.
-#include "game/economy/grant.h"
+#include "game/currency/wallet.h"
 #include "game/foundation/billboards.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/game_manager.h"
@@ -40,7 +40,10 @@ Routine GameManager::CountDownToInterstitial(std::string placement) {
 Routine GameManager::CloseAdWarning() {
   co_await RealSeconds(1);
   if (!InterstitialEnumarator.IsRunning()) m_AdWarning->DisableAdWarning();
-  if (Config().InterstitialBonusSum > 0) GrantCash(Config().InterstitialBonusSum);
+  if (Config().InterstitialBonusSum > 0) {
+    m_SaveProgression->AddMoneyInstantSave(Config().InterstitialBonusSum);
+    m_AdWarning->SpawnReward();
+  }
   if (IsStartedPackAvalableByLevel()) m_OnEnableStartedPackButton();
 }
 

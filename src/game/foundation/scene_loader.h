@@ -22,6 +22,7 @@ class SceneLoader : public Component {
  public:
   static constexpr const char* LAST_SCENE_KEY = "Last Scene Played";
   static constexpr const char* DEFAULT_SCENE = "1_Floor";
+  static constexpr const char* kFirstScene = "Loading";
   static inline Ref<SceneLoader> Instance;
 
   ui::Image* fillImage = nullptr;

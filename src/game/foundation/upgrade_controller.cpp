@@ -60,7 +60,7 @@ UpgradeController::Cards UpgradeController::GetRandomUpgrades() {
   Cards cards{};
   const size_t playersSlot = OnlyThePlayerDraws() ? 0 : Random::Range(0, static_cast<int>(cards.size()));
   for (size_t slot = 0; slot < cards.size(); ++slot) {
-    if (OnlyThePlayerDraws() || slot == playersSlot) cards[slot] = GetRandomGlobalUpgrade(excluded);
+    if (OnlyThePlayerDraws() || slot == playersSlot) cards[slot] = GetRandomUpgradeOfType(Scope::GLOBAL, excluded);
     if (!OnlyThePlayerDraws() && !cards[slot]) cards[slot] = GetRandomNonGlobalUpgrade(excluded);
     excluded.push_back(cards[slot]);
   }
@@ -68,24 +68,24 @@ UpgradeController::Cards UpgradeController::GetRandomUpgrades() {
 }
 
 std::vector<const UpgradeController::UpgradeInfo*> UpgradeController::LowestLevelled(
-    bool global, const Excluded& excludeList) const {
+    const std::function<bool(Scope)>& fits, const Excluded& excludeList) const {
   std::vector<const UpgradeInfo*> lowest;
   for (const UpgradeInfo& info : upgradeInfos) {
-    const bool isGlobal = info.upgradeData.upgradeScopeType == Scope::GLOBAL;
-    if (isGlobal != global || std::ranges::count(excludeList, &info) > 0) continue;
+    if (!fits(info.upgradeData.upgradeScopeType) || std::ranges::count(excludeList, &info) > 0) continue;
     if (!lowest.empty() && info.upgradeLevel < lowest[0]->upgradeLevel) lowest.clear();
     if (lowest.empty() || info.upgradeLevel == lowest[0]->upgradeLevel) lowest.push_back(&info);
   }
   return lowest;
 }
 
-const UpgradeController::UpgradeInfo* UpgradeController::GetRandomGlobalUpgrade(const Excluded& excludeList) const {
-  const auto candidates = LowestLevelled(true, excludeList);
+const UpgradeController::UpgradeInfo* UpgradeController::GetRandomUpgradeOfType(Scope type,
+                                                                                const Excluded& excludeList) const {
+  const auto candidates = LowestLevelled([type](Scope scope) { return scope == type; }, excludeList);
   return candidates.empty() ? nullptr : Random::Pick(candidates);
 }
 
 const UpgradeController::UpgradeInfo* UpgradeController::GetRandomNonGlobalUpgrade(const Excluded& excludeList) const {
-  const auto candidates = LowestLevelled(false, excludeList);
+  const auto candidates = LowestLevelled([](Scope scope) { return scope != Scope::GLOBAL; }, excludeList);
   if (!candidates.empty()) return candidates.front();
   return upgradeInfos.empty() ? nullptr : &upgradeInfos.front();
 }

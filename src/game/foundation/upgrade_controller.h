@@ -47,8 +47,9 @@ class UpgradeController : public SingletonBase<UpgradeController>, public ISavea
   const UpgradesDatabase& DatabaseInUse() const;
   UpgradeInfo* FindInfo(const std::string& label);
   void CompleteList();
-  std::vector<const UpgradeInfo*> LowestLevelled(bool global, const Excluded& excludeList) const;
-  const UpgradeInfo* GetRandomGlobalUpgrade(const Excluded& excludeList) const;
+  std::vector<const UpgradeInfo*> LowestLevelled(const std::function<bool(Scope)>& fits,
+                                                 const Excluded& excludeList) const;
+  const UpgradeInfo* GetRandomUpgradeOfType(Scope type, const Excluded& excludeList) const;
   const UpgradeInfo* GetRandomNonGlobalUpgrade(const Excluded& excludeList) const;
 
   std::vector<UpgradeInfo> upgradeInfos;

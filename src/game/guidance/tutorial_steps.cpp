@@ -24,8 +24,4 @@ bool TutorialPlayerHaveMedicine::IsReadyForTutorialActivation() {
   return m_PlayerTutorial->PlayerHaveThisMedicine(m_MedicineType);
 }
 
-bool TutorialPlayerMedicalStretcherAction::IsReadyForTutorialActivation() {
-  return m_PlayerTutorial->IsNavMeshDisable();
-}
-
 }  // namespace bedside

@@ -89,24 +89,4 @@ class TutorialPlayerHaveMedicine final : public Component, public Itutorial {
   bool IsActionDoneByPlayer() override { return m_PillMachine->IsActionDoneByPlayer(); }
 };
 
-/// From taking a stretcher until it fills a first-aid slot.
-class TutorialPlayerMedicalStretcherAction final : public Component, public Itutorial {
- public:
-  Object* m_DiagnozeEmptyArea = nullptr;
-  PlayerTutorial* m_PlayerTutorial = nullptr;
-
-  bool IsReadyForTutorialActivation() override;
-  bool IsActionDoneByPlayer() override { return !m_DiagnozeEmptyArea->IsActive(); }
-};
-
-/// From a patient lying in a first-aid slot until his medicine is picked up.
-class TutorialFirstEmergencyPick final : public Component, public Itutorial {
- public:
-  Itutorial* m_MedicinePickUpPosition = nullptr;
-  Object* m_DiagnozeArea = nullptr;
-
-  bool IsReadyForTutorialActivation() override { return m_DiagnozeArea->IsActive(); }
-  bool IsActionDoneByPlayer() override { return m_MedicinePickUpPosition->IsActionDoneByPlayer(); }
-};
-
 }  // namespace bedside

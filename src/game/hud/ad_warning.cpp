@@ -1,5 +1,7 @@
 #include "game/hud/ad_warning.h"
 
+#include "engine/core/time.h"
+#include "game/currency/currency_flight.h"
 #include "game/foundation/game_config.h"
 
 namespace bedside {
@@ -17,6 +19,13 @@ void AdWarning::ActivateAdWarning() {
   m_BackgroundSprite->Resize(bonus > 0 ? m_WhitBonus : m_WhitoutBonus);
   UpdateText(kFirstNumber);
   tween::PopIn(m_BackgroundSprite->object());
+}
+
+void AdWarning::SpawnReward() {
+  constexpr int kMostCoins = 10'000;  // The counter catches up with the rest when the last has landed.
+  for (int coin = 0; coin < std::min(Config().InterstitialBonusSum, kMostCoins); ++coin) {
+    CashUISpawner::Instance()->SpawnCurrency(nullptr, -1, true, static_cast<float>(coin) * Time::Delta());
+  }
 }
 
 }  // namespace bedside

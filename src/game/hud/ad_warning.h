@@ -17,6 +17,8 @@ class AdWarning : public Component {
   void ActivateAdWarning();
   void UpdateText(int seconds) { m_InterstitialTimerText->text = "AD IN " + std::to_string(seconds); }
   void DisableAdWarning() { m_BackgroundSprite->SetActive(false); }
+  /// Flies the bonus, which has been credited already, to the counter one by one.
+  void SpawnReward();
 };
 
 }  // namespace bedside

@@ -1,19 +1,18 @@
-/// A small bar that slides behind a window to show progress.
+/// A small bar that shows a count against its goal.
 #pragma once
 
-#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "game/foundation/helper.h"
 
 namespace bedside {
 
 class LoadingBar : public Component {
  public:
-  Object* m_LoadingBar = nullptr;
-  float m_HealthBarMaxXCordinate = 0.46f;  ///< Half the bar's travel.
+  ui::Image* m_LoadingBar = nullptr;  ///< Filled rather than slid, which keeps its ends round.
 
   void SetLoadingBar(float current, float max) {
     object().SetActive(true);
-    const float share = max > 0 ? current / max : 0;
-    m_LoadingBar->SetLocalPosition({m_HealthBarMaxXCordinate * (2 * share - 1), 0, 0});
+    m_LoadingBar->fill = current >= max ? 1 : Helper::Remap(current, 0, max, 0, 1);
   }
   void DisableLoadingBar() { object().SetActive(false); }
 };

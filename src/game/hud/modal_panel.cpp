@@ -2,6 +2,7 @@
 
 #include "engine/core/input.h"
 #include "engine/ui/touch.h"
+#include "game/audio/panel_muffle.h"
 #include "game/player/player_controller.h"
 
 namespace bedside {
@@ -35,6 +36,7 @@ void EnableJoystick(bool enabled) {
 ModalPanel::ModalPanel(ui::Widget& root, ui::Widget& background, ui::Widget& card)
     : root_(&root), background_(&background), card_(&card) {
   root.SetActive(false);
+  root.object().Add<PanelMuffle>();
 }
 
 void ModalPanel::Open() const {

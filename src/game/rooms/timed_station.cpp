@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "game/audio/sounds.h"
 #include "game/hud/label_manager.h"
 #include "game/hud/label_widgets.h"
 #include "game/items/rug_plane.h"
@@ -18,6 +19,8 @@ void TimedStation::ClientService(float amount) {
   const float needed = ServiceNeeded(amount);
   if (m_ClientServiceTime < needed) {
     m_CostumerServiceTimer->IncreaseTimerFillAmount(m_ClientServiceTime / needed);
+    // It ticks only under the player's own hands, an octave up as the bar fills.
+    if (m_Collider->IsEnabled()) The::Sounds->TimerSfx(1 + m_ClientServiceTime / needed);
     m_ClientServiceTime += rule_ == Rule::BySpeed ? amount : Time::Delta();
     return;
   }

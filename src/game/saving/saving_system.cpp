@@ -1,8 +1,10 @@
 #include "game/saving/saving_system.h"
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/io/preferences.h"
+#include "game/foundation/scene_loader.h"
 #include "game/saving/saveable_entity.h"
 
 namespace bedside {
@@ -12,7 +14,7 @@ void SavingSystem::CaptureState(const SaveableEntity& entity) const {
   Preferences::Save();
 }
 
-void SavingSystem::RestoreOneState(const SaveableEntity& entity) const {
+void SavingSystem::RestoreOneState(const SaveableEntity& entity) {
   const std::string& identifier = entity.GetUniqueIdentifier();
   if (!Preferences::HasKey(identifier)) return;
   try {
@@ -22,15 +24,23 @@ void SavingSystem::RestoreOneState(const SaveableEntity& entity) const {
   }
 }
 
-void SavingSystem::RestoreState() const {
+void SavingSystem::RestoreState() {
   for (const SaveableEntity* entity : FindAll<SaveableEntity>()) RestoreOneState(*entity);
 }
 
 void SavingSystem::CaptureAllStates() const {
   for (const SaveableEntity* entity : FindAll<SaveableEntity>()) {
-    CaptureState(*entity);
-    Log::Info("JSON: " + Preferences::GetString(entity->GetUniqueIdentifier()));
+    const std::string record = entity->CaptureState().Dump();
+    Preferences::SetString(entity->GetUniqueIdentifier(), record);
+    Log::Info("JSON: " + record);
   }
+  Preferences::Save();
+}
+
+Routine SavingSystem::ReloadScene() {
+  const auto load = App().scenes.LoadAsync(SceneLoader::kFirstScene);
+  while (!load->isDone) co_await NextFrame();
+  RestoreState();
 }
 
 }  // namespace bedside

@@ -4,6 +4,7 @@
 #include "engine/graphics/particle_emitter.h"
 #include "engine/model/model.h"
 #include "engine/physics/collider.h"
+#include "game/audio/animation_sound.h"
 #include "game/audio/sounds.h"
 #include "game/items/pick_up_position.h"
 #include "game/items/rug_plane.h"
@@ -126,9 +127,9 @@ void AddRecipeLine(Floor& floor, Fixture& fixture, const MachineParts& parts, Ma
 }
 
 void AddEffects(const MachineParts& parts, const ContentNode& effects) {
+  auto& relay = parts.body.Add<AnimationSound>();
   for (const auto& [event, sound] : kSoundEvents) {
-    parts.animator.On(event,
-                      [&body = parts.body, effect = sound] { ((*The::Sounds).*effect).Play3D(body.Position()); });
+    parts.animator.On(event, [&relay, effect = &((*The::Sounds).*sound)] { relay.Sfx3D(effect); });
   }
   for (const ContentNode& effect : effects.Members()) {
     effect.CheckKeys({"particles", "at"});

@@ -1,5 +1,7 @@
 #include "world/screens/card_draw_screen.h"
 
+#include "engine/ui/button_scale_anim.h"
+#include "game/audio/panel_muffle.h"
 #include "game/economy/card_draw.h"
 #include "game/economy/upgrade_card.h"
 #include "game/effects/rotations.h"
@@ -35,7 +37,8 @@ void AddTexts(UpgradeCard& card, ui::Widget& front) {
   ui::Image& values = ui::AddPlate(front, ui::AcrossBottom(19, 40, 9), ui::kInk.WithAlpha(0.8f), ui::kRound);
   const ui::Type value = ui::kHeading.Sized(20);
   card.currentValLabel = &ui::AddText(values, ui::Left({8, 0}, {52, 32}), "", value.Colored(ui::kWhite));
-  card.upgradeArrowIcon = &ui::AddIcon(values, ui::Center({-2, 0}, {18, 18}), ui::Sprite::Symbol("play_arrow"), ui::kSun);
+  card.upgradeArrowIcon =
+      &ui::AddIcon(values, ui::Center({-2, 0}, {18, 18}), ui::Sprite::Symbol("play_arrow"), ui::kSun);
   card.nextValLabel = &ui::AddText(values, ui::Right({8, 0}, {54, 32}), "", value.Colored(Color::Hex(0x8CF59A)));
   card.textOutlines = {card.upgradeNameLabel};
 }
@@ -55,7 +58,7 @@ UpgradeCard& AddUpgradeCard(ui::Widget& view, float x) {
   card.selectOutline = &ui::AddPlate(root, ui::Fill(-5), ui::kWhite, 33).object();
 
   card.face = &ui::Add(root, "Front");
-  ui::Button& button = ui::Add<ui::Button>(card.face, "Card");
+  ui::Button& button = ui::AddPressable(card.face, "Card");
   button.on_click.Add([&card] { card.SetCardCollected(); });
   card.cardBackground = &ui::AddCard(button, ui::Fill());
   card.cardBackground->blocks_touches = false;
@@ -95,6 +98,7 @@ GambleController& AddCardDrawScreen() {
   GambleController& draw = screen.object().Add<GambleController>();
   ui::Widget& view = ui::Add(screen, "View");
   view.SetActive(false);
+  view.object().Add<PanelMuffle>();
   draw.gambleBlock = &view.object();
   ui::Image& dimmer = ui::AddDimmer(view);
   dimmer.color.a = 1;

@@ -3,6 +3,7 @@
 #include "game/economy/emergency_call_panel.h"
 #include "game/economy/rush_hour.h"
 #include "game/economy/siren.h"
+#include "game/hud/loading_bar.h"
 #include "game/hud/text_timer.h"
 #include "game/hud/ui_animations.h"
 #include "world/screens/celebration.h"
@@ -23,7 +24,8 @@ void AddProgress(EmergencyCallVisuals& visuals, ui::Image& card) {
   ui::AddText(banner, ui::Fill(126, 10, 14, 58), "Heal patients before time runs out and win cash!",
               ui::kBody.Sized(21));
   const ui::Bar bar = ui::AddBar(banner, ui::BottomRight({16, 16}, {286, 38}));
-  visuals.m_LoadingBar = bar.fill;
+  visuals.m_LoadingBar = &bar.fill->object().Parent()->Add<LoadingBar>();
+  visuals.m_LoadingBar->m_LoadingBar = bar.fill;
   visuals.m_PeopleHealedCounText = bar.text;
 }
 

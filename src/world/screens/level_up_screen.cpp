@@ -1,5 +1,6 @@
 #include "world/screens/level_up_screen.h"
 
+#include "game/audio/panel_muffle.h"
 #include "game/effects/rotations.h"
 #include "game/hud/label_widgets.h"
 #include "game/progression/level_up_panel.h"
@@ -75,6 +76,7 @@ LevelUpPanel& AddLevelUpScreen(bool hasFloorAbove) {
   ui::Widget& popup = ui::Add(screen, "Popup", ui::Center({0, -20}, {0, 0}));
   (panel.m_Background = &dimmer.object())->SetActive(false);
   (panel.m_LevelUpPopUp = &popup.object())->SetActive(false);
+  popup.object().Add<PanelMuffle>();
   AddMedal(panel, popup);
   AddPrizes(panel, popup);
   AddButtons(panel, popup);

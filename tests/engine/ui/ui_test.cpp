@@ -92,6 +92,23 @@ TEST_F(UiTest, AButtonClicksOnlyWhenLiftedOnItWhileItStillAnswers) {
   EXPECT_THAT(clicks, ElementsAre("Buy"));
 }
 
+TEST_F(UiTest, AButtonIsDippedOnlyWhileTheThumbIsOnIt) {
+  Button& button = AddButton(screen, "Buy", Sized(200, 60));
+  const Vec2 on = button.ScreenPosition(), off = on + Vec2(0, 200);
+  const auto scaleAt = [&](Vec2 thumb) {
+    Press(thumb);
+    Run(0.2);
+    return button.Squash();
+  };
+  EXPECT_FLOAT_EQ(scaleAt(on), 0.9f);
+  EXPECT_FLOAT_EQ(scaleAt(off), 1);
+  EXPECT_FLOAT_EQ(scaleAt(on), 0.9f);
+  button.SetActive(false);
+  Release();
+  button.SetActive(true);
+  EXPECT_FLOAT_EQ(button.Squash(), 1) << "it was hidden under the thumb";
+}
+
 TEST_F(UiTest, AWorldButtonComesBeforeTheJoystickAndAfterAPanel) {
   AddGameCamera(Object::Create("Rig"));
   Object& label = Object::Create("Room").AddChild("Label", {2, 1, 3}, 135);
