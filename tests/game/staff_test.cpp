@@ -19,6 +19,7 @@
 #include "game/machines/recipe_machine.h"
 #include "game/patients/patient.h"
 #include "game/patients/patient_pool.h"
+#include "game/patients/recipe_table.h"
 #include "game/player/player_controller.h"
 #include "game/rooms/cleaning_spot.h"
 #include "game/rooms/office.h"
@@ -360,6 +361,11 @@ void StaffTest::RunHospital(int spans, const std::function<void()>& meanwhile) {
     void OnEnable() override { since = Time::Now(); }
     double since = 0;
   };
+  // The game's office never prescribes these by themselves, and this floor has no ambulance to bring a ward's recipes.
+  for (const MedicineType upgraded : {Upgraded_Pill, Upgraded_Syrup}) {
+    The<DoctorDiagnozeManager>().m_Recep->m_PacientTreatmentRecept.push_back(
+        {{{upgraded, 1}}, DeseasesType::Simple, 4});
+  }
   const auto done = std::make_shared<std::map<std::string, int>>();
   for (Treatment* place : FindAll<Treatment>(Search::IncludeInactive)) {
     place->m_HealthyPacient.Add([done](AiPatientController& patient) {
