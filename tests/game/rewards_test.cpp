@@ -173,7 +173,7 @@ TEST_F(RewardsTest, ALevelUpAndADrawAtOnceTakeTurnsAndLeaveTheDoctorFreeWithHisK
 /// Each moment, in seconds after the last zone is bought, is a test of its own since it needs a fresh install.
 struct KillDuringLevelUpTest : RewardsTest, testing::WithParamInterface<double> {};
 
-TEST_P(KillDuringLevelUpTest, KeepsTheKeyAndPaysOnceAtMost) {
+TEST_P(KillDuringLevelUpTest, KeepsTheKeyAndPaysOnce) {
   PlayAt(2);
   ASSERT_TRUE(RunUntil([&] { return thumb.WalkTo(Doctor(), kLastZone), The<GameManager>().m_HowMuchObjectUnlocked > 2; }));
   thumb.Lift();
@@ -182,8 +182,21 @@ TEST_P(KillDuringLevelUpTest, KeepsTheKeyAndPaysOnceAtMost) {
   DropAndRestart();
   EXPECT_FALSE(RunUntil(collect, 8));
   EXPECT_TRUE(The<Key>().IsKeyActivate());
-  EXPECT_LE(Cash(), kSmallestBag);
+  EXPECT_EQ(Cash(), kSmallestBag);
   EXPECT_TRUE(CanMove());
+}
+
+TEST_P(KillDuringLevelUpTest, KeepsTheFreeCardAndGivesItOnce) {
+  PlayAt(6);  // The next unlock is a player level.
+  ASSERT_TRUE(RunUntil([&] { return thumb.WalkTo(Doctor(), kLastZone), The<GameManager>().m_HowMuchObjectUnlocked > 6; }));
+  thumb.Lift();
+  const auto answer = [&] { return (void)(TapButton("Card") || TapButton("Close") || TapButton("Collect")), false; };
+  for (const double seconds : {GetParam(), 15., 5.}) {
+    EXPECT_FALSE(RunUntil(answer, seconds));
+    DropAndRestart();
+  }
+  EXPECT_EQ(UpgradeLevels(), 1);
+  EXPECT_EQ(Cash(), kSmallestBag);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, KillDuringLevelUpTest, testing::Values(0, 1.5, 3.3, 6));

@@ -22,7 +22,7 @@ Routine GambleController::OpenWhenFree() {
 
 void GambleController::Open() {
   const UpgradeController::Cards upgradeData = UpgradeController::Instance()->GetRandomUpgrades();
-  if (std::ranges::count(upgradeData, nullptr) > 0) return;
+  if (std::ranges::count(upgradeData, nullptr) > 0) return drawSettled();
 
   m_UpgradeIndex = 0;
   PutCardsAway();
@@ -66,7 +66,7 @@ void GambleController::IncreaseUpgradeLevel(UpgradeCard& upgradeCard) {
   constexpr int kPicksWhenSeparate = 2;
   hintDelay_.Kill();
   buttonDescription->SetActive(false);
-  ++m_UpgradeIndex;
+  if (++m_UpgradeIndex == 1) drawSettled();
 
   const bool noMore = Config().SeparateWorkersAndPlayerUpgrades == 1 && m_UpgradeIndex >= kPicksWhenSeparate;
   float turn = 0;

@@ -13,7 +13,7 @@ namespace ui {
 class Widget;
 }
 
-/// It saves nothing: a draw that is interrupted is gone.
+/// It saves nothing: the player's level remembers a draw that is owed.
 class GambleController : public SingletonBase<GambleController> {
  public:
   static constexpr size_t UPGRADES_COUNT = 3;
@@ -31,6 +31,7 @@ class GambleController : public SingletonBase<GambleController> {
   float showAnimDuration = 0.5f;
   float showUpgradeDuration = 0.5f;
   int m_LevelFloor = 1;
+  Event<> drawSettled;  ///< The free card has been picked, or there were too few cards for a draw.
 
   void ActivateGamblePopUp() { StartRoutine(OpenWhenFree()); }
   /// The card has just been collected.

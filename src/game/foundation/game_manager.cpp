@@ -13,6 +13,7 @@
 #include "game/hud/ui_manager.h"
 #include "game/player/collect_money.h"
 #include "game/player/player_controller.h"
+#include "game/progression/local_upgrades.h"
 #include "game/progression/medicine_entries.h"
 #include "game/progression/progression_manager.h"
 #include "game/progression/unlock_trigger.h"
@@ -46,6 +47,7 @@ void GameManager::OnEnable() {
   Listen(SaveProgression::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
   Listen(UnclokArea::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
   Listen(GameProgressionManager::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
+  Listen(LocalUpgradesManager::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
   Listen(IntriduceNewMedicine::m_IntriduceMedicine, &GameManager::IntriduceNewMedicineByType);
   Listen(IntriduceNewMedicine::m_IntriduceEmergencyMedicine, &GameManager::IntruduceNewEmergencyMedicine);
   Listen(IntriduceNewMedicine::m_IntriduceNewPatientAction, &GameManager::IntriduceNewPatient);
@@ -57,6 +59,7 @@ void GameManager::ActivatePatientSpawn() {
 
 void GameManager::OnFirstFrame() {
   ActivatePatientSpawn();
+  m_GameProgressionManager->LoadLocalUpgrades();
   m_GameProgressionManager->OverrideRemotePrices();
   After(kCountStarsDelay, [this] { m_GameProgressionManager->UpdateOnStartProgression(); });
   if (!m_IsFirstPlay || !hasIntro) After(kStartProgressionDelay, [this] { ActivateGameProgression(); });
@@ -106,7 +109,12 @@ const ProgressionObject& GameManager::ReturnHelperButtonLastProgression() const 
 
 void GameManager::DrawPurcharePath() {
   const ProgressionObject& target = ReturnLastProgression();
-  if (!m_DrawPath || m_DrawPath->IsTutorial() || !target.m_IUnlock) return;
+  if (!m_DrawPath || m_DrawPath->IsTutorial()) return;
+  if (const LocalUpgradesManager* station = m_GameProgressionManager->ReturnLocalUpgradeManager()) {
+    const bool allThatIsLeft = !target.IsOpen() && m_GameProgressionManager->IsLastLevelListProgressionObjectUnlocked();
+    if (m_UpgradeTask || allThatIsLeft) return DrawPathToStation(*station);
+  }
+  if (!target.m_IUnlock) return;
   if (m_UnlockLastObject && m_UnlockLastObject->IsUnlcokedArea()) m_DrawPath->DisableDrawPath();
   if (!target.IsOpen() || m_SaveProgression->ReturnMoney() < target.m_IUnlock->ReturnMoney()) {
     return m_DrawPath->DisableDrawPath();
@@ -117,6 +125,13 @@ void GameManager::DrawPurcharePath() {
   After(target.m_IUnlock->ReturnActivationDelayTime(), [this, awaited = target.m_IUnlock] {
     if (awaited->IsPurchareObjectActive()) DrawPurcharePath();
   });
+}
+
+void GameManager::DrawPathToStation(const LocalUpgradesManager& station) {
+  if (station.IsMaxUpgraded() || m_SaveProgression->ReturnMoney() < station.ReturnLessCostUpgradePrice()) {
+    return m_DrawPath->DisableDrawPath();
+  }
+  m_DrawPath->SetDestination(station.object());
 }
 
 bool GameManager::IsInterstitialAvalableByLevel() const {

@@ -13,6 +13,7 @@ class AdWarning;
 class DrawPath;
 class GameProgressionManager;
 class IUnlock;
+class LocalUpgradesManager;
 class OfflineManager;
 class OptionPanel;
 class SaveProgression;
@@ -110,6 +111,7 @@ class GameManager : public SingletonBase<GameManager>, public ISaveable {
   void ActivatePatientSpawn();
   void BeginFirstPlay();
   void OfferHelpButton();
+  void DrawPathToStation(const LocalUpgradesManager& station);
   Routine CountDownToInterstitial(std::string placement);
   Routine CloseAdWarning();
 

@@ -61,4 +61,10 @@ bool IsScreenFree() {
   return !IsAnyPanelOpen() && !IsDoctorHeld() && !ui::IsOverUi(Screen::Size() / 2.f);
 }
 
+Routine ScreenFreeAfterStart() {
+  constexpr float kRestoreSeconds = 1;
+  co_await Seconds(kRestoreSeconds);
+  while (!IsScreenFree()) co_await NextFrame();
+}
+
 }  // namespace bedside

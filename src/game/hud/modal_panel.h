@@ -1,6 +1,7 @@
 /// How every full-screen panel opens and closes.
 #pragma once
 
+#include "engine/core/routine.h"
 #include "engine/ui/theme.h"
 
 namespace bedside {
@@ -26,5 +27,7 @@ class ModalPanel {
 
 /// No panel, ad, loading screen or scene of the intro is up: a panel may open by itself.
 bool IsScreenFree();
+/// Begun on a floor's first frame, it ends once the floor has restored itself and the screen is free.
+Routine ScreenFreeAfterStart();
 
 }  // namespace bedside

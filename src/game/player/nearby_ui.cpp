@@ -3,6 +3,7 @@
 #include "game/foundation/game_config.h"
 #include "game/player/tags.h"
 #include "game/progression/area_lock.h"
+#include "game/progression/local_upgrades.h"
 #include "game/rooms/waiting_label.h"
 #include "game/staff/level_bars.h"
 
@@ -22,6 +23,12 @@ void ShowUI::OnTriggerEnter(Collider& other) {
   if (chair && chair->IsLabelActivate()) chair->ActivateLabel();
   if (auto* levels = WorkerLevelsAt(other)) levels->ActivateUIPanel();
   if (auto* lock = TaggedAs<ActivateLockUP>(other, tags::kLockSpot)) lock->ActivateLabel();
+  if (other.HasTag(LocalUpgradesManager::kTag)) m_PanelActivated = false;
+}
+
+void ShowUI::OnTriggerStay(Collider& other) {
+  auto* station = TaggedAs<LocalUpgradesManager>(other, LocalUpgradesManager::kTag);
+  if (station && IsStandingStill() && !std::exchange(m_PanelActivated, true)) station->ActivatePanel();
 }
 
 void ShowUI::OnTriggerExit(Collider& other) {

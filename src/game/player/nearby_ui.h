@@ -10,7 +10,11 @@ class ShowUI : public DoctorTrigger {
   using DoctorTrigger::DoctorTrigger;
 
   void OnTriggerEnter(Collider& other) override;
+  void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
+
+ private:
+  bool m_PanelActivated = false;  ///< This visit to an upgrade station has opened its panel.
 };
 
 }  // namespace bedside

@@ -9,6 +9,7 @@
 #include "game/foundation/ad_placements.h"
 #include "game/foundation/helper.h"
 #include "game/hud/label_widgets.h"
+#include "game/hud/modal_panel.h"
 #include "game/player/player_controller.h"
 #include "game/progression/progression_manager.h"
 
@@ -33,8 +34,20 @@ void Shrink(Object& object) {
 void LevelUpPanel::OnEnable() {
   Listen(GameProgressionManager::m_ActivateLevelUpPanel, [this](int level, bool giveKey) {
     m_GiveKey = giveKey;
+    owedLevel_ = level;
+    SaveOne(*this);
     StartRoutine(OpenWhenFree(level));
   });
+}
+
+void LevelUpPanel::OnFirstFrame() {
+  if (owedLevel_) StartRoutine(OpenOwed());
+}
+
+/// Without the key, which the floor gives back by itself.
+Routine LevelUpPanel::OpenOwed() {
+  co_await ScreenFreeAfterStart();
+  if (owedLevel_) ShowPopup(*owedLevel_);
 }
 
 Routine LevelUpPanel::OpenWhenFree(int level) {
@@ -133,11 +146,25 @@ void LevelUpPanel::Settle(int multiplier) {
   if (!m_IsPopupShown) return;
   HidePopup();
   GiveReward(multiplier);
+  owedLevel_.reset();
+  SaveOne(*this);
   if (m_GiveKey) After(kKeyDelay, [] { m_ActivateKey(); });
 }
 
 void LevelUpPanel::GiveReward(int multiplier) {
   GrantCash(SaturatedMoney(static_cast<double>(m_MoneyCount) * multiplier));
+}
+
+SaveState LevelUpPanel::CaptureState() const {
+  SaveState state;
+  if (owedLevel_) state.Set("owed_level", *owedLevel_);
+  return state;
+}
+
+void LevelUpPanel::RestoreState(const SaveState& state) {
+  int level = -1;
+  state.Read("owed_level", level);
+  if (level >= 0 && level < std::ssize(m_LevelUpDatabase.m_LevelUpData)) owedLevel_ = level;
 }
 
 }  // namespace bedside

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/ui/sprite.h"
 #include "game/economy/rewarded_ad.h"
+#include "game/saving/saveable.h"
 
 namespace bedside {
 
@@ -33,7 +35,8 @@ struct LevelUpDatabase {
   std::vector<LevelUpData> m_LevelUpData;  ///< By the index of the finished level.
 };
 
-class LevelUpPanel : public Component {
+/// A celebration whose cash was not collected is held again at the next start.
+class LevelUpPanel : public Component, public ISaveable {
  public:
   /// A tile that pops in with a sparkle.
   struct Tile {
@@ -72,10 +75,15 @@ class LevelUpPanel : public Component {
   void GiveRewardWatchAD();
   void GiveReward(int multiplier);
 
+  SaveState CaptureState() const override;
+  void RestoreState(const SaveState& state) override;
+
   void OnEnable() override;
+  void OnFirstFrame() override;
 
  private:
   Routine OpenWhenFree(int level);
+  Routine OpenOwed();
   void Fill(int level, const LevelUpDatabase::LevelUpData& data);
   void PlayEntrance();
   void PopTiles();
@@ -86,6 +94,7 @@ class LevelUpPanel : public Component {
   bool m_IsPopupShown = false;
   bool m_GiveKey = false;
   int m_MoneyCount = 0;
+  std::optional<int> owedLevel_;  ///< The finished level whose cash is still to be collected.
   RewardedAd ad_;
 };
 

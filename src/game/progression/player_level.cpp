@@ -5,6 +5,7 @@
 #include "game/economy/card_draw.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/game_manager.h"
+#include "game/hud/modal_panel.h"
 #include "game/progression/chores.h"
 #include "game/progression/purchase_zone.h"
 
@@ -41,12 +42,23 @@ void PlayerLevelManager::OnEnable() {
     Listen(*unlocked, &PlayerLevelManager::InstantIncreaseExp);
   }
   Listen(PlayerXpUiSpawner::IncreaseUIXpPlayer, &PlayerLevelManager::IncreasePlayerExp);
+  Listen(Find<GambleController>()->drawSettled, [this] {
+    drawnLevel_ = m_Level;
+    Save();
+  });
 }
 
 void PlayerLevelManager::OnFirstFrame() {
   m_Level = ReturnLevel(ReturnExp());
   m_ProgressBarExp = m_CurrentExp;
   ShowProgress();
+  if (!drawnLevel_ || !LevelsAreShown()) drawnLevel_ = m_Level;
+  StartRoutine(OpenOwedDraw());
+}
+
+Routine PlayerLevelManager::OpenOwedDraw() {
+  co_await ScreenFreeAfterStart();
+  if (drawnLevel_ < m_Level) GambleController::Instance()->ActivateGamblePopUp();
 }
 
 void PlayerLevelManager::InstantIncreaseExp() {
@@ -99,10 +111,16 @@ void PlayerLevelManager::ShowProgress() {
 }
 
 SaveState PlayerLevelManager::CaptureState() const {
-  return {{"list_Index_number", m_ListNumberIndex},
+  SaveState state{{"list_Index_number", m_ListNumberIndex},
           {"list_Index", m_ListIndex},
           {"level", m_Level},
           {"current_exp", m_CurrentExp}};
+  if (drawnLevel_) state.Set("drawn_level", *drawnLevel_);
+  return state;
+}
+
+void PlayerLevelManager::RestoreState(const SaveState& state) {
+  if (int level = 0; state.Read("drawn_level", level)) drawnLevel_ = level;
 }
 
 }  // namespace bedside

@@ -1,6 +1,7 @@
 /// The player's level. Every unlock gives experience, and every level a draw of upgrade cards.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/progression/icon_flight.h"
@@ -42,7 +43,7 @@ class PlayerXpUiSpawner final : public IconFlight {
   void OnEnable() override;
 };
 
-/// What it saves is only a record: at every start the level is worked out anew from the unlock counter.
+/// At every start the level is worked out anew from the unlock counter; of its record it reads only which draw was had.
 class PlayerLevelManager : public Component, public ISaveable {
  public:
   static constexpr int kExpPerUnlock = 5;
@@ -67,7 +68,7 @@ class PlayerLevelManager : public Component, public ISaveable {
 
   void Save() { SaveOne(*this); }
   SaveState CaptureState() const override;
-  void RestoreState(const SaveState&) override {}
+  void RestoreState(const SaveState& state) override;
 
   void OnEnable() override;
   void OnFirstFrame() override;
@@ -77,12 +78,14 @@ class PlayerLevelManager : public Component, public ISaveable {
   int Threshold() const { return m_ExpPerLevelList[m_ListIndex].m_ExpPerLevelList[m_ListNumberIndex]; }
   void MoveToNextEntry();
   void ShowProgress();
+  Routine OpenOwedDraw();
 
   int m_ListIndex = 0;        ///< The tier.
   int m_ListNumberIndex = 0;  ///< The place in it.
   int m_Level = 1;
   int m_CurrentExp = 0;
   int m_ProgressBarExp = 0;  ///< Follows m_CurrentExp as the icons land.
+  std::optional<int> drawnLevel_;  ///< The last level whose free card the player has had.
 };
 
 }  // namespace bedside

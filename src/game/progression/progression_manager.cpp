@@ -9,6 +9,7 @@
 #include "game/progression/area_lock.h"
 #include "game/progression/chores.h"
 #include "game/progression/key_room.h"
+#include "game/progression/local_upgrades.h"
 #include "game/progression/purchase_zone.h"
 #include "game/progression/star_flight.h"
 
@@ -24,6 +25,7 @@ void GameProgressionManager::OnEnable() {
            &PurchareArea::m_UnlockSecondPurchareAreas,
            &Box::m_UnlockSecondPurchareAreas,
            &TrashInRooms::m_UnlockSecondPurchareAreas,
+           &LocalUpgradesManager::m_UnlockSecondPurchareAreas,
            &UnlockRoom::m_UnlockSecondPurchareAreas,
            &TutorialArrow::m_UnlockSecondPurchareAreas,
            &EmergencyTutorialManager::m_UnlockSecondPurchareAreas,
@@ -33,6 +35,7 @@ void GameProgressionManager::OnEnable() {
     Listen(*completion, &GameProgressionManager::UnlockAreas);
   }
   Listen(PurchareArea::m_IncreaseStarCount, &GameProgressionManager::IncreaseStarCount);
+  Listen(LocalUpgradesManager::m_IncreaseStarCount, &GameProgressionManager::IncreaseStarCount);
   Listen(StartUiSpawner::IncreaseStars, &GameProgressionManager::IncreaseStars);
 }
 
@@ -42,6 +45,15 @@ void GameProgressionManager::RestoreState(const SaveState& state) {
   state.Read("StarCount", StarCount);
   m_Level = m_LevelIndex = std::clamp(level, 0, LevelCount());
   StarCountText = StarCount;
+}
+
+void GameProgressionManager::LoadLocalUpgrades() {
+  for (LocalUpgradesManager* station : m_LocalUpgradeManagers) station->LoadLocalUpgrade();
+}
+
+LocalUpgradesManager* GameProgressionManager::StationOf(int level) const {
+  const bool counts = LocalUpgradesManager::AreStarsCounted() && level >= 0 && level < std::ssize(m_LocalUpgradeManagers);
+  return counts ? m_LocalUpgradeManagers[level] : nullptr;
 }
 
 void GameProgressionManager::OverrideRemotePrices() {
@@ -201,13 +213,16 @@ int GameProgressionManager::ReturnStartNeedCollectSum(int levels) const {
     for (const ProgressLabel& label : m_ProgressionLevels[level].m_ProgressionLabel) {
       if (label.m_UnlockPurchareArea->OrGiveStarts()) stars += kStarsPerPurchase;
     }
+    if (const LocalUpgradesManager* station = StationOf(level)) stars += station->ReturnStarXpMaximum();
   }
   return stars;
 }
 
 int GameProgressionManager::ReturnCollectStarts() {
+  // A finished level counts in full, even if its station was switched off at the time.
   int stars = ReturnStartNeedCollectSum(m_LevelIndex);
   if (IsFloorFinished()) return stars;
+  if (const LocalUpgradesManager* station = StationOf(m_LevelIndex)) stars += station->ReturnCollectedStars();
   for (const ProgressLabel& label : CurrentLevel().m_ProgressionLabel) {
     if (!label.m_UnlockPurchareArea->OrGiveStarts()) continue;
     label.Unlock().ActivateRestoreData();

@@ -7,6 +7,8 @@
 
 namespace bedside {
 
+class LocalUpgradesManager;
+
 class GameProgressionManager : public Component, public ISaveable {
  public:
   static constexpr int kStarsPerPurchase = 5;
@@ -27,8 +29,10 @@ class GameProgressionManager : public Component, public ISaveable {
   int m_FloorIndex = 1;
   bool m_OverrideCost = true;
   std::vector<ProgressionLevels> m_ProgressionLevels;
+  std::vector<LocalUpgradesManager*> m_LocalUpgradeManagers;  ///< By level; a floor has all of them or none.
 
   // The start of a floor, in this order.
+  void LoadLocalUpgrades();
   void OverrideRemotePrices();
   void UpdateOnStartProgression();
   void OnStart() { UnlockAreasOnStart(); }
@@ -49,6 +53,8 @@ class GameProgressionManager : public Component, public ISaveable {
   void GiveKeyatStart(int finishedLevels);
   bool OrUnlock(const ProgressLabel& label) const;
   bool IsLastLevelListProgressionObjectUnlocked() const;
+  /// The current level's station; null if it has none, or needs no stars from it.
+  LocalUpgradesManager* ReturnLocalUpgradeManager() const { return StationOf(std::min(m_LevelIndex, LevelCount() - 1)); }
 
   const ProgressionObject& m_ReturnLastProgression() const { return m_LastDrawPathObject; }
   const ProgressionObject& m_ReturnLastHelperButtonObject() const { return m_LastHelpeButtonObject; }
@@ -73,6 +79,7 @@ class GameProgressionManager : public Component, public ISaveable {
   /// The current level, or the last once all are finished.
   const ProgressionLevels& CurrentLevel() const;
   void SetLevelIndex(int index);
+  LocalUpgradesManager* StationOf(int level) const;
 
   void UnlockAreasOnStart();
   void FinishLevel();

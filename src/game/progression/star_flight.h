@@ -3,6 +3,7 @@
 
 #include "game/audio/sounds.h"
 #include "game/progression/icon_flight.h"
+#include "game/progression/local_upgrades.h"
 #include "game/progression/purchase_zone.h"
 
 namespace bedside {
@@ -28,7 +29,10 @@ class StartUiSpawner final : public IconFlight {
   }
   void SpawnStarUI(const Object& place, float delay) { Launch(place, delay); }
 
-  void OnEnable() override { Listen(PurchareArea::m_GiveStars, &StartUiSpawner::GiveStars); }
+  void OnEnable() override {
+    Listen(PurchareArea::m_GiveStars, &StartUiSpawner::GiveStars);
+    Listen(LocalUpgradesManager::m_GiveStars, &StartUiSpawner::GiveStars);
+  }
 };
 
 }  // namespace bedside

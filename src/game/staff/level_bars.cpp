@@ -5,6 +5,15 @@
 
 namespace bedside {
 
+ui::Sprite IconOf(UpgradesDatabase::UpgradeType kind) {
+  switch (kind) {
+    case UpgradesDatabase::UpgradeType::INCREASE_CARRY_CAPACITY: return ui::Sprite::Model("cardboard_box");
+    case UpgradesDatabase::UpgradeType::INCREASE_WALKSPEED: return ui::Sprite::Emoji("👟");
+    case UpgradesDatabase::UpgradeType::INCREASE_CLEAN_SPEED: return ui::Sprite::Emoji("🧹");
+    default: return ui::Sprite::Emoji("⚡");
+  }
+}
+
 void LocalUpgradeShowBar::UpdateLevelText(int shownLevel) {
   m_LocalUpgradeLevelText->text = "LVL" + std::to_string(shownLevel);
 }

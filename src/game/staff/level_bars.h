@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/sprite.h"
 #include "game/foundation/upgrades_database.h"
 
 namespace bedside {
@@ -12,6 +13,8 @@ namespace bedside {
 namespace ui {
 class Text;
 }
+
+ui::Sprite IconOf(UpgradesDatabase::UpgradeType kind);
 
 class LocalUpgradeShowBar : public Component {
  public:

@@ -16,6 +16,7 @@
 #include "world/prefabs/staff.h"
 #include "world/prefabs/storage.h"
 #include "world/prefabs/toilet.h"
+#include "world/prefabs/upgrade_station.h"
 #include "world/prefabs/ward.h"
 #include "world/prefabs/ward_machines.h"
 #include "world/progression/intro.h"
@@ -41,6 +42,7 @@ const Catalog& TheCatalog() {
     RegisterIntro(all);
     RegisterProgression(all);
     RegisterRewards(all);
+    RegisterUpgradeStations(all);
     RegisterBoosts(all);
     RegisterOffers(all);
     RegisterElevator(all);

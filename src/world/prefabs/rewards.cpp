@@ -68,6 +68,7 @@ void AddDrawAndLevelUp(Floor& floor) {
   GambleController& draw = AddCardDrawScreen();
   draw.m_LevelFloor = floor.Number();
   LevelUpPanel& panel = AddLevelUpScreen(floor.Number() < std::ssize(FloorFiles()));
+  floor.MakeSaved(panel.object(), "LevelUpPanel");
   draw.levelUpPanel = panel.m_LevelUpPopUp;
   panel.m_GamblePopUp = draw.gambleBlock;
   floor.Last([&floor, &panel] { panel.m_LevelUpDatabase = ReadLevelUps(floor); });

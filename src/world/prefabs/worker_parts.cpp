@@ -27,15 +27,6 @@ constexpr Vec3 kOverHead{0, 1.85f, 0};
 constexpr Vec2 kBarSize{84, 24};
 constexpr float kBarMargin = 6;
 
-ui::Sprite IconOf(Worker::UpgradeType kind) {
-  switch (kind) {
-    case Worker::UpgradeType::INCREASE_CARRY_CAPACITY: return ui::Sprite::Model("cardboard_box");
-    case Worker::UpgradeType::INCREASE_WALKSPEED: return ui::Sprite::Emoji("👟");
-    case Worker::UpgradeType::INCREASE_CLEAN_SPEED: return ui::Sprite::Emoji("🧹");
-    default: return ui::Sprite::Emoji("⚡");
-  }
-}
-
 LocalUpgradeShowBar& AddLevelBar(ui::Layout& column, Worker::UpgradeType kind) {
   ui::Widget& row = ui::Add(column.object(), "Level bar", ui::Sized(kBarSize.x, kBarSize.y));
   ui::AddIcon(row, ui::Left({0, 0}, Vec2(kBarSize.y)), IconOf(kind));

@@ -34,7 +34,7 @@ struct Answer {
 };
 /// The first that can be reached is tapped.
 constexpr Answer kAnswers[] = {
-    {"Watch", true, 15},  {"Accept", true, 15},  {"Card", false, 5},    {"Collect", false, 2}, {"Buy", false, 0.3},
+    {"Watch", true, 15},  {"Accept", true, 15},  {"Card", false, 5},    {"Collect", false, 2}, {"Buy", false, 0.2},
     {"Ticket", true, 15}, {"Close", false, 0.5}, {" offer", true, 600}, {" event", true, 150},
 };
 

@@ -6,6 +6,7 @@
 #include "game/progression/chores.h"
 #include "game/progression/key.h"
 #include "game/progression/key_room.h"
+#include "game/progression/local_upgrades.h"
 #include "game/progression/purchase_zone.h"
 #include "game/rooms/money_pile.h"
 #include "playtest/bot/survey.h"
@@ -44,9 +45,9 @@ class ProgressSurvey final : public Survey {
     }
   }
 
-  /// Answers the cash that is missing for the cheapest zone; 0 when nothing is saved for.
+  /// Answers the cash that is missing for the cheapest zone, or with none on offer the next upgrade; 0 when nothing is saved for.
   int Buy(std::vector<Errand>& errands) const {
-    std::optional<int> least_missing;
+    std::optional<int> least_missing, least_upgrade;
     for (PurchaseZone* zone : zones_()) {
       const auto missing = [zone] { return zone->ReturnMoney() - Wallet().Owned(zone->Currency()); };
       const auto on_offer = [zone] { return zone->IsPurchareObjectActive() && !zone->IsUnlcokedArea(); };
@@ -56,7 +57,15 @@ class ProgressSurvey final : public Survey {
         least_missing = std::min(least_missing.value_or(missing()), missing());
       }
     }
-    return std::max(least_missing.value_or(0), 0);
+    for (LocalUpgradesManager* station : stations_()) {
+      if (station->Listed().empty()) continue;
+      // The bot does not scroll, so it saves for the top row.
+      const auto missing = [station] { return station->Listed().front()->upgradePrice - Wallet().Owned(ParticleType::CASH); };
+      const auto wanted = [=] { return !station->Listed().empty() && missing() <= 0; };
+      if (wanted()) errands.push_back({"upgrade", &station->object(), Errand::kUrgent, wanted});
+      least_upgrade = std::min(least_upgrade.value_or(missing()), missing());
+    }
+    return std::max(least_missing.value_or(least_upgrade.value_or(0)), 0);
   }
 
   void Collect(std::vector<Errand>& errands, int missing) const {
@@ -79,6 +88,7 @@ class ProgressSurvey final : public Survey {
   Stock<Chore> chores_;
   Stock<TutorialStep> steps_;
   Stock<PurchaseZone> zones_;
+  Stock<LocalUpgradesManager> stations_;
   Stock<ClientPayMoney> piles_;
 };
 

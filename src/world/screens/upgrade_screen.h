@@ -1,0 +1,10 @@
+/// The panel of the upgrade stations.
+#pragma once
+
+namespace bedside {
+
+class LocalUpgradePanel;
+
+LocalUpgradePanel& AddUpgradeScreen();
+
+}  // namespace bedside
