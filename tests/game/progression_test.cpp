@@ -135,6 +135,7 @@ TEST_F(ProgressionTest, ALevelIsPlayedInOrderAndItsKeyOpensTheNext) {
 
   Kill();
   EXPECT_TRUE(The<Key>().IsKeyActivate()) << "an unused key is given back";
+  ASSERT_TRUE(RunUntil([&] { return TapButton("Collect"); })) << "and so is the level's cash";
   EXPECT_TRUE(The<MedicineManager>().IsMedicine(MedicineType::Syrup));
   EXPECT_FALSE(Zone("bench").IsOnOffer());
   Do(The<ProgressionStep>("opens annex"));
