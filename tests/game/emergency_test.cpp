@@ -230,6 +230,16 @@ TEST_F(EmergencyTest, AnIntroducedPatientUsesUpNoPurpleSlot) {
   EXPECT_TRUE(GameManager::Instance()->m_SpawnFirstPatient);
 }
 
+TEST_F(EmergencyTest, NoStretcherIsSetDownWhileOneStandsInTheBay) {
+  Open();
+  Stretcher& first = AwaitStretcher(false);
+  Run(30);
+  EXPECT_EQ(AiMedicalStretcherSpawner::Instance()->Stretchers().size(), 1u);
+  Take(first);
+  Deliver(*first.Destination());
+  EXPECT_NE(&AwaitStretcher(false), &first);
+}
+
 TEST_F(EmergencyTest, DockingInAnotherSlotFreesTheOneThatWasKept) {
   Open({"purple_1", "purple_2"});
   Take(AwaitStretcher(false));

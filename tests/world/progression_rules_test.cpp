@@ -14,19 +14,24 @@ struct ProgressionRulesTest : AppTest {
 constexpr const char* kFloor = R"(floor: 1
 rooms:
   - {id: hall, area: [-8, -8, 8, 5], tiles: mint}
-  - {id: annex, area: [-8, 5, 8, 12], tiles: sky, locked: true}
-doorways: [{at: [0, 5], width: 2}]
+  - {id: annex, area: [-8, 5, 0, 12], tiles: sky, locked: true}
+  - {id: closet, area: [0, 5, 8, 12], tiles: sky}
+doorways: [{at: [-4, 5], width: 2}, {at: [0, 8], width: 2}]
 fixtures:
   - {id: doctor, prefab: doctor}
   - {id: sofa, prefab: prop, model: sofa, at: [3, 0]}
-  - {id: bench, prefab: prop, model: bench, at: [0, 8]}
+  - {id: bench, prefab: prop, model: bench, at: [-4, 8]}
   - {id: mixer, prefab: syrup_machine, at: [0, -4]}
+  - {id: bed, prefab: ward_bed, at: [-5, 2], active: false}
+  - {id: seat, prefab: lobby_seat, at: [4, 10], active: false}
+  - {id: slot, prefab: first_aid_slot, at: [5.5, 2], type: purple, active: false}
+  - {id: service, prefab: ambulance_service, at: [5, -6], route: [[48, -9], [-40, -9]], exit: [6, -7]}
 levels:
 )";
 
 TEST_F(ProgressionRulesTest, TablesThatWouldStallAreReported) {
   const std::pair<const char*, const char*> cases[] = {
-      {"- entries: [{buy: sofa, price: 7}]", "floor:12: the built-in price list must have 1001:7"},
+      {"- entries: [{buy: sofa, price: 7}]", "floor:17: the built-in price list must have 1001:7"},
       {"- entries: [{buy: sofa, price: 7}]", "patients come only after four unlocks"},
       {"- entries: [{buy: bench, price: 0}]", "cannot be reached when it is offered"},
       {"- entries: [{register: Syrup, list: simple}, {buy: mixer, price: 0}]", "Syrup can be neither made nor taken"},
@@ -37,6 +42,9 @@ TEST_F(ProgressionRulesTest, TablesThatWouldStallAreReported) {
       {"- entries: [{buy: sofa, price: 0}]\n- entries: [{buy: mixer, price: 0}]", "every level but the last has a key"},
       {"- entries: [{teach: feed, on: mixer, item: Pill}, {buy: mixer, price: 0}]", "not there yet"},
       {"- entries: [{buy: sofa, price: 0}]\n  gem_zones: [{buy: mixer, gems: 101, after: sofa}]", "more gems"},
+      {"- entries: [{buy: bed, price: 0}]", "a bed's first recipe needs Pill"},
+      {"- entries: [{buy: slot, price: 0}]", "a first-aid slot needs SpecialSyrup"},
+      {"- entries: [{buy: seat, at: [0, 2], price: 0}]", "cannot be reached yet"},
       {"- entries: [{buy: sofa, price: 0, after: throne}]", "exactly one entry \"throne\""},
   };
   for (const auto& [levels, breach] : cases) {

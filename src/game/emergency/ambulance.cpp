@@ -6,6 +6,7 @@
 #include "engine/navigation/spline_follower.h"
 #include "game/audio/sounds.h"
 #include "game/effects/drop_in.h"
+#include "game/emergency/bay_barrier.h"
 #include "game/emergency/first_aid.h"
 #include "game/emergency/stretcher.h"
 #include "game/foundation/game_manager.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr float kAcceleration = 9;
 constexpr float kArrived = 0.02f;
-constexpr float kBayRadius = 2.5f;
 
 }  // namespace
 
@@ -63,7 +63,7 @@ float Ambulance::RoomAhead() const {
 }
 
 void Ambulance::ActivateSpawnCostumer() {
-  if (!service_.IsBayClear()) return;
+  if (service_.barrier->IsDown()) return;
   // A patient who is being introduced comes on an orange stretcher, and so waits for an orange slot.
   const DiagnozeZoneManager& slots = *DiagnozeZoneManager::Instance();
   std::optional<MedicineType>& introduced = GameManager::Instance()->m_SpawnFirstPatient;
@@ -107,6 +107,7 @@ void Ambulance::UnParrentMedicalStretcher() {
       .Join(tween::Rotate(stretcher, bay.Rotation(), kHopSeconds))
       .OnComplete([this] {
         stretcher_->Park();
+        service_.barrier->ActivateAmbulanceStopCollider();
         stretcher_->ActivateEmergencySiren();
         stretcher_->ActivatePickUpPosition();
         m_AmbulanceStateController = AmbulanceStateController::Drive;
@@ -150,12 +151,6 @@ Routine AmbulanceCarManager::Dispatch() {
 
 Ambulance* AmbulanceCarManager::ReturnFreeAmbulance() const {
   return FirstOf(m_Ambulance, [](const Ambulance& car) { return car.IsAmbulanceFree(); });
-}
-
-bool AmbulanceCarManager::IsBayClear() const {
-  return !FirstOf(AiMedicalStretcherSpawner::Instance()->Stretchers(), [this](const auto& stretcher) {
-    return stretcher.object().IsActive() && Distance(stretcher.object(), object()) < kBayRadius;
-  });
 }
 
 void AmbulanceCarManager::OnFrame() {

@@ -13,6 +13,7 @@ namespace bedside {
 
 class AmbulanceCarManager;
 class Animator;
+class EmergencyPacientTakePlace;
 class MedicalStretcherController;
 class SplineFollower;
 
@@ -62,6 +63,7 @@ class AmbulanceCarManager : public Component, public IWorkerStats, public ISavea
   std::vector<Ambulance*> m_Ambulance;
   Ambulance* m_FirstTimeCars = nullptr;  ///< Drops into view at the purchase, and makes that one trip.
   Object* m_LeavePosition = nullptr;     ///< Where its patients go home.
+  EmergencyPacientTakePlace* barrier = nullptr;
   std::vector<MedicineType> m_PinkMedicineTypes, m_PurpleMedicineTypes;
 
   void Upgrade() override;
@@ -74,7 +76,6 @@ class AmbulanceCarManager : public Component, public IWorkerStats, public ISavea
   const std::vector<MedicineType>& ReturnNeededMedicineList(MedicalStretcherType type) const {
     return type == MedicalStretcherType::Purple ? m_PurpleMedicineTypes : m_PinkMedicineTypes;
   }
-  bool IsBayClear() const;
 
   SaveState CaptureState() const override { return {{"IsPurchared", m_IsPurcharedWorker}}; }
   void RestoreState(const SaveState& state) override { state.Read("IsPurchared", m_IsPurcharedWorker); }

@@ -6,6 +6,7 @@
 
 #include "engine/core/singleton.h"
 #include "game/emergency/stretcher_type.h"
+#include "game/guidance/tutorial_condition.h"
 #include "game/patients/prescription.h"
 
 namespace bedside {
@@ -64,12 +65,13 @@ class DiagnozeArea : public Component, public IUpgradeable {
 };
 
 /// The empty state of a slot: its object is active while the slot is bought and no stretcher is docked.
-class DiagnozeEmptyArea : public Component {
+class DiagnozeEmptyArea : public Component, public Itutorial {
  public:
   MedicalStretcherType m_MedicalStretcherType{};
   DiagnozeArea* m_DiagnozeArea = nullptr;
   Object* m_MedicalStretcherMovePosition = nullptr;
   Object* m_MedicalStretcherIcon = nullptr;  ///< Not under this object.
+  RugPlane* m_RugPlane = nullptr;
 
   /// A stretcher of that type could dock now.
   bool Takes(MedicalStretcherType type) const { return object().IsActive() && type == m_MedicalStretcherType; }
@@ -80,6 +82,10 @@ class DiagnozeEmptyArea : public Component {
   /// Neither occupied nor promised to a patient who has come by ambulance.
   bool ReturnIsEmptyZone() const { return m_IsEmptyZone; }
   void SetZoneState(bool free) { m_IsEmptyZone = free; }
+
+  /// A stretcher is docked.
+  bool IsActionDoneByPlayer() override { return !object().IsActiveSelf(); }
+  bool IsReadyForTutorialActivation() override { return true; }
 
   /// It was bought, or the floor has opened.
   void OnCreate() override { m_IsEmptyZone = true; }

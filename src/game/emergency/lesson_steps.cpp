@@ -63,9 +63,14 @@ bool TutorialFirstEmergencyPick::IsReadyForTutorialActivation() { return SlotInN
 bool TutorialFirstEmergencyPick::IsActionDoneByPlayer() { return !SlotInNeed() || CarriesMedicineFor(*SlotInNeed()); }
 const Object* TutorialFirstEmergencyPick::Spot() const { return StandFor(*SlotInNeed()); }
 
+bool FindMedicalStretcher::IsActionDoneByPlayer() { return Held() != nullptr; }
+const Object* FindMedicalStretcher::Spot() const { return WaitingHandle(false); }
+
+bool SpotDiagnozeTutorial::IsActionDoneByPlayer() { return OccupiedSlot() != nullptr; }
+
 const Object* TutorialArrowEmergencyPick::PickPatientTutorial() {
-  m_IsActionDone = Held() || OccupiedSlot();
-  return WaitingHandle(false);
+  m_IsActionDone = taken.IsActionDoneByPlayer() || docked.IsActionDoneByPlayer();
+  return taken.Spot();
 }
 
 const Object* TutorialEmeregencyMoveToSpotPatient::MoveToSpotPatient() {

@@ -33,9 +33,25 @@ struct TutorialFirstEmergencyPick final : EmergencyCondition {
   const Object* Spot() const override;
 };
 
+/// Until the doctor pushes a stretcher.
+struct FindMedicalStretcher final : EmergencyCondition {
+  bool IsReadyForTutorialActivation() override { return true; }
+  bool IsActionDoneByPlayer() override;
+  const Object* Spot() const override;
+};
+
+/// Until a patient lies in a first-aid slot, whoever brought him.
+struct SpotDiagnozeTutorial final : Itutorial {
+  bool IsReadyForTutorialActivation() override { return true; }
+  bool IsActionDoneByPlayer() override;
+};
+
 /// To the handle of the first stretcher.
 struct TutorialArrowEmergencyPick : EmergencyLessonStep {
   const Object* PickPatientTutorial();
+
+  FindMedicalStretcher taken;
+  SpotDiagnozeTutorial docked;
 };
 
 /// To wherever its condition is met.

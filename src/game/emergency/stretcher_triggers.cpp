@@ -24,6 +24,12 @@ using Pusher = MedicalStretcherController::Pusher;
 
 PlayerHints& Hints() { return *PlayerController::Instance()->m_PlayerHints; }
 
+void Flash(RugPlane& pad) {
+  constexpr float kSeconds = 0.2f;
+  pad.SetLit(true);
+  pad.After(kSeconds, [&pad] { pad.SetLit(false); });
+}
+
 }  // namespace
 
 void TakeMedicalStretcher::OnTriggerStay(Collider& other) {
@@ -35,13 +41,11 @@ void TakeMedicalStretcher::OnTriggerStay(Collider& other) {
 }
 
 void TreatDiagnozeZonePatient::OnTriggerStay(Collider& other) {
-  constexpr float kFlashSeconds = 0.2f;
   auto* area = TaggedAs<DiagnozeArea>(other, tags::kFirstAid);
   if (!area || !area->NeedsMedicine() || Doctor().IsPushingStretcher()) return;
   Medicine* medicine = Stack().ReturnMedicineByType(area->ReturnNeededMedicineType());
   if (!medicine) return;
-  area->m_RugPlane->SetLit(true);
-  After(kFlashSeconds, [area] { area->m_RugPlane->SetLit(false); });
+  Flash(*area->m_RugPlane);
   m_CheckTaskHealPatient(medicine->ReturnMedicineType());
   Stack().RemoveMedicineFromList(*medicine);
   area->TreatPatient(*medicine);
@@ -52,6 +56,7 @@ void FindDiagnozeZone::OnTriggerStay(Collider& other) {
   const HealthStage& stage = stretcher_.m_HealthStage;
   if (!slot || stretcher_.PushedBy() != Pusher::Doctor) return;
   if (stage.m_Health || !slot->Takes(stage.m_MedicalStretcherType)) return;
+  Flash(*slot->m_RugPlane);
   PlayerController::Instance()->ActivateDoctorController();
   slot->ActivateDiagnozeZone(stretcher_);
   The::Sounds->takeMedicalStretcher.Play3D(object().Position());

@@ -1,11 +1,15 @@
 #include "game/patients/prescription_label.h"
 
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace bedside {
 
 void PacientReceptLabel::ActivateLabel(const PacientTreatmentRecept& recipe) {
   for (const PacientLabel& row : m_Text) row.m_Label->SetActive(false);
+  for (const ReceptBackgrounds& background : m_ReceptsBackground) {
+    if (background.m_DeseasesType == recipe.m_DeseasesType) m_Background->color = background.color;
+  }
   UpdateRecept(recipe);
 }
 

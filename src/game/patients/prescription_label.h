@@ -9,8 +9,9 @@
 namespace bedside {
 
 namespace ui {
+class Image;
 class Text;
-}
+}  // namespace ui
 
 /// The bubble stands on its tail and hugs the rows that show, so their number never moves it.
 class PacientReceptLabel : public Component {
@@ -21,6 +22,13 @@ class PacientReceptLabel : public Component {
     MedicineType m_MedicineType;
   };
 
+  struct ReceptBackgrounds {
+    DeseasesType m_DeseasesType;
+    Color color;
+  };
+
+  ui::Image* m_Background = nullptr;
+  std::vector<ReceptBackgrounds> m_ReceptsBackground;
   /// Makes the row of a medicine the first time that it is asked for.
   std::function<PacientLabel(MedicineType)> m_MakeRow;
 

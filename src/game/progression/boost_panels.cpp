@@ -63,6 +63,7 @@ void SpetcialUpgradesPanels::Hide() {
 }
 
 void SpetcialUpgradeWorldPanel::ActivatePanel(const BoostRecord& boost, const Object& anchor) {
+  constexpr float kFreeStartScale = 0.5f, kAdStartScale = 0.2f;
   if (std::exchange(m_Activated, true)) return;
   Object& take = Present(boost);
   header->text = boost.m_SpetcialUpgradeWorldHeaderName;
@@ -71,7 +72,10 @@ void SpetcialUpgradeWorldPanel::ActivatePanel(const BoostRecord& boost, const Ob
                    " MIN";
   object().SetPosition(anchor.Position());
   tween::PopIn(object());
-  tween::PopIn(take).SetDelay(tween::kPopSeconds / 2);
+  tween::Kill(take);
+  take.SetActive(true);
+  take.SetLocalScale(boost.IsFree() ? kFreeStartScale : kAdStartScale);
+  tween::Scale(take, 1, tween::kPopSeconds).SetEase(boost.IsFree() ? Ease::OutBack : Ease::OutCirc);
 }
 
 void SpetcialUpgradeWorldPanel::DisablePanel() {

@@ -7,6 +7,7 @@
 #include "engine/navigation/spline_follower.h"
 #include "game/audio/sounds.h"
 #include "game/emergency/ambulance.h"
+#include "game/emergency/bay_barrier.h"
 #include "game/emergency/emergency_doctor.h"
 #include "game/emergency/emergency_tutorial.h"
 #include "game/emergency/first_aid.h"
@@ -94,6 +95,9 @@ void BuildAmbulanceService(Floor& floor, Fixture& fixture) {
   service.m_PurpleMedicineTypes = MedicinesOf(MedicalStretcherType::Purple);
   service.m_LeavePosition = &floor.AddSpot(fixture, bay, "Exit", {0, 0});
   service.m_LeavePosition->SetPosition(ReadPlace(fixture["exit"]));
+  service.barrier = &bay.Add<EmergencyPacientTakePlace>();
+  service.barrier->m_AmbulanceStopCollider = &bay.AddChild("Barrier");
+  service.barrier->m_AmbulanceStopCollider->SetActive(false);
   service.m_FirstTimeCars = &AddAmbulance(service, route);
   for (int i = 0; i < kAmbulances; ++i) service.m_Ambulance.push_back(&AddAmbulance(service, route));
   AddScenery(bay, "ambulance_bay", Vec3(0), 0);
@@ -169,6 +173,7 @@ void BuildFirstAidSlot(Floor& floor, Fixture& fixture) {
   Floor::Block(root, {1.3f, 0.1f}, {0, -1.2f});  // The screen at its head.
   AddFurniture(root, "first_aid_cart_" + colour, {0.9f, 0.5f}, {-1.2f, -1.1f});
   RugPlane& outline = AddPad(root, {0, 0}, kMouth, StretcherModel(type));
+  slot.m_RugPlane = &outline;
   slot.m_MedicalStretcherIcon = outline.object().Parent();
   slot.m_MedicalStretcherIcon->SetLocalPosition(kUp * 0.03f);  // Onto the mat.
   slot.m_DiagnozeArea = &AddFirstAidSpot(floor, fixture);

@@ -5,6 +5,10 @@
 
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/navigation.h"
+#include "game/economy/emergency_call.h"
+#include "game/emergency/ambulance.h"
+#include "game/emergency/emergency_tutorial.h"
+#include "game/emergency/first_aid.h"
 #include "game/foundation/game_config.h"
 #include "game/guidance/tutorial_steps.h"
 #include "game/items/medicine_manager.h"
@@ -12,9 +16,11 @@
 #include "game/items/shelf.h"
 #include "game/machines/machine_line.h"
 #include "game/machines/recipe_machine.h"
+#include "game/patients/recipe_table.h"
 #include "game/player/player_controller.h"
 #include "game/progression/medicine_entries.h"
 #include "game/progression/progression_manager.h"
+#include "game/rooms/empty_bed.h"
 #include "world/floor/floor.h"
 #include "world/floor/room.h"
 #include "world/progression/entry.h"
@@ -82,7 +88,9 @@ class Rehearsal {
 
   void Run() {
     const std::vector<MedicineType>& known = floor_.The<MedicineManager>().m_MedicinePickUpPosition;
+    const std::vector<MedicineType>& simple = floor_.The<MedicineManager>().m_SimpleDiseasies;
     registered_.insert(known.begin(), known.end());
+    simple_.insert(simple.begin(), simple.end());
     CarveWhatStands();
     std::deque<const Entry*> onOffer;
     for (Offer(onOffer); !onOffer.empty(); Offer(onOffer)) {
@@ -96,6 +104,8 @@ class Rehearsal {
     const auto stuck =
         std::ranges::find_if(table_.entries, [&](const Entry& entry) { return !done_.contains(&entry); });
     if (stuck != table_.entries.end()) floor_.Require(false, stuck->node, "this entry is never offered");
+    floor_.Require(floor_.Number() != 1 || counter_ <= floor_.The<EmergencyCallEventManager>().m_MaxProgression,
+                   table_.entries.back().node, fmt::format("the floor's `event.to` must be at least {}", counter_));
   }
 
  private:
@@ -128,9 +138,56 @@ class Rehearsal {
     if (const auto* medicine = entry.object->Get<MedicineEntry>()) {
       const MedicineType type = medicine->m_IntriduceMedicineType;
       floor_.Require(IsOnHand(type), entry.node, fmt::format("{} can be neither made nor taken yet", NameOf(type)));
-      if (entry.object->Get<AddToListMedicine>()) registered_.insert(type);
+      const auto* listing = entry.object->Get<AddToListMedicine>();
+      if (listing && !listing->m_EmergencyMedicine) (listing->m_SimpleMedicine ? simple_ : registered_).insert(type);
     }
+    CheckNewSpots(entry);
+    CheckNewBeds(entry);
+    CheckNewSlots(entry);
     if (floor_.Number() == 1) CountOnFirstFloor(entry);
+  }
+
+  /// True the first time that it is asked of a thing in use.
+  bool CameIntoUse(const Object& thing, const Object& within) {
+    return IsUsable(within) && inUse_.insert(&thing).second;
+  }
+
+  /// What is built later is tested on the finished floor; here it is the doors that are still shut.
+  void CheckNewSpots(const Entry& entry) {
+    constexpr float kTolerance = 0.3f;
+    const Vec3 start = floor_.The<PlayerController>().object().Position();
+    for (const auto& [fixture, spot] : floor_.Spots()) {
+      if (!CameIntoUse(*spot, fixture->root)) continue;
+      floor_.Require(Navigation::Mesh().CanReach(start, spot->Position(), kTolerance), entry.node,
+                     spot->Path() + " is in use after this, and cannot be reached yet");
+    }
+  }
+
+  void CheckNewBeds(const Entry& entry) {
+    for (const EmptyBed* bed : beds_) {
+      if (!CameIntoUse(bed->object(), bed->object())) continue;
+      for (const MedicineRequirement& line : bed->m_Recept->m_PacientTreatmentRecept.front().m_Medicine) {
+        floor_.Require(IsOnHand(line.m_MedicineType), entry.node,
+                       fmt::format("a bed's first recipe needs {} from here on", NameOf(line.m_MedicineType)));
+      }
+    }
+  }
+
+  void CheckNewSlots(const Entry& entry) {
+    for (const DiagnozeEmptyArea* slot : slots_) {
+      if (!CameIntoUse(slot->object(), slot->object())) continue;
+      for (const AmbulanceCarManager* service : floor_.All<AmbulanceCarManager>()) {
+        const MedicineType first = service->ReturnNeededMedicineList(slot->m_MedicalStretcherType).front();
+        floor_.Require(IsOnHand(first) || ComesWithLesson(first), entry.node,
+                       fmt::format("a first-aid slot needs {} from here on", NameOf(first)));
+      }
+    }
+  }
+
+  bool ComesWithLesson(MedicineType type) const {
+    return std::ranges::any_of(floor_.All<EmergencyTutorialManager>(), [type](const EmergencyTutorialManager* lesson) {
+      return lesson->m_UnlockObject->GetInChildren<MedicinePickUpPosition>()->ReturnType() == type;
+    });
   }
 
   void CountOnFirstFloor(const Entry& entry) {
@@ -141,9 +198,9 @@ class Rehearsal {
     ++counter_;
     floor_.Require(counter_ != kFirstPatientAt || IsOnHand(MedicineType::Pill), entry.node,
                    "patients come after this unlock, so pills must be on hand");
-    floor_.Require(
-        counter_ != kMostlySyrupAt || (IsOnHand(MedicineType::Syrup) && registered_.contains(MedicineType::Syrup)),
-        entry.node, "most patients need syrup after this unlock, so it must be on hand and registered");
+    const bool listed = registered_.contains(MedicineType::Syrup) && simple_.contains(MedicineType::Syrup);
+    floor_.Require(counter_ != kMostlySyrupAt || (IsOnHand(MedicineType::Syrup) && listed), entry.node,
+                   "most patients need syrup after this unlock, so it must be on hand and registered in both lists");
   }
 
   void CarveWhatStands() {
@@ -186,11 +243,13 @@ class Rehearsal {
   Floor& floor_;
   const FloorTable& table_;
   const std::vector<NavObstacle*> obstacles_ = floor_.All<NavObstacle>();
+  const std::vector<EmptyBed*> beds_ = floor_.All<EmptyBed>();
+  const std::vector<DiagnozeEmptyArea*> slots_ = floor_.All<DiagnozeEmptyArea>();
   std::map<const NavObstacle*, int> holes_;
   std::set<const Entry*> offered_, done_;
-  std::set<const Object*> revealed_, removed_;
+  std::set<const Object*> revealed_, removed_, inUse_;
   std::set<const Room*> opened_;
-  std::set<MedicineType> registered_;
+  std::set<MedicineType> registered_, simple_;
   int counter_ = 1;
   bool blamedOpening_ = false;
 };

@@ -114,8 +114,10 @@ void Recipe(Label& label, const Sprite&) {
 void Prescription(Label& label, const Sprite&) {
   ui::Layout& rows = Named(ui::AddColumn(AddCanvas(label), OnTail({0, 0}), 0), "Rows");
   rows.padding = kRowPadding;
-  ui::AddBubble(rows, ui::Fill());
-  label.object().Add<PacientReceptLabel>().m_MakeRow = [&rows](MedicineType item) {
+  auto& bubble = label.object().Add<PacientReceptLabel>();
+  bubble.m_Background = &ui::AddBubble(rows, ui::Fill());
+  bubble.m_ReceptsBackground = {{DeseasesType::Simple, bubble.m_Background->color}, {DeseasesType::Hard, ui::kPeach}};
+  bubble.m_MakeRow = [&rows](MedicineType item) {
     ui::Text& count = AddItemRow(rows.object(), item);
     return PacientReceptLabel::PacientLabel{&count, count.object().Parent(), item};
   };
