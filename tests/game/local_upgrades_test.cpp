@@ -1,5 +1,7 @@
 #include "engine/ui/joystick.h"
 #include "game/currency/wallet.h"
+#include "game/guidance/draw_path.h"
+#include "game/hud/text_timer.h"
 #include "game/items/medicine_holder.h"
 #include "game/progression/local_upgrade_panel.h"
 #include "game/progression/progression_manager.h"
@@ -33,8 +35,11 @@ constexpr int kStartCash = 1000;
 constexpr int kFirstLevelNeed = 25;  // The zone, and two upgrades of two levels.
 
 struct LocalUpgradesTest : GameTest {
+  ~LocalUpgradesTest() override { unsetenv("BEDSIDE_INFO_HOST"); }
+
   void Configure(int stations, const std::string& more = "") {
-    gameConfig = R"("Floor1ProgressionPriceList":"{}","SeparateWorkersAndPlayerUpgrades":)" + std::to_string(stations) + more;
+    gameConfig =
+        R"("Floor1ProgressionPriceList":"{}","SeparateWorkersAndPlayerUpgrades":)" + std::to_string(stations) + more;
   }
   void PlayAndHire() {
     savedBefore["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False"}})";
@@ -66,6 +71,7 @@ TEST_F(LocalUpgradesTest, EveryPurchaseSurvivesAKillAndTheLastFinishesTheLevel) 
   int bought = 0, cash = kStartCash;
   for (const char* label : {"ann_capacity", "ann_capacity", "ann_walk_speed", "ann_walk_speed"}) {
     EXPECT_EQ(Progress().LevelIndex(), 0);
+    EXPECT_EQ(The<DrawPath>().Destination(), &Station().object()) << "nothing else is left";
     OpenPanel();
     Station().IncreaseUpgradeLevel(label);
     Step();
@@ -129,7 +135,13 @@ TEST_F(LocalUpgradesTest, AdCashPaysThreeTimesAndThenCoolsDownAcrossRestarts) {
   EXPECT_EQ(adsThatPay(), 3);
   Reopen(300);
   EXPECT_EQ(adsThatPay(), 0);
+
+  setenv("BEDSIDE_INFO_HOST", "http://127.0.0.1:1", 1);
   Reopen(300);
+  EXPECT_EQ(adsThatPay(), 0) << "with no clock it cannot be known to have passed";
+  EXPECT_LE(The<LocalUpgradePanel>().m_UiWatchAdTextTimer->GetTimeLeft(), 600);
+  unsetenv("BEDSIDE_INFO_HOST");
+  Reopen();
   EXPECT_EQ(adsThatPay(), 3);
 }
 
