@@ -18,14 +18,14 @@ constexpr float kArrivalRadius = 1;
 
 }  // namespace
 
-AiPatientReceiverPickUp* AiPatientReceiverPickUp::ReturnAiPatientReceiver() {
-  for (const MedicalStretcherController* stretcher : AiMedicalStretcherSpawner::Instance()->Stretchers()) {
-    if (!stretcher->IsPickUpOpen()) continue;
-    auto* side = stretcher->object().Get<AiPatientReceiverPickUp>();
-    if (!std::exchange(side->m_IsComingPickUPPatient, true)) return side;
+AiPatientReceiverPickUp* PatientReceiverManager::ReturnAiPatientReceiver() {
+  for (AiPatientReceiverPickUp* side : m_PatientReceiverPickUp) {
+    if (side->stretcher.IsPickUpOpen() && !std::exchange(side->m_IsComingPickUPPatient, true)) return side;
   }
   return nullptr;
 }
+
+void AiPatientReceiverPickUp::OnCreate() { PatientReceiverManager::Instance()->AddToList(*this); }
 
 bool AiPatientReceiverPickUp::AiMedicalStretcherController(const Object& point, bool hurried) {
   constexpr float kSpeed = 3, kHurriedSpeed = 4.5f;
@@ -70,7 +70,7 @@ std::string AiPatientReceiverController::Activity() const {
 
 void AiPatientReceiverController::FindPacient() {
   WalkHome();
-  m_PatientInMedicalStretcher = AiPatientReceiverPickUp::ReturnAiPatientReceiver();
+  m_PatientInMedicalStretcher = PatientReceiverManager::Instance()->ReturnAiPatientReceiver();
   if (!m_PatientInMedicalStretcher) return;
   m_Target = &Stretcher().Handle();
   m_AiPacientReceiverStates = State::GotakePacient;

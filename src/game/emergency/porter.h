@@ -1,6 +1,7 @@
 /// The porter, who does the doctor's stretcher work: from the ambulance to a slot, and from there to a bed.
 #pragma once
 
+#include "engine/core/singleton.h"
 #include "game/staff/worker.h"
 
 namespace bedside {
@@ -17,10 +18,21 @@ class AiPatientReceiverPickUp : public Component {
   MedicalStretcherController& stretcher;
   bool m_IsComingPickUPPatient = false;
 
-  /// The first stretcher that waits and that no porter is coming for, now claimed; or null.
-  static AiPatientReceiverPickUp* ReturnAiPatientReceiver();
   /// One step of pushing it to the point; true once it is there.
   bool AiMedicalStretcherController(const Object& point, bool hurried);
+
+  void OnCreate() override;
+};
+
+/// The stretchers that porters may fetch, in the order in which they first came out.
+class PatientReceiverManager : public SingletonBase<PatientReceiverManager> {
+ public:
+  void AddToList(AiPatientReceiverPickUp& stretcher) { m_PatientReceiverPickUp.push_back(&stretcher); }
+  /// The first that waits and that no porter is coming for, now claimed; or null.
+  AiPatientReceiverPickUp* ReturnAiPatientReceiver();
+
+ private:
+  std::vector<AiPatientReceiverPickUp*> m_PatientReceiverPickUp;
 };
 
 class AiPatientReceiverController final : public Worker {

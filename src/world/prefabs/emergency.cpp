@@ -55,6 +55,7 @@ std::vector<MedicineType> MedicinesOf(MedicalStretcherType type) {
 
 void AddManagers(Floor& floor) {
   floor.AddManager<AiMedicalStretcherSpawner>().m_AiMedicalStretcherController = BuildStretcher;
+  floor.AddManager<PatientReceiverManager>();
   floor.AddManager<DiagnozeZoneManager>();
   auto& room = floor.AddManager<DiagnozeZoneDoctorManager>();
   floor.Later([&floor, &room] { room.m_MedicinePickUpPositions = floor.All<MedicinePickUpPosition>(); });

@@ -61,7 +61,7 @@ AiPatientController& Seat(const char* fixture, MedicineType medicine, DeseasesTy
 }
 
 void Prescribe(const char* fixture, MedicineType medicine, DeseasesType disease) {
-  Seat(fixture, medicine, disease).SetRecept({{{Pill, 1}, {Syrup, 1}}});
+  Seat(fixture, medicine, disease).SetRecept({{{Pill, 1}, {Syrup, 1}}, disease});
   if (auto* starter = Part<AiPatientActivitie>(fixture).object().Get<ActivateRecept>())
     starter->ActivatePacientTreatment();
 }
