@@ -7,12 +7,14 @@
 #include "engine/core/application.h"
 #include "engine/core/content_path.h"
 #include "engine/core/log.h"
+#include "game/foundation/game_config.h"
 #include "platform/curl_http_client.h"
 #include "platform/hardware.h"
 #include "platform/openal_output.h"
 #include "platform/sqlite_preference_store.h"
 #include "platform/window.h"
 #include "render/renderer.h"
+#include "render/screenshot.h"
 #include "standins/stand_ins.h"
 #include "world/start_game.h"
 
@@ -78,6 +80,10 @@ void Play(const std::vector<std::string>& arguments) {
   ProvidePlatform(data_dir);
   InstallStandIns(app);
   StartGame(app);
+  SimpleScreenshot screenshot(renderer);
+  const Subscription keys = window.key_down.Subscribe([&](int key, bool left_shift) {
+    if (Config().ActivateDebug != 0) screenshot.OnKeyDown(key, left_shift);
+  });
   RunFrames(app, window, renderer);
 }
 

@@ -88,12 +88,12 @@ void Window::PumpEvents(Application& app) {
 void Window::Handle(const SDL_Event& event, Application& app) {
   switch (event.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-      return app.Quit();
-    case SDL_APP_WILLENTERBACKGROUND:
-      return app.SetPaused(true);
-    case SDL_APP_DIDENTERFOREGROUND:
-      return app.SetPaused(false);
+    case SDL_APP_TERMINATING: return app.Quit();
+    case SDL_APP_WILLENTERBACKGROUND: return app.SetPaused(true);
+    case SDL_APP_DIDENTERFOREGROUND: return app.SetPaused(false);
+    case SDL_KEYDOWN:
+      if (!event.key.repeat) key_down(event.key.keysym.sym, (event.key.keysym.mod & KMOD_LSHIFT) != 0);
+      return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
@@ -103,21 +103,16 @@ void Window::Handle(const SDL_Event& event, Application& app) {
       return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      return HandleFinger(event, app);
+    case SDL_FINGERUP: return HandleFinger(event, app);
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          return app.SetFocus(true);
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          return app.SetFocus(false);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return app.SetFocus(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return app.SetFocus(false);
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-          return app.SetPaused(true);
+        case SDL_WINDOWEVENT_HIDDEN: return app.SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN:
-          return app.SetPaused(false);
+        case SDL_WINDOWEVENT_SHOWN: return app.SetPaused(false);
       }
   }
 }

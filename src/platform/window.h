@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 
 struct SDL_Window;
@@ -20,6 +21,9 @@ class Window {
   explicit Window(const char* title);
   Window(const Window&) = delete;
   ~Window();
+
+  /// A key went down: its character, and whether the left shift key is held.
+  Event<int, bool> key_down;
 
   /// In pixels, which on a dense display are more than the window's points.
   Vec2 Size() const;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/currency/wallet.h"
+#include "game/debug/debug_panel.h"
 #include "game/economy/offline_earnings.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/haptic_feedback.h"
@@ -18,6 +19,7 @@
 #include "game/progression/progression_manager.h"
 #include "game/progression/unlock_trigger.h"
 #include "game/rooms/office.h"
+#include "game/tasks/task.h"
 #include "kit/partner/playvorn.h"
 
 namespace bedside {
@@ -37,6 +39,9 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnEnable() {
+  Listen(DebugPanel::m_OnAdDisableEnable, &GameManager::IsAdShowDisable);
+  Listen(DebugPanel::m_OnProjectTimeIncreaseDisableEnable, &GameManager::ProjectSpeedIncreaseEnableDisable);
+  Listen(DebugPanel::m_OnVideoRewardDisableEnable, &GameManager::IsVideoRewardDisableEnable);
   Listen(OptionPanel::OnSave, &GameManager::Save);
   Listen(UnclokArea::m_IntersticialActivation, &GameManager::ShowInterstitial);
   Listen(CollectMoney::m_IntersticialActivation, &GameManager::ShowInterstitial);
@@ -51,6 +56,7 @@ void GameManager::OnEnable() {
   Listen(IntriduceNewMedicine::m_IntriduceMedicine, &GameManager::IntriduceNewMedicineByType);
   Listen(IntriduceNewMedicine::m_IntriduceEmergencyMedicine, &GameManager::IntruduceNewEmergencyMedicine);
   Listen(IntriduceNewMedicine::m_IntriduceNewPatientAction, &GameManager::IntriduceNewPatient);
+  Listen(Task::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
 }
 
 void GameManager::ActivatePatientSpawn() {

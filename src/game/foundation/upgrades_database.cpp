@@ -6,16 +6,14 @@
 #include "engine/data/content.h"
 
 namespace bedside {
-namespace {
+namespace {}  // namespace
 
-UpgradesDatabase::UpgradeScopeType ReadScope(const ContentNode& node) {
+UpgradesDatabase::UpgradeScopeType UpgradesDatabase::ReadScope(const ContentNode& node) {
 #define BEDSIDE_NAME(name) std::string_view(#name),
   static constexpr std::array kNames{BEDSIDE_UPGRADE_SCOPES(BEDSIDE_NAME)};
 #undef BEDSIDE_NAME
   return static_cast<UpgradesDatabase::UpgradeScopeType>(node.AsIndex(kNames));
 }
-
-}  // namespace
 
 float UpgradesDatabase::UpgradeData::GetAppliedValueForLevel(int level) const {
   const float shown = GetValueForLevel(level);

@@ -67,6 +67,7 @@ class UpgradesDatabase {
 
   /// Reads a table with the keys `weights` and `upgrades`.
   static UpgradesDatabase Read(const ContentNode& table);
+  static UpgradeScopeType ReadScope(const ContentNode& node);
 
   /// An empty record when there is none of that label.
   UpgradeData GetUpgradeByLabel(std::string_view label) const;

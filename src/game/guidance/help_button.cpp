@@ -23,10 +23,14 @@ void HelpButtonHolder::ShowHelpButton() {
 
 void HelpButton::ActivateHelpButton() {
   const ProgressionObject& target = GameManager::Instance()->ReturnHelperButtonLastProgression();
-  if (!target.IsOpen() || std::exchange(m_HelpButtonActivated, true)) return;
+  if (target.IsOpen()) Show(*target.m_UnlockTransform);
+}
+
+void HelpButton::Show(const Object& place) {
+  if (std::exchange(m_HelpButtonActivated, true)) return;
   CameraHolder* camera = Find<CameraHolder>();
   ui::Joystick* joystick = Find<ui::Joystick>();
-  camera->CameraMoveAnimationToPosition(*target.m_UnlockTransform).AppendCallback([=, this] {
+  camera->CameraMoveAnimationToPosition(place).AppendCallback([=, this] {
     joystick->SetEnabled(false);
     After(kLookSeconds, [=, this] {
       camera->CameraBackToPlayer().AppendCallback([=, this] {

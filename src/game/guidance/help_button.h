@@ -18,6 +18,8 @@ class HelpButton : public Component {
  public:
   /// Flies the camera to the next thing to unlock, and back.
   void ActivateHelpButton();
+  /// The same for any place. Nothing happens while a flight is under way.
+  void Show(const Object& place);
 
  private:
   bool m_HelpButtonActivated = false;

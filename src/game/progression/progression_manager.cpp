@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/audio/sounds.h"
+#include "game/debug/progress_tools.h"
 #include "game/emergency/emergency_tutorial.h"
 #include "game/foundation/game_config.h"
 #include "game/guidance/tutorial_steps.h"
@@ -36,6 +37,7 @@ void GameProgressionManager::OnEnable() {
   }
   Listen(PurchareArea::m_IncreaseStarCount, &GameProgressionManager::IncreaseStarCount);
   Listen(LocalUpgradesManager::m_IncreaseStarCount, &GameProgressionManager::IncreaseStarCount);
+  Listen(DebugUnlockLevel::m_DebugUnlockLevel, &GameProgressionManager::DebuglevelUnlock);
   Listen(StartUiSpawner::IncreaseStars, &GameProgressionManager::IncreaseStars);
 }
 
@@ -52,7 +54,8 @@ void GameProgressionManager::LoadLocalUpgrades() {
 }
 
 LocalUpgradesManager* GameProgressionManager::StationOf(int level) const {
-  const bool counts = LocalUpgradesManager::AreStarsCounted() && level >= 0 && level < std::ssize(m_LocalUpgradeManagers);
+  const bool counts =
+      LocalUpgradesManager::AreStarsCounted() && level >= 0 && level < std::ssize(m_LocalUpgradeManagers);
   return counts ? m_LocalUpgradeManagers[level] : nullptr;
 }
 

@@ -54,13 +54,26 @@ class GameProgressionManager : public Component, public ISaveable {
   bool OrUnlock(const ProgressLabel& label) const;
   bool IsLastLevelListProgressionObjectUnlocked() const;
   /// The current level's station; null if it has none, or needs no stars from it.
-  LocalUpgradesManager* ReturnLocalUpgradeManager() const { return StationOf(std::min(m_LevelIndex, LevelCount() - 1)); }
+  LocalUpgradesManager* ReturnLocalUpgradeManager() const {
+    return StationOf(std::min(m_LevelIndex, LevelCount() - 1));
+  }
 
   const ProgressionObject& m_ReturnLastProgression() const { return m_LastDrawPathObject; }
   const ProgressionObject& m_ReturnLastHelperButtonObject() const { return m_LastHelpeButtonObject; }
   const std::vector<ProgressionLevels>& GetProgressLevels() const { return m_ProgressionLevels; }
   int LevelIndex() const { return m_LevelIndex; }
   int Stars() const { return StarCount; }
+
+  // For the developer's tools.
+  /// Passes every entry before that one, and offers it. The rest of its level is offered at the next completion.
+  void UnlockProgressById(int id);
+  /// Finishes the current level at once.
+  void DebuglevelUnlock();
+  /// The end of the unbroken run of done entries with which the table begins.
+  int GetCurrentProgressLabelId();
+  const ProgressLabel* GetProgressLabelById(int id) const;
+  /// Logs the table's prices in the form of a configured price list.
+  void RemotePricesDebug();
 
   static bool IsDrawPathObject(ProgressionTags tag);
   static bool IsHelperButtonPathObject(ProgressionTags tag);

@@ -12,7 +12,10 @@ void UiRenderer::DrawWorld(const Camera& camera, FrameStats& stats) {
   Draw(ui::PlaceWidgets(ui::Space::Billboard, &camera), false, stats);
 }
 
-void UiRenderer::DrawScreen(FrameStats& stats) { Draw(ui::PlaceWidgets(ui::Space::Screen), false, stats); }
+void UiRenderer::DrawScreen(FrameStats& stats) {
+  precache_.PrecacheFontGlyphs(glyphs_);
+  Draw(ui::PlaceWidgets(ui::Space::Screen), false, stats);
+}
 
 void UiRenderer::Draw(const std::vector<ui::PlacedWidget>& widgets, bool behind_things, FrameStats& stats) {
   glyphs_.MakeRoom();

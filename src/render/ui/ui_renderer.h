@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/frame_stats.h"
+#include "render/ui/font_utility.h"
 #include "render/ui/glyph_atlas.h"
 #include "render/ui/quad_batch.h"
 
@@ -34,6 +35,7 @@ class UiRenderer {
 
   IconAtlas& icons_;
   GlyphAtlas glyphs_;
+  FontUtility precache_;
   QuadBatch batch_;
 };
 

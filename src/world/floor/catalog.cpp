@@ -21,6 +21,8 @@
 #include "world/prefabs/ward_machines.h"
 #include "world/progression/intro.h"
 #include "world/progression/progression.h"
+#include "world/progression/tasks.h"
+#include "world/screens/debug_screen.h"
 
 namespace bedside {
 
@@ -47,6 +49,8 @@ const Catalog& TheCatalog() {
     RegisterOffers(all);
     RegisterElevator(all);
     RegisterSiren(all);
+    RegisterTasks(all);
+    RegisterDebugScreen(all);
     all.rules.push_back(CheckReachability);
     return all;
   }();

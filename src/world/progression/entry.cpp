@@ -17,6 +17,14 @@ bool Entry::WaitsFor(const Entry& other) const {
   return false;
 }
 
+const Entry& FloorTable::Named(const ContentNode& id) const {
+  const std::string name = id.As<std::string>();
+  if (std::ranges::count(entries, name, &Entry::id) != 1) {
+    id.Fail("there must be exactly one entry \"" + name + "\"");
+  }
+  return *std::ranges::find(entries, name, &Entry::id);
+}
+
 Object& ReadObject(Floor& floor, const ContentNode& reference) {
   const std::string path = reference.As<std::string>();
   const size_t slash = path.find('/');

@@ -43,6 +43,9 @@ class FloorTable : public Component {
  public:
   std::deque<Entry> entries;  ///< In the table's order; each level's key room follows its entries.
   std::deque<Entry> gemZones;
+
+  /// Fails unless exactly one entry has that id.
+  const Entry& Named(const ContentNode& id) const;
 };
 
 /// A fixture's root, or with "fixture/Name" a part of it.

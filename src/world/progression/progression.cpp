@@ -174,14 +174,6 @@ class TableBuilder {
     }
   }
 
-  const Entry& Named(const ContentNode& id) const {
-    const std::string name = id.As<std::string>();
-    if (std::ranges::count(table_.entries, name, &Entry::id) != 1) {
-      id.Fail("there must be exactly one entry \"" + name + "\"");
-    }
-    return *std::ranges::find(table_.entries, name, &Entry::id);
-  }
-
   /// Every entry waits for the key room before its level, and by default for the last entry that raises a completion.
   void LinkPrerequisites() {
     const Entry *gate = nullptr, *previous = nullptr;
@@ -192,7 +184,7 @@ class TableBuilder {
         previous = nullptr;
         continue;
       }
-      for (const ContentNode& id : OneOrMany(entry.node["after"])) entry.after.push_back(&Named(id));
+      for (const ContentNode& id : OneOrMany(entry.node["after"])) entry.after.push_back(&table_.Named(id));
       if (!entry.node.Has("after") && previous) entry.after.push_back(previous);
       if (gate) entry.after.push_back(gate);
       if (entry.RaisesCompletion()) previous = &entry;
@@ -200,7 +192,7 @@ class TableBuilder {
   }
 
   void OfferWithItsEntry(const Entry& entry) const {
-    auto* opener = Named(entry.node["after"]).object->Get<PurchareArea>();
+    auto* opener = table_.Named(entry.node["after"]).object->Get<PurchareArea>();
     if (!opener) entry.node["after"].Fail("a gem zone comes after a money zone");
     PurchareGemArea& zone = *entry.object->Get<PurchareGemArea>();
     zone.m_Cost = entry.price;

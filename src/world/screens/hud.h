@@ -13,6 +13,9 @@ class Hud : public Component {
   /// The room right of the settings button, for the player's level.
   static inline const ui::Placement kPlayerLevel = ui::TopLeft({78, 14}, {60, 60});
   static inline const ui::Placement kStarBar = ui::Top({0, 25}, {196, 38});
+  // Down the middle, clear of the side buttons even where those take two columns.
+  static inline const ui::Placement kTask = ui::Top({4, 80}, {200, 92});
+  static inline const ui::Placement kDeveloperTools = ui::Top({-2, 180}, {188, 298});
 
   ui::Canvas* canvas = nullptr;
   ui::Canvas* flyingIcons = nullptr;  ///< Over the panels.
