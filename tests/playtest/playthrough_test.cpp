@@ -1,8 +1,12 @@
+#include "engine/core/content_path.h"
 #include "engine/core/time.h"
+#include "engine/io/files.h"
+#include "game/foundation/ad_placements.h"
 #include "game/patients/patient.h"
 #include "game/patients/patient_pool.h"
 #include "game/rooms/treatment.h"
 #include "playthrough_fixture.h"
+#include "standins/stand_ins.h"
 
 namespace bedside {
 namespace {
@@ -17,6 +21,40 @@ TEST_F(PlaythroughTest, BeingDroppedEveryFewSecondsLosesAndDoublesNothing) {
   const PlayReport report = Play({.level = 1, .seed = 2, .fps = 30, .restart_every = 7});
   EXPECT_GT(report.restarts, 10);
   ExpectExactPayments(report.purchases);
+}
+
+TEST_F(PlaythroughTest, AnEagerPlayerMeetsEveryRewardedPlacementLongPlaythrough) {
+  using Ads = AdPlacements;
+  // The roller skates' placement is the empty one; another floor's money needs another floor, and the draw
+  // never shows its last-card button.
+  const std::set<std::string> always{Ads::AD_REWARDED_CASH_LEVELUP,        Ads::AD_REWARDED_UPGRADE_GAMBLE,
+                                     Ads::AD_SPETCIAL_UPGRADE_SPEED_BOOST, Ads::AD_SPETCIAL_UPGRADE_MAGNET,
+                                     Ads::AD_REWARDED_RUSH_HOUR_BUFF,      ""};
+  const std::pair<std::string, std::set<std::string>> cases[] = {
+      {"", {Ads::AD_REWARDED_CASH_BAG}},
+      {ReadFile(ContentPath("resources/example_config.json")).value(),
+       {Ads::AD_REWARDED_CASH_UI, Ads::AD_REWARDED_CASH_LOCALUPGRADE}}};
+  for (auto [config, unseen] : cases) {
+    unseen.insert(always.begin(), always.end());
+    const TemporaryFolder data;
+    // Boosts are drawn by lot, so he may have to play on after the floor is finished to have met each twice.
+    for (const double minutes : {0, 60}) {
+      Playthrough run({.data_dir = data.path(),
+                       .floor = 1,
+                       .minutes = minutes,
+                       .fps = 30,
+                       .style = PlayStyle::Eager,
+                       .config = config});
+      Service<StandIns>()->mediation.hidden.Add([&unseen = unseen](AdType type, const MediatedAd& ad) {
+        if (type == AdType::Rewarded) unseen.erase(ad.placement);
+      });
+      while ((minutes == 0 || !unseen.empty()) && run.Step()) continue;
+      const PlayReport report = run.Finish();
+      EXPECT_TRUE(report.finished || minutes > 0);
+      EXPECT_EQ(report.errors, 0);
+    }
+    EXPECT_EQ(unseen, std::set<std::string>()) << config;
+  }
 }
 
 TEST_F(PlaythroughTest, TheGroundFloorIsFinishedDespiteRestartsLongPlaythrough) {

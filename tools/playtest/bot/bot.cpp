@@ -65,6 +65,7 @@ void Bot::Arrive() {
   surveys_.push_back(SurveyProgress());
   surveys_.push_back(SurveyCare());
   surveys_.push_back(SurveySupplies());
+  if (style_ == PlayStyle::Eager) surveys_.push_back(SurveyRewards());
   surveys_.push_back(SurveyEmergencies());
 }
 

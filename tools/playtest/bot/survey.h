@@ -57,6 +57,8 @@ std::unique_ptr<Survey> SurveyProgress();
 std::unique_ptr<Survey> SurveyCare();
 /// Making, fetching and handing over whatever anybody asks for.
 std::unique_ptr<Survey> SurveySupplies();
+/// Cash bags and boosts.
+std::unique_ptr<Survey> SurveyRewards();
 /// Taking and pushing stretchers. It comes last: while he holds one, it strikes out all other errands.
 std::unique_ptr<Survey> SurveyEmergencies();
 
