@@ -20,8 +20,8 @@ ui::Button& AddTool(ui::Parent card, int cell, const char* name, const char* cap
                     std::function<void()> use) {
   const Vec2 corner = Vec2(kMargin, kGridTop) + kPitch * Vec2(cell % 2, cell / 2);
   ui::Button& button = ui::AddButton(card, name, ui::TopLeft(corner, kCell), caption, color);
-  ui::CaptionOf(button).style = ui::kSmallLabel.Sized(13).Wrapped().style;
-  ui::CaptionOf(button).Place(ui::Fill(4, 2, 4, 8));
+  ui::CaptionOf(button).style = ui::kSmallLabel.Sized(11.5f).Wrapped().style;
+  ui::CaptionOf(button).Place(ui::Fill(3, 4, 3, 9));
   button.on_click.Add(std::move(use));
   return button;
 }

@@ -14,7 +14,7 @@ class Hud : public Component {
   static inline const ui::Placement kPlayerLevel = ui::TopLeft({78, 14}, {60, 60});
   static inline const ui::Placement kStarBar = ui::Top({0, 25}, {196, 38});
   // Down the middle, clear of the side buttons even where those take two columns.
-  static inline const ui::Placement kTask = ui::Top({4, 80}, {200, 92});
+  static inline const ui::Placement kTask = ui::Top({4, 79}, {200, 97});
   static inline const ui::Placement kDeveloperTools = ui::Top({-2, 180}, {188, 298});
 
   ui::Canvas* canvas = nullptr;

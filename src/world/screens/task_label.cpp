@@ -19,14 +19,14 @@ Task& AddTaskLabel(Hud& hud, std::string title, ui::Sprite picture) {
   card.shape.radius = 18;
   ui::Image& well = ui::AddPlate(card, ui::TopLeft({9, 9}, {46, 46}), ui::kSky, 12);
   ui::AddIcon(well, ui::Fill(2), std::move(picture));
-  ui::AddText(card, ui::Fill(62, 8, 8, 36), std::move(title), ui::kBody.Sized(17).Left());
+  ui::AddText(card, ui::Fill(62, 8, 10, 41), std::move(title), ui::kBody.Sized(17).Left());
 
-  const ui::Bar bar = ui::AddBar(card, ui::BottomLeft({9, 11}, {104, 22}), ui::kTeal);
+  const ui::Bar bar = ui::AddBar(card, ui::BottomLeft({9, 15}, {104, 22}), ui::kTeal);
   bar.text->style = ui::kSmallLabel.Sized(16).style;
   task.m_Slider = bar.fill;
   task.m_Text = bar.text;
 
-  ui::Widget& reward = ui::Add(card, "Reward", ui::BottomRight({8, 8}, {76, 28}));
+  ui::Widget& reward = ui::Add(card, "Reward", ui::BottomRight({8, 12}, {76, 28}));
   ui::AddIcon(reward, ui::Left({0, 0}, {28, 28}), ui::kCashIcon);
   task.m_RewardText = &ui::AddText(reward, ui::Fill(29, 0, 0, 0), "", ui::kHeading.Sized(18).Left());
   task.m_RewardLabel = &reward.object();

@@ -16,11 +16,14 @@
 #include "game/rooms/toilet.h"
 #include "game/rooms/treatment.h"
 #include "game/staff/nurse.h"
+#include "game/tasks/task.h"
 #include "playtest/bot/survey.h"
 
 namespace bedside {
 namespace {
 
+/// What the task on the HUD asks for comes even before buying, which would hire those who do it instead.
+constexpr float kTask = Errand::kUrgent + 0.5f;
 constexpr float kFirstAid = 9;
 constexpr float kPatient = 7;
 constexpr float kToilet = 4;
@@ -43,6 +46,16 @@ int Total(const std::vector<Need>& needs, MedicineType type, bool with_shelves) 
   int total = 0;
   for (const Need& need : needs) total += need.type == type && (with_shelves || !need.is_shelf) ? need.missing() : 0;
   return total;
+}
+
+bool CountsFor(const Task& task, const Need& need) {
+  using enum Task::TaskTypes;
+  if (task.m_TaskType == PlayerHealPatient) {
+    const auto* treatment = need.place->Get<IPatientTreatment>();
+    return treatment && std::ranges::count(task.m_PatientTreatmentType, treatment->ReturnTreatmentType()) > 0;
+  }
+  return task.m_TaskType == (need.is_shelf ? PlayerPutMedicineInStack : PlayerGiveMedicine) &&
+         std::ranges::count(task.m_MedicineType, need.type) > 0;
 }
 
 bool IsShelf(const ItemSource* source) { return dynamic_cast<const MedicineStackHolder*>(source); }
@@ -100,6 +113,9 @@ class SupplySurvey final : public Survey {
                        [shelf] { return shelf->ReturnHowMuchNeedMedicine(); }, true});
     }
     std::erase_if(needs, [](const Need& need) { return need.missing() <= 0; });
+    for (const Task* task : tasks_()) {
+      for (Need& need : needs) need.weight = CountsFor(*task, need) ? kTask : need.weight;
+    }
 
     // Twice, since an upgrade machine's ingredient is itself made by a machine.
     const std::vector<Need> first = Ingredients(needs);
@@ -177,6 +193,7 @@ class SupplySurvey final : public Survey {
   Stock<MachineLine> lines_;
   Stock<ItemSource> sources_;
   Stock<Trash> bins_;
+  Stock<Task> tasks_;
   Stock<AiNurseWorkerController> nurses_;
 };
 
