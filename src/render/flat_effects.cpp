@@ -21,7 +21,10 @@ constexpr Color kContactShadow = Color::Hex(0x34478C, 0.4f);
 constexpr float kContactSpill = 0.32f;  // Metres by which a contact shadow shows around what stands on it.
 constexpr float kContactSoftness = 0.5f;
 
-constexpr float kPadFill = 0.45f;
+// A pad's plate is darker than its edge, or a white one would be lost on the pale floors.
+constexpr Color kPadShade = Color::Hex(0x1C7FE0);
+constexpr float kPadShadeShare = 0.7f;
+constexpr float kPadFill = 0.58f;
 constexpr float kDashPitch = 0.36f;
 constexpr float kDashShare = 0.62f;
 constexpr float kDashWidth = 0.085f;
@@ -111,7 +114,9 @@ void AddSprite(const Sprite& sprite, const Camera& camera, const Frustum& view, 
   }
   const bool is_pad = sprite.look == Sprite::Look::Pad;
   const float radius = std::min({sprite.corner_radius, sprite.size.x / 2, sprite.size.y / 2});
-  batch.AddRounded(placement, sprite.size, radius, atlas.Find(Shape::Disc), Faded(sprite.color, is_pad ? kPadFill : 1));
+  const Color fill =
+      is_pad ? Lerp(sprite.color, kPadShade, kPadShadeShare).WithAlpha(sprite.color.a * kPadFill) : sprite.color;
+  batch.AddRounded(placement, sprite.size, radius, atlas.Find(Shape::Disc), fill);
   if (is_pad) AddDashedEdge(placement, sprite.size, radius, sprite.color, batch);
 }
 

@@ -46,6 +46,16 @@ void Spread(std::vector<float>& squares, int width, int height) {
   for (int y = 0; y < height; ++y) spreader.Spread(&squares[y * width], 1, width);
 }
 
+/// Distances between pixel centres ripple along a slanted edge, which large letters and thick outlines would show.
+void Smooth(std::vector<float>& values, int width) {
+  for (const size_t stride : {1, width}) {
+    const std::vector<float> rough = values;
+    for (size_t i = stride; i + stride < rough.size(); ++i) {
+      values[i] = (rough[i - stride] + rough[i] + rough[i + stride]) / 3;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<uint8_t> DistanceField(std::span<const uint8_t> coverage, int width, float spread) {
@@ -60,10 +70,15 @@ std::vector<uint8_t> DistanceField(std::span<const uint8_t> coverage, int width,
   Spread(to_ink, width, height);
   Spread(to_paper, width, height);
 
+  std::vector<float> inside(coverage.size());
+  for (size_t i = 0; i < inside.size(); ++i) {
+    inside[i] = std::clamp(std::sqrt(to_paper[i]) - std::sqrt(to_ink[i]), -spread, spread);
+  }
+  Smooth(inside, width);
+
   std::vector<uint8_t> field(coverage.size());
   for (size_t i = 0; i < field.size(); ++i) {
-    const float inside = std::sqrt(to_paper[i]) - std::sqrt(to_ink[i]);
-    field[i] = static_cast<uint8_t>(std::lround(255 * std::clamp(0.5f + 0.5f * inside / spread, 0.0f, 1.0f)));
+    field[i] = static_cast<uint8_t>(std::lround(255 * std::clamp(0.5f + 0.5f * inside[i] / spread, 0.0f, 1.0f)));
   }
   return field;
 }

@@ -20,8 +20,8 @@ namespace {
 
 constexpr float kBodyHeight = 1.5f;
 constexpr float kTriggerHeight = 2;
-constexpr float kIconShare = 0.55f;
-constexpr Vec3 kHands{0, 0.8f, 0.55f};
+constexpr float kIconShare = 0.66f;
+constexpr Vec3 kHands{0, 0.92f, 0.68f};  // Far enough out to show over the head of someone walking away.
 
 }  // namespace
 
@@ -40,7 +40,6 @@ void AddPadIcon(RugPlane& pad, const std::string& model) {
   picture.object().SetRotation(kNoRotation);  // Upright on the screen, whichever way the fixture faces.
   picture.icon = model;
   picture.size = Vec2(std::min(pad.m_RugSprite->size.x, pad.m_RugSprite->size.y) * kIconShare);
-  picture.color.a = 0.8f;
 }
 
 Collider& AddTrigger(Object& object, std::string tag, Vec2 padSize) {

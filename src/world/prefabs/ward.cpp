@@ -73,7 +73,9 @@ CleaningBed& AddCleaningSpot(Floor& floor, Fixture& fixture, Animator& animator)
 
 void BuildWardBed(Floor& floor, Fixture& fixture) {
   Object& bed = fixture.root.AddChild("Bed");
-  bed.Add<Model>("ward_bed");
+  const std::string model = fixture["model"].Or(std::string("ward_bed"));
+  if (!HasModel(model)) fixture["model"].Fail("there is no model \"" + model + "\"");
+  bed.Add<Model>(model);
   auto& animator = bed.Add<Animator>("ward_bed");
   Floor::Block(bed, {1.1f, 2.1f});
 
@@ -109,7 +111,7 @@ void CheckBeds(Floor& floor) {
 }  // namespace
 
 void RegisterWard(Catalog& catalog) {
-  catalog.prefabs["ward_bed"] = {{"recipes"}, BuildWardBed};
+  catalog.prefabs["ward_bed"] = {{"recipes", "model"}, BuildWardBed};
   catalog.rules.push_back(CheckBeds);
 }
 

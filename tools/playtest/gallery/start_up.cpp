@@ -1,6 +1,7 @@
 /// The game as it starts: the loading screen and the settings; and each floor from above.
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
+#include "game/progression/area_lock.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/scene_loader.h"
 #include "game/hud/option_panel.h"
@@ -56,6 +57,7 @@ const GalleryPage kFloors("floors", [](Studio& studio) {
       (*root)->SetActive(true);
     }
     studio.Run(2);
+    for (AreaLock* lock : FindAll<AreaLock>(Search::IncludeInactive)) lock->UnlockLock();
     for (ui::Canvas* canvas : FindAll<ui::Canvas>()) canvas->SetActive(canvas->space() != ui::Space::Screen);
     AddMapCamera();
     studio.Shoot(file.stem());
