@@ -35,6 +35,11 @@ constexpr float kFadeOutShare = 0.4f;
 
 Color Faded(Color color, float share) { return color.WithAlpha(color.a * Clamp01(share)); }
 
+Color PadFill(Color edge) {
+  const float whiteness = std::min({edge.r, edge.g, edge.b});
+  return Lerp(edge, kPadShade, kPadShadeShare * whiteness).WithAlpha(edge.a * kPadFill);
+}
+
 /// Dashes along the sides of a rounded rectangle, and a bent one in each corner.
 void AddDashedEdge(const Placement& plate, Vec2 size, float radius, Color color, SpriteBatch& batch) {
   const Vec4 disc = batch.atlas().Find(Shape::Disc);
@@ -114,9 +119,8 @@ void AddSprite(const Sprite& sprite, const Camera& camera, const Frustum& view, 
   }
   const bool is_pad = sprite.look == Sprite::Look::Pad;
   const float radius = std::min({sprite.corner_radius, sprite.size.x / 2, sprite.size.y / 2});
-  const Color fill =
-      is_pad ? Lerp(sprite.color, kPadShade, kPadShadeShare).WithAlpha(sprite.color.a * kPadFill) : sprite.color;
-  batch.AddRounded(placement, sprite.size, radius, atlas.Find(Shape::Disc), fill);
+  batch.AddRounded(placement, sprite.size, radius, atlas.Find(Shape::Disc),
+                   is_pad ? PadFill(sprite.color) : sprite.color);
   if (is_pad) AddDashedEdge(placement, sprite.size, radius, sprite.color, batch);
 }
 

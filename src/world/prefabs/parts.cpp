@@ -21,7 +21,7 @@ namespace {
 constexpr float kBodyHeight = 1.5f;
 constexpr float kTriggerHeight = 2;
 constexpr float kIconShare = 0.66f;
-constexpr Vec3 kHands{0, 0.92f, 0.68f};  // Far enough out to show over the head of someone walking away.
+constexpr Vec3 kHands{0, 0.92f, 0.6f};  // Far enough out to show over the head of someone walking away.
 
 }  // namespace
 

@@ -31,11 +31,14 @@ float FacingOutOf(const Room& room, Vec3 doorway, const ContentNode& where) {
 }
 
 ActivateLockUP& AddLockSpot(Object& door, int level) {
-  Object& object = door.AddChild("Lock spot", kForward * kPadDistance);
+  // Close to the door, so that its notice does not pop up at someone who is busy nearby.
+  constexpr float kDistance = 0.9f;
+  constexpr Vec2 kSize{2.4f, 1.4f};
+  Object& object = door.AddChild("Lock spot", kForward * kDistance);
   auto& spot = object.Add<ActivateLockUP>();
   spot.m_Level = level;
   spot.m_PositionLabel = &object;
-  AddTrigger(object, tags::kLockSpot, {2.6f, 2.2f});
+  AddTrigger(object, tags::kLockSpot, kSize);
   return spot;
 }
 
