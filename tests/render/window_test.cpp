@@ -1,7 +1,9 @@
 /// The real window and the real program, on an X server of their own and under a real pointer.
 #include "platform/window.h"
 
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,8 +62,21 @@ class XServer {
   pid_t pid_;
 };
 
+/// Closing the window unloads the graphics driver, and what its globals held would then look leaked.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> libraries;
+  const auto note = [](dl_phdr_info* library, size_t, void* list) {
+    static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &libraries);
+  for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 class WindowTest : public AppTest {
  protected:
+  WindowTest() { KeepLibrariesLoaded(); }
+
   /// Runs xdotool with WINDOW standing for ours, and then frames until the condition holds.
   bool Xdotool(const std::string& commands, const std::function<bool()>& condition) {
     EXPECT_EQ(Shell("WINDOW=$(xdotool search --sync --name '^Under test$') && xdotool " + commands).status, 0);
