@@ -109,7 +109,7 @@ TEST_F(ProgressionTest, ALevelIsPlayedInOrderAndItsKeyOpensTheNext) {
   const LevelProgressionBar& bar = The<LevelProgressionBar>();
   EXPECT_EQ(bar.m_StarCountText->text, "0/10");
 
-  WalkTo({0, 0, 3.4f});
+  WalkTo({0, 0, 4.1f});
   EXPECT_EQ(The<LockPopUp>().m_LabelText->text, "REACH LEVEL 2 TO UNLOCK");
   WalkTo(Zone("sofa").object());
   Run(1);

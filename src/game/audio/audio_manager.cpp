@@ -83,7 +83,7 @@ bool AudioManager::IsMusicMuted() const {
 }
 
 AudioManager& AddAudioManager() {
-  constexpr float kMusicVolume = 0.3f;
+  constexpr float kMusicVolume = 0.2f;
   if (AudioManager::Instance) return *AudioManager::Instance;
   FillCatalogue(*The::Sounds);
   const Wiring wiring;

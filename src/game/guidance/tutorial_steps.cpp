@@ -1,5 +1,7 @@
 #include "game/guidance/tutorial_steps.h"
 
+#include "game/items/medicine_holder.h"
+#include "game/items/pick_up_position.h"
 #include "game/items/shelf.h"
 #include "game/player/player_controller.h"
 #include "game/rooms/office.h"
@@ -19,6 +21,13 @@ void TutorialArrowClientCheck::ShowDone() {
 }
 
 bool TutorialArrowClientFirstMedicinePick::IsActionDone() { return m_MedicineStack->ReturnIsNeededMedicine(); }
+
+void BinDetour::OnFrame() {
+  const Medicine* item = source->MedicinePickUp();
+  const MedicineHolder& hands = *PlayerController::Instance()->m_MedicineHolder;
+  const bool is_blocked = item && !hands.HasRoomFor(*item) && !hands.IsHolderHaveThisMedicine(source->ReturnType());
+  object().SetPosition(Flat((is_blocked ? *bin_pad : source->object()).Position()));
+}
 
 bool TutorialPlayerHaveMedicine::IsReadyForTutorialActivation() {
   return m_PlayerTutorial->PlayerHaveThisMedicine(m_MedicineType);

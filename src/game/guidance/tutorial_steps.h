@@ -8,6 +8,7 @@
 namespace bedside {
 
 class DoctorDiagnozeManager;
+class MedicinePickUpPosition;
 class MedicineStackHolder;
 class PlayerTutorial;
 
@@ -76,6 +77,15 @@ class TutorialFirstHeal final : public Component, public Itutorial {
   bool IsActionDoneByPlayer() override {
     return treatment->IsActionDoneByPlayer() || pile->IsReadyForTutorialActivation();
   }
+};
+
+/// Moves a lesson in taking to the bin for as long as the doctor's hands have no room for the item.
+class BinDetour final : public Component {
+ public:
+  MedicinePickUpPosition* source = nullptr;
+  Object* bin_pad = nullptr;
+
+  void OnFrame() override;
 };
 
 /// From picking an ingredient up until a machine takes one.

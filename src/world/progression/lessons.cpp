@@ -54,11 +54,21 @@ void Collect(Floor& floor, Entry& entry) {
   AddStep<TutorialArrow>(floor, entry, pile.object()).m_ITutorial = &pile;
 }
 
+void AddBinDetour(Floor& floor, const ContentNode& bin, TutorialStep& step, MedicinePickUpPosition& source) {
+  RugPlane* pad = ReadObject(floor, bin).GetInChildren<RugPlane>();
+  if (!pad) bin.Fail("that is no bin");
+  auto& detour = step.object().Add<BinDetour>();
+  detour.source = &source;
+  detour.bin_pad = &pad->object();
+}
+
 void Take(Floor& floor, Entry& entry) {
   const MedicineType item = ReadMedicineType(entry.node["item"]);
   for (MedicinePickUpPosition* spot : ReadObject(floor, entry.node["on"]).GetAllInChildren<MedicinePickUpPosition>()) {
     if (spot->ReturnType() != item) continue;
-    AddStep<TutorialArrow>(floor, entry, spot->object()).m_ITutorial = spot;
+    auto& step = AddStep<TutorialArrow>(floor, entry, spot->object());
+    step.m_ITutorial = spot;
+    if (entry.node.Has("bin")) AddBinDetour(floor, entry.node["bin"], step, *spot);
     return;
   }
   entry.node["item"].Fail("that cannot be taken there");
@@ -84,7 +94,7 @@ void Use(Floor& floor, Entry& entry) {
 }  // namespace
 
 void BuildLesson(Floor& floor, Entry& entry) {
-  entry.node.CheckKeys({"teach", "on", "item", "id", "after", "delay"});
+  entry.node.CheckKeys({"teach", "on", "item", "bin", "id", "after", "delay"});
   entry.tag = ProgressionTags::Tutorial;
   entry.subject.AsEnum<void (*)(Floor&, Entry&)>({{"examine", Examine},
                                                   {"fetch", Fetch},
