@@ -59,7 +59,7 @@ void RunFrames(Application& app, Window& window, Renderer& renderer) {
       renderer.Present();
       window.Swap();
     }
-    const Duration frame = app.IsPaused() ? kPausedFrame : Duration(1.0 / std::max(app.targetFrameRate, 1));
+    const Duration frame = app.IsPaused() ? kPausedFrame : Duration(1.0 / std::max(app.target_frame_rate, 1));
     std::this_thread::sleep_for(start + frame - TimeSinceBoot());
   }
 }
@@ -73,10 +73,10 @@ void Play(const std::vector<std::string>& arguments) {
 
   Window window("Bedside");
   Renderer renderer;
-  Application app({.dataDir = data_dir,
+  Application app({.data_dir = data_dir,
                    .seed = std::random_device()(),
-                   .deviceClock = Duration(std::chrono::system_clock::now().time_since_epoch()).count(),
-                   .screenSize = window.Size()});
+                   .device_clock = Duration(std::chrono::system_clock::now().time_since_epoch()).count(),
+                   .screen_size = window.Size()});
   ProvidePlatform(data_dir);
   InstallStandIns(app);
   StartGame(app);

@@ -9,7 +9,7 @@ DeviceHardware DescribeHardware() {
   const int memory = SDL_GetSystemRAM();
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   // GL does not tell its memory; chips that share the system's may take about half.
-  return {.systemMemoryMb = memory, .graphicsMemoryMb = memory / 2, .graphicsName = name ? name : ""};
+  return {.system_memory_mb = memory, .graphics_memory_mb = memory / 2, .graphics_name = name ? name : ""};
 }
 
 }  // namespace bedside

@@ -14,7 +14,7 @@ void Provide(const std::shared_ptr<StandIns>& owner, Interface& service) {
 }  // namespace
 
 StandIns& InstallStandIns(Application& app) {
-  const std::shared_ptr<StandIns> all(new StandIns{CallLog(app.Settings().dataDir)});
+  const std::shared_ptr<StandIns> all(new StandIns{CallLog(app.Settings().data_dir)});
   Provide<IResources>(all, all->resources);
   Provide<IDeviceFacts>(all, all->device);
   Provide<IAdvertisingId>(all, all->advertising_id);

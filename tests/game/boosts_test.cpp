@@ -30,8 +30,8 @@ struct BoostsTest : GameTest {
   ~BoostsTest() override { unsetenv("BEDSIDE_INFO_HOST"); }
 
   void Begin(const std::string& config = "") {
-    gameConfig = config;
-    savedBefore["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False"}})";
+    game_config = config;
+    saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False"}})";
     Play(kFloor);
     Run(2);
   }

@@ -9,8 +9,8 @@
 namespace bedside {
 
 void CoreLoopTest::Open(int unlocked) {
-  gameConfig = R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
-  savedBefore["GameManager"] =
+  game_config = R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
+  saved_before["GameManager"] =
       R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":")" + std::to_string(unlocked) + R"("}})";
   Play(ReadFile(ContentPath("../tests/floors/core_loop.yaml")).value());
 }

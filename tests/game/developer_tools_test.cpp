@@ -17,8 +17,8 @@ namespace {
 class DeveloperToolsTest : public GameTest {
  protected:
   void SetUp() override {
-    gameConfig = R"("ActivateDebug":1,"InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
-    savedBefore["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False"}})";
+    game_config = R"("ActivateDebug":1,"InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
+    saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False"}})";
     Play();
     ASSERT_TRUE(TapButton("Developer"));
   }
@@ -50,7 +50,7 @@ TEST_F(DeveloperToolsTest, SwitchesAreSavedButTheSpeedNeedsTheTools) {
   EXPECT_TRUE(GameManager::Instance()->m_IsRewardVideoDisable);
   EXPECT_EQ(Time::Scale(), 3);
 
-  gameConfig = R"("ActivateDebug":0)";
+  game_config = R"("ActivateDebug":0)";
   DropAndRestart();
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(TapButton("Developer"));

@@ -56,9 +56,9 @@ struct EconomyTest : GameTest {
   }
 
   void Begin(int unlocked, const std::string& config = "") {
-    gameConfig =
+    game_config =
         R"("Floor1ProgressionPriceList":"{}","AfkInterstitialShowTime":9999999)" + (config.empty() ? "" : "," + config);
-    savedBefore["GameManager"] =
+    saved_before["GameManager"] =
         fmt::format(R"({{"GameManager":{{"IsFirstPlay":"False","HowMuchObjectUnlocked":"{}"}}}})", unlocked);
     Play(ReadFile(ContentPath("../tests/floors/economy.yaml")).value());
   }
@@ -66,9 +66,9 @@ struct EconomyTest : GameTest {
     Begin(30, R"("StartedPackFromLevel":1000)" + (config.empty() ? "" : "," + config));
   }
   void HaveFinishedLevels(int levels) {
-    savedBefore["1_Floor/GameProgressionManager"] =
+    saved_before["1_Floor/GameProgressionManager"] =
         fmt::format(R"({{"GameProgressionManager":{{"Level":"{}"}}}})", levels);
-    savedBefore["1_Floor/buy bin_1"] = R"({"PurchareArea":{"IsPurchare":"True"}})";
+    saved_before["1_Floor/buy bin_1"] = R"({"PurchareArea":{"IsPurchare":"True"}})";
   }
 
   /// One long frame.
@@ -106,7 +106,7 @@ struct EconomyTest : GameTest {
   static int Cash() { return Wallet().Owned(ParticleType::CASH); }
   static int Tickets() { return Wallet().Owned(ParticleType::TICKETS); }
   bool CanMove() const { return The<ui::Joystick>().IsEnabled(); }
-  static bool HasBanner() { return Find<ui::Joystick>()->ScreenPosition().y > App().Settings().screenSize.y / 2 + 1; }
+  static bool HasBanner() { return Find<ui::Joystick>()->ScreenPosition().y > App().Settings().screen_size.y / 2 + 1; }
   OfflineManager& Offline() const { return The<OfflineManager>(); }
   EmergencyCallEventManager& Call() const { return The<EmergencyCallEventManager>(); }
   bool IsStaffFast() const { return The<NavAgent>("cleaner").speed > normalSpeed; }
@@ -218,7 +218,7 @@ TEST_F(EconomyTest, TwoDaysAwayOpenTheWelcomeBackWindow) {
 }
 
 TEST_F(EconomyTest, PanelsThatOpenByThemselvesTakeTurns) {
-  savedBefore["WelcomeBackOffer"] = R"({"WelcomeBackOffer":{"game_launch_time":"1000"}})";
+  saved_before["WelcomeBackOffer"] = R"({"WelcomeBackOffer":{"game_launch_time":"1000"}})";
   Begin(13);
   for (int panel = 0; panel < 2; ++panel) {
     EXPECT_NE(The<StartedPack>().panel.IsOpen(), The<WelcomeBackOffer>().panel.IsOpen());
@@ -247,7 +247,7 @@ TEST_F(EconomyTest, AnAbsenceIsLaidOutAsBillsThatPayOnlyOnce) {
 }
 
 TEST_F(EconomyTest, FinishingTheFloorBringsTheElevatorIntoUse) {
-  savedBefore["SaveProgression"] = R"({"SaveProgression":{"MoneyCount":"100"}})";
+  saved_before["SaveProgression"] = R"({"SaveProgression":{"MoneyCount":"100"}})";
   Begin(1, R"("ActivateUpgradePanel":0)");
   const auto doorstep = [&]() -> Object& { return The<ElevatorTrigger>().object(); };
   WalkTo(doorstep());
@@ -272,7 +272,7 @@ TEST_F(EconomyTest, FinishingTheFloorBringsTheElevatorIntoUse) {
 TEST_F(EconomyTest, TheElevatorTravelsAndCollectsAnotherFloorsMoney) {
   hasSecondFloor = true;
   HaveFinishedLevels(5);
-  savedBefore["OfflineManager"] = R"({"OfflineManager":{"ProgressionLevel0":"99","MoneyCount0":"900"}})";
+  saved_before["OfflineManager"] = R"({"OfflineManager":{"ProgressionLevel0":"99","MoneyCount0":"900"}})";
   Begin(1);
   const auto travel = [&](const std::string& button, const std::string& scene) {
     Answer(button);
@@ -366,7 +366,7 @@ TEST_F(EconomyTest, AllSideButtonsAtOnceLeaveTheLowerHalfToTheThumb) {
   Begin(40, R"("ActivateAllOffers":1,"StarterPackFirstShow":0)");
   int offers = 0;
   for (const auto& [button, pixel] : ui::ReachableButtons()) {
-    EXPECT_GE(pixel.y - button->size().y / 2, App().Settings().screenSize.y / 2) << button->object().name;
+    EXPECT_GE(pixel.y - button->size().y / 2, App().Settings().screen_size.y / 2) << button->object().name;
     offers += button->object().name.ends_with(" offer");
   }
   EXPECT_EQ(offers, 5);

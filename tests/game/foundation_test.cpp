@@ -105,7 +105,7 @@ TEST_F(FoundationTest, ARewardIsSpendableOnceItsCoinsHaveLandedOrIfItHasNone) {
 }
 
 TEST_F(FoundationTest, BadStoredValuesCostOnlyThemselves) {
-  savedBefore = {
+  saved_before = {
       {"Last Scene Played", "Loading"},
       {"GameManager", "{{{"},
       {"SaveProgression", R"({"SaveProgression":{"MoneyCount":"250","TicketCount":"many","GemCount":"-4"}})"},
@@ -125,7 +125,7 @@ TEST_F(FoundationTest, BadStoredValuesCostOnlyThemselves) {
 }
 
 TEST_F(FoundationTest, TheDrawOffersTheLowestLevelsAndRemembersThePick) {
-  gameConfig = R"("SeparateWorkersAndPlayerUpgrades":1)";
+  game_config = R"("SeparateWorkersAndPlayerUpgrades":1)";
   Play();
   GameManager::Instance()->m_HowMuchObjectUnlocked = 500;
   std::set<std::string> picked;
@@ -144,7 +144,7 @@ TEST_F(FoundationTest, TheDrawOffersTheLowestLevelsAndRemembersThePick) {
 }
 
 TEST_F(FoundationTest, AListThatDoesNotParseKeepsTheBuiltInValues) {
-  gameConfig = R"("Floor1AdBannerActivationList":"{101:0}","Floor1Level2LocalUpgradePriceList":"{101:x")";
+  game_config = R"("Floor1AdBannerActivationList":"{101:0}","Floor1Level2LocalUpgradePriceList":"{101:x")";
   Play();
   using List = std::map<int, int>;
   EXPECT_EQ(ReadConfigList<List>(AdBannerActivationList(1)), (List{{101, 0}}));
@@ -160,7 +160,8 @@ TEST_F(FoundationTest, QualityFollowsTheDeviceUnlessOverridden) {
                                                   {{4096, 2048, "Adreno (TM) 308"}, 0}};
   for (const auto& [device, level] : cases) {
     ProvideService<DeviceHardware>(std::make_shared<DeviceHardware>(device));
-    EXPECT_EQ(GameQuality::GetQualitySettingsIndexForDevice(), level) << device.systemMemoryMb << device.graphicsName;
+    EXPECT_EQ(GameQuality::GetQualitySettingsIndexForDevice(), level)
+        << device.system_memory_mb << device.graphics_name;
   }
   GameQuality::SaveQualityOverrideIndex(-7);
   EXPECT_EQ(Preferences::GetString("STORED_KEYS"), R"(["QUALITY_SETTINGS","STORED_KEYS"])");

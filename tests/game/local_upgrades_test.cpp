@@ -38,11 +38,11 @@ struct LocalUpgradesTest : GameTest {
   ~LocalUpgradesTest() override { unsetenv("BEDSIDE_INFO_HOST"); }
 
   void Configure(int stations, const std::string& more = "") {
-    gameConfig =
+    game_config =
         R"("Floor1ProgressionPriceList":"{}","SeparateWorkersAndPlayerUpgrades":)" + std::to_string(stations) + more;
   }
   void PlayAndHire() {
-    savedBefore["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False"}})";
+    saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False"}})";
     Play(kFloor);
     Run(2);
     WalkTo(kHireZone);

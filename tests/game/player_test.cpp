@@ -90,7 +90,7 @@ TEST_F(PlayerTest, BillsAreCreditedOnceWithOrWithoutTheMagnet) {
 }
 
 TEST_F(PlayerTest, AdsAreAskedForOnlyPastTheLevelGateAndOnceForEachIdleSpell) {
-  gameConfig = R"("AfkInterstitialShowTime":5,"InterstitialShowFromCollectedMoney":7)";
+  game_config = R"("AfkInterstitialShowTime":5,"InterstitialShowFromCollectedMoney":7)";
   Play(kFloor);
   std::vector<std::string> asked;
   const auto note = [&](const std::string& placement) { asked.push_back(placement); };

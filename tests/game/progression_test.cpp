@@ -64,7 +64,7 @@ const std::string kTwoZones = R"(
 
 struct ProgressionTest : GameTest {
   void Begin(const std::string& levels, int money, int gems = 0) {
-    gameConfig = R"("Floor1ProgressionPriceList":")" + prices + R"(","ActivateUpgradePanel":0)";
+    game_config = R"("Floor1ProgressionPriceList":")" + prices + R"(","ActivateUpgradePanel":0)";
     Play(kFloor + levels);
     Wallet().AddMoney(money);
     Wallet().AddGem(gems);
@@ -255,7 +255,7 @@ TEST_F(ProgressionTest, AGemZonePaidInFullOpensAfterAKillAndCountsForNothing) {
 }
 
 TEST_F(ProgressionTest, TheCameraVisitsAHiredWorkerAndTheHelpButtonsTarget) {
-  savedBefore["GameManager"] = R"({"GameManager":{"HowMuchObjectUnlocked":"7"}})";
+  saved_before["GameManager"] = R"({"GameManager":{"HowMuchObjectUnlocked":"7"}})";
   Begin("  - entries: [{hire: clerk, price: 5, at: [2, -2]}, {buy: lamp, price: 5}]", 5);
   const auto cameraIsAt = [&](const Object& place) { return Distance(The<CameraHolder>().object(), place) < 0.1f; };
   EXPECT_FALSE(TapButton("Help"));
@@ -305,7 +305,7 @@ TEST_F(ProgressionTest, OffersThatAreRepeatedChangeNothing) {
 using OpeningTest = GameTest;
 
 TEST_F(OpeningTest, FollowingTheArrowsEarnsTheFirstMoneyWithinNinetySeconds) {
-  gameConfig = R"("ActivateUpgradePanel":0)";
+  game_config = R"("ActivateUpgradePanel":0)";
   Play();
   EXPECT_EQ(The<PlayerController>().State(), PlayerController::ControlllStates::Tutorial);
   ASSERT_TRUE(RunUntil([&] { return The<TutorialLock>().m_ActivateLockSpot->IsActive(); }));

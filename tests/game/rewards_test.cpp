@@ -44,7 +44,7 @@ constexpr int kSmallestBag = 100;
 
 struct RewardsTest : GameTest {
   void PlayAt(int unlockCounter) {
-    savedBefore["GameManager"] =
+    saved_before["GameManager"] =
         R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":")" + std::to_string(unlockCounter) + "\"}}";
     Play(kFloor);
     Run(2);
@@ -94,7 +94,7 @@ TEST_F(RewardsTest, TheBagFollowsPricesAsConfiguredAndNeverFalls) {
       {R"("VideoBagMaximumCost":5000,"VideoBagMaximumCostActivationIndex":47)", {8000, 9000}, 5000},
   };
   for (const Case& test : cases) {
-    gameConfig = test.config;
+    game_config = test.config;
     PlayAt(47);
     for (const int cost : test.costs) The<RewardManager>().UpdateRewardBagCost(cost);
     Step();
@@ -137,7 +137,7 @@ TEST_F(RewardsTest, AnAdThatOutlivesItsFloorGrantsNothing) {
 }
 
 TEST_F(RewardsTest, TheHudButtonReplacesTheBagFromTheTwelfthUnlock) {
-  gameConfig = R"("ActivateUIRewardButton":1)";
+  game_config = R"("ActivateUIRewardButton":1)";
   PlayAt(11);
   EXPECT_FALSE(FixtureNamed("bag").IsActive());
   EXPECT_FALSE(RunUntil([&] { return TapButton("Watch"); }, 12));
@@ -175,7 +175,8 @@ struct KillDuringLevelUpTest : RewardsTest, testing::WithParamInterface<double> 
 
 TEST_P(KillDuringLevelUpTest, KeepsTheKeyAndPaysOnce) {
   PlayAt(2);
-  ASSERT_TRUE(RunUntil([&] { return thumb.WalkTo(Doctor(), kLastZone), The<GameManager>().m_HowMuchObjectUnlocked > 2; }));
+  ASSERT_TRUE(
+      RunUntil([&] { return thumb.WalkTo(Doctor(), kLastZone), The<GameManager>().m_HowMuchObjectUnlocked > 2; }));
   thumb.Lift();
   const auto collect = [&] { return (void)TapButton("Collect"), false; };
   EXPECT_FALSE(RunUntil(collect, GetParam()));
@@ -188,7 +189,8 @@ TEST_P(KillDuringLevelUpTest, KeepsTheKeyAndPaysOnce) {
 
 TEST_P(KillDuringLevelUpTest, KeepsTheFreeCardAndGivesItOnce) {
   PlayAt(6);  // The next unlock is a player level.
-  ASSERT_TRUE(RunUntil([&] { return thumb.WalkTo(Doctor(), kLastZone), The<GameManager>().m_HowMuchObjectUnlocked > 6; }));
+  ASSERT_TRUE(
+      RunUntil([&] { return thumb.WalkTo(Doctor(), kLastZone), The<GameManager>().m_HowMuchObjectUnlocked > 6; }));
   thumb.Lift();
   const auto answer = [&] { return (void)(TapButton("Card") || TapButton("Close") || TapButton("Collect")), false; };
   for (const double seconds : {GetParam(), 15., 5.}) {
@@ -218,7 +220,7 @@ TEST_F(RewardsTest, CollectAndTheAdCannotBothPay) {
 TEST_F(RewardsTest, OneCardIsFreeAndTheOthersCostAnAdEach) {
   int won = 0;
   for (const auto& [separate, picks] : {std::pair{"1", 2}, {"0", 3}}) {
-    gameConfig = std::string(R"("SeparateWorkersAndPlayerUpgrades":)") + separate;
+    game_config = std::string(R"("SeparateWorkersAndPlayerUpgrades":)") + separate;
     PlayAt(7);
     The<GambleController>().ActivateGamblePopUp();
     TapWhenSettled("Card");

@@ -68,8 +68,8 @@ struct StagedBed : IPatientTreatment {
 class StaffTest : public GameTest {
  protected:
   void Open(const std::string& floor = FloorText()) {
-    gameConfig += R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
-    savedBefore["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"60"}})";
+    game_config += R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
+    saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"60"}})";
     Play(floor);
   }
 
@@ -187,7 +187,7 @@ TEST_F(StaffTest, CardsStillCountAfterAReloadWhicheverWayTheStationsLoad) {
 }
 
 TEST_F(StaffTest, ThoseHiredAtAZoneAreBackAtWorkAfterTheGameIsKilled) {
-  gameConfig = R"("Floor1ProgressionPriceList":"{}","ActivateUpgradePanel":0,)";
+  game_config = R"("Floor1ProgressionPriceList":"{}","ActivateUpgradePanel":0,)";
   Open(FloorText() + R"(
 levels:
   - entries:
@@ -208,7 +208,7 @@ levels:
 }
 
 TEST_F(StaffTest, LevelsShowWhileTheDoctorIsNearAndOnlyOfKindsThatTheWorkerTakes) {
-  gameConfig = R"("SeparateWorkersAndPlayerUpgrades":1,)";
+  game_config = R"("SeparateWorkersAndPlayerUpgrades":1,)";
   Open();
   auto& cleaner = Hire<AiCleanerController>("cleaner");
   cleaner.UpgradeWorker(Local(Kind::INCREASE_WALKSPEED, 2.5f, 1), 0);

@@ -25,9 +25,9 @@ class TasksTest : public GameTest {
     for (size_t i = 0; i < goals.size(); ++i) {
       floor += "  - {id: t" + std::to_string(i) + ", text: Task, picture: star, reward: 100, " + goals[i] + "}\n";
     }
-    savedBefore["GameManager"] =
+    saved_before["GameManager"] =
         R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":")" + std::to_string(unlockCounter) + "\"}}";
-    gameConfig += R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
+    game_config += R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
     Play(floor);
     Run(2);
   }
@@ -54,7 +54,7 @@ TEST_F(TasksTest, NoneShowsUnlessSwitchedOnAndMovedIn) {
   GameManager::Instance()->m_HowMuchObjectUnlocked = 4;
   GameManager::Instance()->Save();
   Step();
-  gameConfig = kOn + gameConfig;
+  game_config = kOn + game_config;
   DropAndRestart();
   Give(Pill);
   Run(1);
@@ -66,7 +66,7 @@ TEST_F(TasksTest, NoneShowsUnlessSwitchedOnAndMovedIn) {
 }
 
 TEST_F(TasksTest, CountsItsOwnDeedsAcrossKillsAndPaysOnce) {
-  gameConfig = kOn;
+  game_config = kOn;
   Open({kGivePills, "stock: Pill, count: 1, show: bed_1"});
   const int before = Cash();
   Give(Pill);
@@ -90,7 +90,7 @@ TEST_F(TasksTest, CountsItsOwnDeedsAcrossKillsAndPaysOnce) {
 }
 
 TEST_F(TasksTest, PassesOverWhatWaitsOrNeedsStationsAndCreditsEarlierPurchases) {
-  gameConfig = kOn;
+  game_config = kOn;
   Open({kGivePills, "upgrade: station_1", "unlock: bed_2, after: bed_9", "unlock: [ward, bed_1]", "unlock: bed_9"});
   const int before = Cash();
   The<GameProgressionManager>().DebuglevelUnlock();
@@ -101,7 +101,7 @@ TEST_F(TasksTest, PassesOverWhatWaitsOrNeedsStationsAndCreditsEarlierPurchases) 
 }
 
 TEST_F(TasksTest, AWorkersTaskNarrowsTheStationOnlyUntilItIsDone) {
-  gameConfig = std::string(kOn) + R"("SeparateWorkersAndPlayerUpgrades":1,)";
+  game_config = std::string(kOn) + R"("SeparateWorkersAndPlayerUpgrades":1,)";
   Open({"upgrade: station_1, worker: DOCTOR, count: 1", "upgrade: station_1"});
   EXPECT_TRUE(GameManager::Instance()->m_UpgradeTask);
   auto& station = The<LocalUpgradesManager>("station_1");
@@ -114,7 +114,7 @@ TEST_F(TasksTest, AWorkersTaskNarrowsTheStationOnlyUntilItIsDone) {
 }
 
 TEST_F(TasksTest, ATapShowsThePlaceAndGivesTheDoctorBack) {
-  gameConfig = kOn;
+  game_config = kOn;
   Open({kGivePills});
   ASSERT_TRUE(TapButton("Task"));
   const Object& camera = The<CameraHolder>().object();

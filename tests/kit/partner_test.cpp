@@ -85,7 +85,7 @@ TEST_F(Partner, ConversionDataWaitsForThePlatformAndNamesTheSource) {
 TEST_F(Partner, OfflineTimeNeverRunsBackwards) {
   Launch();
   const int first = Playvorn::GetServerTime();
-  EXPECT_NEAR(first, settings.deviceClock, 1);
+  EXPECT_NEAR(first, settings.device_clock, 1);
   Restart(-3600);
   EXPECT_EQ(Playvorn::GetServerTime(), first);
   Restart(7200);

@@ -139,7 +139,7 @@ TEST_F(StartUp, ACampaignsNameTellsItsType) {
 }
 
 TEST_F(StartUp, AUserIdSpellsItsTimeFirst) {
-  settings.deviceClock = 1'469'918'176.25;
+  settings.device_clock = 1'469'918'176.25;
   Open();
   EXPECT_THAT(Ulid::NewUlid().ToString(), AllOf(SizeIs(26), StartsWith("01ARYZ6RZT")));
   EXPECT_NE(Ulid::NewUlid().ToString(), Ulid::NewUlid().ToString());

@@ -10,16 +10,16 @@
 
 namespace bedside {
 
-void GameTest::Play(std::optional<std::string> floorFile) {
-  floorFile_ = std::move(floorFile);
+void GameTest::Play(std::optional<std::string> floor_file) {
+  floor_file_ = std::move(floor_file);
   DropAndRestart();
 }
 
 void GameTest::OnStart() {
   thumb = {};
-  for (const auto& [key, text] : std::exchange(savedBefore, {})) Preferences::SetString(key, text);
-  LaunchGame(gameConfig.empty() ? "" : R"({"version":"test","game_config":{)" + gameConfig + "}}");
-  if (floorFile_) RegisterFloor(ContentNode::Parse(*floorFile_, "test floor"));
+  for (const auto& [key, text] : std::exchange(saved_before, {})) Preferences::SetString(key, text);
+  LaunchGame(game_config.empty() ? "" : R"({"version":"test","game_config":{)" + game_config + "}}");
+  if (floor_file_) RegisterFloor(ContentNode::Parse(*floor_file_, "test floor"));
   if (!RunUntil([] { return GameManager::Existing() && !SceneLoader::Instance->object().IsActive(); })) {
     throw std::runtime_error("The floor did not load");
   }

@@ -17,12 +17,12 @@ class GameTest : public AppTest {
 
   /// Starts the game with this text in place of floor 1's file, or with the real one, and runs until the loading screen
   /// has gone. Restarts do the same.
-  void Play(std::optional<std::string> floorFile = std::nullopt);
+  void Play(std::optional<std::string> floor_file = std::nullopt);
 
   /// For the next start: members of the configuration's "game_config", such as R"("ActivateDebug":1)".
-  std::string gameConfig;
+  std::string game_config;
   /// For the first start: what the preference store holds, such as a save record.
-  std::map<std::string, std::string> savedBefore;
+  std::map<std::string, std::string> saved_before;
 
   Object& FixtureNamed(const std::string& id) const;
   /// The first T in a fixture, or with no id on the whole floor; active or not.
@@ -43,7 +43,7 @@ class GameTest : public AppTest {
   Thumb thumb;
 
  private:
-  std::optional<std::string> floorFile_;
+  std::optional<std::string> floor_file_;
 };
 
 }  // namespace bedside

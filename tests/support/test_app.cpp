@@ -7,8 +7,8 @@
 namespace bedside {
 
 AppTest::AppTest() {
-  settings.dataDir = DataDir();
-  logSubscription_ = Log::Subscribe([this](const LogEntry& entry) {
+  settings.data_dir = DataDir();
+  log_subscription_ = Log::Subscribe([this](const LogEntry& entry) {
     log.push_back(entry);
     if (entry.IsError()) errors_.push_back(entry.trace.empty() ? entry.message : entry.message + " in " + entry.trace);
   });
@@ -21,7 +21,7 @@ void AppTest::TearDown() {
 
 void AppTest::Start() {
   app_ = std::make_unique<Application>(settings);
-  ProvideService<PreferenceStore>(std::make_shared<SqlitePreferenceStore>(settings.dataDir));
+  ProvideService<PreferenceStore>(std::make_shared<SqlitePreferenceStore>(settings.data_dir));
   OnStart();
 }
 
@@ -32,18 +32,18 @@ void AppTest::Quit() {
 }
 
 void AppTest::Drop() {
-  if (app_) settings.deviceClock = Time::DeviceClock();
+  if (app_) settings.device_clock = Time::DeviceClock();
   app_.reset();
 }
 
-void AppTest::Restart(double secondsAway) {
+void AppTest::Restart(double seconds_away) {
   Quit();
-  DropAndRestart(secondsAway);
+  DropAndRestart(seconds_away);
 }
 
-void AppTest::DropAndRestart(double secondsAway) {
+void AppTest::DropAndRestart(double seconds_away) {
   Drop();
-  settings.deviceClock += secondsAway;
+  settings.device_clock += seconds_away;
   Start();
 }
 

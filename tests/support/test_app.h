@@ -31,8 +31,8 @@ class AppTest : public ::testing::Test {
   void Quit();
   /// Ends it between two frames, as a killed process does.
   void Drop();
-  void Restart(double secondsAway = 0);
-  void DropAndRestart(double secondsAway = 0);
+  void Restart(double seconds_away = 0);
+  void DropAndRestart(double seconds_away = 0);
 
   /// Builds a scene and opens it in place of the current one.
   void OpenScene(std::function<void()> build, const std::string& name = "Test");
@@ -59,7 +59,7 @@ class AppTest : public ::testing::Test {
  private:
   TemporaryFolder folder_;
   std::vector<std::string> errors_;
-  Subscription logSubscription_;
+  Subscription log_subscription_;
   std::unique_ptr<Application> app_;
 };
 

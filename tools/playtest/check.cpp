@@ -24,7 +24,7 @@ struct Check : Command {
       const Subscription errors = Log::Subscribe([&](const LogEntry& entry) {
         if (entry.IsError()) breaches.push_back(file + ": " + entry.message + " " + entry.trace);
       });
-      Application app({.dataDir = data.path()});
+      Application app({.data_dir = data.path()});
       InstallStandIns(app);
       std::ranges::move(CheckFloor(ContentNode::Load(file)), std::back_inserter(breaches));
     }

@@ -25,7 +25,7 @@ Studio::Studio(std::filesystem::path folder)
 
 Application& Studio::Restart() {
   app_.reset();
-  app_ = std::make_unique<Application>(AppSettings{.dataDir = data_folder_.emplace().path()});
+  app_ = std::make_unique<Application>(AppSettings{.data_dir = data_folder_.emplace().path()});
   return *app_;
 }
 

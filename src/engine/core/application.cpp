@@ -33,8 +33,8 @@ Application& App() {
 
 bool HasApp() { return current != nullptr; }
 
-void detail::AtApplicationEnd(std::function<void()> cleanUp) { App().cleanUps_.push_back(std::move(cleanUp)); }
-void detail::AddSystem(System& system) { App().newSystems_.push_back(&system); }
+void detail::AtApplicationEnd(std::function<void()> clean_up) { App().clean_ups_.push_back(std::move(clean_up)); }
+void detail::AddSystem(System& system) { App().new_systems_.push_back(&system); }
 void detail::AddAppStatic(std::function<void()> reset) { AppStatics().push_back(std::move(reset)); }
 
 Application::Application(AppSettings settings) : settings_(std::move(settings)) {
@@ -42,9 +42,9 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
   current = this;
   Time::state_ = {};
   Time::state_.scale = 1;
-  Time::state_.deviceClockAtStart = settings_.deviceClock;
+  Time::state_.device_clock_at_start = settings_.device_clock;
   Input::state_ = {};
-  Resize(settings_.screenSize);
+  Resize(settings_.screen_size);
   PerApp<World>();
   Random::Stream() = RandomStream(settings_.seed);
   scenes.unloaded_.Add([this] { RunSystems(&System::OnSceneUnloaded); });
@@ -57,18 +57,18 @@ Application::~Application() {
   PerApp<RoutineScheduler>().Sweep();
   PerApp<World>().Sweep();
   ResetAppStatics();
-  while (!cleanUps_.empty()) {
-    const std::function<void()> cleanUp = std::move(cleanUps_.back());
-    cleanUps_.pop_back();
-    cleanUp();
+  while (!clean_ups_.empty()) {
+    const std::function<void()> clean_up = std::move(clean_ups_.back());
+    clean_ups_.pop_back();
+    clean_up();
   }
   ResetAppStatics();
   current = nullptr;
 }
 
-void Application::Step(double realSeconds) {
+void Application::Step(double real_seconds) {
   if (quitting_) return;
-  AdvanceClocks(std::max(realSeconds, 0.0));
+  AdvanceClocks(std::max(real_seconds, 0.0));
   if (paused_) return;
   AdvanceInput();
 
@@ -92,26 +92,26 @@ void Application::Step(double realSeconds) {
   world.Sweep();
 }
 
-void Application::AdvanceClocks(double realSeconds) {
+void Application::AdvanceClocks(double real_seconds) {
   Time::State& time = Time::state_;
-  time.realtime += realSeconds;
+  time.realtime += real_seconds;
   if (paused_) {
-    pausedSeconds_ += realSeconds;
+    paused_seconds_ += real_seconds;
     return;
   }
-  const double unscaled = realSeconds + std::exchange(pausedSeconds_, 0);
+  const double unscaled = real_seconds + std::exchange(paused_seconds_, 0);
   const double step = std::min<double>(unscaled, Time::kMaxStep) * time.scale;
-  time.unscaledDelta = static_cast<float>(unscaled);
+  time.unscaled_delta = static_cast<float>(unscaled);
   time.delta = static_cast<float>(step);
   time.now += step;
-  physicsDebt_ += step;
+  physics_debt_ += step;
   ++time.frame;
 }
 
 void Application::AdvanceInput() {
   Input::State& input = Input::state_;
-  input.wasHeld = input.held;
-  while (!touches_.empty() && input.held == input.wasHeld) {
+  input.was_held = input.held;
+  while (!touches_.empty() && input.held == input.was_held) {
     input.held = touches_.front().held;
     input.position = touches_.front().position;
     touches_.pop_front();
@@ -119,20 +119,20 @@ void Application::AdvanceInput() {
 }
 
 void Application::RunPhysicsSteps() {
-  const float frameDelta = std::exchange(Time::state_.delta, Time::kPhysicsStep);
-  for (; physicsDebt_ >= Time::kPhysicsStep; physicsDebt_ -= Time::kPhysicsStep) {
+  const float frame_delta = std::exchange(Time::state_.delta, Time::kPhysicsStep);
+  for (; physics_debt_ >= Time::kPhysicsStep; physics_debt_ -= Time::kPhysicsStep) {
     PerApp<World>().RunPhysicsStep();
     RunSystems(&System::OnPhysicsStep);
     PerApp<RoutineScheduler>().ResumeAll(Wait::Kind::PhysicsStep);
   }
-  Time::state_.delta = frameDelta;
+  Time::state_.delta = frame_delta;
 }
 
 void Application::RunSystems(void (System::*phase)()) {
   std::vector<System*> due;
-  for (size_t done = 0; done == 0 || !newSystems_.empty(); ++done) {
+  for (size_t done = 0; done == 0 || !new_systems_.empty(); ++done) {
     // A system that another one makes still gets this phase, after the rest.
-    due = std::exchange(newSystems_, {});
+    due = std::exchange(new_systems_, {});
     for (System* system : due) {
       systems_.insert(std::ranges::upper_bound(systems_, system->Order(), {}, &System::Order), system);
     }

@@ -12,12 +12,12 @@
 namespace bedside {
 
 struct AppSettings {
-  std::filesystem::path dataDir;  ///< Where the player's data is kept.
+  std::filesystem::path data_dir;  ///< Where the player's data is kept.
   uint64_t seed = 1;
-  double deviceClock = 1'800'000'000;  ///< At start, in seconds since 1970.
-  Vec2 screenSize{540, 960};
+  double device_clock = 1'800'000'000;  ///< At start, in seconds since 1970.
+  Vec2 screen_size{540, 960};
   std::string version = "1.0.0";
-  int buildNumber = 1;
+  int build_number = 1;
 };
 
 /// One exists at a time. Destroying it without Quit() is what a killed process looks like: nothing more is saved.
@@ -27,8 +27,8 @@ class Application {
   ~Application();
   Application(const Application&) = delete;
 
-  /// Runs one frame that lasted `realSeconds`. While paused only the clocks of real time advance.
-  void Step(double realSeconds);
+  /// Runs one frame that lasted `real_seconds`. While paused only the clocks of real time advance.
+  void Step(double real_seconds);
 
   /// Reports the thumb, in pixels from the bottom left. Each press and each release is seen for a frame at least.
   void Touch(bool held, Vec2 position);
@@ -45,10 +45,10 @@ class Application {
   const AppSettings& Settings() const { return settings_; }
 
   Scenes scenes;
-  int targetFrameRate = 60;
+  int target_frame_rate = 60;
 
  private:
-  friend void detail::AtApplicationEnd(std::function<void()> cleanUp);
+  friend void detail::AtApplicationEnd(std::function<void()> clean_up);
   friend void detail::AddSystem(System& system);
 
   struct TouchSample {
@@ -56,16 +56,16 @@ class Application {
     Vec2 position;
   };
 
-  void AdvanceClocks(double realSeconds);
+  void AdvanceClocks(double real_seconds);
   void AdvanceInput();
   void RunPhysicsSteps();
   void RunSystems(void (System::*phase)());
 
   AppSettings settings_;
-  std::vector<std::function<void()>> cleanUps_;
-  std::vector<System*> systems_, newSystems_;
+  std::vector<std::function<void()>> clean_ups_;
+  std::vector<System*> systems_, new_systems_;
   std::deque<TouchSample> touches_;
-  double physicsDebt_ = 0, pausedSeconds_ = 0;
+  double physics_debt_ = 0, paused_seconds_ = 0;
   bool focused_ = true, paused_ = false, quitting_ = false;
 };
 

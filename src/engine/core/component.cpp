@@ -54,25 +54,25 @@ void Component::Call(void (Component::*hook)()) {
 }
 
 void Component::Sync() {
-  if (beingWired_) return;
+  if (being_wired_) return;
   if (object_->IsActive() && !std::exchange(created_, true)) Call(&Component::OnCreate);
 
-  const bool shouldRun = created_ && enabled_ && object_->IsActive();
-  if (std::exchange(running_, shouldRun) == shouldRun) return;
-  if (shouldRun) {
+  const bool should_run = created_ && enabled_ && object_->IsActive();
+  if (std::exchange(running_, should_run) == should_run) return;
+  if (should_run) {
     PerApp<World>().StartTicking(*this);
     Call(&Component::OnEnable);
   } else {
     PerApp<World>().StopTicking(*this);
-    untilDisabled_.clear();
+    until_disabled_.clear();
     Call(&Component::OnDisable);
   }
 }
 
 void Component::Finish() {
   if (created_) Call(&Component::OnDestroy);
-  untilDisabled_.clear();
-  untilDestroyed_.clear();
+  until_disabled_.clear();
+  until_destroyed_.clear();
 }
 
 }  // namespace bedside

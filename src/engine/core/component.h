@@ -67,12 +67,12 @@ class Component : public Tracked {
   /// Subscribes until the component is disabled; call it in OnEnable. Takes a lambda or `&Class::Method`.
   template <class Handler, class... Args>
   void Listen(Event<Args...>& event, Handler handler) {
-    untilDisabled_.push_back(event.Subscribe(Bind<Args...>(std::move(handler))));
+    until_disabled_.push_back(event.Subscribe(Bind<Args...>(std::move(handler))));
   }
   /// Subscribes until the component is destroyed.
   template <class Handler, class... Args>
   void ListenForLife(Event<Args...>& event, Handler handler) {
-    untilDestroyed_.push_back(event.Subscribe(Bind<Args...>(std::move(handler))));
+    until_destroyed_.push_back(event.Subscribe(Bind<Args...>(std::move(handler))));
   }
 
  private:
@@ -119,9 +119,9 @@ class Component : public Tracked {
 
   Object* object_ = nullptr;
   uint8_t hooks_ = 0;
-  bool enabled_ = true, beingWired_ = false, created_ = false, running_ = false, started_ = false;
-  std::array<int, kTickCount> tickSlots_{-1, -1, -1};
-  std::vector<Subscription> untilDisabled_, untilDestroyed_;
+  bool enabled_ = true, being_wired_ = false, created_ = false, running_ = false, started_ = false;
+  std::array<int, kTickCount> tick_slots_{-1, -1, -1};
+  std::vector<Subscription> until_disabled_, until_destroyed_;
   std::vector<RoutineHandle> routines_;
 };
 

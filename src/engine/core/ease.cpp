@@ -17,8 +17,8 @@ constexpr std::array kDirectionNames{"In", "Out", "InOut"};
 /// A fall and three ever smaller bounces, each a parabola.
 float BounceOut(float t) {
   const float x = t * 2.75f;
-  const auto arc = [x](float middle, float halfWidth) {
-    return 1 + (x - middle) * (x - middle) - halfWidth * halfWidth;
+  const auto arc = [x](float middle, float half_width) {
+    return 1 + (x - middle) * (x - middle) - half_width * half_width;
   };
   return x < 1 ? arc(0, 1) : x < 2 ? arc(1.5f, 0.5f) : x < 2.5f ? arc(2.25f, 0.25f) : arc(2.625f, 0.125f);
 }

@@ -8,15 +8,15 @@ namespace bedside {
 class Input {
  public:
   static bool IsHeld() { return state_.held; }
-  static bool WentDown() { return state_.held && !state_.wasHeld; }
-  static bool WentUp() { return !state_.held && state_.wasHeld; }
+  static bool WentDown() { return state_.held && !state_.was_held; }
+  static bool WentUp() { return !state_.held && state_.was_held; }
   /// Where the thumb is, or where it was lifted.
   static Vec2 Position() { return state_.position; }
 
  private:
   friend class Application;
   struct State {
-    bool held, wasHeld;
+    bool held, was_held;
     Vec2 position;
   };
   static inline State state_{};

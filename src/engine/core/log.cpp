@@ -5,13 +5,13 @@
 namespace bedside {
 namespace {
 
-std::recursive_mutex logMutex;
+std::recursive_mutex log_mutex;
 Event<const LogEntry&> written;
 
 }  // namespace
 
 void Log::Write(const LogEntry& entry) {
-  const std::lock_guard lock(logMutex);
+  const std::lock_guard lock(log_mutex);
   written(entry);
 }
 
@@ -26,7 +26,7 @@ void Log::CurrentException(const char* where) {
 }
 
 Subscription Log::Subscribe(std::function<void(const LogEntry&)> listener) {
-  const std::lock_guard lock(logMutex);
+  const std::lock_guard lock(log_mutex);
   return written.Subscribe(std::move(listener));
 }
 

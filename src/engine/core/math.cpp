@@ -18,9 +18,9 @@ Vec3 Normalized(Vec3 v) {
   return length > kTinyLength ? v / length : Vec3(0);
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
+Vec3 MoveTowards(Vec3 from, Vec3 to, float max_step) {
   const float distance = Distance(from, to);
-  return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
+  return distance <= max_step || distance == 0 ? to : from + (to - from) * (max_step / distance);
 }
 
 float DeltaAngle(float from, float to) { return std::remainder(to - from, 360.f); }

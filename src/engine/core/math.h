@@ -48,7 +48,7 @@ inline Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
 /// The zero vector stays zero.
 Vec3 Normalized(Vec3 v);
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
+Vec3 MoveTowards(Vec3 from, Vec3 to, float max_step);
 /// The shortest signed turn from one angle to another, in -180..180.
 float DeltaAngle(float from, float to);
 

@@ -40,9 +40,9 @@ Object& Object::Create(std::string name, Object* parent) {
   return object;
 }
 
-Object& Object::AddChild(std::string childName, Vec3 localPosition, float yaw) {
-  Object& child = Create(std::move(childName), this);
-  child.local_.position = localPosition;
+Object& Object::AddChild(std::string child_name, Vec3 local_position, float yaw) {
+  Object& child = Create(std::move(child_name), this);
+  child.local_.position = local_position;
   if (yaw != 0) child.local_.rotation = Yaw(yaw);
   return child;
 }
@@ -73,13 +73,13 @@ void Object::CollectTree(std::vector<Object*>& tree) {
 
 void Object::KeepAcrossScenes() {
   SetParent(nullptr);
-  keptAcrossScenes_ = true;
+  kept_across_scenes_ = true;
 }
 
 std::string Object::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
 
 void Object::SetActive(bool active) {
-  if (std::exchange(activeSelf_, active) != active) RefreshActive();
+  if (std::exchange(active_self_, active) != active) RefreshActive();
 }
 
 void Object::RefreshActive() {
@@ -90,7 +90,7 @@ void Object::RefreshActive() {
 }
 
 void Object::SpreadActive(std::vector<Component*>& affected) {
-  const bool active = activeSelf_ && !dying_ && (!parent_ || parent_->active_);
+  const bool active = active_self_ && !dying_ && (!parent_ || parent_->active_);
   if (std::exchange(active_, active) == active) return;
   for (const auto& component : components_) {
     if (!active) component->StopAllRoutines();
@@ -103,14 +103,14 @@ void Object::Attach(Component* component, uint8_t hooks) {
   components_.emplace_back(component);
   component->object_ = this;
   component->hooks_ = hooks;
-  transformWatched_ |= (hooks & Component::kWatchesTransform) != 0;
+  transform_watched_ |= (hooks & Component::kWatchesTransform) != 0;
   PerApp<World>().Introduce(*component);
 }
 
-Object* Object::FindChild(std::string_view childName) const {
+Object* Object::FindChild(std::string_view child_name) const {
   for (Object* child : children_) {
-    if (child->name == childName) return child;
-    if (Object* deeper = child->FindChild(childName)) return deeper;
+    if (child->name == child_name) return child;
+    if (Object* deeper = child->FindChild(child_name)) return deeper;
   }
   return nullptr;
 }
@@ -121,7 +121,7 @@ bool Object::IsUnder(const Object& ancestor) const {
 
 std::vector<Object*>& Object::Siblings() { return parent_ ? parent_->children_ : PerApp<World>().roots; }
 
-void Object::SetParent(Object* parent, bool keepWorldPose) {
+void Object::SetParent(Object* parent, bool keep_world_pose) {
   if (parent && parent->dying_) parent = nullptr;
   if (dying_ || parent == parent_) return;
   if (parent && (parent == this || parent->IsUnder(*this)))
@@ -131,7 +131,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
   std::erase(Siblings(), this);
   parent_ = parent;
   Siblings().push_back(this);
-  if (keepWorldPose) {
+  if (keep_world_pose) {
     SetPosition(world.position);
     SetRotation(world.rotation);
     local_.scale = parent ? Unscale(world.scale, parent->WorldScale(), local_.scale) : world.scale;
@@ -189,12 +189,12 @@ void Object::UpdateWorldPose() const {
               parent_->WorldScale() * local_.scale};
   }
   stale_ = false;
-  ++poseVersion_;
+  ++pose_version_;
 }
 
 void Object::MarkStale() {
   if (std::exchange(stale_, true)) return;  // Then so is everything below.
-  if (transformWatched_) {
+  if (transform_watched_) {
     for (const auto& component : components_) {
       if (component->hooks_ & Component::kWatchesTransform) component->OnTransformChanged();
     }

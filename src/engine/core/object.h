@@ -15,7 +15,7 @@ class Object final : public Tracked {
  public:
   /// The scene owns the new object, which is active and sits at its parent's origin.
   static Object& Create(std::string name, Object* parent = nullptr);
-  Object& AddChild(std::string name, Vec3 localPosition = Vec3(0), float yaw = 0);
+  Object& AddChild(std::string name, Vec3 local_position = Vec3(0), float yaw = 0);
 
   /// Disables and destroys the object with all under it. References read as absent at once; the memory stays valid
   /// until the frame ends.
@@ -32,7 +32,7 @@ class Object final : public Tracked {
   std::string Path() const;
 
   void SetActive(bool active);
-  bool IsActiveSelf() const { return activeSelf_; }
+  bool IsActiveSelf() const { return active_self_; }
   /// Active, and so is everything above it.
   bool IsActive() const { return active_; }
 
@@ -40,10 +40,10 @@ class Object final : public Tracked {
   Object* Parent() const { return parent_; }
   const std::vector<Object*>& Children() const { return children_; }
   /// The first object of that name at any depth below this one.
-  Object* FindChild(std::string_view childName) const;
+  Object* FindChild(std::string_view child_name) const;
   bool IsUnder(const Object& ancestor) const;
   /// Makes this the last child of `parent`, or a root when that is null.
-  void SetParent(Object* parent, bool keepWorldPose = true);
+  void SetParent(Object* parent, bool keep_world_pose = true);
   void SetSiblingIndex(size_t index);
 
   // The pose in the parent's space.
@@ -69,7 +69,7 @@ class Object final : public Tracked {
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
   /// Differs from its last reading whenever the world pose may have changed.
-  uint32_t PoseVersion() const { return WorldPose(), poseVersion_; }
+  uint32_t PoseVersion() const { return WorldPose(), pose_version_; }
 
   // Components, in the order they were added. T may be a class or an interface.
   template <class T, class... Args>
@@ -147,10 +147,10 @@ class Object final : public Tracked {
   Pose local_;
   mutable Pose world_;
   mutable bool stale_ = true;
-  mutable uint32_t poseVersion_ = 0;
-  bool activeSelf_ = true, active_ = true, dying_ = false, keptAcrossScenes_ = false, transformWatched_ = false;
+  mutable uint32_t pose_version_ = 0;
+  bool active_self_ = true, active_ = true, dying_ = false, kept_across_scenes_ = false, transform_watched_ = false;
   uint64_t serial_ = 0;
-  size_t storageIndex_ = 0;
+  size_t storage_index_ = 0;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;

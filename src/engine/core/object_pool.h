@@ -13,12 +13,12 @@ class ObjectPool {
  public:
   struct Options {
     std::function<T*()> create;
-    std::function<void(T&)> onGet = {};
-    std::function<void(T&)> onRelease = {};
-    std::function<void(T&)> onDestroy = {};  ///< For one that is released while `maxFree` are already free.
-    bool collectionCheck = true;             ///< Releasing one twice throws.
+    std::function<void(T&)> on_get = {};
+    std::function<void(T&)> on_release = {};
+    std::function<void(T&)> on_destroy = {};  ///< For one that is released while `max_free` are already free.
+    bool collection_check = true;             ///< Releasing one twice throws.
     size_t capacity = 10;
-    size_t maxFree = 10'000;
+    size_t max_free = 10'000;
   };
 
   explicit ObjectPool(Options options) : options_(std::move(options)) { free_.reserve(options_.capacity); }
@@ -27,19 +27,19 @@ class ObjectPool {
     if (free_.empty()) free_.push_back(options_.create());
     T* item = free_.back();
     free_.pop_back();
-    if (options_.onGet) options_.onGet(*item);
+    if (options_.on_get) options_.on_get(*item);
     return *item;
   }
 
   void Release(T& item) {
-    if (options_.collectionCheck && std::ranges::find(free_, &item) != free_.end()) {
+    if (options_.collection_check && std::ranges::find(free_, &item) != free_.end()) {
       throw std::logic_error("Released something that is already in its pool");
     }
-    if (options_.onRelease) options_.onRelease(item);
-    if (free_.size() < options_.maxFree) {
+    if (options_.on_release) options_.on_release(item);
+    if (free_.size() < options_.max_free) {
       free_.push_back(&item);
-    } else if (options_.onDestroy) {
-      options_.onDestroy(item);
+    } else if (options_.on_destroy) {
+      options_.on_destroy(item);
     }
   }
 

@@ -29,42 +29,42 @@ class System {
 namespace detail {
 
 /// Clean-ups run in reverse order, after every object is gone.
-void AtApplicationEnd(std::function<void()> cleanUp);
+void AtApplicationEnd(std::function<void()> clean_up);
 void AddSystem(System& system);
 void AddAppStatic(std::function<void()> reset);
 
 template <class T>
-inline T* perAppInstance = nullptr;
+inline T* per_app_instance = nullptr;
 template <class T>
-inline T* serviceInstance = nullptr;
+inline T* service_instance = nullptr;
 
 }  // namespace detail
 
 /// The application's one T, made on first use.
 template <class T>
 T& PerApp() {
-  if (!detail::perAppInstance<T>) {
-    detail::perAppInstance<T> = new T();
+  if (!detail::per_app_instance<T>) {
+    detail::per_app_instance<T> = new T();
     detail::AtApplicationEnd([] {
-      delete detail::perAppInstance<T>;
-      detail::perAppInstance<T> = nullptr;
+      delete detail::per_app_instance<T>;
+      detail::per_app_instance<T> = nullptr;
     });
-    if constexpr (std::is_base_of_v<System, T>) detail::AddSystem(*detail::perAppInstance<T>);
+    if constexpr (std::is_base_of_v<System, T>) detail::AddSystem(*detail::per_app_instance<T>);
   }
-  return *detail::perAppInstance<T>;
+  return *detail::per_app_instance<T>;
 }
 
 /// What was provided for an interface to the outside world, or null.
 template <class Interface>
 Interface* Service() {
-  return detail::serviceInstance<Interface>;
+  return detail::service_instance<Interface>;
 }
 
 /// Takes a unique or shared pointer. A later call replaces the service; both live until the application ends.
 template <class Interface>
 Interface& ProvideService(std::type_identity_t<std::shared_ptr<Interface>> service) {
-  Interface* previous = std::exchange(detail::serviceInstance<Interface>, service.get());
-  detail::AtApplicationEnd([service, previous] { detail::serviceInstance<Interface> = previous; });
+  Interface* previous = std::exchange(detail::service_instance<Interface>, service.get());
+  detail::AtApplicationEnd([service, previous] { detail::service_instance<Interface> = previous; });
   return *service;
 }
 

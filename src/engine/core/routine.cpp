@@ -23,9 +23,9 @@ void RoutineHandle::Stop() {
 void Wait::await_suspend(Routine::Handle routine) const {
   RoutineState& state = *routine.promise().state;
   state.innermost = routine;
-  state.waitsFor = kind;
+  state.waits_for = kind;
   state.until = Clock(kind) + seconds - kRoundingAllowance;
-  state.waitingSinceFrame = Time::Frame();
+  state.waiting_since_frame = Time::Frame();
 }
 
 Routine Finished(RoutineHandle routine) {
@@ -52,8 +52,8 @@ void RoutineScheduler::Resume(RoutineState& state) {
 void RoutineScheduler::ResumeAfterFrame() {
   for (size_t i = 0, count = routines_.size(); i < count; ++i) {
     RoutineState& state = *routines_[i];
-    const bool timed = state.waitsFor == Wait::Kind::GameTime || state.waitsFor == Wait::Kind::RealTime;
-    if (!state.ended && timed && state.waitingSinceFrame < Time::Frame() && Clock(state.waitsFor) >= state.until) {
+    const bool timed = state.waits_for == Wait::Kind::GameTime || state.waits_for == Wait::Kind::RealTime;
+    if (!state.ended && timed && state.waiting_since_frame < Time::Frame() && Clock(state.waits_for) >= state.until) {
       Resume(state);
     }
   }
@@ -62,7 +62,7 @@ void RoutineScheduler::ResumeAfterFrame() {
 void RoutineScheduler::ResumeAll(Wait::Kind kind) {
   for (size_t i = 0, count = routines_.size(); i < count; ++i) {
     RoutineState& state = *routines_[i];
-    if (!state.ended && state.waitsFor == kind) Resume(state);
+    if (!state.ended && state.waits_for == kind) Resume(state);
   }
 }
 

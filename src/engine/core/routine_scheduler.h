@@ -11,9 +11,9 @@ namespace bedside {
 struct RoutineState {
   Routine root;
   std::coroutine_handle<> innermost;
-  Wait::Kind waitsFor = Wait::Kind::GameTime;
+  Wait::Kind waits_for = Wait::Kind::GameTime;
   double until = 0;
-  int64_t waitingSinceFrame = 0;
+  int64_t waiting_since_frame = 0;
   bool ended = false;
 };
 

@@ -19,7 +19,7 @@ const Scenes::Builder& Scenes::BuilderOf(const std::string& name) const {
 void Scenes::Open(const std::string& name) {
   const Builder build = BuilderOf(name);
 
-  Guarded("scene unload", [this] { aboutToUnload(); });
+  Guarded("scene unload", [this] { about_to_unload(); });
   unloading_ = true;
   PerApp<World>().DestroyScene();
   PerApp<TweenRunner>().KillIf([](const TweenState& tween) { return !tween.target; }, false);
@@ -44,11 +44,11 @@ void Scenes::AdvanceLoad() {
   if (!load_) return;
   if (load_->progress < SceneLoad::kReady) {
     load_->progress = std::min(load_->progress + kProgressPerFrame, SceneLoad::kReady);
-  } else if (load_->allowActivation) {
+  } else if (load_->allow_activation) {
     const std::shared_ptr<SceneLoad> load = std::exchange(load_, nullptr);
     Open(load->name);
     load->progress = 1;
-    load->isDone = true;
+    load->is_done = true;
     Guarded("scene completion", [&] { load->completed(); });
   }
 }

@@ -15,8 +15,8 @@ struct SceneLoad {
 
   std::string name;
   float progress = 0;  ///< Holds at kReady until the scene may activate.
-  bool allowActivation = true;
-  bool isDone = false;
+  bool allow_activation = true;
+  bool is_done = false;
   Event<> completed;
 };
 
@@ -38,7 +38,7 @@ class Scenes {
 
   bool IsUnloading() const { return unloading_; }
   /// Raised while the old scene is still whole, before another replaces it.
-  Event<> aboutToUnload;
+  Event<> about_to_unload;
 
  private:
   friend class Application;

@@ -14,13 +14,13 @@ class Time {
   /// Game seconds of this frame; inside a physics step, the fixed step.
   static float Delta() { return state_.delta; }
   /// Real seconds of this frame, not capped.
-  static float UnscaledDelta() { return state_.unscaledDelta; }
+  static float UnscaledDelta() { return state_.unscaled_delta; }
   /// Game seconds since the application started.
   static double Now() { return state_.now; }
   /// Real seconds since the application started, pauses included.
   static double RealtimeSinceStartup() { return state_.realtime; }
   /// The device's clock, which the player can set: seconds since 1970.
-  static double DeviceClock() { return state_.deviceClockAtStart + state_.realtime; }
+  static double DeviceClock() { return state_.device_clock_at_start + state_.realtime; }
   static int64_t Frame() { return state_.frame; }
 
   static float Scale() { return state_.scale; }
@@ -29,8 +29,8 @@ class Time {
  private:
   friend class Application;
   struct State {
-    float delta, unscaledDelta, scale;
-    double now, realtime, deviceClockAtStart;
+    float delta, unscaled_delta, scale;
+    double now, realtime, device_clock_at_start;
     int64_t frame;
   };
   static inline State state_{};

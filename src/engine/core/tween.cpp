@@ -33,12 +33,12 @@ Tween& Tween::SetDelay(float seconds) {
 
 Tween& Tween::SetLoops(int count, LoopType type) {
   State().loops = count < 0 ? kForever : std::max(count, 1);
-  State().loopType = type;
+  State().loop_type = type;
   return *this;
 }
 
 Tween& Tween::SetRealTime() {
-  State().realTime = true;
+  State().real_time = true;
   return *this;
 }
 
@@ -49,51 +49,51 @@ Tween& Tween::SetId(std::string id) {
 
 Tween& Tween::SetTarget(const Tracked& target) {
   State().target = &target;
-  State().targetAlive = target.AliveFlag();
+  State().target_alive = target.AliveFlag();
   return *this;
 }
 
 Tween& Tween::SetOwner(const Tracked& owner) {
-  State().ownerAlive = owner.AliveFlag();
+  State().owner_alive = owner.AliveFlag();
   return *this;
 }
 
 Tween& Tween::OnStart(Callback callback) {
-  State().onStart = std::move(callback);
+  State().on_start = std::move(callback);
   return *this;
 }
 
 Tween& Tween::OnUpdate(Callback callback) {
-  State().onUpdate = std::move(callback);
+  State().on_update = std::move(callback);
   return *this;
 }
 
 Tween& Tween::OnComplete(Callback callback) {
-  State().onComplete = std::move(callback);
+  State().on_complete = std::move(callback);
   return *this;
 }
 
-Tween& Tween::Append(const Tween& member) { return Insert(State().lastAppendedAt = State().duration, member); }
+Tween& Tween::Append(const Tween& member) { return Insert(State().last_appended_at = State().duration, member); }
 
-Tween& Tween::Join(const Tween& member) { return Insert(State().lastAppendedAt, member); }
+Tween& Tween::Join(const Tween& member) { return Insert(State().last_appended_at, member); }
 
-Tween& Tween::Insert(float atSeconds, const Tween& member) {
+Tween& Tween::Insert(float at_seconds, const Tween& member) {
   if (!member.state_) return *this;
-  member.state_->inSequence = true;
-  State().members.push_back({atSeconds, member.state_});
-  State().duration = std::max(State().duration, atSeconds + member.state_->Length());
+  member.state_->in_sequence = true;
+  State().members.push_back({at_seconds, member.state_});
+  State().duration = std::max(State().duration, at_seconds + member.state_->Length());
   return *this;
 }
 
 Tween& Tween::AppendInterval(float seconds) {
-  State().lastAppendedAt = State().duration;
+  State().last_appended_at = State().duration;
   State().duration += std::max(seconds, 0.f);
   return *this;
 }
 
 Tween& Tween::AppendCallback(Callback callback) { return Append(tween::Sequence().OnComplete(std::move(callback))); }
 
-bool Tween::IsActive() const { return state_ && !state_->IsDead() && !state_->reachedEnd; }
+bool Tween::IsActive() const { return state_ && !state_->IsDead() && !state_->reached_end; }
 
 void Tween::Kill(bool complete) {
   // The completion may overwrite this very handle.
@@ -106,9 +106,9 @@ namespace {
 /// Lets each tween be written once for the world and for the parent's space.
 struct Space {
   Vec3 (Object::*position)() const;
-  void (Object::*setPosition)(Vec3);
+  void (Object::*set_position)(Vec3);
   Quat (Object::*rotation)() const;
-  void (Object::*setRotation)(Quat);
+  void (Object::*set_rotation)(Quat);
 };
 constexpr Space kWorld{&Object::Position, &Object::SetPosition, &Object::Rotation, &Object::SetRotation};
 constexpr Space kLocal{&Object::LocalPosition, &Object::SetLocalPosition, &Object::LocalRotation,
@@ -118,7 +118,7 @@ Tween JumpIn(const Space& space, Object& object, Vec3 to, float height, int jump
   return Custom(object, seconds, [=, &space, &object]() -> Apply {
     return [=, &space, &object, from = (object.*space.position)()](float progress) {
       const float arc = glm::fract(progress * static_cast<float>(jumps));
-      (object.*space.setPosition)(Lerp(from, to, progress) + kUp * (4 * height * arc * (1 - arc)));
+      (object.*space.set_position)(Lerp(from, to, progress) + kUp * (4 * height * arc * (1 - arc)));
     };
   });
 }
@@ -126,7 +126,7 @@ Tween JumpIn(const Space& space, Object& object, Vec3 to, float height, int jump
 Tween MoveYIn(const Space& space, Object& object, float to, float seconds) {
   const auto set = [&](float y) {
     const Vec3 position = (object.*space.position)();
-    (object.*space.setPosition)({position.x, y, position.z});
+    (object.*space.set_position)({position.x, y, position.z});
   };
   return Value(
       object, [&] { return (object.*space.position)().y; }, set, to, seconds);
@@ -135,7 +135,7 @@ Tween MoveYIn(const Space& space, Object& object, float to, float seconds) {
 Tween RotateIn(const Space& space, Object& object, Quat to, float seconds) {
   return Custom(object, seconds, [=, &space, &object]() -> Apply {
     return [=, &space, &object, from = (object.*space.rotation)()](float progress) {
-      (object.*space.setRotation)(progress == 1 ? to : glm::normalize(glm::slerp(from, to, progress)));
+      (object.*space.set_rotation)(progress == 1 ? to : glm::normalize(glm::slerp(from, to, progress)));
     };
   });
 }
@@ -144,7 +144,7 @@ Tween RotateIn(const Space& space, Object& object, Vec3 degrees, float seconds, 
   if (mode == RotateMode::Shortest) return RotateIn(space, object, Euler(degrees), seconds);
   return Value(
       object, [&] { return EulerAngles((object.*space.rotation)()); },
-      [&](Vec3 angles) { (object.*space.setRotation)(Euler(angles)); }, degrees, seconds);
+      [&](Vec3 angles) { (object.*space.set_rotation)(Euler(angles)); }, degrees, seconds);
 }
 
 }  // namespace

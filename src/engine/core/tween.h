@@ -50,7 +50,7 @@ class Tween {
   Tween& Append(const Tween& member);
   /// Starts together with the member appended last.
   Tween& Join(const Tween& member);
-  Tween& Insert(float atSeconds, const Tween& member);
+  Tween& Insert(float at_seconds, const Tween& member);
   Tween& AppendInterval(float seconds);
   Tween& AppendCallback(Callback callback);
 

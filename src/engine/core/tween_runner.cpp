@@ -19,31 +19,31 @@ void Call(const Tween::Callback& callback) {
 
 void TweenState::Seek(double time) {
   if (IsDead()) return;
-  const bool atEnd = loops != Tween::kForever && time + kRoundingAllowance >= Length();
-  if ((atEnd && reachedEnd) || (!started && time + kRoundingAllowance < delay)) return;
+  const bool at_end = loops != Tween::kForever && time + kRoundingAllowance >= Length();
+  if ((at_end && reached_end) || (!started && time + kRoundingAllowance < delay)) return;
   if (!std::exchange(started, true)) {
-    Call(onStart);
+    Call(on_start);
     if (IsDead()) return;
     if (begin) apply = begin();
   }
 
   const double turns = duration > 0 ? std::max(time - delay, 0.0) / duration : 0;
-  const int nowLoop = atEnd ? loops - 1 : static_cast<int>(turns);
-  while (!members.empty() && loop < nowLoop && !IsDead()) {
-    const bool wasBackward = loopType == LoopType::Yoyo && loop % 2 == 1;
+  const int now_loop = at_end ? loops - 1 : static_cast<int>(turns);
+  while (!members.empty() && loop < now_loop && !IsDead()) {
+    const bool was_backward = loop_type == LoopType::Yoyo && loop % 2 == 1;
     ++loop;
-    Show(wasBackward ? 0 : 1);
-    if (loopType == LoopType::Restart) Rewind();
+    Show(was_backward ? 0 : 1);
+    if (loop_type == LoopType::Restart) Rewind();
   }
-  loop = nowLoop;
-  const float share = atEnd ? 1 : static_cast<float>(turns - nowLoop);
-  reachedEnd = atEnd;
-  Show(loopType == LoopType::Yoyo && loop % 2 == 1 ? 1 - share : share);
-  if (!IsDead()) Call(onUpdate);
+  loop = now_loop;
+  const float share = at_end ? 1 : static_cast<float>(turns - now_loop);
+  reached_end = at_end;
+  Show(loop_type == LoopType::Yoyo && loop % 2 == 1 ? 1 - share : share);
+  if (!IsDead()) Call(on_update);
 
-  if (!atEnd || IsDead()) return;
-  killed = !inSequence;  // A sequence that loops plays its members again.
-  Call(onComplete);
+  if (!at_end || IsDead()) return;
+  killed = !in_sequence;  // A sequence that loops plays its members again.
+  Call(on_complete);
 }
 
 void TweenState::Show(float share) {
@@ -59,7 +59,7 @@ void TweenState::Rewind() {
     TweenState& tween = *member.tween;
     if (tween.started && tween.apply && !tween.IsDead()) tween.apply(0);
     tween.Rewind();
-    tween.started = tween.reachedEnd = false;
+    tween.started = tween.reached_end = false;
     tween.loop = 0;
   }
 }
@@ -67,7 +67,7 @@ void TweenState::Rewind() {
 void TweenState::Kill(bool complete) {
   if (complete && loops != Tween::kForever) {
     if (std::exchange(completing, true)) return;  // From one of its own callbacks.
-    reachedEnd = reachedEnd && inSequence;
+    reached_end = reached_end && in_sequence;
     Seek(Length());
   }
   killed = true;
@@ -76,27 +76,27 @@ void TweenState::Kill(bool complete) {
 Tween TweenRunner::Add(std::shared_ptr<TweenState> state) { return Tween(tweens_.emplace_back(std::move(state))); }
 
 void TweenRunner::Advance() {
-  const float realStep = std::min(Time::UnscaledDelta(), Time::kMaxStep);
+  const float real_step = std::min(Time::UnscaledDelta(), Time::kMaxStep);
   // Tweens that callbacks make here start with the next frame.
   for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
     TweenState& tween = *tweens_[i];
-    if (tween.inSequence) continue;
-    tween.elapsed += tween.realTime ? realStep : Time::Delta();
+    if (tween.in_sequence) continue;
+    tween.elapsed += tween.real_time ? real_step : Time::Delta();
     tween.Seek(tween.elapsed);
   }
-  std::erase_if(tweens_, [](const auto& tween) { return tween->IsDead() || tween->inSequence; });
+  std::erase_if(tweens_, [](const auto& tween) { return tween->IsDead() || tween->in_sequence; });
 }
 
 void TweenRunner::KillIf(const std::function<bool(const TweenState&)>& matches, bool complete) {
   for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
     TweenState& tween = *tweens_[i];
-    if (!tween.inSequence && matches(tween) && !tween.IsDead()) tween.Kill(complete);
+    if (!tween.in_sequence && matches(tween) && !tween.IsDead()) tween.Kill(complete);
   }
 }
 
 int TweenRunner::CountIf(const std::function<bool(const TweenState&)>& matches) const {
   return static_cast<int>(std::ranges::count_if(
-      tweens_, [&](const auto& tween) { return !tween->inSequence && !tween->IsDead() && matches(*tween); }));
+      tweens_, [&](const auto& tween) { return !tween->in_sequence && !tween->IsDead() && matches(*tween); }));
 }
 
 }  // namespace bedside

@@ -15,29 +15,29 @@ struct TweenState {
   };
 
   const Tracked* target = nullptr;
-  std::shared_ptr<const bool> targetAlive, ownerAlive;
+  std::shared_ptr<const bool> target_alive, owner_alive;
   std::string id;
 
   float delay = 0, duration = 0;
   int loops = 1;
-  LoopType loopType = LoopType::Restart;
-  bool realTime = false;
+  LoopType loop_type = LoopType::Restart;
+  bool real_time = false;
   Ease ease = Ease::OutQuad;
   float strength = kDefaultOvershoot, period = kDefaultElasticPeriod;
   std::optional<Curve> curve;
 
   std::function<tween::Apply()> begin;
   tween::Apply apply;
-  Tween::Callback onStart, onUpdate, onComplete;
+  Tween::Callback on_start, on_update, on_complete;
 
   std::vector<Member> members;
-  float lastAppendedAt = 0;
+  float last_appended_at = 0;
 
   double elapsed = 0;
   int loop = 0;
-  bool started = false, reachedEnd = false, completing = false, killed = false, inSequence = false;
+  bool started = false, reached_end = false, completing = false, killed = false, in_sequence = false;
 
-  bool IsDead() const { return killed || (targetAlive && !*targetAlive) || (ownerAlive && !*ownerAlive); }
+  bool IsDead() const { return killed || (target_alive && !*target_alive) || (owner_alive && !*owner_alive); }
   /// The delay and all loops.
   float Length() const { return delay + duration * static_cast<float>(std::max(loops, 1)); }
   /// Shows the tween as it is `time` seconds after it was made, running the callbacks that it passes going forward.

@@ -17,7 +17,7 @@ class World {
   void DestroyScene();
   void DestroyEverything();
 
-  void BeginWiring() { ++wiringDepth_; }
+  void BeginWiring() { ++wiring_depth_; }
   void EndWiring();
   void Introduce(Component& component);
 
@@ -33,16 +33,16 @@ class World {
  private:
   struct TickList {
     std::vector<Component*> components;  ///< Null where one has left.
-    bool hasGaps = false;
+    bool has_gaps = false;
   };
 
   void Run(Component::Tick tick, void (Component::*hook)());
-  void DestroyRoots(bool keptOnesToo);
+  void DestroyRoots(bool kept_ones_too);
 
   std::vector<std::unique_ptr<Object>> objects_, destroyed_;
-  uint64_t nextSerial_ = 0;
-  int wiringDepth_ = 0;
-  std::vector<Component*> beingWired_, awaitingFirstFrame_;
+  uint64_t next_serial_ = 0;
+  int wiring_depth_ = 0;
+  std::vector<Component*> being_wired_, awaiting_first_frame_;
   std::array<TickList, Component::kTickCount> ticks_;
 };
 

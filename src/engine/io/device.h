@@ -6,9 +6,9 @@
 namespace bedside {
 
 struct DeviceHardware {
-  int systemMemoryMb = 0;
-  int graphicsMemoryMb = 0;
-  std::string graphicsName;
+  int system_memory_mb = 0;
+  int graphics_memory_mb = 0;
+  std::string graphics_name;
 };
 
 class Vibrator {

@@ -49,7 +49,7 @@ template <class T>
 class CurrencyUISpawner : public SingletonBase<T>, public CurrencyFlight {
  public:
   void OnEnable() override {
-    this->Listen(App().scenes.aboutToUnload, [this] { SecureCoins(); });
+    this->Listen(App().scenes.about_to_unload, [this] { SecureCoins(); });
   }
   void OnLateFrame() override { Fly(); }
   void OnApplicationPause(bool) override { SecureCoins(); }

@@ -67,17 +67,17 @@ ObjectPool<Money>& MoneyObjectPool::Pool() {
             bill.SetPooler(this);
             return &bill;
           },
-      .onGet =
+      .on_get =
           [this](Money& bill) {
             if (bill.object().Parent() != &object()) bill.object().SetParent(&object());
             bill.object().SetLocalScale(1);
             bill.object().SetActive(true);
           },
-      .onRelease = [](Money& bill) { bill.object().SetActive(false); },
-      .onDestroy = [](Money& bill) { bill.object().Destroy(); },
-      .collectionCheck = collectionChecks,
+      .on_release = [](Money& bill) { bill.object().SetActive(false); },
+      .on_destroy = [](Money& bill) { bill.object().Destroy(); },
+      .collection_check = collectionChecks,
       .capacity = DEFAULT_STACK_SIZE,
-      .maxFree = maxPoolSize,
+      .max_free = maxPoolSize,
   });
 }
 

@@ -18,11 +18,11 @@ float Scatter() { return Random::Range(-kScatter, kScatter); }
 
 MoneyUIPooler::MoneyUIPooler(std::function<Object&(Object& parent)> makeIcon)
     : pool_({.create = [this, makeIcon] { return &makeIcon(object()); },
-             .onGet = [](Object& icon) { icon.SetActive(true); },
-             .onRelease = [](Object& icon) { icon.SetActive(false); },
-             .onDestroy = [](Object& icon) { icon.Destroy(); },
+             .on_get = [](Object& icon) { icon.SetActive(true); },
+             .on_release = [](Object& icon) { icon.SetActive(false); },
+             .on_destroy = [](Object& icon) { icon.Destroy(); },
              .capacity = DEFAULT_CAPACITY,
-             .maxFree = kMaxPoolSize}) {}
+             .max_free = kMaxPoolSize}) {}
 
 Tween MoneyTicketUiSpawner::SpawnTickerUi(const Object* position, int moneyValue, bool randomPosition, float delaySpawn,
                                           bool saveInstant) {

@@ -33,7 +33,7 @@ constexpr float kCountStarsDelay = 0.5f, kStartProgressionDelay = 0.7f;
 }  // namespace
 
 void GameManager::OnCreate() {
-  App().targetFrameRate = kFramesPerSecond;
+  App().target_frame_rate = kFramesPerSecond;
   m_DrawPath = Find<DrawPath>();
   ServerTime::Get();  // So that the one request that waits does so behind the loading screen.
 }

@@ -32,8 +32,8 @@ int GameQuality::GetQualitySettingsIndexForDevice() {
   const DeviceHardware* device = Service<DeviceHardware>();
   if (Config().dynamic_quality != 1 || !device) return Quality::kHigh;
   const bool strong =
-      device->systemMemoryMb > kSmallSystemMemoryMb && device->graphicsMemoryMb > kSmallGraphicsMemoryMb;
-  return strong && std::ranges::count(BAD_GPUS, device->graphicsName) == 0 ? Quality::kHigh : Quality::kLow;
+      device->system_memory_mb > kSmallSystemMemoryMb && device->graphics_memory_mb > kSmallGraphicsMemoryMb;
+  return strong && std::ranges::count(BAD_GPUS, device->graphics_name) == 0 ? Quality::kHigh : Quality::kLow;
 }
 
 bool GameQuality::HasQualityOverride() { return PersistentData::HasKey(QUALITY_KEY); }

@@ -46,7 +46,7 @@ void SceneLoader::LoadScene(const std::string& name) {
   tween::KillAll();
 
   sceneLoading = App().scenes.LoadAsync(name);
-  sceneLoading->allowActivation = false;
+  sceneLoading->allow_activation = false;
   sceneLoading->completed.Add([this, name] { FinishLoad(name); });
   progressScene = 0;
   loading = true;
@@ -69,7 +69,7 @@ void SceneLoader::OnFrame() {
 
   if (!remoteDone || progressScene <= kLoadedAbove) return;
   GameQuality::SetupQualitySettings();
-  sceneLoading->allowActivation = true;
+  sceneLoading->allow_activation = true;
   loading = false;
 }
 

@@ -39,7 +39,7 @@ void SavingSystem::CaptureAllStates() const {
 
 Routine SavingSystem::ReloadScene() {
   const auto load = App().scenes.LoadAsync(SceneLoader::kFirstScene);
-  while (!load->isDone) co_await NextFrame();
+  while (!load->is_done) co_await NextFrame();
   RestoreState();
 }
 

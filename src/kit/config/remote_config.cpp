@@ -120,12 +120,12 @@ Routine PlayvornRemoteConfig::RemoteConfigRoutine(bool firstConfigLoaded) {
 
 void PlayvornRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const std::string& localVersion) {
   const std::string name = CopyName(gameId, localVersion);
-  if (!ApplyLocal(ReadCache(App().Settings().dataDir / name)))
+  if (!ApplyLocal(ReadCache(App().Settings().data_dir / name)))
     ApplyLocal(Service<IResources>()->ReadText(name).value_or(""));
 }
 
 void PlayvornRemoteConfig::EmbedConfig(const std::string& jsonString, const std::string& gameId) {
-  WriteFileAtomically(App().Settings().dataDir / CopyName(gameId, App().Settings().version), jsonString);
+  WriteFileAtomically(App().Settings().data_dir / CopyName(gameId, App().Settings().version), jsonString);
 }
 
 std::string PlayvornRemoteConfig::GetEndPoint() {

@@ -9,7 +9,7 @@
 namespace bedside {
 namespace {
 
-std::filesystem::path SavePath() { return App().Settings().dataDir / "PlayvornSettings.json"; }
+std::filesystem::path SavePath() { return App().Settings().data_dir / "PlayvornSettings.json"; }
 
 }  // namespace
 

@@ -128,10 +128,10 @@ class Builder {
 
   void AddWalls(const WallLine& line, const std::set<float>& joints) {
     const std::vector<float> stops(joints.begin(), joints.end());
-    const auto heightAfter = [&](size_t stop) { return WallHeightAt(line, (stops[stop] + stops[stop + 1]) / 2); };
+    const auto height_after = [&](size_t stop) { return WallHeightAt(line, (stops[stop] + stops[stop + 1]) / 2); };
     for (size_t from = 0, to = 1; to < stops.size(); ++to) {
-      const float height = heightAfter(from);
-      if (to + 1 < stops.size() && heightAfter(to) == height) continue;
+      const float height = height_after(from);
+      if (to + 1 < stops.size() && height_after(to) == height) continue;
       if (height > 0) {
         AddWall(root_, line.At(stops[from]), line.At(stops[to]), PaletteColor("teal"), height);
         const Plot plot = Thickened(line, stops[from], stops[to]);

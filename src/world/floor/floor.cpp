@@ -13,12 +13,12 @@ namespace bedside {
 
 Floor::Floor(ContentNode file) : file_(std::move(file)), number_(file_["floor"].As<int>()) {
   const Catalog& catalog = TheCatalog();
-  std::vector<std::string_view> sectionKeys;
-  for (const Catalog::Section& section : catalog.sections) sectionKeys.push_back(section.key);
-  file_.CheckKeys({"floor", "rooms", "doorways", "grounds", "dressing", "fixtures"}, sectionKeys);
+  std::vector<std::string_view> section_keys;
+  for (const Catalog::Section& section : catalog.sections) section_keys.push_back(section.key);
+  file_.CheckKeys({"floor", "rooms", "doorways", "grounds", "dressing", "fixtures"}, section_keys);
   if (number_ < 1 || number_ > kFloorCount) file_["floor"].Fail("there is no such floor");
 
-  for (const Catalog::Step& addManagers : catalog.managers) addManagers(*this);
+  for (const Catalog::Step& add_managers : catalog.managers) add_managers(*this);
   AddSaving(*this);
   rooms_ = BuildBuilding(file_);
   for (const ContentNode& line : file_["fixtures"].Items()) AddFixture(line);
@@ -28,9 +28,9 @@ Floor::Floor(ContentNode file) : file_(std::move(file)), number_(file_["floor"].
 
 void Floor::AddFixture(const ContentNode& line) {
   const std::string id = line["id"].As<std::string>();
-  const std::string prefabName = line["prefab"].As<std::string>();
-  const auto prefab = TheCatalog().prefabs.find(prefabName);
-  if (prefab == TheCatalog().prefabs.end()) line["prefab"].Fail("there is no prefab \"" + prefabName + "\"");
+  const std::string prefab_name = line["prefab"].As<std::string>();
+  const auto prefab = TheCatalog().prefabs.find(prefab_name);
+  if (prefab == TheCatalog().prefabs.end()) line["prefab"].Fail("there is no prefab \"" + prefab_name + "\"");
   if (std::ranges::count(fixtures_, id, &Fixture::id) > 0) line["id"].Fail("\"" + id + "\" is taken");
   line.CheckKeys({"id", "prefab", "at", "facing", "active"}, prefab->second.keys);
 
@@ -38,13 +38,13 @@ void Floor::AddFixture(const ContentNode& line) {
   root.SetPosition(OnMap(line["at"].Or(Vec2(0))));
   root.SetRotation(Yaw(ReadFacing(line["facing"], kSouth)));
   root.SetActive(line["active"].Or(true));
-  prefab->second.build(*this, fixtures_.emplace_back(Fixture{id, prefabName, line, root, RoomAt(root.Position())}));
+  prefab->second.build(*this, fixtures_.emplace_back(Fixture{id, prefab_name, line, root, RoomAt(root.Position())}));
 }
 
 void Floor::MakeSaved(Object& object, const std::string& name) { SaveAs(object, FloorSceneName(number_) + "/" + name); }
 
 void Floor::SaveAs(Object& object, const std::string& identifier) {
-  if (!saveIdentifiers_.insert(identifier).second) file_.Fail("two objects are saved as \"" + identifier + "\"");
+  if (!save_identifiers_.insert(identifier).second) file_.Fail("two objects are saved as \"" + identifier + "\"");
   object.Add<SaveableEntity>(identifier);
 }
 

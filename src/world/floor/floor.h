@@ -125,7 +125,7 @@ class Floor {
   std::deque<Fixture> fixtures_;
   std::deque<std::function<void()>> later_;
   std::vector<Spot> spots_;
-  std::set<std::string> saveIdentifiers_;
+  std::set<std::string> save_identifiers_;
   std::vector<std::string> breaches_;
 };
 

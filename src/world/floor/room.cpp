@@ -17,7 +17,7 @@ void Room::Open(float seconds) {
   if (seconds <= 0) light.Kill(true);
 
   for (const Door& door : doors) {
-    if (door.otherSide && door.otherSide->IsLocked()) continue;
+    if (door.other_side && door.other_side->IsLocked()) continue;
     door.obstacle->SetActive(false);
     door.leaves->Get<Animator>()->SetBool("Open", true);
   }

@@ -16,7 +16,7 @@ class Room : public Component {
   struct Door {
     Object* leaves;
     Object* obstacle;
-    const Room* otherSide;  ///< Null for outdoors.
+    const Room* other_side;  ///< Null for outdoors.
   };
 
   Room(Plot plot, bool locked) : plot_(plot), locked_(locked) {}

@@ -130,7 +130,7 @@ class Rehearsal {
     if (entry.removes) removed_.insert(entry.removes);
     for (const Room* room : entry.opens) {
       for (const Room::Door& door : room->doors) {
-        if (IsOpen(door.otherSide)) removed_.insert(door.obstacle);
+        if (IsOpen(door.other_side)) removed_.insert(door.obstacle);
       }
     }
     CarveWhatStands();

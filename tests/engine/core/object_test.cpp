@@ -134,13 +134,13 @@ TEST_F(ObjectTest, ALoadWaitsForLeaveAndKeepsOnlyPersistentObjects) {
   tween::DelayedCall(2, [&] { fired = true; });
   App().scenes.Register("next", [] { Object::Create("listed").Add<Manager>(); });
   const auto load = App().scenes.LoadAsync("next");
-  load->allowActivation = false;
+  load->allow_activation = false;
   load->completed.Add([&] { completed = true; });
   Run(1);
   EXPECT_FLOAT_EQ(load->progress, 0.9f);
   EXPECT_EQ(old->object().name, "Manager");
 
-  load->allowActivation = true;
+  load->allow_activation = true;
   Run(2);
   EXPECT_TRUE(completed && keeper && !old && !fired);
   EXPECT_EQ(Manager::Instance()->object().name, "listed");

@@ -10,11 +10,11 @@
 
 namespace bedside {
 
-void LaunchGame(const std::string& configDocument) {
+void LaunchGame(const std::string& config_document) {
   ProvideService<HttpClient>(std::make_unique<CurlHttpClient>());
   InstallStandIns(App());
-  if (!configDocument.empty()) {
-    PlayvornRemoteConfig::EmbedConfig(configDocument, Tavrix::CurrentAppMarketConfig().playvornGameId);
+  if (!config_document.empty()) {
+    PlayvornRemoteConfig::EmbedConfig(config_document, Tavrix::CurrentAppMarketConfig().playvornGameId);
   }
   StartGame(App());
 }

@@ -7,6 +7,6 @@ namespace bedside {
 
 /// Provides the stand-ins and HTTP, and opens the first scene; the preference store is the caller's to provide. A
 /// configuration document, if given, is installed as the cached one first.
-void LaunchGame(const std::string& configDocument = "");
+void LaunchGame(const std::string& config_document = "");
 
 }  // namespace bedside

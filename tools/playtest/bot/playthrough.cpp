@@ -43,10 +43,10 @@ Playthrough::Playthrough(PlayOptions options) : options_(std::move(options)), ra
 }
 
 void Playthrough::Start() {
-  app_ = std::make_unique<Application>(AppSettings{.dataDir = options_.data_dir,
+  app_ = std::make_unique<Application>(AppSettings{.data_dir = options_.data_dir,
                                                    .seed = random_.Next(),
-                                                   .deviceClock = device_clock_,
-                                                   .screenSize = options_.screen_size});
+                                                   .device_clock = device_clock_,
+                                                   .screen_size = options_.screen_size});
   ProvideService<PreferenceStore>(std::make_unique<SqlitePreferenceStore>(options_.data_dir));
   LaunchGame(options_.config);
   bot_.emplace(options_.style, random_.Next());

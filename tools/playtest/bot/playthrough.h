@@ -79,7 +79,7 @@ class Playthrough {
   Clock::time_point began_ = Clock::now();
   std::chrono::duration<double> frame_cost_{0};
   int64_t frames_ = 0;
-  double device_clock_ = AppSettings().deviceClock;
+  double device_clock_ = AppSettings().device_clock;
   double last_unlock_ = 0;
   std::optional<double> restart_at_;
   std::deque<std::pair<double, std::string>> coming_moments_;
