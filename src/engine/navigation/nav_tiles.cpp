@@ -145,15 +145,20 @@ NavTiles::Spot NavTiles::NearestOn(dtPolyRef polygon, Vec2 point) {
   return {polygon, Ground(nearest), IslandOf(polygon)};
 }
 
-std::optional<NavTiles::Spot> NavTiles::Nearest(Vec2 point, float max_distance) {
+std::span<const dtPolyRef> NavTiles::PolygonsAround(Vec2 point, float reach) {
   Refresh();
-  const Vec3 center = ToDetour(point), half_size(max_distance, 1, max_distance);
-  dtPolyRef polygons[kMaxPolygonsAround];
+  const Vec3 center = ToDetour(point), half_size(reach, 1, reach);
+  around_.resize(kMaxPolygonsAround);
   int count = 0;
-  query_->queryPolygons(&center.x, &half_size.x, &filter_, polygons, &count, kMaxPolygonsAround);
+  query_->queryPolygons(&center.x, &half_size.x, &filter_, around_.data(), &count, kMaxPolygonsAround);
+  return std::span(around_).first(count);
+}
+
+std::optional<NavTiles::Spot> NavTiles::Nearest(Vec2 point, float max_distance) {
   std::optional<Spot> best;
-  for (int i = 0; i < count && !(best && best->position == point); ++i) {
-    const Spot spot = NearestOn(polygons[i], point);
+  for (const dtPolyRef polygon : PolygonsAround(point, max_distance)) {
+    if (best && best->position == point) break;
+    const Spot spot = NearestOn(polygon, point);
     if (glm::distance(spot.position, point) > max_distance) continue;
     max_distance = glm::distance(spot.position, point);
     best = spot;
@@ -173,14 +178,9 @@ std::optional<NavTiles::Spot> NavTiles::NearestAnywhere(Vec2 point, std::optiona
 }
 
 std::vector<NavTiles::Spot> NavTiles::SpotsAround(Vec2 point, float reach) {
-  Refresh();
-  const Vec3 center = ToDetour(point), half_size(reach, 1, reach);
-  dtPolyRef polygons[kMaxPolygonsAround];
-  int count = 0;
-  query_->queryPolygons(&center.x, &half_size.x, &filter_, polygons, &count, kMaxPolygonsAround);
   const auto distance = [point](const Spot& spot) { return glm::distance(spot.position, point); };
   std::vector<Spot> spots;
-  for (const dtPolyRef polygon : std::span(polygons, count)) {
+  for (const dtPolyRef polygon : PolygonsAround(point, reach)) {
     const Spot nearest = NearestOn(polygon, point);
     if (distance(nearest) > reach) continue;
     spots.push_back(nearest);

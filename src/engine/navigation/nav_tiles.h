@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "engine/navigation/footprint.h"
@@ -47,6 +48,8 @@ class NavTiles {
   void Refresh();
   void LabelIslands();
   int& IslandOf(dtPolyRef polygon);
+  /// Good until the next call.
+  std::span<const dtPolyRef> PolygonsAround(Vec2 point, float reach);
   Spot NearestOn(dtPolyRef polygon, Vec2 point);
   std::vector<Vec2> CornersOf(dtPolyRef polygon) const;
   template <class Visit>
@@ -63,6 +66,7 @@ class NavTiles {
   dtQueryFilter filter_;
   std::vector<std::vector<int>> islands_;  ///< By tile, then by polygon.
   std::vector<float> island_areas_;
+  std::vector<dtPolyRef> around_;
 };
 
 }  // namespace bedside
