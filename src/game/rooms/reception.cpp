@@ -45,7 +45,6 @@ void ReceptionDeskManager::ClientService(float maxServiceTime) {
 }
 
 void ReceptionDeskManager::CheckIn(AiPatientActivitie& seat) {
-  constexpr int kBillsPerVisitor = 2;
   m_FirstClientPaid = true;
   m_ClientPayMoney->ClientPay(m_Cost, kBillsPerVisitor, nullptr);
   SendTo(*m_AiControllers.front(), seat);

@@ -18,10 +18,12 @@ class UIBarTimer;
 
 class ReceptionDeskManager : public Component {
  public:
+  static constexpr int kBillsPerVisitor = 2;
+
   std::vector<Object*> m_WaitingPositions;  ///< The queue's places, head first.
   Object* m_ClientSpawnPosition = nullptr;  ///< Where visitors come from and go to.
   float m_ClientSpawnTime = 6;              ///< Real seconds between arrivals.
-  int m_Cost = 5;                           ///< Of each of the two bills that a visitor pays.
+  int m_Cost = 5;                           ///< Of each of the bills that a visitor pays.
   ClientPayMoney* m_ClientPayMoney = nullptr;
   LabelEnum m_LabelEnum = LabelEnum::Reception_Bar_Label;
   Object* m_LabelPosition = nullptr;

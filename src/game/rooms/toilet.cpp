@@ -19,7 +19,6 @@ void Toilet::OnCreate() {
 void Toilet::SetUsableObjectIndex() { m_UsableObjectIndex = Random::Range(m_MinUsableObject, m_MaxUsableObject); }
 
 void Toilet::IncreaseUsingCount() {
-  constexpr int kBillsPerUse = 5;
   AiPatientActivitie& parentSpot = *m_ToiletParentActivitie->m_ParentToiletActivitie;
   const bool withParent = parentSpot.IsUsingEnvironment();
   m_ClientPayMoney->ClientPay(1, kBillsPerUse, withParent ? m_ParentMoneyPayPosition : m_MoneyPayPosition);

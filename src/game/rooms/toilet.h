@@ -16,6 +16,8 @@ class ToiletParentActivitie;
 
 class Toilet : public Component {
  public:
+  static constexpr int kBillsPerUse = 5;  ///< Of 1 each.
+
   AiPatientActivitie* m_AiPatientActivitie = nullptr;
   ToiletParentActivitie* m_ToiletParentActivitie = nullptr;
   int m_MinUsableObject = 3;  ///< A roll lasts for this many uses at least,

@@ -2,18 +2,27 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/animation/animator.h"
 #include "engine/core/content_path.h"
 #include "engine/model/model.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/theme.h"
+#include "game/emergency/first_aid.h"
 #include "game/foundation/upgrade_controller.h"
 #include "game/patients/ai_mover.h"
 #include "game/patients/patient.h"
 #include "game/patients/patient_animation_events.h"
 #include "game/patients/patient_pool.h"
+#include "game/patients/recipe_table.h"
 #include "game/rooms/bed_manager.h"
 #include "game/rooms/cleaning_spot.h"
+#include "game/rooms/money_pile.h"
+#include "game/rooms/office.h"
+#include "game/rooms/reception.h"
+#include "game/rooms/toilet.h"
+#include "game/rooms/treatment.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"
 #include "world/prefabs/care_parts.h"
@@ -115,6 +124,68 @@ void CheckValueCards(Floor& floor) {
   for (const ContentNode& row : firstAids.Items()) check(ReadMedicineType(row["medicine"]), row["pay"]);
 }
 
+/// The most that one item can ever be worth, once every value card for it has been drawn.
+int DearestPrice(Floor& floor, MedicineType medicine, int price) {
+  for (const auto& card : floor.The<UpgradeController>().upgradesDatabase.upgradesDatabase) {
+    if (card.upgradeType != UpgradesDatabase::UpgradeType::INCREASE_MEDICINE_VALUE) continue;
+    if (card.upgradeMedicineType != medicine) continue;
+    price = std::max(price, static_cast<int>(card.GetAppliedValueForLevel(card.maxLevel)));
+  }
+  return price;
+}
+
+int DearestPrescription(Floor& floor, const Recept& table) {
+  int dearest = 0;
+  for (const PacientTreatmentRecept& recipe : table.m_PacientTreatmentRecept) {
+    int cost = 0;
+    for (const MedicineRequirement& line : recipe.m_Medicine) {
+      const int price = Table()["prices"][NameOf(line.m_MedicineType)].Or(0);
+      cost += DearestPrice(floor, line.m_MedicineType, price) * std::max(line.m_MedicineNeeded, 0);
+    }
+    dearest = std::max(dearest, cost);
+  }
+  return dearest;
+}
+
+/// The office prescribes for its own places; a bed has a table of its own.
+const Recept* TableOf(Floor& floor, const Treatment& place) {
+  for (const DoctorDiagnozeManager* office : floor.All<DoctorDiagnozeManager>()) {
+    if (std::ranges::find(office->m_PacientTreamentList, &place) != office->m_PacientTreamentList.end()) {
+      return office->m_Recep;
+    }
+  }
+  return place.object().GetInParents<Recept>();
+}
+
+/// Past its limit a pile takes payments only for show. Between two of the doctor's visits each place that pays onto
+/// it may have served a patient, at the dearest that the place can charge.
+void CheckPiles(Floor& floor) {
+  std::map<const ClientPayMoney*, int> owed;
+  for (const Treatment* place : floor.All<Treatment>()) {
+    const Recept* table = TableOf(floor, *place);
+    if (place->m_CostumerTips && table) owed[place->m_CostumerTips] += DearestPrescription(floor, *table);
+  }
+  for (const ReceptionDeskManager* desk : floor.All<ReceptionDeskManager>()) {
+    owed[desk->m_ClientPayMoney] += ReceptionDeskManager::kBillsPerVisitor * desk->m_Cost;
+  }
+  for (const Toilet* toilet : floor.All<Toilet>()) owed[toilet->m_ClientPayMoney] += Toilet::kBillsPerUse;
+  for (const DiagnozeArea* area : floor.All<DiagnozeArea>()) {
+    int dearest = 0;
+    for (const auto& [medicine, price] : area->m_MedicineCosts) {
+      dearest = std::max(dearest, DearestPrice(floor, medicine, price));
+    }
+    owed[area->m_ClientPayMoney] += dearest;
+  }
+
+  for (const Fixture& fixture : floor.Fixtures()) {
+    for (const ClientPayMoney* pile : fixture.root.GetAllInChildren<ClientPayMoney>()) {
+      floor.Require(owed[pile] < pile->m_MoneyLimit, fixture.node,
+                    fmt::format("a pile's limit of {} must be above the {} that its room can pay between two visits",
+                                pile->m_MoneyLimit, owed[pile]));
+    }
+  }
+}
+
 void CheckSpots(Floor& floor) {
   using enum ActivitiesObjectEnum;
   for (const Fixture& fixture : floor.Fixtures()) {
@@ -171,6 +242,7 @@ void RegisterPatients(Catalog& catalog) {
   catalog.managers.push_back(AddManagers);
   catalog.rules.push_back(CheckSpots);
   catalog.rules.push_back(CheckValueCards);
+  catalog.rules.push_back(CheckPiles);
 }
 
 }  // namespace bedside

@@ -32,19 +32,9 @@ bool Offers(const Sources& sources, MedicineType type) {
 
 /// What the recipes of her places name, as far as the floor has a source for it: no other is ever prescribed.
 std::set<MedicineType> AskedOf(Floor& floor, const AiNurseWorkerController& nurse) {
-  std::set<const Recept*> tables;
-  for (const Treatment* place : floor.All<Treatment>()) {
-    if (Lists(nurse.m_PacientTreatmentList, place)) tables.insert(place->object().GetInParents<Recept>());
-  }
-  for (const DoctorDiagnozeManager* office : floor.All<DoctorDiagnozeManager>()) {
-    const auto isHers = [&](const Treatment& place) { return Lists(nurse.m_PacientTreatmentList, &place); };
-    if (FirstOf(office->m_PacientTreamentList, isHers)) tables.insert(office->m_Recep);
-  }
-  tables.erase(nullptr);
-
   const Sources sources = floor.All<MedicinePickUpPosition>();
   std::set<MedicineType> asked;
-  for (const Recept* table : tables) {
+  for (const Recept* table : TablesOf(floor, nurse, [](const Treatment&) { return true; })) {
     for (const PacientTreatmentRecept& recipe : table->m_PacientTreatmentRecept) {
       for (const MedicineRequirement& line : recipe.m_Medicine) {
         if (Offers(sources, line.m_MedicineType)) asked.insert(line.m_MedicineType);
@@ -109,6 +99,22 @@ void CheckCleaner(Floor& floor, const Fixture& fixture, const AiCleanerControlle
 }
 
 }  // namespace
+
+std::set<const Recept*> TablesOf(Floor& floor, const AiNurseWorkerController& nurse,
+                                 const std::function<bool(const Treatment&)>& inUse) {
+  const auto isHers = [&](const Treatment& place) {
+    return Lists(nurse.m_PacientTreatmentList, &place) && inUse(place);
+  };
+  std::set<const Recept*> tables;
+  for (const Treatment* place : floor.All<Treatment>()) {
+    if (isHers(*place)) tables.insert(place->object().GetInParents<Recept>());
+  }
+  for (const DoctorDiagnozeManager* office : floor.All<DoctorDiagnozeManager>()) {
+    if (FirstOf(office->m_PacientTreamentList, isHers)) tables.insert(office->m_Recep);
+  }
+  tables.erase(nullptr);
+  return tables;
+}
 
 void CheckStaff(Floor& floor) {
   for (const Fixture& fixture : floor.Fixtures()) {

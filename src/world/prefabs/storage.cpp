@@ -216,6 +216,15 @@ void CheckDropZonesAreClear(Floor& floor) {
   }
 }
 
+/// Only the pharmacy worker lays items on a desk, and no floor has one yet: a desk would stay empty, and the doctor
+/// would wait at it for good.
+void CheckDesks(Floor& floor) {
+  for (const Fixture& fixture : floor.Fixtures()) {
+    floor.Require(!fixture.root.GetInChildren<TableMedicineHolder>(), fixture.node,
+                  "a desk gives only what a worker lays on it, and no worker of this floor fills desks");
+  }
+}
+
 }  // namespace
 
 MedicinePickUpPosition& AddStand(Floor& floor, const Fixture& fixture, Object& root, MedicineType item,
@@ -247,6 +256,7 @@ void RegisterStorage(Catalog& catalog) {
   catalog.prefabs["loose_bills"] = {{"count", "value"}, BuildLooseBills};
   catalog.sections.push_back({"medicines", GroupShelves});
   catalog.rules.push_back(CheckDropZonesAreClear);
+  catalog.rules.push_back(CheckDesks);
 }
 
 }  // namespace bedside

@@ -66,5 +66,7 @@ void BuildLesson(Floor& floor, Entry& entry);
 void BuildKeyRoom(Floor& floor, Entry& entry);
 
 void CheckProgression(Floor& floor);
+/// How many of a floor file's entries raise the unlock counter, without building the floor.
+int CounterRaisesIn(const ContentNode& file);
 
 }  // namespace bedside

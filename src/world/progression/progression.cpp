@@ -205,6 +205,19 @@ class TableBuilder {
 
 }  // namespace
 
+int CounterRaisesIn(const ContentNode& file) {
+  int raises = 0;
+  for (const ContentNode& level : file["levels"].Items()) {
+    for (const ContentNode& line : level["entries"].Items()) {
+      const std::vector<ContentNode> members = line.Members();
+      if (members.empty()) continue;
+      const Builder build = BuilderOf(members[0]);
+      raises += build == BuildZone || build == BuildRubbish || build == BuildBox;
+    }
+  }
+  return raises;
+}
+
 void RegisterProgression(Catalog& catalog) {
   catalog.managers.insert(catalog.managers.end(), {AddManager, AddStarBar, AddHelpButton});
   // Lessons follow the links between fixtures, so those come first.

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "engine/core/content_path.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/navigation.h"
 #include "game/economy/emergency_call.h"
@@ -20,9 +21,13 @@
 #include "game/player/player_controller.h"
 #include "game/progression/medicine_entries.h"
 #include "game/progression/progression_manager.h"
+#include "game/progression/purchase_zone.h"
 #include "game/rooms/empty_bed.h"
+#include "game/rooms/treatment.h"
+#include "game/staff/nurse.h"
 #include "world/floor/floor.h"
 #include "world/floor/room.h"
+#include "world/prefabs/staff_rules.h"
 #include "world/progression/entry.h"
 
 namespace bedside {
@@ -31,6 +36,19 @@ namespace {
 constexpr int kGemsInTheGame = 100;
 // Values of the unlock counter on the first floor.
 constexpr int kFirstPatientAt = 5, kMostlySyrupAt = 18;
+
+/// Parts such as a treatment's pad hide until they are needed; whether they are there is a matter of their fixture.
+const Object& RootOf(const Object& part) { return part.Parent() ? RootOf(*part.Parent()) : part; }
+
+/// The counter runs on from floor to floor, and starts at 1. A floor that has no file yet unlocks nothing.
+int CounterAtStart(int floorNumber) {
+  int counter = 1;
+  for (int lower = 1; lower < floorNumber; ++lower) {
+    const std::filesystem::path file = ContentPath("floors/floor_" + std::to_string(lower) + ".yaml");
+    if (std::filesystem::exists(file)) counter += CounterRaisesIn(ContentNode::Load(file));
+  }
+  return counter;
+}
 
 void CheckPrices(Floor& floor, const FloorTable& table) {
   const auto prices = FromJsonText<std::map<int, int>>(BuiltInConfig().*ProgressionPriceList(floor.Number()));
@@ -104,8 +122,8 @@ class Rehearsal {
     const auto stuck =
         std::ranges::find_if(table_.entries, [&](const Entry& entry) { return !done_.contains(&entry); });
     if (stuck != table_.entries.end()) floor_.Require(false, stuck->node, "this entry is never offered");
-    floor_.Require(floor_.Number() != 1 || counter_ <= floor_.The<EmergencyCallEventManager>().m_MaxProgression,
-                   table_.entries.back().node, fmt::format("the floor's `event.to` must be at least {}", counter_));
+    floor_.Require(counter_ <= floor_.The<EmergencyCallEventManager>().m_MaxProgression, table_.entries.back().node,
+                   fmt::format("the floor's `event.to` must be at least {}", counter_));
   }
 
  private:
@@ -141,10 +159,12 @@ class Rehearsal {
       const auto* listing = entry.object->Get<AddToListMedicine>();
       if (listing && !listing->m_EmergencyMedicine) (listing->m_SimpleMedicine ? simple_ : registered_).insert(type);
     }
+    if (const auto* zone = entry.object->Get<PurchaseZone>(); zone && zone->m_Worker) revealed_.insert(zone->m_Worker);
     CheckNewSpots(entry);
     CheckNewBeds(entry);
     CheckNewSlots(entry);
-    if (floor_.Number() == 1) CountOnFirstFloor(entry);
+    CheckNurses(entry);
+    Count(entry);
   }
 
   /// True the first time that it is asked of a thing in use.
@@ -190,12 +210,58 @@ class Rehearsal {
     });
   }
 
-  void CountOnFirstFloor(const Entry& entry) {
+  /// A nurse takes each medicine from a shelf of her own. While she has none of one that her patients may be
+  /// prescribed, the doctor must carry it to each of them himself, so the shelf must be there or for sale by then.
+  void CheckNurses(const Entry& entry) {
+    for (const AiNurseWorkerController* nurse : floor_.All<AiNurseWorkerController>()) {
+      if (!IsUsable(RootOf(nurse->object()))) continue;
+      for (const MedicineType medicine : Prescribable(*nurse)) {
+        const auto serves = [&](const MedicineStackHolder* shelf) {
+          const Object& fixture = RootOf(shelf->object());
+          return shelf->ReturnMedicineType() == medicine && (IsUsable(fixture) || IsForSale(fixture));
+        };
+        if (std::ranges::any_of(nurse->m_MedicineStackHolderList, serves)) continue;
+        if (!blamedNurses_.insert({nurse, medicine}).second) continue;
+        floor_.Require(false, entry.node,
+                       fmt::format("a nurse's patients may be prescribed {} after this, and no shelf of it in her list "
+                                   "is there or for sale",
+                                   NameOf(medicine)));
+      }
+    }
+  }
+
+  bool IsForSale(const Object& thing) const {
+    return std::ranges::any_of(offered_, [&](const Entry* entry) {
+      return !done_.contains(entry) && std::ranges::find(entry->reveals, &thing) != entry->reveals.end();
+    });
+  }
+
+  /// What may be prescribed now at the places of hers that are in use: the fallback of each table, and whatever
+  /// needs only medicines that are registered.
+  std::set<MedicineType> Prescribable(const AiNurseWorkerController& nurse) const {
+    const auto inUse = [this](const Treatment& place) { return IsUsable(RootOf(place.object())); };
+    std::set<MedicineType> prescribable;
+    for (const Recept* table : TablesOf(floor_, nurse, inUse)) {
+      for (const PacientTreatmentRecept& recipe : table->m_PacientTreatmentRecept) {
+        const auto registered = [&](const MedicineRequirement& line) {
+          return line.m_MedicineNeeded <= 0 || registered_.contains(line.m_MedicineType);
+        };
+        const bool fallback = &recipe == &table->m_PacientTreatmentRecept.front();
+        if (!fallback && !std::ranges::all_of(recipe.m_Medicine, registered)) continue;
+        for (const MedicineRequirement& line : recipe.m_Medicine) prescribable.insert(line.m_MedicineType);
+      }
+    }
+    return prescribable;
+  }
+
+  void Count(const Entry& entry) {
+    const bool first = floor_.Number() == 1;
     const bool needsPatients = entry.price > 0 || entry.tag == ProgressionTags::Tutorial;
-    floor_.Require(!needsPatients || counter_ >= kFirstPatientAt || std::exchange(blamedOpening_, true), entry.node,
-                   "patients come only after four unlocks, so four free ones come first");
+    floor_.Require(!first || !needsPatients || counter_ >= kFirstPatientAt || std::exchange(blamedOpening_, true),
+                   entry.node, "patients come only after four unlocks, so four free ones come first");
     if (!entry.RaisesCounter()) return;
     ++counter_;
+    if (!first) return;
     floor_.Require(counter_ != kFirstPatientAt || IsOnHand(MedicineType::Pill), entry.node,
                    "patients come after this unlock, so pills must be on hand");
     const bool listed = registered_.contains(MedicineType::Syrup) && simple_.contains(MedicineType::Syrup);
@@ -250,7 +316,8 @@ class Rehearsal {
   std::set<const Object*> revealed_, removed_, inUse_;
   std::set<const Room*> opened_;
   std::set<MedicineType> registered_, simple_;
-  int counter_ = 1;
+  std::set<std::pair<const AiNurseWorkerController*, MedicineType>> blamedNurses_;
+  int counter_ = CounterAtStart(floor_.Number());
   bool blamedOpening_ = false;
 };
 
