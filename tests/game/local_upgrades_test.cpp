@@ -105,6 +105,24 @@ TEST_F(LocalUpgradesTest, SellsOnlyWhatIsLeftAndAffordableAndGivesTheJoystickBac
   EXPECT_TRUE(The<ui::Joystick>().IsEnabled());
 }
 
+TEST_F(LocalUpgradesTest, AResetTakesBackTheWorkersGainsAndSellsTheFirstLevelAgainAtItsPrice) {
+  Configure(1);
+  PlayAndHire();
+  const int hold = The<MedicineHolder>("ann").m_MaxMedicineHold;
+  for (int level = 0; level < 2; ++level) Station().IncreaseUpgradeLevel("ann_capacity");
+  ASSERT_GT(The<MedicineHolder>("ann").m_MaxMedicineHold, hold);
+
+  Station().ResetAllUpgrades();
+  const auto& infos = Station().UpgradeInfos();
+  const auto capacity =
+      std::ranges::find(infos, "ann_capacity", [](const auto& info) { return info.upgradeData.upgradeLabel; });
+  ASSERT_NE(capacity, infos.end());
+  EXPECT_EQ(capacity->upgradePrice, Station().GetPriceUpgrade(0));
+  EXPECT_EQ(The<MedicineHolder>("ann").m_MaxMedicineHold, hold);
+  Reopen();
+  EXPECT_EQ(Station().ReturnLevelCount(), 0);
+}
+
 TEST_F(LocalUpgradesTest, SwitchingStationsOffFinishesALevelAndSwitchingThemOnKeepsItsStars) {
   Configure(1);
   PlayAndHire();

@@ -123,7 +123,13 @@ bool LocalUpgradesManager::IsMaxUpgraded() const {
 }
 
 void LocalUpgradesManager::ResetAllUpgrades() {
-  for (LocalUpgradeInfo& info : upgradeInfos) info.upgradeLevel = 0;
+  // Prices and workers go back too: otherwise the first level would sell at the price of a later one, and the workers
+  // would keep what they no longer have until the floor is loaded again.
+  for (LocalUpgradeInfo& info : upgradeInfos) {
+    info.upgradeLevel = 0;
+    info.upgradePrice = GetPriceUpgrade(0);
+    Apply(info);
+  }
   SaveOne(*this);
 }
 
