@@ -11,7 +11,6 @@
 #include "game/economy/siren.h"
 #include "game/foundation/game_manager.h"
 #include "game/player/player_controller.h"
-#include "playtest/bot/launch.h"
 #include "playtest/gallery/gallery.h"
 #include "world/floor/floor_scenes.h"
 
@@ -19,9 +18,7 @@ namespace bedside {
 namespace {
 
 void Launch(Studio& studio, const std::string& config) {
-  Preferences::SetString("GameManager", R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"40"}})");
-  LaunchGame(R"({"version":"gallery","game_config":{"StarterPackFirstShow":0,"StarterPackMoneyCount":1000,)" + config +
-             "}}");
+  LaunchReturning(40, R"("StarterPackFirstShow":0,"StarterPackMoneyCount":1000,)" + config);
   const std::string floor = ReadFile(ContentPath("../tests/floors/economy.yaml")).value();
   RegisterFloor(ContentNode::Parse(floor));
   for (const char* upper : {"floor: 2", "floor: 3"}) RegisterFloor(ContentNode::Parse(upper));

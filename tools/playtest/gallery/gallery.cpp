@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "engine/io/preferences.h"
+#include "playtest/bot/launch.h"
 #include "playtest/command.h"
 
 namespace bedside {
@@ -42,6 +44,12 @@ const RegisterCommand<Gallery> kGallery("gallery", "Draws sheets of all models, 
 
 GalleryPage::GalleryPage(std::string name, std::function<void(Studio&)> shoot) {
   Pages()[std::move(name)] = std::move(shoot);
+}
+
+void LaunchReturning(int unlocked, const std::string& config_fields) {
+  Preferences::SetString("GameManager", R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":")" +
+                                            std::to_string(unlocked) + R"("}})");
+  LaunchGame(R"({"version":"gallery","game_config":{)" + config_fields + "}}");
 }
 
 }  // namespace bedside

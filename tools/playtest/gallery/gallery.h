@@ -19,4 +19,8 @@ struct GalleryPage {
   GalleryPage(std::string name, std::function<void(Studio&)> shoot);
 };
 
+/// Starts the game for a player who is past the intro and has bought `unlocked` things, with these fields of the
+/// game configuration (each followed by a comma but the last).
+void LaunchReturning(int unlocked, const std::string& config_fields);
+
 }  // namespace bedside

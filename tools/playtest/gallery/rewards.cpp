@@ -1,7 +1,6 @@
 /// The cash bag, the card draw, the level-up panel and the boosts, on the shortest and the tallest screen.
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
-#include "engine/io/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/touch.h"
 #include "game/economy/card_draw.h"
@@ -14,7 +13,6 @@
 #include "game/progression/level_up_panel.h"
 #include "game/progression/player_level.h"
 #include "game/progression/progression_manager.h"
-#include "playtest/bot/launch.h"
 #include "playtest/gallery/gallery.h"
 #include "world/floor/floor_scenes.h"
 
@@ -46,8 +44,7 @@ levels:
 )";
 
 void Start(Studio& studio, const std::string& config = "") {
-  Preferences::SetString("GameManager", R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"57"}})");
-  LaunchGame(R"({"version":"gallery","game_config":{)" + config + "}}");
+  LaunchReturning(57, config);
   RegisterFloor(ContentNode::Parse(kFloor));
   studio.Run(5);
   GameManager::Instance()->DisableTutorial();

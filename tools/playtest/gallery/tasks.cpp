@@ -1,19 +1,15 @@
 /// Every task's label, and the developer's card, among all the side buttons and at both ends of the screen shapes.
-#include "engine/io/preferences.h"
 #include "engine/ui/button.h"
 #include "game/debug/progress_tools.h"
 #include "game/player/give_items.h"
 #include "game/tasks/task.h"
-#include "playtest/bot/launch.h"
 #include "playtest/gallery/gallery.h"
 
 namespace bedside {
 namespace {
 
 void Launch(Studio& studio, const std::string& config) {
-  Preferences::SetString("GameManager", R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"40"}})");
-  LaunchGame(R"({"version":"gallery","game_config":{"StarterPackFirstShow":0,"ActivateTaskManager":1,)" + config +
-             "}}");
+  LaunchReturning(40, R"("StarterPackFirstShow":0,"ActivateTaskManager":1,)" + config);
   studio.Run(5);
 }
 
