@@ -8,7 +8,6 @@
 #include "game/hud/label_manager.h"
 #include "game/hud/label_widgets.h"
 #include "game/player/camera_holder.h"
-#include "game/progression/door_turn.h"
 #include "game/progression/reveal.h"
 #include "game/staff/contracts.h"
 
@@ -42,7 +41,6 @@ void PurchaseZone::FindLabel(int cost) {
     m_Label = picture.empty() ? labels.ReturnLabel(m_LabenEnum) : labels.SpawnLabel(m_LabenEnum);
     Object& plate = m_Label->object();
     if (!picture.empty()) plate.FindChild("Picture")->Get<ui::Image>()->sprite = ui::Sprite::Model(picture);
-    if (auto* turner = object().Get<RotatePurchare>()) turner->SetLabelObject(&plate);
   }
   m_Label->object().Get<LabelText>()->SetText(std::max(0.f, static_cast<float>(cost) - m_PaidMoney));
   m_Label->object().SetPosition(object().Position() + kUp * kLabelLift);
