@@ -14,16 +14,16 @@ const Collider::Shape kBillVolume = Collider::Box({0.4f, 3, 0.25f}, {0, -1.2f, 0
 
 }  // namespace
 
-void FloorCurrency::IncreaseMoneyValue(int amount) {
+void Money::IncreaseMoneyValue(int amount) {
   m_MoneyValue = SaturatedMoney(static_cast<double>(m_MoneyValue) + amount);
 }
 
-void FloorCurrency::Reset(int value) {
+void Money::Reset(int value) {
   object().SetLocalScale(1);
   m_MoneyValue = value;
 }
 
-void FloorCurrency::LeaveSlot() {
+void Money::LeaveSlot() {
   The::Sounds->moneySpend.Play3D(object().Position());
   tween::Kill(object());
   if (m_MoneyPosition) std::exchange(m_MoneyPosition, nullptr)->m_IsFreePosition = true;
@@ -79,33 +79,6 @@ ObjectPool<Money>& MoneyObjectPool::Pool() {
       .capacity = DEFAULT_STACK_SIZE,
       .max_free = maxPoolSize,
   });
-}
-
-void Gem::ReleaseGem() {
-  LeaveSlot();
-  if (!m_Pool) return object().Destroy();
-  Reset(0);
-  m_Pool->OnMoneyReturnToPool(*this);
-  m_IsTaked = false;
-}
-
-Gem& GemObjectPool::SpawnMoney() {
-  Gem* gem = m_GemList.empty() ? nullptr : m_GemList.front();
-  if (gem && !gem->IsMoneyTaked() && !gem->object().IsActiveSelf()) {
-    m_GemList.erase(m_GemList.begin());
-  } else {
-    gem = &Object::Create("Gem").Add<Gem>();
-    gem->object().Add<Model>("gem");
-    gem->SetPool(this);
-  }
-  gem->MoneyTakeFromPool();
-  gem->object().SetLocalScale(1);
-  return *gem;
-}
-
-void GemObjectPool::OnMoneyReturnToPool(Gem& gem) {
-  m_GemList.push_back(&gem);
-  gem.object().SetActive(false);
 }
 
 }  // namespace bedside

@@ -1,4 +1,4 @@
-/// Cash bills and gems that lie on the floor to be picked up, and their pools.
+/// Cash bills that lie on the floor to be picked up, and their pool.
 #pragma once
 
 #include <optional>
@@ -8,7 +8,6 @@
 
 namespace bedside {
 
-class GemObjectPool;
 class Money;
 class MoneyObjectPool;
 
@@ -29,28 +28,16 @@ class MoneyPayer {
   ~MoneyPayer() = default;
 };
 
-/// What bills and gems have in common: a value and a slot.
-class FloorCurrency : public Component {
+class Money final : public Component {
  public:
+  Collider* m_Collider = nullptr;
+
   void IncreaseMoneyValue(int amount);
   int ReturnMoneyValue() const { return m_MoneyValue; }
   /// The slot is freed with the release, so it must stay where it is until then.
   void SetMoneyPosition(MoneyPosition* slot) { m_MoneyPosition = slot; }
 
   void OnDisable() override { tween::Kill(object()); }
-
- protected:
-  void Reset(int value);
-  void LeaveSlot();
-
- private:
-  int m_MoneyValue = 1;
-  MoneyPosition* m_MoneyPosition = nullptr;
-};
-
-class Money final : public FloorCurrency {
- public:
-  Collider* m_Collider = nullptr;
 
   /// Readies a bill fresh from the pool, to be picked up at once.
   void SetMoneyValue(int value);
@@ -69,6 +56,11 @@ class Money final : public FloorCurrency {
   void ReleaseMoney();
 
  private:
+  void Reset(int value);
+  void LeaveSlot();
+
+  int m_MoneyValue = 1;
+  MoneyPosition* m_MoneyPosition = nullptr;
   MoneyObjectPool* m_Pool = nullptr;
   MoneyPayer* payer_ = nullptr;
 };
@@ -91,35 +83,6 @@ class MoneyObjectPool : public SingletonBase<MoneyObjectPool> {
   ObjectPool<Money>& Pool();
 
   std::optional<ObjectPool<Money>> moneyPool;
-};
-
-class Gem final : public FloorCurrency {
- public:
-  void SetMoneyValue(int value) { Reset(value); }
-  void SetPool(GemObjectPool* pool) { m_Pool = pool; }
-  bool IsMoneyTaked() const { return m_IsTaked; }
-  void MoneyTakeFromPool() { m_IsTaked = true; }
-  void ReleaseGem();
-
- private:
-  GemObjectPool* m_Pool = nullptr;
-  bool m_IsTaked = false;
-};
-
-class GemObjectPool : public Component {
- public:
-  /// A new gem is active; a reused one is left for the caller to activate.
-  Gem& SpawnMoney();
-  void OnMoneyReturnToPool(Gem& gem);
-
- private:
-  std::vector<Gem*> m_GemList;
-};
-
-/// Hides a floating amount when its clip ends.
-class DisableMoneyText : public Component {
- public:
-  void DisableObject() { object().SetActive(false); }
 };
 
 }  // namespace bedside
