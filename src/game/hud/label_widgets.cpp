@@ -31,16 +31,4 @@ void LabelText::AnimateTextObject() {
   });
 }
 
-void InfoBox::LabelActivation() {
-  if (std::exchange(m_Activated, true)) return;
-  m_Button->SetActive(false);
-  tween::PopIn(object());
-}
-
-void InfoBox::DisableLabel() {
-  if (!std::exchange(m_Activated, false)) return;
-  m_Button->SetActive(true);
-  object().SetActive(false);
-}
-
 }  // namespace bedside

@@ -1,4 +1,4 @@
-/// The small parts of labels and panels that game code drives: a fill bar, a number, an information box.
+/// The small parts of labels and panels that game code drives: a fill bar, a number, a notice that pops in.
 #pragma once
 
 #include <string>
@@ -42,18 +42,6 @@ class LabelText : public Component {
  private:
   Vec3 m_LocalScale{1};
   float m_Level = 0;
-};
-
-/// A panel that takes the place of the button that opens it.
-class InfoBox : public Component {
- public:
-  Object* m_Button = nullptr;
-
-  void LabelActivation();
-  void DisableLabel();
-
- private:
-  bool m_Activated = false;
 };
 
 class CommingSoonLabel : public Component {

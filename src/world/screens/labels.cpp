@@ -3,7 +3,6 @@
 #include "engine/core/content_path.h"
 #include "engine/data/content.h"
 #include "game/hud/label_manager.h"
-#include "game/hud/look_at_camera.h"
 
 namespace bedside {
 namespace {
@@ -51,7 +50,6 @@ LabelManager& AddLabelManager(Object* parent) {
   for (const LabelLook& look : LabelLooks()) {
     manager.m_PrefebLabels.push_back({look.kind, [&look](Label& label) { look.layout(label, look.picture); }});
   }
-  object.Add<LabelLookAtCameraManager>();
   return manager;
 }
 
