@@ -1,10 +1,6 @@
 /// Pictures: a rounded shape that stays crisp at any size, or a sprite.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 
@@ -36,19 +32,6 @@ class Image : public Widget {
   Shape shape;
   float fill = 1;  ///< The share that shows: from the left, from the bottom, or clockwise from the top.
   FillMode fill_mode = FillMode::Horizontal;
-};
-
-/// A 2D character made of images, whose parts can be swapped or left out by name.
-class ImageGroup final : public Widget {
- public:
-  Image& AddSlot(std::string name, const Placement& placement);
-  Image* FindSlot(std::string_view name) const;
-  /// Hides every slot whose name contains `part`.
-  void ClearSlots(std::string_view part);
-  const std::vector<Image*>& slots() const { return slots_; }
-
- private:
-  std::vector<Image*> slots_;
 };
 
 }  // namespace bedside::ui

@@ -1,7 +1,5 @@
 #include "game/hud/ui_animations.h"
 
-#include "engine/ui/image.h"
-
 namespace bedside {
 namespace {
 
@@ -33,17 +31,6 @@ void PressMeAnimation::OnEnable() {
 
 void Breathing::OnCreate() { BackAndForth(tween::Scale(object(), scale_, seconds_)); }
 
-void UIEnviromentCornersImage::OnCreate() {
-  constexpr Vec3 kShrink{0.2f, 0.2f, 0};
-  BackAndForth(tween::Scale(object(), object().LocalScale() - kShrink, 1));
-}
-
-void ProcessingIconAnim::OnCreate() {
-  tween::LocalRotate(object(), Vec3(0, 0, -360), 1, RotateMode::Beyond360)
-      .SetEase(Ease::Linear)
-      .SetLoops(Tween::kForever);
-}
-
 void TimerRotationHelper::OnFirstFrame() {
   constexpr float kRestSeconds = 0.5f, kTurnSeconds = 0.5f, kOvershoot = 2;
   Tween lap = tween::Sequence().AppendCallback([hand = clockArrow] { hand->SetLocalRotation(kNoRotation); });
@@ -59,10 +46,6 @@ void FloatingAnimation::OnCreate() {
   object().SetLocalScale(kStartScale);
   tween::Scale(object(), 1, kGrowSeconds).SetEase(Ease::OutBack);
   BackAndForth(tween::LocalMove(object(), object().LocalPosition() + m_MovePosition, m_MoveTime), m_MoveEase);
-}
-
-void SetSprite::OnCreate() {
-  for (const std::string& name : spriteNames) skeletonAnim->ClearSlots(name);
 }
 
 }  // namespace bedside

@@ -1,16 +1,9 @@
 /// Small animations that buttons and icons run by themselves. Each needs an object that nothing else tweens.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/object.h"
 
 namespace bedside {
-
-namespace ui {
-class ImageGroup;
-}
 
 /// A rest and a double beat, over and over.
 Tween BeatForEver(Object& object);
@@ -40,17 +33,6 @@ struct UIArrowAnimation final : Breathing {
   UIArrowAnimation() : Breathing(0.9f, 0.5f) {}
 };
 
-/// Corner marks that close in on something and let go again.
-class UIEnviromentCornersImage : public Component {
- public:
-  void OnCreate() override;
-};
-
-class ProcessingIconAnim : public Component {
- public:
-  void OnCreate() override;
-};
-
 /// Moves a clock's hand on by a quarter each second.
 class TimerRotationHelper : public Component {
  public:
@@ -64,15 +46,6 @@ class FloatingAnimation : public Component {
   float m_MoveTime = 1.2f;
   Ease m_MoveEase = Ease::InOutSine;
   Vec3 m_MovePosition{0, 6, 0};
-
-  void OnCreate() override;
-};
-
-/// Leaves parts of a 2D character out.
-class SetSprite : public Component {
- public:
-  ui::ImageGroup* skeletonAnim = nullptr;
-  std::vector<std::string> spriteNames;
 
   void OnCreate() override;
 };
