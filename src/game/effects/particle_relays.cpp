@@ -9,14 +9,6 @@ void EmergencySiren::BlueParticals() { m_BlueParticals->Play(); }
 
 void EmergencySiren::RedParticals() { m_RedParticals->Play(); }
 
-void ActivateAnimParticals::ActivateParticals() {
-  for (ParticleEmitter* emitter : m_ParticalSystems) emitter->Play();
-}
-
-void ActivateAnimParticals::DisableParticalSystem() {
-  for (ParticleEmitter* emitter : m_ParticalSystems) emitter->Stop();
-}
-
 void RunParticals::Kick(ParticleEmitter& dust) const {
   if (mover->ReturnRunAnimationTransitionFloat() >= MIN_TRANSITION_FLOAT) dust.Play();
 }

@@ -1,8 +1,6 @@
 /// Components that a clip's events call to start and stop particles.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/object.h"
 
 namespace bedside {
@@ -17,21 +15,6 @@ class EmergencySiren : public Component {
 
   void BlueParticals();
   void RedParticals();
-};
-
-class ActivateAnimParticals : public Component {
- public:
-  std::vector<ParticleEmitter*> m_ParticalSystems;
-
-  void ActivateParticals();
-  void DisableParticalSystem();
-};
-
-/// A second set, for a machine whose clip drives two.
-class ActivatePillParticals : public ActivateAnimParticals {
- public:
-  void ActivateParticalsPill() { ActivateParticals(); }
-  void DisableParticalSystemPill() { DisableParticalSystem(); }
 };
 
 /// Dust at each footfall of a run.
