@@ -1,7 +1,6 @@
 /// Managers that are reached by their type. All of this is for the main thread.
 #pragma once
 
-#include <functional>
 #include <stdexcept>
 
 #include "engine/core/application.h"
@@ -65,22 +64,6 @@ class Singleton : public Component {
  private:
   static inline Ref<T> instance;
   static inline AppStatic<bool> shuttingDown;
-};
-
-/// Makes its prefab once in the application's life, and keeps it across scenes.
-class PeristentObjectSpawner : public Component {
- public:
-  explicit PeristentObjectSpawner(std::function<Object&()> prefab) : prefab_(std::move(prefab)) {}
-
-  void OnCreate() override {
-    if (std::exchange(*hasSpawned, true)) return;
-    const Wiring wiring;
-    prefab_().KeepAcrossScenes();
-  }
-
- private:
-  static inline AppStatic<bool> hasSpawned;
-  std::function<Object&()> prefab_;
 };
 
 }  // namespace bedside
