@@ -72,17 +72,6 @@ void Renderer::Present() { parts_->target.value().CopyTo(0); }
 
 Picture Renderer::Capture() { return parts_->Resolve().Read(); }
 
-Picture Renderer::CaptureWorld() {
-  constexpr int kFineSamples = 8;
-  const glm::ivec2 size(Screen::Size());
-  const RenderTarget target(size.x, size.y, kFineSamples), resolved(size.x, size.y, 0);
-  target.Bind();
-  FrameStats stats;
-  if (const Camera* camera = Camera::Main()) parts_->world.Draw(*camera, stats);
-  target.CopyTo(resolved);
-  return resolved.Read();
-}
-
 void Renderer::WaitUntilDrawn() {
   parts_->Resolve();
   glFinish();

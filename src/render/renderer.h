@@ -20,8 +20,6 @@ class Renderer {
   void Present();
   /// The last frame.
   Picture Capture();
-  /// Draws what the main camera sees into a picture of the screen's size, without labels or screens.
-  Picture CaptureWorld();
   /// Returns once the device has finished the last frame, its anti-aliasing resolved: for timing it.
   void WaitUntilDrawn();
 

@@ -2,6 +2,8 @@
 
 #include <fmt/chrono.h>
 
+#include <filesystem>
+
 #include "engine/core/application.h"
 #include "engine/core/content_path.h"
 #include "engine/core/input.h"
@@ -45,18 +47,5 @@ void SimpleScreenshot::OnKeyDown(int pressed, bool leftShiftHeld) {
   renderer_.Draw();
   Save(renderer_.Capture(), NextPath());
 }
-
-Picture SimpleScreenshot::Screenshot() {
-  const ScreenSizeScope scope(useCameraSize ? Screen::Size() * static_cast<float>(superSize) : size);
-  return renderer_.CaptureWorld();
-}
-
-Picture SimpleScreenshot::SaveScreenshotToFile(const std::filesystem::path& fileName) {
-  Picture picture = Screenshot();
-  Save(picture, fileName);
-  return picture;
-}
-
-void SimpleScreenshot::SaveScreenshotAlpha() { SaveScreenshotToFile(NextPath()); }
 
 }  // namespace bedside

@@ -1,9 +1,6 @@
 /// The developer's screenshot key.
 #pragma once
 
-#include <filesystem>
-
-#include "engine/core/math.h"
 #include "render/picture.h"
 
 namespace bedside {
@@ -17,16 +14,9 @@ class SimpleScreenshot {
 
   int superSize = 1;
   int key = 'z';
-  bool useCameraSize = false;
-  Vec2 size{2560, 2560};
 
   /// Saves the whole screen, if that is the key.
   void OnKeyDown(int pressed, bool leftShiftHeld);
-
-  // The world alone, with no labels or screens.
-  Picture Screenshot();
-  Picture SaveScreenshotToFile(const std::filesystem::path& fileName);
-  void SaveScreenshotAlpha();
 
  private:
   Renderer& renderer_;
