@@ -72,8 +72,6 @@ class GameProgressionManager : public Component, public ISaveable {
   /// The end of the unbroken run of done entries with which the table begins.
   int GetCurrentProgressLabelId();
   const ProgressLabel* GetProgressLabelById(int id) const;
-  /// Logs the table's prices in the form of a configured price list.
-  void RemotePricesDebug();
 
   static bool IsDrawPathObject(ProgressionTags tag);
   static bool IsHelperButtonPathObject(ProgressionTags tag);

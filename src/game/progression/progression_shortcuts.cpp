@@ -1,6 +1,4 @@
 /// The progression manager's operations for the developer's tools. They pass by payment and ceremony.
-#include "engine/core/log.h"
-#include "engine/data/json_record.h"
 #include "game/progression/area_lock.h"
 #include "game/progression/local_upgrades.h"
 #include "game/progression/progression_manager.h"
@@ -109,19 +107,6 @@ const ProgressLabel* GameProgressionManager::GetProgressLabelById(int id) const 
     if (found != level.m_ProgressionLabel.end()) return &*found;
   }
   return nullptr;
-}
-
-void GameProgressionManager::RemotePricesDebug() {
-  if (!m_OverrideCost) return;
-  std::map<int, std::string> prices;
-  int id = m_FloorIndex * kIdsPerFloor;
-  for (ProgressionLevels& level : m_ProgressionLevels) {
-    for (ProgressLabel& label : level.m_ProgressionLabel) {
-      label.progressId = ++id;
-      prices[id] = std::to_string(label.m_Cost);
-    }
-  }
-  Log::Info(ToJson(prices).Dump());
 }
 
 }  // namespace bedside
