@@ -50,7 +50,6 @@ class Money final : public Component {
   void SetPooler(MoneyObjectPool* pool) { m_Pool = pool; }
   // A bill has one payer at most: the one that put it down last.
   void SetClientPayMoney(MoneyPayer* pile) { payer_ = pile; }
-  void SetCostumerTip(MoneyPayer* tips) { payer_ = tips; }
 
   /// Takes it off its slot and its payer's list and returns it to its pool. A bill with no pool is destroyed.
   void ReleaseMoney();

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/core/input.h"
-#include "engine/core/random.h"
 #include "engine/ui/touch.h"
 
 namespace bedside {
@@ -20,19 +19,6 @@ std::string Helper::FormatNumber(int value) {
 }
 
 bool Helper::IsPointerOverUIObject() { return ui::IsOverUi(Input::Position()); }
-
-int Utils::RandomExcluding(const std::set<int>& excludeRange, int minRange, int maxRange) {
-  std::vector<int> candidates;
-  for (int value = minRange; value < maxRange; ++value) {
-    if (!excludeRange.contains(value)) candidates.push_back(value);
-  }
-  return Random::Pick(candidates);
-}
-
-int Utils::RandomIntExcluding(int min, int max, int except) {
-  const int drawn = Random::Range(min, max - 1);
-  return drawn >= except ? drawn + 1 : drawn;
-}
 
 int SaturatedMoney(double amount) {
   return amount > 0 ? static_cast<int>(std::min<double>(amount, std::numeric_limits<int>::max())) : 0;

@@ -54,11 +54,4 @@ class ItemPickUpPositionFromDesk : public Component {
   float m_PickUpTime = 0;
 };
 
-/// One of the pharmacy worker's routes.
-struct MedicinePickUpHold {
-  MedicinePickUpPosition* m_MedicinePickUpPosition = nullptr;
-  TableMedicineHolder* m_TableMedicineHolder = nullptr;
-  bool m_Taked = false;
-};
-
 }  // namespace bedside

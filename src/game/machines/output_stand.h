@@ -104,9 +104,4 @@ class UpgradePillMachineMedicineSpawn final : public OutputStand {
   UpgradePillMachineMedicineSpawn() : OutputStand({.flight = Flight::None, .switchesTrigger = true}) {}
 };
 
-class SleepingPillMedicineSpawner final : public OutputStand {
- public:
-  SleepingPillMedicineSpawner() : OutputStand({.flight = Flight::Straight}) {}
-};
-
 }  // namespace bedside

@@ -9,7 +9,6 @@ namespace bedside {
 
 class Animator;
 class CleaningBed;
-class Model;
 class ParticleEmitter;
 class Treatment;
 
@@ -27,14 +26,6 @@ class LifeMonitorLamp : public Component {
   ParticleEmitter* m_ParticalSystem = nullptr;
 
   void ActivatePartical();
-};
-
-/// A drip bag that shows, runs empty and goes.
-class DropperAnim : public Component {
- public:
-  Model* m_MeshRenderer = nullptr;
-
-  void ActivateDropper();
 };
 
 class MedicineMoveBedAnimationEvent : public Component {

@@ -1,6 +1,5 @@
 #include "game/rooms/money_pile.h"
 
-#include "engine/core/random.h"
 #include "game/foundation/helper.h"
 
 namespace bedside {
@@ -11,7 +10,6 @@ constexpr float kLayerHeight = 0.13f;
 constexpr float kJumpHeight = 2;
 constexpr float kFlightSeconds = 1;
 constexpr float kBillInterval = 0.025f;
-constexpr float kTipFlightSeconds = 0.6f;
 
 Money& TakeBill(int value) {
   Money& bill = MoneyObjectPool::Instance()->SpawnMoney();
@@ -102,21 +100,6 @@ void ClientPayMoney::Grow(int value) {
 void ClientPayMoney::RemoveFromList(Money& bill) {
   m_MoneyCollectedIndex = std::max(m_MoneyCollectedIndex - std::max(bill.ReturnMoneyValue(), 0), 0);
   m_MoneyList.Remove(bill);
-}
-
-void CostumerTips::ClientPay(int min, int max, int count, bool isPlayer) {
-  constexpr float kMaxLift = 0.05f;
-  const bool full = std::ssize(m_MoneyList.All()) >= m_MaxSpawnMoney;
-  for (int i = 0; i < count; ++i) {
-    const int value = Random::Range(min, max);
-    if (full && m_MoneyList.GrowNext(value)) continue;
-    const Vec3 around = (isPlayer ? m_PlayerMoneySpawnPosition : m_TrainerMoneySpawnPosition)->Position();
-    const Vec3 shift{Random::Range(-1.f, 1.f), Random::Range(0.f, kMaxLift), Random::Range(-1.f, isPlayer ? 0.f : 1.f)};
-    Money& bill = TakeBill(value);
-    bill.SetCostumerTip(this);
-    m_MoneyList.Add(bill);
-    Toss(bill, object().Position(), {around + shift, Yaw(static_cast<float>(Random::Range(0, 360)))}, kTipFlightSeconds);
-  }
 }
 
 }  // namespace bedside

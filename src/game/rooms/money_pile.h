@@ -56,18 +56,4 @@ class ClientPayMoney : public Component, public MoneyPayer, public Itutorial {
   bool m_ClientPayMoney = false;
 };
 
-class CostumerTips : public Component, public MoneyPayer {
- public:
-  Object* m_PlayerMoneySpawnPosition = nullptr;
-  Object* m_TrainerMoneySpawnPosition = nullptr;
-  int m_MaxSpawnMoney = 10;
-
-  /// Each of the `count` tips is worth from `min` up to, but not including, `max`.
-  void ClientPay(int min, int max, int count, bool isPlayer);
-  void RemoveFromList(Money& bill) override { m_MoneyList.Remove(bill); }
-
- private:
-  BillList m_MoneyList;
-};
-
 }  // namespace bedside
