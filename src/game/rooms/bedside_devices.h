@@ -1,4 +1,4 @@
-/// The heart monitor and the drip beside a bed, and the relays of a bed's clip events.
+/// The heart monitor beside a bed, and the relays of a bed's clip events.
 #pragma once
 
 #include <vector>
