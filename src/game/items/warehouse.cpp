@@ -1,6 +1,5 @@
 #include "game/items/warehouse.h"
 
-#include "engine/ui/image.h"
 #include "game/items/pick_up_position.h"
 #include "game/items/shelf.h"
 
@@ -21,10 +20,6 @@ RoomMedicineStackHolder* WareHouseManager::ReturnRoomMedicineStackHolder() const
 MedicinePickUpPosition* WareHouseManager::ReturnMedicinePickUpPosition(MedicineType type) const {
   const auto found = std::ranges::find(m_MedicinePickUpList, type, &MedicinePickUpPosition::ReturnType);
   return found == m_MedicinePickUpList.end() ? nullptr : *found;
-}
-
-void WareHouseNeedMedicineLabels::ActivateIconSprite(MedicineType type) {
-  m_SpriteIcon->sprite = ui::Sprite::Model(ModelNameOf(type));
 }
 
 }  // namespace bedside

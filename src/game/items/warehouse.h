@@ -1,4 +1,4 @@
-/// The registry of the store's stands and the rooms' shelves, and the label that shows what a worker went to fetch.
+/// The registry of the store's stands and the rooms' shelves, through which workers find where to fetch and to fill.
 #pragma once
 
 #include <vector>
@@ -10,9 +10,6 @@ namespace bedside {
 
 class MedicinePickUpPosition;
 class MedicineStackHolder;
-namespace ui {
-class Image;
-}
 
 /// Announces a stand as one of the store's.
 class MedicinePickUpWareHouse : public Component {
@@ -51,13 +48,6 @@ class WareHouseManager : public Component {
  private:
   std::vector<MedicinePickUpPosition*> m_MedicinePickUpList;
   std::vector<RoomMedicineStackHolder*> m_MedicineStackHolderList;
-};
-
-class WareHouseNeedMedicineLabels : public Component {
- public:
-  ui::Image* m_SpriteIcon = nullptr;
-
-  void ActivateIconSprite(MedicineType type);
 };
 
 }  // namespace bedside

@@ -5,7 +5,7 @@
 #include "game/items/pick_up_position.h"
 #include "game/items/shelf.h"
 #include "game/items/trash.h"
-#include "game/items/warehouse.h"
+#include "game/staff/errand_label.h"
 
 namespace bedside {
 

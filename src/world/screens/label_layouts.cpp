@@ -5,10 +5,10 @@
 #include "game/hud/label.h"
 #include "game/hud/label_widgets.h"
 #include "game/hud/recipe_label.h"
-#include "game/items/warehouse.h"
 #include "game/patients/prescription_label.h"
 #include "game/progression/area_lock.h"
 #include "game/rooms/room_labels.h"
+#include "game/staff/errand_label.h"
 
 namespace bedside {
 namespace {
