@@ -52,7 +52,7 @@ TEST_F(FoundationTest, TheWalletAndTheSettingsSurviveAKill) {
 TEST_F(FoundationTest, APanelMufflesTheFloorAndAReloadUnderItLeavesNothingBehind) {
   Play();
   Wallet().AddGem(3);
-  const Glide& cutOff = bedside::The::Sounds->mixer.behind_panels.low_pass;
+  const Glide& cutOff = bedside::The::Sounds->mixer.behindPanels.low_pass;
   EXPECT_EQ(cutOff.Value(), kOpenFilter);
   ASSERT_TRUE(TapButton("Settings"));
   Run(1.5);

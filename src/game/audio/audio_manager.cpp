@@ -45,8 +45,8 @@ AudioSource& AudioManager::Lend(Pool pool, const SoundEffect& effect) {
 }
 
 bool AudioManager::IsBelowConcurrentLimit(const SoundEffect& effect) const {
-  const auto plays_it = [&](const Lent& lent) { return lent.effect == &effect && lent.source->IsPlaying(); };
-  return effect.maxConcurrentSounds <= 0 || std::ranges::count_if(m_Sources, plays_it) < effect.maxConcurrentSounds;
+  const auto playsIt = [&](const Lent& lent) { return lent.effect == &effect && lent.source->IsPlaying(); };
+  return effect.maxConcurrentSounds <= 0 || std::ranges::count_if(m_Sources, playsIt) < effect.maxConcurrentSounds;
 }
 
 AudioSource* AudioManager::GetOldestSource(const SoundEffect& effect) const {

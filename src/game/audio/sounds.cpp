@@ -27,12 +27,12 @@ void Sounds::RefreshSoundSettings() {
   SoundStateRefresh(*GameManager::m_IsSoundOn);
 }
 
-void Sounds::UiOpen() { mixer.behind_panels.low_pass.To(kBehindPanelHertz, kFilterSeconds); }
-void Sounds::UiClose() { mixer.behind_panels.low_pass.To(kOpenFilter, kFilterSeconds); }
+void Sounds::UiOpen() { mixer.behindPanels.low_pass.To(kBehindPanelHertz, kFilterSeconds); }
+void Sounds::UiClose() { mixer.behindPanels.low_pass.To(kOpenFilter, kFilterSeconds); }
 
-void Sounds::Muffle(float music_hertz, float sounds_hertz) {
-  mixer.music.low_pass.To(music_hertz, kFilterSeconds);
-  mixer.sounds.low_pass.To(sounds_hertz, kFilterSeconds);
+void Sounds::Muffle(float musicHertz, float soundsHertz) {
+  mixer.music.low_pass.To(musicHertz, kFilterSeconds);
+  mixer.sounds.low_pass.To(soundsHertz, kFilterSeconds);
 }
 
 void Sounds::TimerSfx(float fillMultiplier) {

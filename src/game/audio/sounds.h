@@ -16,9 +16,9 @@ class Sounds {
  public:
   struct Mixer {
     /// What a panel muffles: everything but the panel's own sounds.
-    AudioGroup behind_panels;
-    AudioGroup music{.parent = &behind_panels};
-    AudioGroup sounds{.parent = &behind_panels};
+    AudioGroup behindPanels;
+    AudioGroup music{.parent = &behindPanels};
+    AudioGroup sounds{.parent = &behindPanels};
     AudioGroup panels;
   };
 
@@ -54,7 +54,7 @@ class Sounds {
   void SpawnMedicineSound(Vec3 position, SoundEffect* effect = nullptr);
 
  private:
-  void Muffle(float music_hertz, float sounds_hertz);
+  void Muffle(float musicHertz, float soundsHertz);
 };
 
 struct The {

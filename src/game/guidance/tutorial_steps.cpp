@@ -25,8 +25,8 @@ bool TutorialArrowClientFirstMedicinePick::IsActionDone() { return m_MedicineSta
 void BinDetour::OnFrame() {
   const Medicine* item = source->MedicinePickUp();
   const MedicineHolder& hands = *PlayerController::Instance()->m_MedicineHolder;
-  const bool is_blocked = item && !hands.HasRoomFor(*item) && !hands.IsHolderHaveThisMedicine(source->ReturnType());
-  object().SetPosition(Flat((is_blocked ? *bin_pad : source->object()).Position()));
+  const bool isBlocked = item && !hands.HasRoomFor(*item) && !hands.IsHolderHaveThisMedicine(source->ReturnType());
+  object().SetPosition(Flat((isBlocked ? *binPad : source->object()).Position()));
 }
 
 bool TutorialPlayerHaveMedicine::IsReadyForTutorialActivation() {

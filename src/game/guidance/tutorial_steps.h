@@ -83,7 +83,7 @@ class TutorialFirstHeal final : public Component, public Itutorial {
 class BinDetour final : public Component {
  public:
   MedicinePickUpPosition* source = nullptr;
-  Object* bin_pad = nullptr;
+  Object* binPad = nullptr;
 
   void OnFrame() override;
 };

@@ -51,9 +51,9 @@ void MedicineMakingLabel::ShowRow(const ReceptMachine& row, const IgridiantNeede
   ++MedicineCount;
 }
 
-void MedicineMakingLabel::UseBackground(bool one_row) {
-  m_1SlotBackground->SetActive(one_row);
-  m_2SlotBackground->SetActive(!one_row);
+void MedicineMakingLabel::UseBackground(bool oneRow) {
+  m_1SlotBackground->SetActive(oneRow);
+  m_2SlotBackground->SetActive(!oneRow);
 }
 
 }  // namespace bedside

@@ -38,7 +38,7 @@ class MedicineMakingLabel : public Component {
 
  private:
   void ShowRow(const ReceptMachine& row, const IgridiantNeeded& line, int count);
-  void UseBackground(bool one_row);
+  void UseBackground(bool oneRow);
 
   int MedicineCount = 0;
   float m_FirstYCordinate = 0;

@@ -72,10 +72,10 @@ void UITextTimer::PerformTimeUpdateStep() {
 void UITextTimer::UpdateColorStyle() {
   int chosen = -1;
   for (const ColorStyle& style : colorStyles) {
-    const bool is_default = style.secondsLeft < 0 && chosen < 0;
-    const bool is_nearer = timeFlat < style.secondsLeft && (chosen < 0 || style.secondsLeft < chosen);
-    if (is_default || is_nearer) buttonLabel->color = style.color;
-    if (is_nearer) chosen = style.secondsLeft;
+    const bool isDefault = style.secondsLeft < 0 && chosen < 0;
+    const bool isNearer = timeFlat < style.secondsLeft && (chosen < 0 || style.secondsLeft < chosen);
+    if (isDefault || isNearer) buttonLabel->color = style.color;
+    if (isNearer) chosen = style.secondsLeft;
   }
 }
 
@@ -96,10 +96,10 @@ std::string UITextTimer::DaysText() const {
   if (formattingString.find("[D]") != std::string::npos) {
     return HoursText(FillIn(formattingString, {TwoDigits("[D]", timeFlat / kDay)}), timeFlat % kDay);
   }
-  const int days_begun = timeFlat / kDay + (timeFlat % kDay > kMinute);
-  if (days_begun <= 1) return HoursText(formattingString, timeFlat);
-  if (colorCustomDaysNumber.empty()) return fmt::format("{} D", days_begun);
-  return fmt::format("<color={}>{}</color> D", colorCustomDaysNumber, days_begun);
+  const int daysBegun = timeFlat / kDay + (timeFlat % kDay > kMinute);
+  if (daysBegun <= 1) return HoursText(formattingString, timeFlat);
+  if (colorCustomDaysNumber.empty()) return fmt::format("{} D", daysBegun);
+  return fmt::format("<color={}>{}</color> D", colorCustomDaysNumber, daysBegun);
 }
 
 std::string UITextTimer::MajorMinorText() const {

@@ -66,8 +66,8 @@ void Task::RestoreState(const SaveState& state) {
 }
 
 void Task::UpdateUnlockableItemIndex() {
-  const auto is_done = [](const UnlockableItem* item) { return item->Unlock()->IsUnlcokedArea(); };
-  SetProgress(static_cast<int>(std::ranges::count_if(m_UnlockableItem, is_done)));
+  const auto isDone = [](const UnlockableItem* item) { return item->Unlock()->IsUnlcokedArea(); };
+  SetProgress(static_cast<int>(std::ranges::count_if(m_UnlockableItem, isDone)));
 }
 
 void Task::UpdateUpgradeMaxWorkerTask() {

@@ -59,7 +59,7 @@ void AddBinDetour(Floor& floor, const ContentNode& bin, TutorialStep& step, Medi
   if (!pad) bin.Fail("that is no bin");
   auto& detour = step.object().Add<BinDetour>();
   detour.source = &source;
-  detour.bin_pad = &pad->object();
+  detour.binPad = &pad->object();
 }
 
 void Take(Floor& floor, Entry& entry) {
