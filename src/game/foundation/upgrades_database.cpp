@@ -6,12 +6,8 @@
 #include "engine/data/content.h"
 
 namespace bedside {
-namespace {}  // namespace
-
 UpgradesDatabase::UpgradeScopeType UpgradesDatabase::ReadScope(const ContentNode& node) {
-#define BEDSIDE_NAME(name) std::string_view(#name),
-  static constexpr std::array kNames{BEDSIDE_UPGRADE_SCOPES(BEDSIDE_NAME)};
-#undef BEDSIDE_NAME
+  static constexpr std::array kNames{BEDSIDE_ENUMERATOR_NAMES(BEDSIDE_UPGRADE_SCOPES)};
   return static_cast<UpgradesDatabase::UpgradeScopeType>(node.AsIndex(kNames));
 }
 

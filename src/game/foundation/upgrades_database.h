@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "game/items/medicine_type.h"
 
 // clang-format off
@@ -33,11 +34,7 @@ class UpgradesDatabase {
   };
   enum class UpgradeValueType { NUMERICAL, PERCENTAGE };
   /// Whom an upgrade is for; GLOBAL is the doctor.
-  enum class UpgradeScopeType {
-#define BEDSIDE_ENUMERATOR(name) name,
-    BEDSIDE_UPGRADE_SCOPES(BEDSIDE_ENUMERATOR)
-#undef BEDSIDE_ENUMERATOR
-  };
+  enum class UpgradeScopeType { BEDSIDE_ENUMERATORS(BEDSIDE_UPGRADE_SCOPES) };
 
   struct UpgradeData {
     std::string upgradeIcon;   ///< A model's name.

@@ -3,9 +3,7 @@
 namespace bedside {
 
 std::span<const std::string_view> LabelKindNames() {
-#define BEDSIDE_NAME(name) #name,
-  static constexpr std::string_view kNames[] = {BEDSIDE_LABEL_KINDS(BEDSIDE_NAME)};
-#undef BEDSIDE_NAME
+  static constexpr std::string_view kNames[] = {BEDSIDE_ENUMERATOR_NAMES(BEDSIDE_LABEL_KINDS)};
   return kNames;
 }
 

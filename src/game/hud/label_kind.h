@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/core/enum_names.h"
+
 // clang-format off
 #define BEDSIDE_LABEL_KINDS(X) \
   X(Reception_Bar_Label) X(Medicine_PickUp_Label) X(ElectricshockLabel) X(AndrenalinLabel) X(SpecBandage) \
@@ -110,11 +112,7 @@
 
 namespace bedside {
 
-enum class LabelEnum {
-#define BEDSIDE_ENUMERATOR(name) name,
-  BEDSIDE_LABEL_KINDS(BEDSIDE_ENUMERATOR)
-#undef BEDSIDE_ENUMERATOR
-};
+enum class LabelEnum { BEDSIDE_ENUMERATORS(BEDSIDE_LABEL_KINDS) };
 
 /// The enumerators' names, in order, as content files write them.
 std::span<const std::string_view> LabelKindNames();

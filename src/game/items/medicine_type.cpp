@@ -7,9 +7,7 @@
 namespace bedside {
 
 std::span<const std::string_view> MedicineTypeNames() {
-#define BEDSIDE_NAME(name) std::string_view(#name),
-  static constexpr std::array kNames{BEDSIDE_MEDICINE_TYPES(BEDSIDE_NAME)};
-#undef BEDSIDE_NAME
+  static constexpr std::array kNames{BEDSIDE_ENUMERATOR_NAMES(BEDSIDE_MEDICINE_TYPES)};
   return kNames;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/enum_names.h"
+
 // clang-format off
 #define BEDSIDE_MEDICINE_TYPES(X) \
   X(Pill) X(Bandage) X(Syringe) X(ElectricShock) X(Andrenaline) X(SpecBandage) X(SpecialSyrup) \
@@ -40,11 +42,7 @@
 namespace bedside {
 
 /// Also known as Medicine::MedicineType; it stands alone so that headers need not include the item component.
-enum class MedicineType {
-#define BEDSIDE_ENUMERATOR(name) name,
-  BEDSIDE_MEDICINE_TYPES(BEDSIDE_ENUMERATOR)
-#undef BEDSIDE_ENUMERATOR
-};
+enum class MedicineType { BEDSIDE_ENUMERATORS(BEDSIDE_MEDICINE_TYPES) };
 
 /// The enumerators' names, in order, as content files write them.
 std::span<const std::string_view> MedicineTypeNames();
