@@ -34,7 +34,7 @@ void RewardLabel::DisableButton() {
   if (Object* button = std::exchange(m_ActiveButton, nullptr)) tween::PopOut(*button);
 }
 
-void RewardLabel::SetText(int _Sum) { m_Text->text = "+" + std::to_string(_Sum); }
+void RewardLabel::SetText(int sum) { m_Text->text = "+" + std::to_string(sum); }
 
 void RewardLabel::GiveRewardBagWatchAD() {
   if (m_ActiveButton) ad_.Show(*this, AdPlacements::AD_REWARDED_CASH_BAG, [this] { Claim(false); });

@@ -37,7 +37,7 @@ class RewardLabel : public Component {
 
   void ActivateButton();
   void DisableButton();
-  void SetText(int _Sum);
+  void SetText(int sum);
   void SetReward(Reward& reward) { m_Reward = &reward; }
   void GiveRewardBagWatchAD();
   void GiveRewardBagUseTicked();

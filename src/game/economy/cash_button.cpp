@@ -9,11 +9,11 @@
 
 namespace bedside {
 
-void RewardCashButton::ButtonActivation(int _Sum) {
+void RewardCashButton::ButtonActivation(int sum) {
   constexpr float kSwell = 1.1f, kSwellSeconds = 0.6f;
   if (std::exchange(m_Activated, true)) return;
-  m_Sum = _Sum;
-  m_MoneyText->text = "+" + std::to_string(_Sum);
+  m_Sum = sum;
+  m_MoneyText->text = "+" + std::to_string(sum);
   tween::PopIn(object()).OnComplete([this] {
     tween::Scale(object(), kSwell, kSwellSeconds).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
   });

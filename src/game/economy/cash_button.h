@@ -16,7 +16,7 @@ class RewardCashButton : public Component {
   /// The reward has been paid.
   Event<> m_RestartButtonActivation;
 
-  void ButtonActivation(int _Sum);
+  void ButtonActivation(int sum);
   void ButtonDisable();
   /// The press.
   void ActivateBagReward();

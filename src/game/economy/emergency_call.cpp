@@ -149,10 +149,10 @@ void EmergencyCallEventManager::PatientHealed() {
   SaveOne(*this);
 }
 
-int EmergencyCallEventManager::GetMilestoneCashCount(int _ID) const {
-  const float cash = m_MilestoneData.at(_ID).m_MilestoneCashBagMultiplaier * static_cast<float>(m_Cashbagcost);
-  const float raised = std::max(cash, static_cast<float>(m_MinimumCashSums[_ID]));
-  return SaturatedMoney(std::min(raised, m_MilestonesCashBagMaximum[_ID]));
+int EmergencyCallEventManager::GetMilestoneCashCount(int id) const {
+  const float cash = m_MilestoneData.at(id).m_MilestoneCashBagMultiplaier * static_cast<float>(m_Cashbagcost);
+  const float raised = std::max(cash, static_cast<float>(m_MinimumCashSums[id]));
+  return SaturatedMoney(std::min(raised, m_MilestonesCashBagMaximum[id]));
 }
 
 bool EmergencyCallEventManager::CanCollectReward() const {
@@ -162,10 +162,10 @@ bool EmergencyCallEventManager::CanCollectReward() const {
   return false;
 }
 
-void EmergencyCallEventManager::GiveCash(int _ID, const Object& widget) {
-  if (!CanTakeCash(_ID)) return;
-  m_MilestoneData[_ID].m_IsCashTaked = true;
-  GiveMoneyReward(GetMilestoneCashCount(_ID), widget);
+void EmergencyCallEventManager::GiveCash(int id, const Object& widget) {
+  if (!CanTakeCash(id)) return;
+  m_MilestoneData[id].m_IsCashTaked = true;
+  GiveMoneyReward(GetMilestoneCashCount(id), widget);
   m_UpdateEventPanel();
 }
 
@@ -179,8 +179,8 @@ int EmergencyCallEventManager::GetAllMilestoneCashCount() {
   return SaturatedMoney(sum);
 }
 
-void EmergencyCallEventManager::GiveMoneyReward(int _RewardCount, const Object& widget) {
-  GrantCash(_RewardCount, {.fromWidget = &widget});
+void EmergencyCallEventManager::GiveMoneyReward(int rewardCount, const Object& widget) {
+  GrantCash(rewardCount, {.fromWidget = &widget});
   SaveOne(*this);
 }
 

@@ -44,17 +44,17 @@ class EmergencyCallEventManager : public SingletonBase<EmergencyCallEventManager
   bool IsEventEnded() const;
 
   // Coins fly from `widget`.
-  void GiveCash(int _ID, const Object& widget);
+  void GiveCash(int id, const Object& widget);
   void GiveAllCollectedCash(const Object& widget) { GiveMoneyReward(GetAllMilestoneCashCount(), widget); }
 
   EventState GetEventState() const { return m_EventState; }
   int GetPatientHealedCount() const { return m_PeopleHealedCount; }
-  int GetMilestone(int _ID) const { return m_MilestoneData.at(_ID).m_Milestone; }
+  int GetMilestone(int id) const { return m_MilestoneData.at(id).m_Milestone; }
   int GetMaxPatientHealed() const { return GetMilestone(kMilestones - 1); }
-  bool IsReachedMilestone(int _ID) const { return m_PeopleHealedCount >= GetMilestone(_ID); }
-  bool IsCashTaked(int _ID) const { return m_MilestoneData.at(_ID).m_IsCashTaked; }
-  bool CanTakeCash(int _ID) const { return IsReachedMilestone(_ID) && !IsCashTaked(_ID); }
-  int GetMilestoneCashCount(int _ID) const;
+  bool IsReachedMilestone(int id) const { return m_PeopleHealedCount >= GetMilestone(id); }
+  bool IsCashTaked(int id) const { return m_MilestoneData.at(id).m_IsCashTaked; }
+  bool CanTakeCash(int id) const { return IsReachedMilestone(id) && !IsCashTaked(id); }
+  int GetMilestoneCashCount(int id) const;
   bool CanCollectReward() const;
   bool IsAllRewardCollected() const { return !CanCollectReward(); }
   static int GetEventDuration();
@@ -77,7 +77,7 @@ class EmergencyCallEventManager : public SingletonBase<EmergencyCallEventManager
   void Run();
   /// Also marks them claimed.
   int GetAllMilestoneCashCount();
-  void GiveMoneyReward(int _RewardCount, const Object& widget);
+  void GiveMoneyReward(int rewardCount, const Object& widget);
 
   // By progress in per cent: 0, 25, 50 and 75.
   std::map<int, std::vector<int>> m_Milestones;

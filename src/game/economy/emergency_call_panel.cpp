@@ -81,8 +81,8 @@ void EmergencyCallVisuals::ButtonStartEvent() {
   SetupVisuals();
 }
 
-void EmergencyCallVisuals::ButtonClaimReward(int _ID) {
-  Manager().GiveCash(_ID, *m_MilestoneButtonsList.at(_ID).m_MilestoneTakeCash);
+void EmergencyCallVisuals::ButtonClaimReward(int id) {
+  Manager().GiveCash(id, *m_MilestoneButtonsList.at(id).m_MilestoneTakeCash);
 }
 
 void EmergencyCallVisuals::ButtonClaimRewards() {
@@ -103,19 +103,19 @@ void EmergencyEventButtonHolder::OnEnable() {
   Listen(Manager().m_EventButtonState, &EmergencyEventButtonHolder::EmergencyButtonStates);
 }
 
-void EmergencyEventButtonHolder::ActivateDiActivateButton(bool _Bool, bool _StartTimer) {
-  if (_StartTimer) {
+void EmergencyEventButtonHolder::ActivateDiActivateButton(bool active, bool startTimer) {
+  if (startTimer) {
     m_UITextTime->InitTimer(Manager().GetEventDurationLeftTime());
   } else {
     m_UITextTime->StopUpdating();
     m_UITextTime->buttonLabel->text = fmt::format("{}min", Manager().GetEventDuration() / kMinute);
   }
-  if (_Bool && !m_Button->IsActiveSelf()) tween::PopIn(*m_Button);
-  m_Button->SetActive(_Bool);
+  if (active && !m_Button->IsActiveSelf()) tween::PopIn(*m_Button);
+  m_Button->SetActive(active);
 }
 
-void EmergencyEventButtonHolder::EmergencyButtonStates(EmergencyButtonState _EmergencyButtonStates) {
-  if (std::exchange(look_, _EmergencyButtonStates) == _EmergencyButtonStates) return;
+void EmergencyEventButtonHolder::EmergencyButtonStates(EmergencyButtonState state) {
+  if (std::exchange(look_, state) == state) return;
   m_ClaimReward->SetActive(look_ == EmergencyButtonState::COLLECTMONEY);
   turn_.Kill();
   if (look_ != EmergencyButtonState::DEFAULT) return Shake();

@@ -42,7 +42,7 @@ class EmergencyCallVisuals : public Component {
   void SetupSirenaBuffWatchAdd();
 
   void ButtonStartEvent();
-  void ButtonClaimReward(int _ID);
+  void ButtonClaimReward(int id);
   void ButtonClaimRewards();
   /// Starts an event first if none runs.
   void ButtonActivateWatchAddRushHourBuff();
@@ -72,8 +72,8 @@ class EmergencyEventButtonHolder : public Component {
   UITextTimer* m_UITextTime = nullptr;  ///< Its label shows the event's length until it runs.
   Object* m_ClaimReward = nullptr;
 
-  void ActivateDiActivateButton(bool _Bool, bool _StartTimer);
-  void EmergencyButtonStates(EmergencyButtonState _EmergencyButtonStates);
+  void ActivateDiActivateButton(bool active, bool startTimer);
+  void EmergencyButtonStates(EmergencyButtonState state);
 
   void OnEnable() override;
 

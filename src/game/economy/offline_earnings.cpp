@@ -85,43 +85,43 @@ void OfflineManager::OnFrame() {
   m_ShowCanCollectMoneyButton();
 }
 
-void OfflineManager::UpdateLevel(int _Level) {
+void OfflineManager::UpdateLevel(int level) {
   if (!IsSwitchedOn()) return;
   for (OfflineMoney& floor : m_OfflineMoney) {
-    if (floor.m_SelectFloor) floor.SetLevel(_Level);
+    if (floor.m_SelectFloor) floor.SetLevel(level);
   }
 }
 
-void OfflineManager::RemoveMoney(int _Money) {
+void OfflineManager::RemoveMoney(int money) {
   for (OfflineMoney& floor : m_OfflineMoney) {
     if (!floor.m_SelectFloor || floor.m_Money == 0) continue;
-    floor.m_Money = std::max(floor.m_Money - _Money, 0);
+    floor.m_Money = std::max(floor.m_Money - money, 0);
     billsTaken_ = true;
   }
 }
 
-void OfflineManager::RewardCollectFloorMoney(int _Index) {
+void OfflineManager::RewardCollectFloorMoney(int index) {
   constexpr int kMostCoins = 100;
-  const int amount = ReturnRewardCost(_Index);
-  m_OfflineMoney.at(_Index).m_Money = 0;
+  const int amount = ReturnRewardCost(index);
+  m_OfflineMoney.at(index).m_Money = 0;
   GrantCash(amount, {.maxCoins = kMostCoins});
   Save();
   m_ShowCanCollectMoneyButton();
 }
 
-int OfflineManager::ReturnRewardCost(int _Index) const {
-  const OfflineMoney& floor = m_OfflineMoney.at(_Index);
+int OfflineManager::ReturnRewardCost(int index) const {
+  const OfflineMoney& floor = m_OfflineMoney.at(index);
   return std::max(RewardManager::Instance()->ReturnMoneyReward(),
                   SaturatedMoney(floor.m_RewardMultiplaier * static_cast<float>(floor.m_Money)));
 }
 
-float OfflineManager::ReturnProcentCollectedMoney(int _Index) const {
-  const OfflineMoney& floor = m_OfflineMoney.at(_Index);
+float OfflineManager::ReturnProcentCollectedMoney(int index) const {
+  const OfflineMoney& floor = m_OfflineMoney.at(index);
   return floor.IsEarning() ? static_cast<float>(floor.m_Money) / static_cast<float>(floor.Rates().m_MaxMoney) : 0;
 }
 
-bool OfflineManager::IsUnlocked(int _Index) const {
-  const OfflineMoney& below = m_OfflineMoney.at(std::max(_Index - 1, 0));
+bool OfflineManager::IsUnlocked(int index) const {
+  const OfflineMoney& below = m_OfflineMoney.at(std::max(index - 1, 0));
   return below.m_ProgressionLevel + 1 == std::ssize(below.m_MoneyLimits);
 }
 

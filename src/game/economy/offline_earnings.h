@@ -44,17 +44,17 @@ class OfflineManager : public Component, public ISaveable {
 
   /// Adds what the absence earned, as soon as the time is known, and lays this floor's money out as bills.
   void ActivateOfflineManager() { StartRoutine(SettleAbsence()); }
-  void UpdateLevel(int _Level);
+  void UpdateLevel(int level);
   /// Any bill that is picked up counts against this floor's store.
-  void RemoveMoney(int _Money);
-  void RewardCollectFloorMoney(int _Index);
+  void RemoveMoney(int money);
+  void RewardCollectFloorMoney(int index);
 
-  int ReturnRewardCost(int _Index) const;
-  int ReturnCost(int _Index) const { return m_OfflineMoney.at(_Index).m_Money; }
-  float ReturnProcentCollectedMoney(int _Index) const;
-  int ReturnLevel(int _Index) const { return m_OfflineMoney.at(std::max(_Index, 0)).m_ProgressionLevel; }
+  int ReturnRewardCost(int index) const;
+  int ReturnCost(int index) const { return m_OfflineMoney.at(index).m_Money; }
+  float ReturnProcentCollectedMoney(int index) const;
+  int ReturnLevel(int index) const { return m_OfflineMoney.at(std::max(index, 0)).m_ProgressionLevel; }
   /// The floor below is finished; for the first floor, that floor itself.
-  bool IsUnlocked(int _Index) const;
+  bool IsUnlocked(int index) const;
 
   /// Also stamps the moment from which the next absence counts.
   void Save();

@@ -43,16 +43,16 @@ void RewardManager::GetFloorLowerProcent() {
   if (kept.contains(m_FloorNumber)) m_LowerProcent = 100 - kept.at(m_FloorNumber);
 }
 
-void RewardManager::UpdateRewardBagCost(int _Cost) {
-  if (m_MoneyReward < _Cost) {
-    m_MoneyReward = std::max(m_MoneyReward, BagFor(_Cost));
+void RewardManager::UpdateRewardBagCost(int cost) {
+  if (m_MoneyReward < cost) {
+    m_MoneyReward = std::max(m_MoneyReward, BagFor(cost));
     SaveOne(*this);
   }
   UpdateLabels();
 }
 
-void RewardManager::AddToList(RewardLabel& _RewardLabel) {
-  m_RewardLabelList.emplace_back(&_RewardLabel);
+void RewardManager::AddToList(RewardLabel& rewardLabel) {
+  m_RewardLabelList.emplace_back(&rewardLabel);
   UpdateLabels();
 }
 
@@ -78,15 +78,15 @@ int RewardManager::Lowered(int cost) const {
   return SaturatedMoney(lowered / 100 * 100.0 + RoundCostEnd(lowered % 100));
 }
 
-int RewardManager::RoundCostEnd(int _CostEnd) {
+int RewardManager::RoundCostEnd(int costEnd) {
   constexpr int kQuarter = 25;
-  if (_CostEnd == 0 || _CostEnd > 100) return 0;
-  return std::max((_CostEnd + kQuarter - 1) / kQuarter, 1) * kQuarter;
+  if (costEnd == 0 || costEnd > 100) return 0;
+  return std::max((costEnd + kQuarter - 1) / kQuarter, 1) * kQuarter;
 }
 
-void RewardManager::ActivateBagReward(const Object& _Position, bool _TickedUsed) {
-  if (_TickedUsed) Wallet().RemoveTicket(1);
-  GrantCash(m_MoneyReward, {.from = &_Position, .maxCoins = kMostBagCoins});
+void RewardManager::ActivateBagReward(const Object& position, bool tickedUsed) {
+  if (tickedUsed) Wallet().RemoveTicket(1);
+  GrantCash(m_MoneyReward, {.from = &position, .maxCoins = kMostBagCoins});
   The::Sounds->moneySpawn.Play();
 }
 

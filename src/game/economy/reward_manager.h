@@ -16,14 +16,14 @@ class RewardManager : public SingletonBase<RewardManager>, public ISaveable {
   int m_ObjectUnlockMax = 94;  ///< Its length; positive.
 
   int ReturnMoneyReward() const { return m_MoneyReward; }
-  /// `_Cost` is the price of an object that has just been offered.
-  void UpdateRewardBagCost(int _Cost);
-  /// Pays the bag, with coins that start at `_Position`.
-  void ActivateBagReward(const Object& _Position, bool _TickedUsed);
+  /// `cost` is the price of an object that has just been offered.
+  void UpdateRewardBagCost(int cost);
+  /// Pays the bag, with coins that start at `position`.
+  void ActivateBagReward(const Object& position, bool tickedUsed);
   /// The label shows the bag from now on.
-  void AddToList(RewardLabel& _RewardLabel);
+  void AddToList(RewardLabel& rewardLabel);
   /// Rounds a price's last two digits up to a quarter of a hundred.
-  static int RoundCostEnd(int _CostEnd);
+  static int RoundCostEnd(int costEnd);
 
   SaveState CaptureState() const override { return {{"RewardCount", m_MoneyReward}}; }
   void RestoreState(const SaveState& state) override;

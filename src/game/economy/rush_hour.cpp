@@ -113,9 +113,9 @@ void RushHourWatchAddBuffTimer::OnEnable() {
          &RushHourWatchAddBuffTimer::ActivateDiactivateWatchAdBuffTime);
 }
 
-void RushHourWatchAddBuffTimer::ActivateDiactivateWatchAdBuffTime(bool _Activate, int _Timer) {
-  m_WatchAdBuff->SetActive(_Activate);
-  if (_Activate) m_UITextTimer->InitTimer(_Timer);
+void RushHourWatchAddBuffTimer::ActivateDiactivateWatchAdBuffTime(bool activate, int timer) {
+  m_WatchAdBuff->SetActive(activate);
+  if (activate) m_UITextTimer->InitTimer(timer);
 }
 
 }  // namespace bedside

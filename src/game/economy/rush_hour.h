@@ -37,7 +37,7 @@ class SirenaManager : public SingletonBase<SirenaManager>, public ISaveable {
   void SaveIsBought();
   void ActivateRushHourOffer();
   /// The pad shows only while the ad is on offer, whatever is asked.
-  void ActivateRugPlane(bool _Activate) { m_ActivateRugPlane(_Activate && IsAdOnOffer()); }
+  void ActivateRugPlane(bool activate) { m_ActivateRugPlane(activate && IsAdOnOffer()); }
 
   SaveState CaptureState() const override;
   void RestoreState(const SaveState& state) override;
@@ -73,7 +73,7 @@ class RushHourWatchAddBuffTimer : public Component {
   Object* m_WatchAdBuff = nullptr;
   UITextTimer* m_UITextTimer = nullptr;
 
-  void ActivateDiactivateWatchAdBuffTime(bool _Activate, int _Timer);
+  void ActivateDiactivateWatchAdBuffTime(bool activate, int timer);
 
   void OnEnable() override;
 };

@@ -7,10 +7,10 @@
 
 namespace bedside {
 
-void RushHourWorldPanel::ActivatePanel(const Object& _Position) {
+void RushHourWorldPanel::ActivatePanel(const Object& position) {
   constexpr float kSmall = 0.2f, kStepSeconds = 0.3f, kPackDelay = 0.4f, kPackSeconds = 0.4f;
   if (std::exchange(m_Activated, true)) return;
-  object().SetPosition(_Position.Position());
+  object().SetPosition(position.Position());
   m_AdButtonTimerText->text = std::to_string(Config().RushHourDuration / 60) + " MIN";
   tween::Kill(*body);
   body->SetLocalScale(1);
@@ -59,14 +59,14 @@ void SirenaObject::DiActivateWorldPanel() {
   worldPanel->DisablePanel();
 }
 
-void SirenaObject::ActivateSirena(bool _Bool) {
-  m_MeshSirena->SetActive(_Bool);
-  m_MeshDefaultSirena->SetActive(!_Bool);
+void SirenaObject::ActivateSirena(bool active) {
+  m_MeshSirena->SetActive(active);
+  m_MeshDefaultSirena->SetActive(!active);
 }
 
-void SirenaObject::ActivateDiactivateRugPlane(bool _Bool) {
-  m_RugPlane->object().SetActive(_Bool);
-  if (!_Bool) worldPanel->DisablePanel();
+void SirenaObject::ActivateDiactivateRugPlane(bool active) {
+  m_RugPlane->object().SetActive(active);
+  if (!active) worldPanel->DisablePanel();
 }
 
 }  // namespace bedside

@@ -18,7 +18,7 @@ class RushHourWorldPanel : public Component {
   Object* m_RushHourDescription = nullptr;
   ui::Text* m_AdButtonTimerText = nullptr;
 
-  void ActivatePanel(const Object& _Position);
+  void ActivatePanel(const Object& position);
   void DisablePanel();
   void WatchAddForGettingRushHourBuff();
   void OpenRushHourOfferPanel();
@@ -46,9 +46,9 @@ class SirenaObject : public Component {
   void ActivateWorldPanel();
   void DiActivateWorldPanel();
 
-  void ActivateSirena(bool _Bool);
+  void ActivateSirena(bool active);
   /// The world panel goes with the pad.
-  void ActivateDiactivateRugPlane(bool _Bool);
+  void ActivateDiactivateRugPlane(bool active);
 
   void OnEnable() override;
 };

@@ -85,9 +85,9 @@ class Task : public Component, public IUnlock, public ISaveable {
   bool IsAboutUnlocking() const { return m_TaskType <= TaskTypes::UnlockMultipleItems; }
 
   void UpdateUnlockableItemIndex();
-  void UpdateUseMedicine(MedicineType _Type) { Count(std::ranges::count(m_MedicineType, _Type)); }
-  void UpdatePlayerPutMedicineInStackItemIndex(MedicineType _Type) { UpdateUseMedicine(_Type); }
-  void UpdateHealPatient(PatientTreatmentType _Type) { Count(std::ranges::count(m_PatientTreatmentType, _Type)); }
+  void UpdateUseMedicine(MedicineType type) { Count(std::ranges::count(m_MedicineType, type)); }
+  void UpdatePlayerPutMedicineInStackItemIndex(MedicineType type) { UpdateUseMedicine(type); }
+  void UpdateHealPatient(PatientTreatmentType type) { Count(std::ranges::count(m_PatientTreatmentType, type)); }
   void UpdateUpgradeMaxWorkerTask();
   void UpdateUpgradeWorkerTask();
   /// Catches up with what was bought before the task's turn.
