@@ -28,10 +28,6 @@ void Wait::await_suspend(Routine::Handle routine) const {
   state.waiting_since_frame = Time::Frame();
 }
 
-Routine Finished(RoutineHandle routine) {
-  while (routine.IsRunning()) co_await NextFrame();
-}
-
 RoutineHandle RoutineScheduler::Prepare(Routine routine) {
   const auto& state = routines_.emplace_back(std::make_shared<RoutineState>());
   state->root = std::move(routine);

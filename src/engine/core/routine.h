@@ -92,7 +92,5 @@ inline Wait RealSeconds(double seconds) { return {{}, Wait::Kind::RealTime, seco
 inline Wait NextFrame() { return Seconds(0); }
 inline Wait NextPhysicsStep() { return {{}, Wait::Kind::PhysicsStep, 0}; }
 inline Wait EndOfFrame() { return {{}, Wait::Kind::EndOfFrame, 0}; }
-/// Waits for a routine that was started elsewhere.
-Routine Finished(RoutineHandle routine);
 
 }  // namespace bedside

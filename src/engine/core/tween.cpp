@@ -179,15 +179,6 @@ Tween Scale(Object& object, Vec3 to, float seconds) {
 
 Tween Scale(Object& object, float to, float seconds) { return Scale(object, Vec3(to), seconds); }
 
-Tween PunchScale(Object& object, Vec3 amount, float seconds, int swings) {
-  const auto begin = [=, &object]() -> Apply {
-    return [=, &object, rest = object.LocalScale()](float progress) {
-      object.SetLocalScale(rest + amount * (std::sin(progress * kPi * static_cast<float>(swings)) * (1 - progress)));
-    };
-  };
-  return Custom(object, seconds, begin).SetEase(Ease::Linear);
-}
-
 Tween Jump(Object& object, Vec3 to, float height, int jumps, float seconds) {
   return JumpIn(kWorld, object, to, height, jumps, seconds).SetEase(Ease::Linear);
 }

@@ -107,8 +107,6 @@ Tween Rotate(Object& object, Vec3 degrees, float seconds, RotateMode mode = Rota
 Tween LocalRotate(Object& object, Vec3 degrees, float seconds, RotateMode mode = RotateMode::Shortest);
 Tween Scale(Object& object, Vec3 to, float seconds);
 Tween Scale(Object& object, float to, float seconds);
-/// Adds `amount` to the scale and wobbles back to where it began.
-Tween PunchScale(Object& object, Vec3 amount, float seconds, int swings = 2);
 /// Travels evenly, in `jumps` arcs of the given height.
 Tween Jump(Object& object, Vec3 to, float height, int jumps, float seconds);
 Tween LocalJump(Object& object, Vec3 to, float height, int jumps, float seconds);

@@ -106,10 +106,4 @@ std::string EncodeUtf8(char32_t code) {
   return bytes;
 }
 
-std::string Inline(const Sprite& sprite) {
-  if (sprite.kind == Sprite::Kind::Model) return "<model=" + sprite.name + ">";
-  if (sprite.kind == Sprite::Kind::Symbol) return "<symbol=" + sprite.name + ">";
-  return sprite.name;
-}
-
 }  // namespace bedside::ui

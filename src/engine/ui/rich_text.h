@@ -21,7 +21,5 @@ struct StyledLetter {
 /// Bytes that are not UTF-8 become the replacement character.
 std::vector<StyledLetter> ParseRichText(std::string_view text, float size, Color color);
 std::string EncodeUtf8(char32_t code);
-/// The tag, or the emoji, that shows `sprite` inside a text.
-std::string Inline(const Sprite& sprite);
 
 }  // namespace bedside::ui
