@@ -194,7 +194,7 @@ TEST_F(EconomyTest, NoAdsAndTheCashCycleFollowTheStarterPacksWindow) {
   EXPECT_TRUE(Offers("Cash offer"));
 }
 
-TEST_F(EconomyTest, TwoDaysAwayOpenTheWelcomeBackWindow) {
+TEST_F(EconomyTest, TwoDaysAwayOpenTheWelcomeBackWindowWhichPaysOnce) {
   Begin(1);
   Restart(48 * kHour - 60);
   EXPECT_FALSE(Offers("Welcome-back offer") || Offers("Accept"));
@@ -204,17 +204,23 @@ TEST_F(EconomyTest, TwoDaysAwayOpenTheWelcomeBackWindow) {
   App().SetPaused(false);
   Run(2);
   Answer("Close");
+  DropAndRestart(4 * kHour);
+  EXPECT_NEAR(The<WelcomeBackOffer>().m_Button->timer->GetTimeLeft(), 4 * kHour, 10) << "not taken yet";
   Answer("Welcome-back offer");
   Answer("Accept");
   EXPECT_EQ(Cash(), 2000);
   EXPECT_EQ(Tickets(), 20);
   EXPECT_FALSE(Offers("Welcome-back offer"));
 
-  DropAndRestart(8 * kHour - 60);
-  EXPECT_NEAR(The<WelcomeBackOffer>().m_Button->timer->GetTimeLeft(), 50, 10);
-  EXPECT_TRUE(Offers("Welcome-back offer"));
-  Run(60);
-  EXPECT_FALSE(Offers("Welcome-back offer"));
+  // Taken, it pays once for the whole window, and the next long absence opens another.
+  for (const double away : {60.0, 3.0 * kHour, 2.0 * kHour}) {
+    DropAndRestart(away);
+    EXPECT_FALSE(Offers("Welcome-back offer") || Offers("Accept")) << away;
+  }
+  EXPECT_EQ(Cash(), 2000);
+  DropAndRestart(48 * kHour);
+  Answer("Accept");
+  EXPECT_EQ(Cash(), 4000);
 }
 
 TEST_F(EconomyTest, PanelsThatOpenByThemselvesTakeTurns) {

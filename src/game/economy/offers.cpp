@@ -56,7 +56,7 @@ void WelcomeBackOffer::CheckIsPass2Days() {
   const int now = ServerTime::Get(), length = Config().WelcomeBackOfferActiveTime;
   if (m_GameLaunchTime > 0) {
     if (m_ButtonActivationTime > 0 && SecondsLeft(m_ButtonActivationTime, length) > 0) {
-      m_Button->ShowFor(SecondsLeft(m_ButtonActivationTime, length));
+      if (taken_in_window_ != m_ButtonActivationTime) m_Button->ShowFor(SecondsLeft(m_ButtonActivationTime, length));
     } else if (now - m_GameLaunchTime >= Config().WelcomeBackOfferDelayTime) {
       ActivatePanelWhenFree();
       m_Button->ShowFor(length);
@@ -67,13 +67,22 @@ void WelcomeBackOffer::CheckIsPass2Days() {
   SaveOne(*this);
 }
 
+void WelcomeBackOffer::OnTaken() {
+  m_Button->Hide();
+  taken_in_window_ = m_ButtonActivationTime;
+  SaveOne(*this);
+}
+
 SaveState WelcomeBackOffer::CaptureState() const {
-  return {{"game_launch_time", m_GameLaunchTime}, {"button_activation_time", m_ButtonActivationTime}};
+  return {{"game_launch_time", m_GameLaunchTime},
+          {"button_activation_time", m_ButtonActivationTime},
+          {"taken_in_window", taken_in_window_}};
 }
 
 void WelcomeBackOffer::RestoreState(const SaveState& state) {
   state.Read("game_launch_time", m_GameLaunchTime);
   state.Read("button_activation_time", m_ButtonActivationTime);
+  state.Read("taken_in_window", taken_in_window_);
 }
 
 OfferPanel::Contents NewFloorOffer::Price() const {

@@ -42,12 +42,14 @@ class WelcomeBackOffer final : public OfferPanel, public ISaveable {
 
  private:
   Contents Price() const override;
-  void OnTaken() override { m_Button->Hide(); }
+  void OnTaken() override;
   Routine CheckOnceTimeIsKnown();
   Routine CheckAfterResume();
 
   int m_GameLaunchTime = 0;  ///< The last start or resume.
   int m_ButtonActivationTime = 0;
+  /// The opening of the window in which the offer was taken: it pays once a window, however often the game starts.
+  int taken_in_window_ = 0;
   RoutineHandle check_;
 };
 
