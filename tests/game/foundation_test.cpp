@@ -143,6 +143,37 @@ TEST_F(FoundationTest, TheDrawOffersTheLowestLevelsAndRemembersThePick) {
   EXPECT_TRUE(UpgradeController::Instance()->GetUpgradeInfos(Scope::NURSE).empty());
 }
 
+TEST_F(FoundationTest, SwitchingStationsOnAndOffKeepsEveryCard) {
+  Play();
+  GameManager::Instance()->m_HowMuchObjectUnlocked = 500;
+  const std::string doctors =
+      UpgradeController::Instance()->GetUpgradeInfos(Scope::GLOBAL).front()->upgradeData.upgradeLabel;
+  const std::string nurses =
+      UpgradeController::Instance()->GetUpgradeInfos(Scope::NURSE).front()->upgradeData.upgradeLabel;
+  const auto level = [](Scope scope, const std::string& label) {
+    for (const auto* info : UpgradeController::Instance()->GetUpgradeInfos(scope)) {
+      if (info->upgradeData.upgradeLabel == label) return info->upgradeLevel;
+    }
+    return -1;
+  };
+  UpgradeController::Instance()->IncreaseUpgradeLevel(nurses, true);
+  UpgradeController::Instance()->IncreaseUpgradeLevel(doctors, true);
+  Step();
+
+  // The doctor's cards are still his while workers are upgraded at stations, and drawing another saves them all.
+  game_config = R"("SeparateWorkersAndPlayerUpgrades":1)";
+  DropAndRestart();
+  EXPECT_EQ(level(Scope::GLOBAL, doctors), 1);
+  EXPECT_EQ(level(Scope::NURSE, nurses), -1);
+  UpgradeController::Instance()->IncreaseUpgradeLevel(doctors, true);
+  Step();
+
+  game_config = R"("SeparateWorkersAndPlayerUpgrades":0)";
+  DropAndRestart();
+  EXPECT_EQ(level(Scope::GLOBAL, doctors), 2);
+  EXPECT_EQ(level(Scope::NURSE, nurses), 1);
+}
+
 TEST_F(FoundationTest, AListThatDoesNotParseKeepsTheBuiltInValues) {
   game_config = R"("Floor1AdBannerActivationList":"{101:0}","Floor1Level2LocalUpgradePriceList":"{101:x")";
   Play();

@@ -98,15 +98,24 @@ std::vector<int> UpgradeController::GetSpinWeights(const std::vector<Scope>& car
 
 SaveState UpgradeController::CaptureState() const {
   SaveState state;
+  for (const auto& [label, level] : set_aside_) state.Set(label, level);
   for (const UpgradeInfo& info : upgradeInfos) state.Set(info.upgradeData.upgradeLabel, info.upgradeLevel);
   return state;
 }
 
 void UpgradeController::RestoreState(const SaveState& state) {
   upgradeInfos.clear();
+  set_aside_.clear();
   for (const auto& [label, text] : state.Entries()) {
     UpgradeInfo info{DatabaseInUse().GetUpgradeByLabel(label)};
-    if (info.upgradeData.upgradeLabel.empty()) continue;
+    if (info.upgradeData.upgradeLabel.empty()) {
+      // A card of the other set comes back when the configuration does.
+      if (!upgradesDatabase.GetUpgradeByLabel(label).upgradeLabel.empty() ||
+          !onlyPlayerUpgradesDatabase.GetUpgradeByLabel(label).upgradeLabel.empty()) {
+        state.Read(label, set_aside_[label]);
+      }
+      continue;
+    }
     state.Read(label, info.upgradeLevel);
     info.upgradeLevel = std::max(info.upgradeLevel, 0);
     upgradeInfos.push_back(std::move(info));

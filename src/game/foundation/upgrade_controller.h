@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
 
 #include "engine/core/singleton.h"
 #include "game/foundation/upgrades_database.h"
@@ -53,6 +55,8 @@ class UpgradeController : public SingletonBase<UpgradeController>, public ISavea
   const UpgradeInfo* GetRandomNonGlobalUpgrade(const Excluded& excludeList) const;
 
   std::vector<UpgradeInfo> upgradeInfos;
+  /// Saved levels of cards that the configuration has switched off, kept for when it switches them back on.
+  std::map<std::string, int> set_aside_;
 };
 
 }  // namespace bedside
