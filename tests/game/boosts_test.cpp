@@ -1,7 +1,9 @@
 #include "engine/ui/joystick.h"
 #include "game/foundation/server_time.h"
+#include "game/hud/text_timer.h"
 #include "game/player/mover.h"
 #include "game/player/player_controller.h"
+#include "game/progression/boost_buttons.h"
 #include "game/progression/boost_manager.h"
 #include "game/progression/boost_panels.h"
 #include "game/progression/boost_spot.h"
@@ -53,6 +55,12 @@ struct BoostsTest : GameTest {
   void TakeFree(SpetcialUpgradeType type) {
     The<SpetcialUpgradesManager>().ActivateSpetcialUiPanel(type, Spot());
     Answer("Collect");
+  }
+  double Countdown(SpetcialUpgradeType type) const {
+    for (const auto& entry : The<SpetcialUpgradeButtons>().m_SpetcialUpgradeButton) {
+      if (entry.m_SpetcialUpgradeType == type) return entry.m_UiTextTimer->GetTimeLeft();
+    }
+    return 0;
   }
   void WalkOnToTheSpot() {
     ASSERT_TRUE(RunUntil([&] { return thumb.WalkTo(Doctor(), Spot().object().Position()) || !CanMove(); }));
@@ -109,6 +117,25 @@ TEST_F(BoostsTest, ARestartResumesWhatIsLeftAndOnlyTheLatestRide) {
   TakeFree(RollerSkates);
   DropAndRestart(120);
   EXPECT_FALSE(IsFast() || Record(RollerSkates).m_IsActive);
+}
+
+TEST_F(BoostsTest, ABoostTakenJustBeforeAKillIsStillHis) {
+  Begin();
+  for (const auto& [button, seconds] : {std::pair{"Collect", 120}, {"Watch", 180}}) {
+    WalkOnToTheSpot();
+    Run(2);
+    ASSERT_TRUE(TapButton(button)) << button;
+    ASSERT_TRUE(RunUntil([&] { return !Spot().IsOffering(); })) << "the ad pays";
+    ASSERT_FALSE(IsFast()) << "the ride starts a moment later";
+    DropAndRestart();
+    Run(1);
+    EXPECT_TRUE(IsFast()) << button;
+    EXPECT_NEAR(Countdown(Scooter), seconds - 3, 3) << button << ", less the start";
+    Run(seconds);
+    EXPECT_FALSE(IsFast()) << button;
+    DropAndRestart();  // The scooter is offered first again.
+    Run(2);
+  }
 }
 
 TEST_F(BoostsTest, WithNoClockASavedBoostHasExpiredAndANewOneRunsUnstamped) {

@@ -98,10 +98,13 @@ bool SpetcialUpgradesManager::IsSpetcialUpgradeFirstTimeShow(SpetcialUpgradeType
 void SpetcialUpgradesManager::ActivateSpetcialUpgrade(int index) {
   if (m_SpetcialUpgradeObject) m_SpetcialUpgradeObject->ResetSpecObject(PauseAfterTaking());
   m_PanelActivated = false;
-  After(kActivationDelay, [this, boost = m_SelectedSpetcialUpgrade, index] { Begin(*boost, index); });
+  // What was paid for is saved at once, so that a game closed before the ride starts resumes it at the next start.
+  BoostRecord& boost = *m_SelectedSpetcialUpgrade;
+  Take(boost, index);
+  After(kActivationDelay, [this, &boost] { Begin(boost); });
 }
 
-void SpetcialUpgradesManager::Begin(BoostRecord& boost, int index) {
+void SpetcialUpgradesManager::Take(BoostRecord& boost, int index) {
   // One way of getting about replaces the other, which must not come back at the next start.
   for (BoostRecord& other : m_SpetcialUpgradeDatabase.m_SpetcialUpgradeData) {
     if (IsMovement(boost) && IsMovement(other)) other.SwitchOff();
@@ -109,11 +112,14 @@ void SpetcialUpgradesManager::Begin(BoostRecord& boost, int index) {
   boost.m_ActivationPreviuosIndex = std::exchange(boost.m_ActivationIndex, index);
   boost.m_IsActive = true;
   boost.m_ActivationTime = std::max(ServerTime::Get(), 0);
+  Save();
+}
+
+void SpetcialUpgradesManager::Begin(const BoostRecord& boost) {
   Apply(boost, boost.Duration());
   for (SpetcialUpgradeObject* spot : m_SpetcialUpgradeObjects) {
     if (spot->ReturnSpetcialUpgradeType() == boost.m_SpetcialUpgradeType) spot->ResetSpecObject(PauseAfterTaking());
   }
-  Save();
 }
 
 void SpetcialUpgradesManager::Apply(const BoostRecord& boost, int seconds) {

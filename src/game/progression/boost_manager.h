@@ -44,7 +44,8 @@ class SpetcialUpgradesManager : public SingletonBase<SpetcialUpgradesManager>, p
   BoostRecord* RecordOf(SpetcialUpgradeType type) { return m_SpetcialUpgradeDatabase.ReturnSpetcialUpgrade(type); }
   bool Select(SpetcialUpgradeType type, SpetcialUpgradeObject& spot);
   void ResumeTimers();
-  void Begin(BoostRecord& boost, int index);
+  void Take(BoostRecord& boost, int index);
+  void Begin(const BoostRecord& boost);
   void Apply(const BoostRecord& boost, int seconds);
 
   BoostRecord* m_SelectedSpetcialUpgrade = nullptr;
