@@ -302,6 +302,41 @@ TEST_F(ProgressionTest, OffersThatAreRepeatedChangeNothing) {
   EXPECT_EQ(GuideTarget(), &Zone("sofa").object());
 }
 
+TEST_F(ProgressionTest, AfterAKillALessonInFeedingPointsBackToTheIngredient) {
+  Play(R"(floor: 1
+rooms:
+  - {id: hall, area: [-7, -7, 7, 7], tiles: mint}
+fixtures:
+  - {id: doctor, prefab: doctor, at: [0, -4]}
+  - {id: line, prefab: pill_machine, at: [0, 3]}
+  - {id: bin, prefab: bin, at: [5, 3]}
+  - {id: plant, prefab: prop, model: plant, at: [-5, -5]}
+levels:
+  - entries:
+      - {teach: take, on: line, item: Pill_BagIgridiant, bin: bin}
+      - {teach: feed, on: line, item: Pill_BagIgridiant}
+      - {buy: plant, price: 0}
+)");
+  Run(kStartUp);
+  Do(The<TutorialStep>("teach take Pill_BagIgridiant"));
+  auto* feed = &The<TutorialStep>("teach feed Pill_BagIgridiant");
+  const Vec3 machine = feed->object().Position();
+  const auto followTheArrow = [&] {
+    if (!feed->IsPointing()) return thumb.Lift();
+    thumb.WalkTo(Doctor(), feed->object().Position());
+  };
+  ASSERT_TRUE(RunUntil([&] { return feed->IsPointing(); }, 2));
+  EXPECT_LT(Distance(feed->object().Position(), machine), 0.01f);
+
+  Kill();  // Empty-handed again.
+  feed = &The<TutorialStep>("teach feed Pill_BagIgridiant");
+  ASSERT_TRUE(RunUntil([&] { return feed->IsPointing(); }, 2)) << "no arrow";
+  EXPECT_LT(Distance(feed->object().Position(), The<TutorialStep>("teach take Pill_BagIgridiant").object().Position()),
+            0.01f);
+  EXPECT_EQ(GuideTarget(), &feed->object());
+  EXPECT_TRUE(RunUntil([&] { return followTheArrow(), feed->IsUnlcokedArea(); }, 30));
+}
+
 using OpeningTest = GameTest;
 
 TEST_F(OpeningTest, FollowingTheArrowsEarnsTheFirstMoneyWithinNinetySeconds) {

@@ -30,7 +30,13 @@ void BinDetour::OnFrame() {
 }
 
 bool TutorialPlayerHaveMedicine::IsReadyForTutorialActivation() {
-  return m_PlayerTutorial->PlayerHaveThisMedicine(m_MedicineType);
+  return source || m_PlayerTutorial->PlayerHaveThisMedicine(m_MedicineType);
+}
+
+void TutorialPlayerHaveMedicine::OnFrame() {
+  if (!source) return;
+  const bool has_it = m_PlayerTutorial->PlayerHaveThisMedicine(m_MedicineType);
+  object().SetPosition(Flat((has_it ? *machine_spot : source->object()).Position()));
 }
 
 }  // namespace bedside

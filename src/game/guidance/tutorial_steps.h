@@ -88,15 +88,19 @@ class BinDetour final : public Component {
   void OnFrame() override;
 };
 
-/// From picking an ingredient up until a machine takes one.
+/// From picking an ingredient up until a machine takes one. Given where the ingredient is taken, it points there for
+/// as long as the doctor has none, as after a restart, which empties his hands.
 class TutorialPlayerHaveMedicine final : public Component, public Itutorial {
  public:
   PlayerTutorial* m_PlayerTutorial = nullptr;
   Itutorial* m_PillMachine = nullptr;
   MedicineType m_MedicineType{};
+  const Object* machine_spot = nullptr;
+  const MedicinePickUpPosition* source = nullptr;
 
   bool IsReadyForTutorialActivation() override;
   bool IsActionDoneByPlayer() override { return m_PillMachine->IsActionDoneByPlayer(); }
+  void OnFrame() override;
 };
 
 }  // namespace bedside

@@ -81,6 +81,10 @@ void Feed(Floor& floor, Entry& entry) {
   condition.m_PlayerTutorial = &floor.The<PlayerTutorial>();
   condition.m_PillMachine = &machine;
   condition.m_MedicineType = ReadMedicineType(entry.node["item"]);
+  condition.machine_spot = &machine.object();
+  for (MedicinePickUpPosition* spot : ReadObject(floor, entry.node["on"]).GetAllInChildren<MedicinePickUpPosition>()) {
+    if (spot->ReturnType() == condition.m_MedicineType) condition.source = spot;
+  }
   step.m_ITutorial = &condition;
 }
 
