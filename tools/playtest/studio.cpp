@@ -14,8 +14,8 @@ constexpr int kTimedFrames = 9;
 
 }  // namespace
 
-Studio::Studio(std::filesystem::path folder)
-    : folder_(std::move(folder)), log_(Log::Subscribe([this](const LogEntry& entry) {
+Studio::Studio(std::filesystem::path folder, int height)
+    : folder_(std::move(folder)), height_(height), log_(Log::Subscribe([this](const LogEntry& entry) {
         if (!entry.IsError()) return;
         ++errors_;
         fmt::print(stderr, "error: {}\n", entry.message);
@@ -25,7 +25,8 @@ Studio::Studio(std::filesystem::path folder)
 
 Application& Studio::Restart() {
   app_.reset();
-  app_ = std::make_unique<Application>(AppSettings{.data_dir = data_folder_.emplace().path()});
+  app_ = std::make_unique<Application>(AppSettings{.data_dir = data_folder_.emplace().path(),
+                                                  .screen_size = {540, static_cast<float>(height_)}});
   return *app_;
 }
 

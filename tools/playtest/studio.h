@@ -16,8 +16,8 @@ namespace bedside {
 
 class Studio {
  public:
-  /// Pictures go into `folder`. Logged errors are printed and counted.
-  explicit Studio(std::filesystem::path folder);
+  /// Pictures go into `folder`, drawn `height` pixels high and 540 wide. Logged errors are printed and counted.
+  explicit Studio(std::filesystem::path folder, int height = 960);
 
   /// Ends the application and starts a bare one, with an empty data folder and no scene.
   Application& Restart();
@@ -34,6 +34,7 @@ class Studio {
 
  private:
   std::filesystem::path folder_;
+  int height_;
   std::optional<TemporaryFolder> data_folder_;
   int errors_ = 0;
   Subscription log_;

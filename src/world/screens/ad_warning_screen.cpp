@@ -6,8 +6,9 @@ namespace bedside {
 
 AdWarning& AddAdWarningScreen() {
   constexpr Vec2 kPlainSize{216, 98}, kBonusSize{216, 146};
-  ui::Canvas& screen = ui::AddScreen("Ad warning", ui::order::kPopup + 1);
-  ui::Image& card = ui::AddCard(screen, ui::Top({0, 96}, kPlainSize));
+  // Under the panels, whose dimmers cover it, and under the task's label, clear of its entrance.
+  ui::Canvas& screen = ui::AddScreen("Ad warning", ui::order::kPanel - 1);
+  ui::Image& card = ui::AddCard(screen, ui::Top({0, 198}, kPlainSize));
   card.blocks_touches = false;  // Play goes on meanwhile.
   card.SetActive(false);
   ui::AddIcon(card, ui::TopLeft({18, 12}, {42, 42}), ui::Sprite::Emoji("☕"));

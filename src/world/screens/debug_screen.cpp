@@ -77,7 +77,9 @@ ProgressionDebugElement& AddProgressList(Floor& floor, ui::Image& card) {
 
 void AddDebugScreen(Floor& floor) {
   Hud& hud = floor.The<Hud>();
-  ui::Widget& holder = ui::Add(hud.canvas, "Developer tools", Hud::kDeveloperTools);
+  // Over the HUD, so that a task's label that springs up meanwhile passes under the open card.
+  ui::Widget& holder =
+      ui::Add(ui::AddScreen("Developer tools", ui::order::kHud + 1), "Developer tools", Hud::kDeveloperTools);
   holder.object().Add<DebugOnOFf>();
   DebugPanel& panel = holder.object().Add<DebugPanel>();
   floor.Later([&floor, &panel] { AddPalettes(floor, panel); });

@@ -18,17 +18,20 @@ std::map<std::string, std::function<void(Studio&)>>& Pages() {
 struct Gallery : Command {
   std::string folder;
   std::vector<std::string> only;
+  int height = 960;
 
   void Declare(Options& options) override {
     options.Require("folder", folder, "Where the PNGs go");
     options.Add("pages", only, "The pages to draw; all of them if none is named");
+    options.Add("--height", height, "Of the pictures, which are 540 wide");
   }
 
   int Run() override {
     for (const std::string& name : only) {
       if (!Pages().contains(name)) throw std::runtime_error("The gallery has no page \"" + name + "\".");
     }
-    Studio studio(folder);
+    if (height < 540) throw std::runtime_error("--height must be 540 or more.");
+    Studio studio(folder, height);
     for (const auto& [name, shoot] : Pages()) {
       if (!only.empty() && std::ranges::count(only, name) == 0) continue;
       studio.Restart();

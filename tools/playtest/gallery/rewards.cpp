@@ -1,11 +1,13 @@
 /// The cash bag, the card draw, the level-up panel and the boosts, on the shortest and the tallest screen.
 #include "engine/animation/animator.h"
+#include "engine/core/input.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/touch.h"
 #include "game/economy/card_draw.h"
 #include "game/economy/upgrade_card.h"
 #include "game/foundation/game_manager.h"
+#include "game/hud/ad_warning.h"
 #include "game/items/medicine_holder.h"
 #include "game/player/player_controller.h"
 #include "game/progression/boost_manager.h"
@@ -44,18 +46,20 @@ levels:
 )";
 
 void Start(Studio& studio, const std::string& config = "") {
-  LaunchReturning(57, config);
+  // Without the starter pack, which would open over every page.
+  LaunchReturning(57, R"("StarterPackFirstShow":0)" + (config.empty() ? "" : "," + config));
   RegisterFloor(ContentNode::Parse(kFloor));
   studio.Run(5);
   GameManager::Instance()->DisableTutorial();
 }
 
 void ShootBothShapes(Studio& studio, const std::string& name) {
+  const Vec2 size = Screen::Size();
   studio.Shoot(name);
   App().Resize({412, 961});
   studio.Run(0.1f);
   studio.Shoot(name + "_tall");
-  App().Resize({540, 960});
+  App().Resize(size);
   studio.Run(0.1f);
 }
 
@@ -78,6 +82,8 @@ const GalleryPage kCashBag("cash_bag", [](Studio& studio) {
 const GalleryPage kCardDraw("card_draw", [](Studio& studio) {
   Start(studio);
   GambleController::Instance()->ActivateGamblePopUp();
+  // An ad announced meanwhile keeps under the draw's dimmer.
+  GameManager::Instance()->m_AdWarning->ActivateAdWarning();
   studio.Run(2.6f);
   studio.Shoot("card_draw");
   Click(studio, "Card");

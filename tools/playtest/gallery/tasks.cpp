@@ -1,6 +1,8 @@
 /// Every task's label, and the developer's card, among all the side buttons and at both ends of the screen shapes.
 #include "engine/ui/button.h"
 #include "game/debug/progress_tools.h"
+#include "game/foundation/game_manager.h"
+#include "game/hud/ad_warning.h"
 #include "game/player/give_items.h"
 #include "game/tasks/task.h"
 #include "playtest/gallery/gallery.h"
@@ -25,6 +27,10 @@ const GalleryPage kTasks("tasks", [](Studio& studio) {
   GiveMedicineToPacientAtBad::m_CheckTaskGiveMedicineToPatient(MedicineType::Pill);
   studio.Run(1);
   studio.Shoot("task");
+  GameManager::Instance()->m_AdWarning->ActivateAdWarning();
+  studio.Run(0.5f);
+  studio.Shoot("task_and_ad_warning");
+  GameManager::Instance()->m_AdWarning->DisableAdWarning();
   GiveMedicineToPacientAtBad::m_CheckTaskGiveMedicineToPatient(MedicineType::Pill);
   studio.Run(0.8f);
   studio.Shoot("task_done");
@@ -50,6 +56,12 @@ const GalleryPage kTasks("tasks", [](Studio& studio) {
 const GalleryPage kDeveloper("developer", [](Studio& studio) {
   Launch(studio, R"("ActivateDebug":1,"ActivateAllOffers":1,"ActivateUIRewardButton":1)");
   Press(studio, "Developer");
+  // A task's label springing up over the open card.
+  const std::vector<Task*> tasks = FindAll<Task>(Search::IncludeInactive);
+  for (Task* task : tasks) task->object().SetActive(false);
+  tasks.back()->LabelActivation();
+  studio.Run(0.45f);
+  studio.Shoot("developer_task_entrance");
   Press(studio, "Finish level");
   Press(studio, "Palette");
   studio.Shoot("developer_switches");
