@@ -123,6 +123,28 @@ TEST_F(LocalUpgradesTest, AResetTakesBackTheWorkersGainsAndSellsTheFirstLevelAga
   EXPECT_EQ(Station().ReturnLevelCount(), 0);
 }
 
+TEST_F(LocalUpgradesTest, AShortListHasTheStaffHintUnderItAndInsideTheCard) {
+  Configure(1);
+  PlayAndHire();
+  OpenPanel();
+  Run(1);
+  const LocalUpgradePanel& panel = The<LocalUpgradePanel>();
+  const auto edges = [](const ui::Widget& widget) {
+    const float half = widget.size().y / 2 * ui::PixelsPerUnit();
+    return std::pair{widget.ScreenPosition().y - half, widget.ScreenPosition().y + half};
+  };
+  ASSERT_TRUE(panel.shortListHint->IsActive());
+  EXPECT_FALSE(panel.emptyHint->IsActive());
+  const auto [hintBottom, hintTop] = edges(*panel.shortListHint->Get<ui::Widget>());
+  int rows = 0;
+  for (const LocalUpgradeButton* row : FindAll<LocalUpgradeButton>()) {
+    ++rows;
+    EXPECT_LT(hintTop, edges(*row->object().Get<ui::Widget>()).first);
+  }
+  EXPECT_EQ(rows, 2);
+  EXPECT_GE(hintBottom, edges(*panel.scrollRect).first);
+}
+
 TEST_F(LocalUpgradesTest, SwitchingStationsOffFinishesALevelAndSwitchingThemOnKeepsItsStars) {
   Configure(1);
   PlayAndHire();

@@ -80,6 +80,7 @@ void LocalUpgradePanel::UpdateButtons() {
     }
   }
   emptyHint->SetActive(listed.empty());
+  if (shortListHint) shortListHint->SetActive(!listed.empty() && listed.size() <= shortListRows);
 }
 
 void LocalUpgradePanel::UpdateOneButton(const LocalUpgradeInfo& info) {

@@ -52,6 +52,9 @@ class LocalUpgradePanel : public SingletonBase<LocalUpgradePanel>, public ISavea
   ui::ScrollList* scrollRect = nullptr;
   std::function<LocalUpgradeButton&()> m_LocalUpgradeButton;  ///< Adds a row.
   Object* emptyHint = nullptr;
+  /// Under a list of no more rows than `shortListRows`, so that the card is not left half empty.
+  Object* shortListHint = nullptr;
+  size_t shortListRows = 0;
   Object* m_AdWatchCashTextHolder = nullptr;
   ui::Text* m_WatchAdButtonText = nullptr;
   Object* m_AdWatchCashTextTimerHolder = nullptr;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vec2 kCardSize{484, 660};
 constexpr Vec2 kRowSize{436, 104};
-constexpr float kRowGap = 8, kListTop = 52, kFooterHeight = 104;
+constexpr float kRowGap = 8, kListTop = 52, kFooterHeight = 104, kHintHeight = 222, kListMargin = 4;
 
 void AddPortrait(LocalUpgradeButton& row, ui::Image& plate) {
   ui::Image& well = ui::AddPlate(plate, ui::Left({9, 2}, {84, 84}), ui::kSky, 18);
@@ -60,9 +60,9 @@ LocalUpgradeButton& AddUpgradeRow(ui::Parent list) {
   return row;
 }
 
-Object& AddEmptyHint(ui::Image& well) {
-  ui::Widget& hint = ui::Add(well, "Nobody yet", ui::Center({0, 0}, {340, 260}));
-  ui::AddIcon(hint, ui::Top({0, 0}, {170, 170}), ui::Sprite::Model("nurse"));
+Object& AddStaffHint(ui::Parent parent, const ui::Placement& placement) {
+  ui::Widget& hint = ui::Add(parent, "Nobody yet", placement);
+  ui::AddIcon(hint, ui::Top({0, 0}, {140, 140}), ui::Sprite::Model("nurse"));
   ui::AddText(hint, ui::AcrossBottom(0, 80, 0), "Hire more staff, then come back to train them!", ui::kBody.Sized(24));
   return hint.object();
 }
@@ -101,9 +101,18 @@ LocalUpgradePanel& AddUpgradeScreen() {
   panel.m_TextHeader = &ui::AddText(star, ui::Center({0, -3}, {48, 44}), "", ui::kTitle.Sized(34));
 
   ui::Image& well = ui::AddPlate(modal.card, ui::Fill(14, kListTop, 14, kFooterHeight), ui::kMist, 26);
-  panel.emptyHint = &AddEmptyHint(well);
-  panel.scrollRect = &ui::AddScrollList(well, ui::Fill(0, 4, 0, 4), kRowGap);
-  panel.m_LocalUpgradeButton = [list = panel.scrollRect->content]() -> LocalUpgradeButton& { return AddUpgradeRow(list); };
+  panel.emptyHint = &AddStaffHint(well, ui::Center({0, 0}, {340, kHintHeight}));
+  panel.scrollRect = &ui::AddScrollList(well, ui::Fill(0, kListMargin, 0, kListMargin), kRowGap);
+  // The list's last member.
+  Object& hint = AddStaffHint(panel.scrollRect->content, ui::Sized(340, kHintHeight));
+  panel.shortListHint = &hint;
+  const float wellHeight = kCardSize.y - kListTop - kFooterHeight;
+  panel.shortListRows = static_cast<size_t>((wellHeight - kHintHeight - 2 * kListMargin) / (kRowSize.y + kRowGap));
+  panel.m_LocalUpgradeButton = [list = panel.scrollRect->content, &hint]() -> LocalUpgradeButton& {
+    LocalUpgradeButton& row = AddUpgradeRow(list);
+    hint.SetSiblingIndex(hint.Parent()->Children().size() - 1);
+    return row;
+  };
   AddAdCash(panel, *modal.card);
   return panel;
 }

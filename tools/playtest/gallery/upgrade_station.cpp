@@ -31,7 +31,19 @@ const GalleryPage kUpgrades("upgrades", [](Studio& studio) {
   stations[0]->ActivatePanel();
   shoot("upgrades_empty");
 
-  for (Worker* worker : FindAll<Worker>(Search::IncludeInactive)) worker->ActivateInGameStart();
+  const std::vector<Worker*> workers = FindAll<Worker>(Search::IncludeInactive);
+  // The first station to list somebody, with only one worker hired.
+  GameProgressionManager::m_Level = 1;
+  for (Worker* worker : workers) {
+    worker->ActivateInGameStart();
+    const auto listing = std::ranges::find_if(stations, [](auto* station) { return !station->Listed().empty(); });
+    if (listing == stations.end()) continue;
+    (*listing)->ActivatePanel();
+    shoot("upgrades_short");
+    break;
+  }
+
+  for (Worker* worker : workers) worker->ActivateInGameStart();
   Wallet().AddMoney(650);
   GameProgressionManager::m_Level = 1;
   stations[1]->ActivatePanel();
