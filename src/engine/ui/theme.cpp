@@ -159,7 +159,8 @@ Dial AddDial(Parent parent, const Placement& placement, Sprite icon, Color color
 }
 
 Counter AddCounter(Parent parent, const Placement& placement, Sprite icon) {
-  Image& plate = AddShape(parent, "Counter", placement, kInk.WithAlpha(0.72f), {.radius = kRound});
+  // Solid, like the bars beside it, so that nothing of the world shows through the figures.
+  Image& plate = AddShape(parent, "Counter", placement, Color::Hex(0x46527A), {.radius = kRound, .outline = kLine});
   const float height = plate.size().y;
   return {&plate, &AddIcon(plate, Left({-height * 0.3f, 0}, Vec2(height * 1.35f)), std::move(icon)),
           &AddText(plate, Fill(height * 1.05f, 0, height * 0.3f, 0), "0", kLabel.Sized(height * 0.66f))};
