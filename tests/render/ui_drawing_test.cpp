@@ -1,7 +1,10 @@
+#include <map>
+
 #include "engine/ui/theme.h"
 #include "render/offscreen_context.h"
 #include "render/picture.h"
 #include "render/renderer.h"
+#include "render/ui/text_layout.h"
 #include "support/test_app.h"
 
 namespace bedside {
@@ -54,6 +57,20 @@ TEST_F(UiDrawing, TextOfAnyLengthStaysInItsRectangle) {
     const Vec4 box = RedBox();
     EXPECT_TRUE(box.x >= -101 && box.y >= -41 && box.z <= 101 && box.w <= 41) << words;
     EXPECT_TRUE(box.z - box.x > 160 || box.w - box.y > 60) << words << " shrank more than it had to";
+  }
+}
+
+TEST_F(UiDrawing, WrappedLinesShareTheirWordsEvenly) {
+  GlyphAtlas atlas;
+  ui::Text& text = ui::AddText(screen, ui::Sized(370, 64), "", ui::kBody.Sized(24));
+  for (const char* words : {"Glide from bed to bed in no time!", "A head start for your hospital, and no more ad breaks!"}) {
+    text.text = words;
+    std::map<int, float> widths;
+    for (const SetLetter& set : SetText(text, atlas)) {
+      widths[set.line] = std::max(widths[set.line], set.pen.x + set.glyph.advance * set.letter.size);
+    }
+    ASSERT_EQ(widths.size(), 2U) << words;
+    EXPECT_GT(std::min(widths[0], widths[1]), 0.6f * std::max(widths[0], widths[1])) << words;
   }
 }
 

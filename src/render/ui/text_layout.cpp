@@ -58,6 +58,23 @@ Vec2 Extent(const std::vector<Line>& lines) {
   return extent;
 }
 
+/// Breaks the lines as narrow as their number allows, so that the last one is not left with a word on its own.
+std::vector<Line> BreakEvenly(std::vector<SetLetter>& letters, float limit, GlyphAtlas& atlas) {
+  constexpr int kTries = 8;
+  std::vector<Line> lines = BreakLines(letters, limit, atlas);
+  if (lines.size() < 2) return lines;
+  float fits = limit, low = limit / 2;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    const float middle = (low + fits) / 2;
+    if (BreakLines(letters, middle, atlas).size() == lines.size()) {
+      fits = middle;
+    } else {
+      low = middle;
+    }
+  }
+  return BreakLines(letters, fits, atlas);
+}
+
 }  // namespace
 
 std::vector<SetLetter> SetText(const ui::Text& text, GlyphAtlas& atlas) {
@@ -82,6 +99,7 @@ std::vector<SetLetter> SetText(const ui::Text& text, GlyphAtlas& atlas) {
     scale *= kShrinkStep;
     lines = BreakLines(letters, room.x / scale, atlas);
   }
+  if (text.style.wrap) lines = BreakEvenly(letters, room.x / scale, atlas);
   const Vec2 extent = Extent(lines);
   if (extent.x <= 0) return {};
   scale = std::min({scale, room.x / extent.x, room.y / extent.y});
