@@ -11,6 +11,7 @@
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
 #include "game/items/rug_plane.h"
+#include "game/items/stack_in_view.h"
 #include "game/player/tags.h"
 #include "world/building/scenery.h"
 #include "world/floor/floor.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr float kBodyHeight = 1.5f;
 constexpr float kTriggerHeight = 2;
 constexpr float kIconShare = 0.66f;
-constexpr Vec3 kHands{0, 0.92f, 0.6f};  // Far enough out to show over the head of someone walking away.
+constexpr Vec3 kHands{0, 0.92f, 0.6f};
 
 }  // namespace
 
@@ -67,7 +68,9 @@ MedicinePickUpPosition& AddPickUpPosition(Floor& floor, const Fixture& fixture, 
 }
 
 MedicineHolder& AddCarriedStack(Object& character, Animator& animator) {
-  auto& stack = character.AddChild("Stack", kHands).Add<MedicineHolder>();
+  Object& hands = character.AddChild("Stack", kHands);
+  hands.Add<StackInView>();
+  auto& stack = hands.Add<MedicineHolder>();
   stack.m_Animator = &animator;
   stack.m_DefaultAnimator = FindOverrides("empty_handed");
   stack.m_CarryMedicineAnimator = FindOverrides("carry");

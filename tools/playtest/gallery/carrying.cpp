@@ -1,4 +1,6 @@
 /// The furniture that items come from and go to, a loaded doctor, and everything that guides him.
+#include "engine/graphics/camera.h"
+#include "engine/model/model.h"
 #include "game/guidance/arrow.h"
 #include "game/guidance/draw_path.h"
 #include "game/guidance/spot_arrow.h"
@@ -9,6 +11,7 @@
 #include "playtest/gallery/gallery.h"
 #include "world/floor/floor_scenes.h"
 #include "world/prefabs/parts.h"
+#include "render/picture.h"
 
 namespace bedside {
 namespace {
@@ -47,6 +50,34 @@ const GalleryPage kCarrying("carrying", [](Studio& studio) {
   marks.AddChild("Lesson", {-8, 0, -18}).Add<ArrowUIHelper>(ArrowUIHelper::ArrowUIType::Tutorial);
   studio.Run(1);
   studio.Shoot("carrying");
+
+  // One item, which is the hardest to see, carried each way round by everyone who carries: a row each.
+  for (Medicine* item : std::vector(doctor.m_MedicineHolder->ReturnMedicineList())) {
+    if (item->ReturnMedicineType() == Pill) continue;
+    doctor.m_MedicineHolder->RemoveMedicineFromList(*item);
+    item->object().SetActive(false);
+  }
+  doctor.m_DrawPath->DisableDrawPath();
+  constexpr int kCrop = 180;
+  const std::vector<const char*> carriers = {"doctor", "nurse", "warehouse_worker", "lab_worker", "cleaner"};
+  Picture sheet(4 * kCrop, kCrop * static_cast<int>(carriers.size()));
+  for (size_t row = 0; row < carriers.size(); ++row) {
+    doctor.m_MeshObject->Get<Model>()->SetModel(carriers[row]);
+    for (int column = 0; column < 4; ++column) {
+      doctor.object().SetRotation(Yaw(90.f * column));
+      studio.Run(0.5f);
+      const Picture screen = studio.Capture();
+      const Vec3 middle = Camera::Main()->WorldToScreen(doctor.object().Position() + kUp * 0.9f);
+      const int left = static_cast<int>(middle.x) - kCrop / 2;
+      const int top = screen.height() - static_cast<int>(middle.y) - kCrop / 2;
+      Picture crop(kCrop, kCrop);
+      for (int y = 0; y < kCrop; ++y) {
+        for (int x = 0; x < kCrop; ++x) crop.At(x, y) = screen.At(left + x, top + y);
+      }
+      sheet.Overlay(crop, kCrop * column, kCrop * static_cast<int>(row));
+    }
+  }
+  studio.Save(sheet, "carrying_one_each_way");
 });
 
 }  // namespace
