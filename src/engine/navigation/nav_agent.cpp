@@ -15,7 +15,7 @@ constexpr float kPushOutSpeed = 6;
 constexpr float kHeldPathSlack = 0.15f;
 
 constexpr float kLongestLag = 0.1f;
-constexpr float kLookAheadSeconds = 0.8f;
+constexpr float kLookAheadSeconds = 1.2f;
 constexpr float kSwerveSeconds = 0.25f;
 constexpr float kPersonalSpace = 0.15f;
 constexpr float kWidestSidestep = 0.75f;
@@ -75,7 +75,9 @@ void NavAgent::Move(Vec3 offset) {
   if (refuge_) return;
   NavMesh& mesh = Navigation::Mesh();
   if (!mesh.Sample(object().Position(), 0)) return SeekRefuge(mesh);
-  Place(mesh.Slide(object().Position(), offset));
+  const Vec3 from = object().Position();
+  Place(mesh.Slide(from, offset));
+  moved_by_hand_ += placed_ - from;
   if (destination_ && speed > 0) has_path_ = needs_plan_ = true;
 }
 
@@ -114,7 +116,8 @@ void NavAgent::SeekRefuge(NavMesh& mesh) {
 void NavAgent::Advance(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds) {
   if (has_path_ && speed > 0 && !stopped_) return Walk(mesh, crowd, seconds);
   pace_ = 0;
-  velocity_ = Vec3(0);
+  // One steered by hand shows the others how it goes, so that they can step out of its way in time.
+  velocity_ = Flat(std::exchange(moved_by_hand_, Vec3(0))) / seconds;
   if (!refuge_) return;
   if (WasMovedByOthers()) return refuge_.reset();
   Place(MoveTowards(placed_, *refuge_, kPushOutSpeed * seconds));

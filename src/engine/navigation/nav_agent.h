@@ -39,7 +39,7 @@ class NavAgent final : public Component {
   /// Halts, keeping the path. Halting and resuming within one frame changes nothing.
   void SetStopped(bool stopped) { stopped_ = stopped; }
   bool IsStopped() const { return stopped_; }
-  /// Of the last frame's walk along the path.
+  /// Of the last frame's walk along the path, or of the moves by hand.
   Vec3 Velocity() const { return velocity_; }
 
   /// Moves by hand, sliding along the mesh's edge. Other agents are never in the way.
@@ -81,6 +81,7 @@ class NavAgent final : public Component {
   bool has_path_ = false, needs_plan_ = false, stopped_ = false;
   int mesh_version_ = -1;
   Vec3 placed_{0}, velocity_{0};
+  Vec3 moved_by_hand_{0};  ///< Since the last frame.
   std::optional<Vec3> refuge_;  ///< Where it is gliding to, out of an obstacle that appeared on it.
 
   // The lead is a point that runs along the path, which nothing can slow. The body keeps beside it, by the sidestep.

@@ -191,5 +191,17 @@ TEST_F(NavigationTest, ASplineFollowerMovesByDistanceAndEndsOnce) {
   }
 }
 
+TEST_F(NavigationTest, WalkersStepOutOfTheWayOfTheDoctorComingAtThem) {
+  NavAgent &doctor = AddAgent({-8, 0, 6}, 0), &walker = AddAgent({-8, 0, -6}, 1.5f);
+  float nearest = 10;
+  EXPECT_TRUE(RunUntil([&] {
+    doctor.Move({0, 0, -4.f / fps});
+    walker.SetDestination({-8, 0, 6});
+    nearest = std::min(nearest, Distance(At(walker), At(doctor)));
+    return !walker.HasPath();
+  }, 12));
+  EXPECT_GT(nearest, 0.5f);
+}
+
 }  // namespace
 }  // namespace bedside
