@@ -15,52 +15,12 @@
 #include "render/gl.h"
 #include "render/renderer.h"
 #include "support/test_app.h"
+#include "support/x_server.h"
 
 namespace bedside {
 namespace {
 
 using ::testing::HasSubstr;
-
-struct Outcome {
-  int status;
-  std::string output;
-};
-
-Outcome Shell(const std::string& command) {
-  FILE* pipe = popen(("(" + command + ") 2>&1").c_str(), "r");
-  std::string output;
-  for (int c; (c = fgetc(pipe)) != EOF;) output += static_cast<char>(c);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-/// Takes any free display number, and points DISPLAY at it.
-class XServer {
- public:
-  XServer() {
-    int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("No pipe for Xvfb");
-    if ((pid_ = fork()) == 0) {
-      execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "800x1100x24", "-noreset",
-             nullptr);
-      _exit(1);
-    }
-    close(ends[1]);
-    std::string display = ":";
-    for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
-    close(ends[0]);
-    setenv("DISPLAY", display.c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
-  }
-  ~XServer() {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-
- private:
-  pid_t pid_;
-};
 
 /// Closing the window unloads the graphics driver, and what its globals held would then look leaked.
 void KeepLibrariesLoaded() {
@@ -135,7 +95,7 @@ TEST(ProgramTest, BadSurroundingsEndItWithOneSentence) {
       {fmt::format("'{}' --data-dir", program), "Usage"},
   };
   for (const auto& [command, words] : cases) {
-    const Outcome outcome = Shell(command);
+    const ShellOutcome outcome = Shell(command);
     EXPECT_EQ(outcome.status, 1) << command;
     EXPECT_THAT(outcome.output, HasSubstr(words));
     EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
