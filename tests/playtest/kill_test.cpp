@@ -1,0 +1,284 @@
+/// The shipped program, in a window of its own, played by touch and killed without warning.
+#include <fmt/format.h>
+#include <poll.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
+#include "engine/core/input.h"
+#include "engine/data/json.h"
+#include "playthrough_fixture.h"
+#include "support/x_server.h"
+
+namespace bedside {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// What the save on the disk holds, read by another process while the game may be running.
+struct OnDisk {
+  std::map<std::string, int64_t> paid;  ///< Into each money zone.
+  std::set<std::string> bought;
+  int64_t cash = 0;
+
+  static OnDisk Read(const fs::path& folder) {
+    OnDisk disk;
+    sqlite3* connection = nullptr;
+    const std::string file = (folder / "preferences.db").string();
+    if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << sqlite3_errmsg(connection);
+    }
+    sqlite3_busy_timeout(connection, 1000);
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(connection, "SELECT key, value FROM preferences", -1, &rows, nullptr);
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+      const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+      const std::optional<Json> record = Json::TryParse(text ? text : "");
+      if (!record || !record->IsObject()) continue;
+      const auto number = [](const Json& value) { return value.IsText() ? std::atoll(value.AsText().c_str()) : 0; };
+      if ((*record)["PurchareArea"]["IsPurchare"] == Json("True")) disk.bought.insert(key);
+      if (const int64_t paid = number((*record)["PurchareArea"]["MoneyPaid"])) disk.paid[key] = paid;
+      disk.cash += number((*record)["SaveProgression"]["MoneyCount"]);
+    }
+    sqlite3_finalize(rows);
+    sqlite3_close(connection);
+    return disk;
+  }
+
+  int64_t Money() const {
+    int64_t money = cash;
+    for (const auto& [key, amount] : paid) money += amount;
+    return money;
+  }
+
+  /// Says what of `before` this has lost.
+  std::string Lost(const OnDisk& before) const {
+    std::string lost;
+    for (const std::string& key : before.bought) {
+      if (!bought.contains(key)) lost += key + " is no longer bought. ";
+    }
+    for (const auto& [key, amount] : before.paid) {
+      if (paid.contains(key) ? paid.at(key) < amount : true) lost += fmt::format("{} had {} paid in. ", key, amount);
+    }
+    // Cash only leaves the wallet for a zone.
+    if (Money() < before.Money()) lost += fmt::format("Cash and payments fell from {} to {}.", before.Money(), Money());
+    return lost;
+  }
+};
+
+/// A finger's doings for xdotool to repeat, one frame to a line.
+class Gesture {
+ public:
+  explicit Gesture(double fps) : frame_(1 / fps) {}
+
+  void Frame(bool held, Vec2 pixel, Vec2 screen) {
+    const Vec2 from_top_left{pixel.x, screen.y - pixel.y};
+    if (held && (!held_ || from_top_left != at_)) {
+      Flush();
+      script_ += fmt::format("mousemove --window WINDOW {:.0f} {:.0f}\n", from_top_left.x, from_top_left.y);
+      at_ = from_top_left;
+    }
+    if (held != held_) {
+      Flush();
+      script_ += held ? "mousedown 1\n" : "mouseup 1\n";
+      held_ = held;
+    }
+    waiting_ += frame_;
+  }
+
+  bool IsEmpty() const { return script_.empty(); }
+
+  std::string Script() {
+    Flush();
+    return script_ + "mouseup 1\n";
+  }
+
+ private:
+  void Flush() {
+    if (waiting_ > 0) script_ += fmt::format("sleep {:.3f}\n", waiting_);
+    waiting_ = 0;
+  }
+
+  double frame_, waiting_ = 0;
+  bool held_ = false;
+  Vec2 at_{-1};
+  std::string script_;
+};
+
+pid_t Launch(const std::vector<std::string>& command) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::vector<char*> arguments;
+    for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    execv(arguments[0], arguments.data());
+    _exit(127);
+  }
+  return child;
+}
+
+/// Tells when the game writes its save: a kill then comes while the write may be under way.
+class SaveWatch {
+ public:
+  explicit SaveWatch(const fs::path& folder) : descriptor_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    inotify_add_watch(descriptor_, folder.c_str(), IN_MODIFY);
+  }
+  SaveWatch(const SaveWatch&) = delete;
+  ~SaveWatch() { close(descriptor_); }
+
+  /// Forgets the writes so far.
+  void Clear() { WasWritten(); }
+
+  /// True as soon as the save is written to, false if it is not before `deadline`.
+  bool AwaitAWrite(std::chrono::steady_clock::time_point deadline) {
+    for (auto now = std::chrono::steady_clock::now(); now < deadline; now = std::chrono::steady_clock::now()) {
+      pollfd watched{.fd = descriptor_, .events = POLLIN, .revents = 0};
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+      if (poll(&watched, 1, static_cast<int>(left) + 1) > 0 && WasWritten()) return true;
+    }
+    return false;
+  }
+
+ private:
+  /// Whether one of the events waiting was a write to the save, rather than to the game's other files.
+  bool WasWritten() {
+    bool written = false;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t length; (length = read(descriptor_, events, sizeof events)) > 0;) {
+      for (ssize_t at = 0; at < length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        written |= event->len > 0 && std::string_view(event->name).starts_with("preferences.db");
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return written;
+  }
+
+  int descriptor_;
+};
+
+struct KillTest : PlaythroughTest {
+  static constexpr double kFps = 30;
+
+  /// What the plain bot would do with the first `seconds` of a start from the save as it is, as a player's touches.
+  /// The bot plays a copy, headless, on a screen the size of the window.
+  std::string Rehearse(double seconds, Vec2 screen) {
+    const TemporaryFolder copy;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
+      fs::copy(file.path(), copy.path() / file.path().filename());
+    }
+    Gesture gesture(kFps);
+    Playthrough run({.data_dir = copy.path(), .minutes = 10, .seed = ++rehearsals, .fps = kFps, .screen_size = screen});
+    for (int frame = 0; frame < seconds * kFps && run.Step();) {
+      // The real program takes its own time to load, so the touches begin with the first one.
+      if (!Input::IsHeld() && gesture.IsEmpty()) continue;
+      gesture.Frame(Input::IsHeld(), Input::Position(), screen);
+      ++frame;
+    }
+    run.Finish();
+    return gesture.Script();
+  }
+
+  std::string Window() const {
+    std::string window = Shell("xdotool search --sync --onlyvisible --name '^Bedside$' | head -1").output;
+    while (!window.empty() && window.back() == '\n') window.pop_back();
+    return window;
+  }
+
+  Vec2 WindowSize(const std::string& window) const {
+    const std::string size = Shell("xdotool getwindowgeometry --shell " + window).output;
+    const auto number = [&](const char* name) { return std::stof(size.substr(size.find(name) + std::strlen(name))); };
+    return {number("WIDTH="), number("HEIGHT=")};
+  }
+
+  /// A pixel of the window, as a screenshot shows it.
+  std::string Pixel(const std::string& window) const {
+    return Shell(fmt::format("import -window {} -crop 1x1+24+200 txt:- | tail -1", window)).output;
+  }
+
+  /// Until the floor has taken the loading screen's place and the fade between them is over; false if that is not by
+  /// `deadline`. The loading screen is the first picture, and then the pixel changes and settles.
+  bool AwaitTheFloor(const std::string& window, std::chrono::steady_clock::time_point deadline) const {
+    std::string loading, last;
+    for (int steady = 0; std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
+      const std::string pixel = Pixel(window);
+      if (pixel.find("#000000") != std::string::npos || pixel.find('#') == std::string::npos) continue;
+      if (loading.empty()) loading = pixel;
+      steady = pixel != loading && pixel == std::exchange(last, pixel) ? steady + 1 : 0;
+      if (steady == 3) return true;
+    }
+    return false;
+  }
+
+  fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "bedside";
+  uint64_t rehearsals = 0;
+  pid_t game = 0;
+};
+
+/// Each life of the game is cut short at a random moment, loading included: first frozen, so that what it had saved can
+/// be read, then killed. Nothing of that may be missing when it is dead, nor at the next kill.
+TEST_F(KillTest, TheGameKilledAtRandomMomentsLosesNoPurchaseAndNoSavedCash) {
+  constexpr int kKills = 10;
+  constexpr float kLongestLife = 30;
+  Play({.level = 1, .fps = kFps});
+  const XServer server;
+  const TemporaryFolder scratch;
+  const std::string script_file = (scratch.path() / "touches").string();
+  RandomStream random(static_cast<uint64_t>(testing::UnitTest::GetInstance()->random_seed()) + 1);
+  const OnDisk at_first = OnDisk::Read(folder.path());
+  OnDisk at_last_kill = at_first;
+  Vec2 screen{0};
+  SaveWatch watch(folder.path());
+  for (int kill_number = 1; kill_number <= kKills; ++kill_number) {
+    SCOPED_TRACE(fmt::format("kill {}", kill_number));
+    const double life = random.Range(0.0f, kLongestLife);
+    // The first start only tells the window's size.
+    std::string touches = screen.x > 0 ? Rehearse(life + 10, screen) : "";
+    const auto born = std::chrono::steady_clock::now();
+    const auto death =
+        born + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(life));
+    game = Launch({program.string(), "--data-dir", folder.path().string()});
+    const std::string window = Window();
+    ASSERT_FALSE(window.empty());
+    screen = WindowSize(window);
+    pid_t finger = 0;
+    if (AwaitTheFloor(window, death)) {
+      for (size_t at; (at = touches.find("WINDOW")) != std::string::npos;) touches.replace(at, 6, window);
+      std::ofstream(script_file) << touches;
+      finger = Launch({"/usr/bin/xdotool", script_file});
+    }
+    // Every other kill waits for the next write after its moment, and comes at once.
+    watch.Clear();
+    std::this_thread::sleep_until(death);
+    if (kill_number % 2 == 0) watch.AwaitAWrite(death + 10s);
+    kill(game, SIGSTOP);
+    const OnDisk saved = OnDisk::Read(folder.path());
+    kill(game, SIGKILL);
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the game ended by itself";
+    if (finger) {
+      kill(finger, SIGKILL);
+      waitpid(finger, nullptr, 0);
+    }
+    Shell("xdotool mouseup 1");
+    EXPECT_EQ(saved.Lost(at_last_kill), "") << "after a restart";
+    EXPECT_EQ(OnDisk::Read(folder.path()).Lost(saved), "") << "after the kill";
+    at_last_kill = saved;
+  }
+  RecordProperty("purchases", static_cast<int>(at_last_kill.bought.size() - at_first.bought.size()));
+  RecordProperty("money", static_cast<int>(at_last_kill.Money() - at_first.Money()));
+  EXPECT_GT(at_last_kill.bought.size(), at_first.bought.size()) << "the touches bought nothing";
+  // Nothing was bought twice or for less than its price.
+  ExpectExactPayments(Play({.level = 2, .fps = kFps}).purchases);
+}
+
+}  // namespace
+}  // namespace bedside
