@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -128,6 +129,18 @@ TEST_F(SurvivalTest, TheSameSeedGivesTheSameGame) {
   EXPECT_NE(checksum(third, 4), first);
 }
 
+TEST_F(SurvivalTest, TheFirstLevelIsFinishedOnTenSeedsAndAtEachFrameRate) {
+  std::vector<PlayOptions> cases;
+  for (uint64_t seed = 1; seed <= 10; ++seed) cases.push_back({.level = 1, .seed = seed, .fps = 20});
+  for (const double fps : {60.0, 144.0}) cases.push_back({.level = 1, .seed = 11, .fps = fps});
+  for (PlayOptions options : cases) {
+    SCOPED_TRACE(fmt::format("seed {} at {} frames a second", options.seed, options.fps));
+    const TemporaryFolder data;
+    options.data_dir = data.path();
+    Play(options);
+  }
+}
+
 TEST_F(SurvivalTest, BlindTappingLeavesAGameThatCanBeFinished) {
   Play({.minutes = 5, .fps = 20, .style = PlayStyle::Random});
   Play({.minutes = 3, .fps = 20});
@@ -135,10 +148,17 @@ TEST_F(SurvivalTest, BlindTappingLeavesAGameThatCanBeFinished) {
   Play({.level = 1, .fps = 20});
 }
 
+TEST_F(SurvivalTest, BlindTappingOnAHalfBuiltFloorWithEverythingOnLeavesAGameThatCanBeFinished) {
+  const std::string everything = ReadFile(ContentPath("resources/example_config.json")).value_or("");
+  Play({.level = 2, .fps = 20, .config = everything});
+  Play({.minutes = 10, .seed = 3, .fps = 20, .style = PlayStyle::Random, .config = everything});
+  ExpectExactPayments(Play({.level = 3, .fps = 20, .config = everything}).purchases);
+}
+
 TEST_F(SurvivalTest, NonsenseInARecordOrTheConfigurationBreaksNothingElse) {
   Play({.minutes = 3, .fps = 20, .style = PlayStyle::Eager});
   const Records sound = ReadRecords();
-  SpoilEachRecord("", {"2147483647"});
+  SpoilEachRecord("", {"2147483647", "-2147483648"});
   WriteRecords(sound);
   PlayWithFuzzedConfigs(3, 0.5);
 }
