@@ -368,6 +368,12 @@ TEST_F(EconomyTest, TheEventPopupOpensEarlyWithAllOffersAndABrokenTable) {
   EXPECT_EQ(Call().GetMaxPatientHealed(), 100);
 }
 
+TEST_F(EconomyTest, ASpoiltUnlockCountSetsTheEventUpFromItsFirstRow) {
+  Begin(std::numeric_limits<int>::min(), R"("ActivateAllOffers":1)");
+  Answer("Emergency event");
+  EXPECT_EQ(Call().GetMaxPatientHealed(), 100);
+}
+
 TEST_F(EconomyTest, AllSideButtonsAtOnceLeaveTheLowerHalfToTheThumb) {
   Begin(40, R"("ActivateAllOffers":1,"StarterPackFirstShow":0)");
   int offers = 0;

@@ -58,8 +58,10 @@ void EmergencyCallEventManager::LoadTables() {
 }
 
 void EmergencyCallEventManager::SetUpMilestones() {
-  const float percent = static_cast<float>(GameManager::Instance()->m_HowMuchObjectUnlocked - m_MinProgression) /
-                        static_cast<float>(m_MaxProgression - m_MinProgression) * 100;
+  // In doubles, which hold any count from a spoilt save.
+  const double unlocked = GameManager::Instance()->m_HowMuchObjectUnlocked;
+  const double percent =
+      (unlocked - m_MinProgression) / (static_cast<double>(m_MaxProgression) - m_MinProgression) * 100;
   const int bucket = percent > 0 && percent <= 100
                          ? std::min(static_cast<int>(percent) / kBucketWidth * kBucketWidth, kLastBucket)
                          : 0;
