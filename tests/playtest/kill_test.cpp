@@ -27,17 +27,16 @@ struct OnDisk {
   std::set<std::string> bought;
   int64_t cash = 0;
 
-  static OnDisk Read(const fs::path& folder) {
+  /// Nothing if the save cannot be read just now: the game may be holding it to recover its log.
+  static std::optional<OnDisk> TryRead(const fs::path& folder) {
     OnDisk disk;
     sqlite3* connection = nullptr;
     const std::string file = (folder / "preferences.db").string();
-    if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-      ADD_FAILURE() << sqlite3_errmsg(connection);
-    }
-    sqlite3_busy_timeout(connection, 1000);
+    sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* rows = nullptr;
-    sqlite3_prepare_v2(connection, "SELECT key, value FROM preferences", -1, &rows, nullptr);
-    while (sqlite3_step(rows) == SQLITE_ROW) {
+    int code = sqlite3_prepare_v2(connection, "SELECT key, value FROM preferences", -1, &rows, nullptr);
+    while (code == SQLITE_OK && (code = sqlite3_step(rows)) == SQLITE_ROW) {
+      code = SQLITE_OK;
       const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
       const std::optional<Json> record = Json::TryParse(text ? text : "");
@@ -49,7 +48,14 @@ struct OnDisk {
     }
     sqlite3_finalize(rows);
     sqlite3_close(connection);
-    return disk;
+    if (code == SQLITE_DONE) return disk;
+    return std::nullopt;
+  }
+
+  static OnDisk Read(const fs::path& folder) {
+    std::optional<OnDisk> disk = TryRead(folder);
+    if (!disk) ADD_FAILURE() << "the save cannot be read";
+    return disk.value_or(OnDisk());
   }
 
   int64_t Money() const {
@@ -259,7 +265,13 @@ TEST_F(KillTest, TheGameKilledAtRandomMomentsLosesNoPurchaseAndNoSavedCash) {
     std::this_thread::sleep_until(death);
     if (kill_number % 2 == 0) watch.AwaitAWrite(death + 10s);
     kill(game, SIGSTOP);
-    const OnDisk saved = OnDisk::Read(folder.path());
+    std::optional<OnDisk> frozen = OnDisk::TryRead(folder.path());
+    for (int tries = 1; !frozen && tries < 100; ++tries) {
+      kill(game, SIGCONT);
+      std::this_thread::sleep_for(10ms);
+      kill(game, SIGSTOP);
+      frozen = OnDisk::TryRead(folder.path());
+    }
     kill(game, SIGKILL);
     int status = 0;
     waitpid(game, &status, 0);
@@ -268,6 +280,8 @@ TEST_F(KillTest, TheGameKilledAtRandomMomentsLosesNoPurchaseAndNoSavedCash) {
       kill(finger, SIGKILL);
       waitpid(finger, nullptr, 0);
     }
+    ASSERT_TRUE(frozen) << "the save cannot be read";
+    const OnDisk& saved = *frozen;
     Shell("xdotool mouseup 1");
     EXPECT_EQ(saved.Lost(at_last_kill), "") << "after a restart";
     EXPECT_EQ(OnDisk::Read(folder.path()).Lost(saved), "") << "after the kill";
