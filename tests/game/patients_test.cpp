@@ -4,10 +4,13 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/model/model.h"
+#include "engine/ui/image.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/upgrade_controller.h"
+#include "game/hud/label_manager.h"
 #include "game/items/medicine_manager.h"
 #include "game/patients/patient_pool.h"
+#include "game/patients/prescription_label.h"
 #include "game/patients/recipe_table.h"
 #include "game/player/player_hints.h"
 #include "game/rooms/bed_manager.h"
@@ -45,6 +48,37 @@ class PatientsTest : public CoreLoopTest {
     Await("the heal", [&] { return !treatment.IsObjectActivate(); });
   }
 };
+
+// A bubble returns to the pool with each heal, so a row for every medicine that it ever showed would grow for hours.
+TEST_F(PatientsTest, APooledBubbleLendsItsRowsToTheMedicinesOfTheNextPrescription) {
+  Open(5);
+  auto& bubble = *LabelManager::Instance()->ReturnLabel(LabelEnum::PacientRoom)->object().Get<PacientReceptLabel>();
+  const auto show = [&bubble](std::vector<MedicineType> medicines) {
+    PacientTreatmentRecept recipe;
+    for (MedicineType type : medicines) recipe.m_Medicine.push_back({.m_MedicineType = type, .m_MedicineNeeded = 1});
+    bubble.ActivateLabel(recipe);
+  };
+  const auto pictures = [&bubble] {
+    std::vector<std::string> shown;
+    for (const Object* row : bubble.object().FindChild("Canvas")->FindChild("Rows")->Children()) {
+      if (const auto* icon = row->FindChild("Icon"); icon && row->IsActiveSelf()) {
+        shown.push_back(icon->Get<ui::Image>()->sprite.name);
+      }
+    }
+    std::ranges::sort(shown);
+    return shown;
+  };
+
+  show({Pill, Syrup});
+  show({Bandage, Syringe});
+  show({Syrup, Upgraded_Pill});
+  EXPECT_EQ(bubble.RowCount(), 2u);
+  std::vector<std::string> expected{ModelNameOf(Syrup), ModelNameOf(Upgraded_Pill)};
+  std::ranges::sort(expected);
+  EXPECT_EQ(pictures(), expected);
+  show({Pill, Bandage, Syringe});
+  EXPECT_EQ(bubble.RowCount(), 3u);
+}
 
 TEST_F(PatientsTest, TheOfficeOpensAtFiveAndAPlaceHeldThenIsFreedWhateverTheCounter) {
   Open(4);

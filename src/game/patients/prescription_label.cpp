@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/items/medicine_type.h"
 
 namespace bedside {
 
@@ -15,15 +16,25 @@ void PacientReceptLabel::ActivateLabel(const PacientTreatmentRecept& recipe) {
 
 void PacientReceptLabel::UpdateRecept(const PacientTreatmentRecept& recipe) {
   for (const MedicineRequirement& line : recipe.m_Medicine) {
-    const PacientLabel& row = RowOf(line.m_MedicineType);
+    const PacientLabel& row = RowOf(line.m_MedicineType, recipe);
     row.m_Text->text = "x" + std::to_string(line.Missing());
     row.m_Label->SetActive(line.Missing() > 0);
   }
 }
 
-PacientReceptLabel::PacientLabel& PacientReceptLabel::RowOf(MedicineType type) {
-  const auto found = std::ranges::find(m_Text, type, &PacientLabel::m_MedicineType);
-  return found != m_Text.end() ? *found : m_Text.emplace_back(m_MakeRow(type));
+PacientReceptLabel::PacientLabel& PacientReceptLabel::RowOf(MedicineType type, const PacientTreatmentRecept& recipe) {
+  if (const auto found = std::ranges::find(m_Text, type, &PacientLabel::m_MedicineType); found != m_Text.end()) {
+    return *found;
+  }
+  const auto spare = std::ranges::find_if(m_Text, [&recipe](const PacientLabel& row) {
+    return row.m_Icon && std::ranges::none_of(recipe.m_Medicine, [&row](const MedicineRequirement& line) {
+             return line.m_MedicineType == row.m_MedicineType;
+           });
+  });
+  if (spare == m_Text.end()) return m_Text.emplace_back(m_MakeRow(type));
+  spare->m_MedicineType = type;
+  spare->m_Icon->sprite = ui::Sprite::Model(ModelNameOf(type));
+  return *spare;
 }
 
 }  // namespace bedside

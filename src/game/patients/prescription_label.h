@@ -20,6 +20,7 @@ class PacientReceptLabel : public Component {
     ui::Text* m_Text;
     Object* m_Label;  ///< The whole row.
     MedicineType m_MedicineType;
+    ui::Image* m_Icon = nullptr;  ///< The medicine's picture, changed when the row is lent to another medicine.
   };
 
   struct ReceptBackgrounds {
@@ -29,14 +30,17 @@ class PacientReceptLabel : public Component {
 
   ui::Image* m_Background = nullptr;
   std::vector<ReceptBackgrounds> m_ReceptsBackground;
-  /// Makes the row of a medicine the first time that it is asked for.
+  /// Makes a row when every row is taken by the medicines of the prescription shown.
   std::function<PacientLabel(MedicineType)> m_MakeRow;
 
   void ActivateLabel(const PacientTreatmentRecept& recipe);
   void UpdateRecept(const PacientTreatmentRecept& recipe);
+  size_t RowCount() const { return m_Text.size(); }
 
  private:
-  PacientLabel& RowOf(MedicineType type);
+  /// The medicine's row, else a row of a medicine that this prescription does not name, else a new one. A pooled
+  /// bubble serves many patients: it keeps no more rows than its longest prescription.
+  PacientLabel& RowOf(MedicineType type, const PacientTreatmentRecept& recipe);
 
   std::vector<PacientLabel> m_Text;
 };

@@ -119,7 +119,8 @@ void Prescription(Label& label, const Sprite&) {
   bubble.m_ReceptsBackground = {{DeseasesType::Simple, bubble.m_Background->color}, {DeseasesType::Hard, ui::kPeach}};
   bubble.m_MakeRow = [&rows](MedicineType item) {
     ui::Text& count = AddItemRow(rows.object(), item);
-    return PacientReceptLabel::PacientLabel{&count, count.object().Parent(), item};
+    Object& row = *count.object().Parent();
+    return PacientReceptLabel::PacientLabel{&count, &row, item, row.FindChild("Icon")->Get<ui::Image>()};
   };
 }
 
