@@ -203,6 +203,28 @@ TEST_F(PlayerTest, ADropInThatIsStartedTwiceStillLands) {
   EXPECT_EQ(cash.LocalScale(), Vec3(1));
 }
 
+/// The ground floor's office with its furniture in place.
+struct OfficeFurnitureTest : GameTest {
+  void SetUp() override {
+    Play();
+    for (const char* id : {"office", "desk_lamp", "medicine_1", "medicine_2"}) {
+      Object& fixture = FixtureNamed(id);
+      fixture.SetActive(true);
+      for (Object* child : fixture.Children()) child->SetActive(true);
+    }
+    Step();
+  }
+};
+
+TEST_F(OfficeFurnitureTest, TheDoctorRunsDownPastTheDesksEndLeaningTowardsIt) {
+  // From the treatment chairs to the office's bills, the thumb a little towards the desk.
+  WalkTo({-3.9f, 0, 8.6f});
+  Drag({270, 250}, {280, 190});
+  EXPECT_TRUE(RunUntil([&] { return Doctor().Position().z < 5.6f; }, 1.5))
+      << "caught at " << Doctor().Position().x << ", " << Doctor().Position().z;
+  Release();
+}
+
 }  // namespace
 
 }  // namespace bedside
