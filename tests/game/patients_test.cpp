@@ -18,6 +18,7 @@
 #include "game/rooms/patient_flow.h"
 #include "game/rooms/reception.h"
 #include "game/rooms/toilet.h"
+#include "world/prefabs/care_parts.h"
 
 namespace bedside {
 
@@ -50,14 +51,12 @@ class PatientsTest : public CoreLoopTest {
 };
 
 // A bubble returns to the pool with each heal, so a row for every medicine that it ever showed would grow for hours.
+// It is made with rows for the longest recipe, and lends them to the medicines of each prescription.
 TEST_F(PatientsTest, APooledBubbleLendsItsRowsToTheMedicinesOfTheNextPrescription) {
   Open(5);
   auto& bubble = *LabelManager::Instance()->ReturnLabel(LabelEnum::PacientRoom)->object().Get<PacientReceptLabel>();
-  const auto show = [&bubble](std::vector<MedicineType> medicines) {
-    PacientTreatmentRecept recipe;
-    for (MedicineType type : medicines) recipe.m_Medicine.push_back({.m_MedicineType = type, .m_MedicineNeeded = 1});
-    bubble.ActivateLabel(recipe);
-  };
+  const size_t rows = bubble.RowCount();
+  ASSERT_EQ(rows, MostMedicinesInARecipe());
   const auto pictures = [&bubble] {
     std::vector<std::string> shown;
     for (const Object* row : bubble.object().FindChild("Canvas")->FindChild("Rows")->Children()) {
@@ -68,16 +67,24 @@ TEST_F(PatientsTest, APooledBubbleLendsItsRowsToTheMedicinesOfTheNextPrescriptio
     std::ranges::sort(shown);
     return shown;
   };
+  const auto show = [&](std::vector<MedicineType> medicines) {
+    PacientTreatmentRecept recipe;
+    std::vector<std::string> expected;
+    for (MedicineType type : medicines) {
+      recipe.m_Medicine.push_back({.m_MedicineType = type, .m_MedicineNeeded = 1});
+      expected.push_back(ModelNameOf(type));
+    }
+    bubble.ActivateLabel(recipe);
+    std::ranges::sort(expected);
+    EXPECT_EQ(pictures(), expected);
+    EXPECT_EQ(bubble.RowCount(), rows);
+  };
 
   show({Pill, Syrup});
   show({Bandage, Syringe});
   show({Syrup, Upgraded_Pill});
-  EXPECT_EQ(bubble.RowCount(), 2u);
-  std::vector<std::string> expected{ModelNameOf(Syrup), ModelNameOf(Upgraded_Pill)};
-  std::ranges::sort(expected);
-  EXPECT_EQ(pictures(), expected);
   show({Pill, Bandage, Syringe});
-  EXPECT_EQ(bubble.RowCount(), 3u);
+  show({Syringe});
 }
 
 TEST_F(PatientsTest, TheOfficeOpensAtFiveAndAPlaceHeldThenIsFreedWhateverTheCounter) {
@@ -230,9 +237,19 @@ TEST_F(PatientsTest, AFullPileGrowsItsBillsUpToItsLimit) {
   std::vector<int> values;
   for (const Money* bill : pile.Bills()) values.push_back(bill->ReturnMoneyValue());
   EXPECT_EQ(values, (std::vector{3, 3, 2, 2}));
-  EXPECT_EQ(FindAll<Money>().size(), 4u);
   Collect(pile);
   EXPECT_EQ(pile.Total(), 0);
+}
+
+// Patients pay for hours: the bills of every pile are made with it, not as they are paid.
+TEST_F(PatientsTest, FillingEveryPileMakesNoBill) {
+  Open(5);
+  Run(1);
+  const auto bills = [] { return MoneyObjectPool::Instance()->object().Children().size(); };
+  const size_t made = bills();
+  for (ClientPayMoney* pile : FindAll<ClientPayMoney>()) pile->ClientPayAtStartGame(1, 1000);
+  EXPECT_TRUE(std::ranges::all_of(FindAll<ClientPayMoney>(), [](const ClientPayMoney* pile) { return pile->Total() > 1; }));
+  EXPECT_EQ(bills(), made);
 }
 
 TEST_F(PatientsTest, AReceptionistKeepsTheDeskGoingAndVisitorsWaitForPaper) {

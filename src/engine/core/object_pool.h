@@ -24,11 +24,20 @@ class ObjectPool {
   explicit ObjectPool(Options options) : options_(std::move(options)) { free_.reserve(options_.capacity); }
 
   T& Get() {
-    if (free_.empty()) free_.push_back(options_.create());
+    if (free_.empty()) free_.push_back(Make());
     T* item = free_.back();
     free_.pop_back();
     if (options_.on_get) options_.on_get(*item);
     return *item;
+  }
+
+  /// Makes free ones until this pool has made `total` in all, so that play need not stop to make them.
+  void Prewarm(size_t total) {
+    while (made_ < total) {
+      T& item = *Make();
+      if (options_.on_release) options_.on_release(item);
+      free_.push_back(&item);
+    }
   }
 
   void Release(T& item) {
@@ -40,14 +49,23 @@ class ObjectPool {
       free_.push_back(&item);
     } else if (options_.on_destroy) {
       options_.on_destroy(item);
+      --made_;
     }
   }
 
   size_t FreeCount() const { return free_.size(); }
+  /// Those it made and still has, out or free.
+  size_t MadeCount() const { return made_; }
 
  private:
+  T* Make() {
+    ++made_;
+    return options_.create();
+  }
+
   Options options_;
   std::vector<T*> free_;
+  size_t made_ = 0;
 };
 
 }  // namespace bedside

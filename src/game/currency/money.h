@@ -77,11 +77,14 @@ class MoneyObjectPool : public SingletonBase<MoneyObjectPool> {
   /// An active bill at scale 1, for the payer to place and give its value.
   Money& SpawnMoney() { return Pool().Get(); }
   void ReleaseMoneyToPool(Money& bill) { Pool().Release(bill); }
+  /// Makes the bills for `slots` more places on piles now, while the floor loads or a room is bought.
+  void Reserve(size_t slots) { Pool().Prewarm(reserved_ += slots); }
 
  private:
   ObjectPool<Money>& Pool();
 
   std::optional<ObjectPool<Money>> moneyPool;
+  size_t reserved_ = 0;
 };
 
 }  // namespace bedside

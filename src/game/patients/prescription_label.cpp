@@ -6,6 +6,16 @@
 
 namespace bedside {
 
+void PacientReceptLabel::ReserveRows(size_t count) {
+  // Rows stand for different medicines: then a prescription of `count` finds a row for each.
+  for (size_t kind = 0; kind < MedicineTypeNames().size() && m_Text.size() < count; ++kind) {
+    const auto type = static_cast<MedicineType>(kind);
+    if (std::ranges::find(m_Text, type, &PacientLabel::m_MedicineType) != m_Text.end()) continue;
+    m_Text.push_back(m_MakeRow(type));
+    m_Text.back().m_Label->SetActive(false);
+  }
+}
+
 void PacientReceptLabel::ActivateLabel(const PacientTreatmentRecept& recipe) {
   for (const PacientLabel& row : m_Text) row.m_Label->SetActive(false);
   for (const ReceptBackgrounds& background : m_ReceptsBackground) {

@@ -33,6 +33,8 @@ class PacientReceptLabel : public Component {
   /// Makes a row when every row is taken by the medicines of the prescription shown.
   std::function<PacientLabel(MedicineType)> m_MakeRow;
 
+  /// Makes `count` hidden rows now, so that no prescription of up to that many medicines makes one in play.
+  void ReserveRows(size_t count);
   void ActivateLabel(const PacientTreatmentRecept& recipe);
   void UpdateRecept(const PacientTreatmentRecept& recipe);
   size_t RowCount() const { return m_Text.size(); }

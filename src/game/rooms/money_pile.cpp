@@ -67,8 +67,10 @@ void ClientPayMoney::ClientPayAtStartGame(int value, int count) {
   }
 }
 
+void ClientPayMoney::OnFirstFrame() { MoneyObjectPool::Instance()->Reserve(SlotCount()); }
+
 MoneyPosition* ClientPayMoney::ReturnMoneyMovePosition() {
-  if (m_MovePositions.empty()) m_MovePositions.resize(m_MoneyMovePositions.size() * std::max(m_MoneyHigh, 0));
+  if (m_MovePositions.empty()) m_MovePositions.resize(SlotCount());
   const auto slot = std::ranges::find(m_MovePositions, true, &MoneyPosition::m_IsFreePosition);
   if (slot == m_MovePositions.end() || m_MoneyCollectedIndex >= m_MoneyLimit) return nullptr;
   // Only now is its place known: a pile that was bought is created in mid-air, as its furniture drops in.

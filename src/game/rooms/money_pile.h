@@ -1,6 +1,7 @@
 /// The piles onto which patients pay, and the looser scatter of tips.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "game/currency/money.h"
@@ -40,12 +41,16 @@ class ClientPayMoney : public Component, public MoneyPayer, public Itutorial {
   int ReturmMoneyLimit() const { return m_MoneyLimit; }
   const std::vector<Money*>& Bills() const { return m_MoneyList.All(); }
 
+  /// Its bills are made with the pile, not one by one as patients pay.
+  void OnFirstFrame() override;
+
   bool IsActionDoneByPlayer() override { return Bills().empty(); }
   bool IsReadyForTutorialActivation() override { return m_ClientPayMoney; }
 
  private:
   /// Claims the lowest free slot, while the pile is under its limit.
   MoneyPosition* ReturnMoneyMovePosition();
+  size_t SlotCount() const { return m_MoneyMovePositions.size() * static_cast<size_t>(std::max(m_MoneyHigh, 0)); }
   MoneyPosition PoseOfSlot(size_t index) const;
   Money& AddBill(int value, MoneyPosition& slot);
   void Grow(int value);

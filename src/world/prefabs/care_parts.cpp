@@ -100,8 +100,25 @@ PacientTreatment& AddPacientTreatment(Floor& floor, const Fixture& fixture, AiPa
   return treatment;
 }
 
-Recept& AddRecipes(Floor& floor, const Fixture& fixture, std::string_view fallback) {
+namespace {
+
+const ContentNode& RecipeTables() {
   static const ContentNode tables = ContentNode::Load(ContentPath("tables/recipes.yaml"));
+  return tables;
+}
+
+}  // namespace
+
+size_t MostMedicinesInARecipe() {
+  size_t most = 0;
+  for (const ContentNode& table : RecipeTables().Members()) {
+    for (const ContentNode& row : table.Items()) most = std::max(most, row["needs"].Members().size());
+  }
+  return most;
+}
+
+Recept& AddRecipes(Floor& floor, const Fixture& fixture, std::string_view fallback) {
+  const ContentNode& tables = RecipeTables();
   const std::string name = fixture["recipes"].Or(std::string(fallback));
   if (tables[name].Items().empty()) fixture.node.Fail("there are no recipes called \"" + name + "\"");
 

@@ -50,5 +50,7 @@ PacientTreatment& AddPacientTreatment(Floor& floor, const Fixture& fixture, AiPa
                                       const TreatmentLayout& layout);
 /// The table of content/tables/recipes.yaml that the fixture's `recipes` names, or else `fallback`.
 Recept& AddRecipes(Floor& floor, const Fixture& fixture, std::string_view fallback);
+/// The most medicines that any recipe of any table names: as many rows as a patient's bubble can need.
+size_t MostMedicinesInARecipe();
 
 }  // namespace bedside

@@ -9,6 +9,7 @@
 #include "game/progression/area_lock.h"
 #include "game/rooms/room_labels.h"
 #include "game/staff/errand_label.h"
+#include "world/prefabs/care_parts.h"
 
 namespace bedside {
 namespace {
@@ -122,6 +123,7 @@ void Prescription(Label& label, const Sprite&) {
     Object& row = *count.object().Parent();
     return PacientReceptLabel::PacientLabel{&count, &row, item, row.FindChild("Icon")->Get<ui::Image>()};
   };
+  bubble.ReserveRows(MostMedicinesInARecipe());
 }
 
 void CashBag(Label& label, const Sprite&) {
