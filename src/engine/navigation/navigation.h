@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/per_app.h"
@@ -18,6 +19,8 @@ class Navigation final : public System {
   static void Bake(NavLayout layout);
   /// With every obstacle that is enabled at this moment carved out.
   static NavMesh& Mesh();
+  /// Every agent that is enabled.
+  static std::span<NavAgent* const> Agents() { return PerApp<Navigation>().agents_; }
 
   void OnFrame() override;
   void OnSceneUnloaded() override { Bake({}); }

@@ -67,6 +67,7 @@ void Playthrough::Drop() {
   at_last_drop_ = saved;
   device_clock_ = Time::DeviceClock();
   restart_at_.reset();
+  crowding_.Forget();
   bot_.reset();
   app_.reset();
 }
@@ -87,6 +88,7 @@ bool Playthrough::Step() {
   ++frames_;
 
   Watch();
+  crowding_.Watch(static_cast<float>(1 / options_.fps));
   for (; !coming_moments_.empty() && coming_moments_.front().first <= GameSeconds(); coming_moments_.pop_front()) {
     moment(coming_moments_.front().second);
   }
@@ -150,6 +152,9 @@ PlayReport Playthrough::Finish() {
   report_.longest_wait_seconds = rounded(report_.longest_wait_seconds);
   if (report_.first_heal_seconds) report_.first_heal_seconds = rounded(*report_.first_heal_seconds);
   Drop();
+  report_.overlaps = crowding_.overlaps;
+  report_.overlap_seconds = rounded(crowding_.overlap_seconds);
+  report_.mean_overlap_depth = static_cast<float>(std::round(crowding_.MeanDepth() * 1000) / 1000);
   return report_;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/application.h"
 #include "engine/data/json_record.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/crowding.h"
 #include "playtest/bot/saved_game.h"
 
 namespace bedside {
@@ -41,8 +42,12 @@ struct PlayReport {
   int errors = 0;
   int objects = 0;
   std::string checksum;
+  int overlaps = 0;  ///< Times that two people's bodies came to overlap.
+  float overlap_seconds = 0;
+  float mean_overlap_depth = 0;  ///< In metres, of each time's deepest moment.
   BEDSIDE_RECORD(finished, floor, levels_done, purchases, healed, first_heal_seconds, longest_wait_seconds,
-                 game_seconds, wall_seconds, restarts, errors, objects, checksum)
+                 game_seconds, wall_seconds, restarts, errors, objects, checksum, overlaps, overlap_seconds,
+                 mean_overlap_depth)
 };
 
 class Playthrough {
@@ -85,6 +90,7 @@ class Playthrough {
   std::deque<std::pair<double, std::string>> coming_moments_;
   std::optional<SavedGame> at_last_drop_;
   std::vector<Subscription> subscriptions_;
+  Crowding crowding_;
 
   // These go with the application.
   std::unique_ptr<Application> app_;
