@@ -22,8 +22,9 @@ constexpr float kWidestSidestep = 0.75f;
 /// The sidestep is at most this share of the way to the goal, and narrows likewise before a corner.
 constexpr float kSidestepTaper = 0.6f;
 // As shares of the walking pace.
-constexpr float kSidestepGain = 1.3f;
-constexpr float kFastestSidestep = 0.45f;
+constexpr float kSidestepGain = 2.f;
+constexpr float kFastestSidestep = 0.6f;
+constexpr float kFastestHangingBack = 0.8f;
 constexpr float kCatchUpPace = 1.25f;
 /// The share of the sidestep that is given up for each metre walked.
 constexpr float kReturnPerMetre = 0.45f;
@@ -184,9 +185,11 @@ void NavAgent::Sidestep(NavMesh& mesh, std::span<const Neighbour> crowd, float s
   if (next_corner_ < path_.corners.size()) {
     widest = std::min(widest, radius + Distance(lead_, Flat(path_.corners[next_corner_])) * kSidestepTaper);
   }
-  const float sideways = std::clamp(UrgeToSidestep(crowd) * kSidestepGain, -kFastestSidestep, kFastestSidestep);
-  swerve_ = Lerp(swerve_, sideways, Clamp01(seconds / kSwerveSeconds));
-  sidestep_ += (RightOf(heading_) * swerve_ - sidestep_ * kReturnPerMetre) * std::min(pace_ * seconds, 1.f);
+  const Vec2 fastest(kFastestSidestep, kFastestHangingBack);
+  const Vec2 urge = glm::clamp(UrgeToSidestep(crowd) * kSidestepGain, -fastest, fastest);
+  swerve_ = Lerp(swerve_, urge, Clamp01(seconds / kSwerveSeconds));
+  const Vec3 swerve = RightOf(heading_) * swerve_.x - heading_ * swerve_.y;
+  sidestep_ += (swerve - sidestep_ * kReturnPerMetre) * std::min(pace_ * seconds, 1.f);
   sidestep_ = Limited(sidestep_, widest);
   if (glm::length(sidestep_) < kSamePoint) return;
 
@@ -196,10 +199,11 @@ void NavAgent::Sidestep(NavMesh& mesh, std::span<const Neighbour> crowd, float s
   sidestep_ = MoveTowards(sidestep_, Vec3(0), overreach);
 }
 
-/// Positive to the right. Those who meet head on both keep right.
-float NavAgent::UrgeToSidestep(std::span<const Neighbour> crowd) const {
+/// To the right, and back. Each steps away from where the other will be when they are nearest, and lets one who is
+/// about to cross its way go by in front. Those who meet head on both keep right.
+Vec2 NavAgent::UrgeToSidestep(std::span<const Neighbour> crowd) const {
   const Vec2 position = Ground(placed_), forward = Ground(heading_), right = Ground(RightOf(heading_));
-  float urge = 0;
+  Vec2 urge(0);
   bool other_is_older = true;
   for (const Neighbour& other : crowd) {
     if (other.agent == this) {
@@ -207,16 +211,20 @@ float NavAgent::UrgeToSidestep(std::span<const Neighbour> crowd) const {
       continue;
     }
     const float room = radius + other.radius + kPersonalSpace;
-    const float aside = glm::dot(other.position - position, right);
-    if (std::abs(aside) >= room) continue;
-    const float ahead = glm::dot(other.position - position, forward);
-    const float closing = std::max(pace_ - glm::dot(other.velocity, forward), 0.f);
-    if (ahead < -room || ahead > room + closing * kLookAheadSeconds) continue;
+    const Vec2 offset = other.position - position, closing = other.velocity - forward * pace_;
+    const float closing_speed = glm::dot(closing, closing);
+    const float soonest =
+        closing_speed > kSamePoint ? std::clamp(-glm::dot(offset, closing) / closing_speed, 0.f, kLookAheadSeconds) : 0;
+    const Vec2 nearest = offset + closing * soonest;
+    const float distance = glm::length(nearest);
+    if (distance >= room || glm::dot(offset, forward) < -room) continue;
+    const float aside = glm::dot(nearest, right), ahead = glm::dot(nearest, forward);
     // Two who walk in line the same way must choose opposite sides.
     const bool in_line = std::abs(aside) < kShortestTurningWalk;
     const bool same_way = glm::dot(other.velocity, forward) > 0;
     const bool to_the_right = in_line ? !same_way || other_is_older : aside < 0;
-    urge += (to_the_right ? 1 : -1) * (1 - std::abs(aside) / room);
+    urge.x += (to_the_right ? 1 : -1) * (1 - std::abs(aside) / room);
+    if (ahead > 0 && distance > kSamePoint) urge.y += (1 - distance / room) * ahead / distance;
   }
   return urge;
 }

@@ -70,7 +70,7 @@ class NavAgent final : public Component {
   void Walk(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds);
   void AdvanceLead(float seconds);
   void Sidestep(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds);
-  float UrgeToSidestep(std::span<const Neighbour> crowd) const;
+  Vec2 UrgeToSidestep(std::span<const Neighbour> crowd) const;
   void TurnTowards(Vec3 direction, float seconds);
   void Place(Vec3 position);
   bool WasMovedByOthers() const;
@@ -84,11 +84,13 @@ class NavAgent final : public Component {
   Vec3 moved_by_hand_{0};  ///< Since the last frame.
   std::optional<Vec3> refuge_;  ///< Where it is gliding to, out of an obstacle that appeared on it.
 
-  // The lead is a point that runs along the path, which nothing can slow. The body keeps beside it, by the sidestep.
+  // The lead is a point that runs along the path, which nothing can slow. The body keeps beside it, or lets others by
+  // a little behind it: that is the sidestep.
   NavPath path_;
   size_t next_corner_ = 0;
   Vec3 lead_{0}, heading_{0, 0, 1}, sidestep_{0};
-  float pace_ = 0, swerve_ = 0, remaining_ = 0;
+  Vec2 swerve_{0};  ///< To the right, and back.
+  float pace_ = 0, remaining_ = 0;
 };
 
 }  // namespace bedside

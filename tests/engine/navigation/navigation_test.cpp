@@ -203,5 +203,32 @@ TEST_F(NavigationTest, WalkersStepOutOfTheWayOfTheDoctorComingAtThem) {
   EXPECT_GT(nearest, 0.5f);
 }
 
+TEST_F(NavigationTest, AWalkerPassesBehindOneWhoCrossesItsWay) {
+  struct Crossing {
+    float from_x, speed;  // Of the one who crosses, along z = 0 through the walker's line at x = -8.
+    bool by_hand;
+  };
+  for (const Crossing crossing : {Crossing{-12, 3.75f, true}, Crossing{-4, -3.75f, true}, Crossing{-12, 2, false}}) {
+    NavAgent &walker = AddAgent({-8, 0, -8}, 1.5f),
+             &crosser = AddAgent({crossing.from_x, 0, 0}, crossing.by_hand ? 0 : 2);
+    // It sets off when both would reach the crossing at once.
+    const float start_at = -1.5f * std::abs(crossing.from_x + 8) / std::abs(crossing.speed);
+    const Vec3 beyond = {crossing.from_x > -8 ? -13.f : -3.f, 0, 0};
+    float nearest = 10;
+    EXPECT_TRUE(RunUntil([&] {
+      walker.SetDestination({-8, 0, 8});
+      if (At(walker).z > start_at && crossing.by_hand && std::abs(At(crosser).x - beyond.x) > 0.1f) {
+        crosser.Move({crossing.speed / fps, 0, 0});
+      }
+      if (At(walker).z > start_at && !crossing.by_hand) crosser.SetDestination(beyond);
+      nearest = std::min(nearest, Distance(At(walker), At(crosser)));
+      return !walker.HasPath();
+    }, 15)) << crossing.from_x;
+    EXPECT_GT(nearest, walker.radius + crosser.radius) << crossing.from_x;
+    walker.object().Destroy();
+    crosser.object().Destroy();
+  }
+}
+
 }  // namespace
 }  // namespace bedside
