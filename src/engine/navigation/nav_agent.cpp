@@ -13,6 +13,9 @@ constexpr float kShortestTurningWalk = 0.02f;
 constexpr float kPushOutSpeed = 6;
 /// A held path is searched again when its agent has been moved this far.
 constexpr float kHeldPathSlack = 0.15f;
+/// One moved by hand against an edge at this slant or more, as the sine of the angle off head on, runs along it at
+/// full length; at less, he is slowed in proportion, down to standing still when pushed straight at it.
+constexpr float kFullSlideSlant = 0.5f;
 
 constexpr float kLongestLag = 0.1f;
 constexpr float kLookAheadSeconds = 1.2f;
@@ -77,7 +80,14 @@ void NavAgent::Move(Vec3 offset) {
   NavMesh& mesh = Navigation::Mesh();
   if (!mesh.Sample(object().Position(), 0)) return SeekRefuge(mesh);
   const Vec3 from = object().Position();
-  Place(mesh.Slide(from, offset));
+  Vec3 to = mesh.Slide(from, offset);
+  // Sliding keeps only the part of the push along the edge, which at a slant is too little: he would seem stuck.
+  const float wanted = glm::length(Flat(offset)), slid = glm::length(Flat(to - from));
+  if (slid > kSamePoint && slid < wanted * (1 - kSamePoint)) {
+    const float along = wanted * std::min(slid / wanted / kFullSlideSlant, 1.f);
+    if (along > slid) to = mesh.Slide(to, Flat(to - from) * ((along - slid) / slid));
+  }
+  Place(to);
   moved_by_hand_ += placed_ - from;
   if (destination_ && speed > 0) has_path_ = needs_plan_ = true;
 }

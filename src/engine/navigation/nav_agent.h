@@ -42,7 +42,8 @@ class NavAgent final : public Component {
   /// Of the last frame's walk along the path, or of the moves by hand.
   Vec3 Velocity() const { return velocity_; }
 
-  /// Moves by hand, sliding along the mesh's edge. Other agents are never in the way.
+  /// Moves by hand, sliding along the mesh's edge, and at nearly the full length of the offset unless it is pushed
+  /// almost straight at the edge. Other agents are never in the way.
   void Move(Vec3 offset);
   /// Jumps to a point, snapped to the mesh if the agent is enabled, and forgets the destination.
   void Warp(Vec3 position);

@@ -146,7 +146,8 @@ TEST_F(NavigationTest, TheDoctorSlidesAlongWallsThroughCrowdsAndHoldsAPath) {
   EXPECT_EQ(At(doctor), Vec3(-0.5f, 0, -8));
   EXPECT_FALSE(doctor.Path().complete);
 
-  for (int frame = 0; frame < 300; ++frame, Step()) doctor.Move({0.05f, 0, 0.05f});
+  // Pushed at 45 degrees, he runs along the wall at the full 7 cm a frame.
+  for (int frame = 0; frame < 212; ++frame, Step()) doctor.Move({0.05f, 0, 0.05f});
   EXPECT_NEAR(At(doctor).x, -0.4f, 0.11f);
   EXPECT_NEAR(At(doctor).z, 7, 0.3f);
 
@@ -227,6 +228,30 @@ TEST_F(NavigationTest, AWalkerPassesBehindOneWhoCrossesItsWay) {
     EXPECT_GT(nearest, walker.radius + crosser.radius) << crossing.from_x;
     walker.object().Destroy();
     crosser.object().Destroy();
+  }
+}
+
+TEST_F(NavigationTest, TheDoctorPushedAtASlantIntoFurnitureRunsAlongIt) {
+  // A row of chairs with gaps between them, as in a waiting area, and a screen, each with him up against its front.
+  for (int chair = 0; chair < 8; ++chair) AddObstacle({-14 + 0.9f * chair, 0, 3.6f}, {0.6f, 0.55f});
+  AddObstacle({-7, 0, -3}, {1.5f, 0.3f});
+  struct Push {
+    Vec3 from;
+    float degrees_off_head_on, share_run_along;
+  };
+  const Vec3 chairs(-11, 0, 3.6f - 0.275f - 0.31f), screen(-7, 0, -3 + 0.15f + 0.31f);
+  for (const Push push : {Push{chairs, 0, 0}, Push{chairs, 6, 0.21f}, Push{chairs, 20, 0.68f}, Push{chairs, 40, 1},
+                          Push{chairs, -25, 0.85f}, Push{screen, 180 + 20, 0.68f}, Push{screen, 180 - 45, 1}}) {
+    NavAgent& doctor = AddAgent(push.from, 0);
+    const float slant = glm::radians(push.degrees_off_head_on), stride = 3.75f / static_cast<float>(fps);
+    const Vec3 way = Vec3(std::sin(slant), 0, std::cos(slant)) * stride;
+    for (int frame = 0; frame < 2; ++frame, Step()) doctor.Move(way);
+    const Vec3 against = At(doctor);
+    for (int frame = 0; frame < 10; ++frame, Step()) doctor.Move(way);
+    const float run = std::abs(At(doctor).x - against.x) / (10 * stride);
+    EXPECT_NEAR(run, push.share_run_along, 0.05f) << push.degrees_off_head_on;
+    EXPECT_NEAR(At(doctor).z, against.z, 0.02f) << push.degrees_off_head_on;
+    doctor.object().Destroy();
   }
 }
 
