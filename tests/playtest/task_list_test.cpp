@@ -6,8 +6,12 @@
 namespace bedside {
 namespace {
 
-TEST_F(PlaythroughTest, EveryTaskIsCompletedExactlyOnceThroughRestartsLongPlaythrough) {
+// The second seed is one where hiring the staff used to outrun the tasks that ask for work by hand.
+struct TaskListTest : PlaythroughTest, ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(TaskListTest, EveryTaskIsCompletedExactlyOnceThroughRestartsLongPlaythrough) {
   Playthrough run({.data_dir = folder.path(),
+                   .seed = GetParam(),
                    .fps = 30,
                    .style = PlayStyle::Eager,
                    .config = ReadFile(ContentPath("resources/example_config.json")).value(),
@@ -34,6 +38,8 @@ TEST_F(PlaythroughTest, EveryTaskIsCompletedExactlyOnceThroughRestartsLongPlayth
   ASSERT_FALSE(completions.empty());
   EXPECT_EQ(completions, std::vector<int>(completions.size(), 1));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TaskListTest, ::testing::Values(1, 3));
 
 }  // namespace
 }  // namespace bedside
