@@ -40,6 +40,8 @@ struct Need {
   float weight;
   std::function<int()> missing;
   bool is_shelf = false;
+  /// What is missing even though a worker is on his way: the task on the HUD counts only the doctor's own.
+  std::function<int()> missing_for_a_task = nullptr;
 };
 
 int Total(const std::vector<Need>& needs, MedicineType type, bool with_shelves) {
@@ -97,7 +99,8 @@ class SupplySurvey final : public Survey {
     for (Treatment* treatment : treatments_()) AddPrescription(*treatment, needs);
     for (DiagnozeArea* slot : first_aid_()) {
       const auto missing = [slot] { return slot->NeedsMedicine() && !slot->m_IsAiDoctorTaked; };
-      needs.push_back({slot->ReturnNeededMedicineType(), slot->m_AiMovePosition, kFirstAid, missing});
+      const auto anyway = [slot] { return static_cast<int>(slot->NeedsMedicine()); };
+      needs.push_back({slot->ReturnNeededMedicineType(), slot->m_AiMovePosition, kFirstAid, missing, false, anyway});
     }
     for (Toilet* toilet : toilets_()) {
       const auto missing = [toilet] { return toilet->IsNeededToiletPaper() && !toilet->ReturnIsComingNurse(); };
@@ -112,10 +115,14 @@ class SupplySurvey final : public Survey {
       needs.push_back({shelf->ReturnMedicineType(), &zone->object(), holds_up_a_nurse ? kEmptyShelf : kStocking,
                        [shelf] { return shelf->ReturnHowMuchNeedMedicine(); }, true});
     }
-    std::erase_if(needs, [](const Need& need) { return need.missing() <= 0; });
     for (const Task* task : tasks_()) {
-      for (Need& need : needs) need.weight = CountsFor(*task, need) ? kTask : need.weight;
+      for (Need& need : needs) {
+        if (!CountsFor(*task, need)) continue;
+        need.weight = kTask;
+        if (need.missing_for_a_task) need.missing = need.missing_for_a_task;
+      }
     }
+    std::erase_if(needs, [](const Need& need) { return need.missing() <= 0; });
 
     // Twice, since an upgrade machine's ingredient is itself made by a machine.
     const std::vector<Need> first = Ingredients(needs);
@@ -129,13 +136,14 @@ class SupplySurvey final : public Survey {
     const PacientTreatmentRecept* recipe = treatment.ReturnPacientRecept();
     if (!recipe) return;
     for (const MedicineRequirement& line : recipe->m_Medicine) {
-      const auto missing = [&treatment, type = line.m_MedicineType] {
+      const auto missing = [&treatment, type = line.m_MedicineType](bool evenWithANurse) {
         const PacientTreatmentRecept* now = treatment.IsObjectActivate() ? treatment.ReturnPacientRecept() : nullptr;
-        if (!now || treatment.IsNurseComing()) return 0;
+        if (!now || (treatment.IsNurseComing() && !evenWithANurse)) return 0;
         const auto found = std::ranges::find(now->m_Medicine, type, &MedicineRequirement::m_MedicineType);
         return found == now->m_Medicine.end() ? 0 : found->Missing();
       };
-      needs.push_back({line.m_MedicineType, &treatment.object(), kPatient, missing});
+      needs.push_back({line.m_MedicineType, &treatment.object(), kPatient, std::bind_front(missing, false), false,
+                       std::bind_front(missing, true)});
     }
   }
 
