@@ -337,6 +337,56 @@ levels:
   EXPECT_TRUE(RunUntil([&] { return followTheArrow(), feed->IsUnlcokedArea(); }, 30));
 }
 
+TEST_F(ProgressionTest, AfterAKillALessonInTakingAProductPointsBackToWhatTheMachineLacks) {
+  Play(R"(floor: 1
+rooms:
+  - {id: hall, area: [-7, -7, 7, 7], tiles: mint}
+fixtures:
+  - {id: doctor, prefab: doctor, at: [0, -4]}
+  - {id: line, prefab: pill_machine, at: [0, 3]}
+  - {id: plant, prefab: prop, model: plant, at: [-5, -5]}
+levels:
+  - entries:
+      - {teach: take, on: line, item: Pill_BagIgridiant}
+      - {teach: feed, on: line, item: Pill_BagIgridiant}
+      - {teach: take, on: line, item: Pill_BottleIgridiant}
+      - {teach: feed, on: line, item: Pill_BottleIgridiant}
+      - {teach: take, on: line, item: Pill}
+      - {buy: plant, price: 0}
+)");
+  Run(kStartUp);
+  for (const char* name : {"take Pill_BagIgridiant", "feed Pill_BagIgridiant", "take Pill_BottleIgridiant",
+                           "feed Pill_BottleIgridiant"}) {
+    Do(The<TutorialStep>(std::string("teach ") + name));
+  }
+  auto* take = &The<TutorialStep>("teach take Pill");
+  const Vec3 output = take->object().Position();
+  const auto stand = [&](const char* item) {
+    return The<TutorialStep>(std::string("teach take ") + item).object().Position();
+  };
+  ASSERT_FALSE(take->IsUnlcokedArea());
+
+  Kill();  // The machine keeps neither its ingredients nor its batch.
+  take = &The<TutorialStep>("teach take Pill");
+  ASSERT_TRUE(RunUntil([&] { return take->IsPointing(); }, 2)) << "no arrow";
+  EXPECT_EQ(GuideTarget(), &take->object());
+  // It leads through what the machine lacks, one ingredient after the other, and then to its product.
+  for (const Vec3 at : {stand("Pill_BagIgridiant"), The<TutorialStep>("teach feed Pill_BagIgridiant").object().Position(),
+                        stand("Pill_BottleIgridiant")}) {
+    EXPECT_LT(Distance(take->object().Position(), at), 0.01f);
+    const Vec3 was = take->object().Position();
+    EXPECT_TRUE(RunUntil([&] {
+      thumb.WalkTo(Doctor(), was);
+      return Distance(take->object().Position(), was) > 0.01f;
+    }, 30));
+  }
+  EXPECT_TRUE(RunUntil([&] {
+    thumb.WalkTo(Doctor(), take->object().Position());
+    return take->IsUnlcokedArea();
+  }, 60));
+  EXPECT_LT(Distance(take->object().Position(), output), 0.01f);
+}
+
 using OpeningTest = GameTest;
 
 TEST_F(OpeningTest, FollowingTheArrowsEarnsTheFirstMoneyWithinNinetySeconds) {

@@ -3,6 +3,9 @@
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
 #include "game/items/shelf.h"
+#include "game/machines/machine_line.h"
+#include "game/machines/output_stand.h"
+#include "game/machines/recipe_machine.h"
 #include "game/player/player_controller.h"
 #include "game/rooms/office.h"
 
@@ -37,6 +40,35 @@ void TutorialPlayerHaveMedicine::OnFrame() {
   if (!source) return;
   const bool has_it = m_PlayerTutorial->PlayerHaveThisMedicine(m_MedicineType);
   object().SetPosition(Flat((has_it ? *machine_spot : source->object()).Position()));
+}
+
+bool TutorialTakeProduct::IsReadyForTutorialActivation() {
+  return line->output->IsReadyForTutorialActivation() || Detour();
+}
+
+bool TutorialTakeProduct::IsActionDoneByPlayer() {
+  offered_ = offered_ || line->output->IsReadyForTutorialActivation();
+  return offered_ && line->output->IsActionDoneByPlayer();
+}
+
+void TutorialTakeProduct::OnFrame() {
+  const Object* detour = Detour();
+  object().SetPosition(Flat((detour ? *detour : line->output->object()).Position()));
+}
+
+const Object* TutorialTakeProduct::Detour() const {
+  const RecipeMachine& machine = *line->machine;
+  if (machine.m_MedicineSpawner->Count() > 0 || machine.IsWorking() || machine.CanMachineStartWorking()) return nullptr;
+  const IgridiantNeeded* lacking = nullptr;
+  for (const IgridiantNeeded& part : machine.ReturnIngridientList()) {
+    if (part.IsComplete()) continue;
+    if (m_PlayerTutorial->PlayerHaveThisMedicine(part.m_IngridiantType)) return &machine.object();
+    if (!lacking) lacking = &part;
+  }
+  for (const MedicinePickUpPosition* stand : line->stands) {
+    if (lacking && stand->ReturnType() == lacking->m_IngridiantType) return &stand->object();
+  }
+  return &machine.object();
 }
 
 }  // namespace bedside

@@ -8,6 +8,7 @@
 namespace bedside {
 
 class DoctorDiagnozeManager;
+class MachineLine;
 class MedicinePickUpPosition;
 class MedicineStackHolder;
 class PlayerTutorial;
@@ -101,6 +102,26 @@ class TutorialPlayerHaveMedicine final : public Component, public Itutorial {
   bool IsReadyForTutorialActivation() override;
   bool IsActionDoneByPlayer() override { return m_PillMachine->IsActionDoneByPlayer(); }
   void OnFrame() override;
+};
+
+/// From a machine's products being laid until the doctor takes one. A machine keeps nothing over a restart, so while it
+/// has neither products nor a full recipe, it leads through what the machine lacks: to an ingredient's stand, or to the
+/// machine with the ingredient in hand.
+class TutorialTakeProduct final : public Component, public Itutorial {
+ public:
+  PlayerTutorial* m_PlayerTutorial = nullptr;
+  const MachineLine* line = nullptr;
+
+  bool IsReadyForTutorialActivation() override;
+  /// Once the products have been on offer, so that an empty stand is not taken for one that has been emptied.
+  bool IsActionDoneByPlayer() override;
+  void OnFrame() override;
+
+ private:
+  /// Where to go first; null when the products are on their way.
+  const Object* Detour() const;
+
+  bool offered_ = false;
 };
 
 }  // namespace bedside

@@ -64,10 +64,17 @@ void AddBinDetour(Floor& floor, const ContentNode& bin, TutorialStep& step, Medi
 
 void Take(Floor& floor, Entry& entry) {
   const MedicineType item = ReadMedicineType(entry.node["item"]);
-  for (MedicinePickUpPosition* spot : ReadObject(floor, entry.node["on"]).GetAllInChildren<MedicinePickUpPosition>()) {
+  const Object& fixture = ReadObject(floor, entry.node["on"]);
+  for (MedicinePickUpPosition* spot : fixture.GetAllInChildren<MedicinePickUpPosition>()) {
     if (spot->ReturnType() != item) continue;
     auto& step = AddStep<TutorialArrow>(floor, entry, spot->object());
     step.m_ITutorial = spot;
+    if (const MachineLine* line = fixture.Get<MachineLine>(); line && line->output == spot) {
+      auto& condition = step.object().Add<TutorialTakeProduct>();
+      condition.m_PlayerTutorial = &floor.The<PlayerTutorial>();
+      condition.line = line;
+      step.m_ITutorial = &condition;
+    }
     if (entry.node.Has("bin")) AddBinDetour(floor, entry.node["bin"], step, *spot);
     return;
   }
