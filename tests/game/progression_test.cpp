@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/graphics/particle_emitter.h"
@@ -417,6 +419,55 @@ TEST_F(OpeningTest, FollowingTheArrowsEarnsTheFirstMoneyWithinNinetySeconds) {
   EXPECT_THAT(followed, ::testing::IsSupersetOf({"teach examine", "teach fetch", "teach give", "teach collect"}));
   EXPECT_TRUE(RunUntil([] { return Wallet().ReturnMoney() > 0; }));
   EXPECT_LT(Time::Now(), 90);
+}
+
+// A game that is killed loses what the doctor carries and what the machines hold, so every lesson must still lead
+// somewhere useful once it is offered again.
+TEST_F(OpeningTest, EveryLessonOfTheFirstLevelCanStillBeFollowedAfterAKillWhileItPoints) {
+  game_config = R"("ActivateUpgradePanel":0)";
+  Play();
+  ASSERT_TRUE(RunUntil([&] { return The<TutorialLock>().m_ActivateLockSpot->IsActive(); }));
+  WalkTo(The<TutorialLock>().object());
+
+  std::set<std::string> killed;
+  std::string waiting;
+  double since = 0;
+  const auto followArrows = [&] {
+    const TutorialStep* pointing = nullptr;
+    const Object* goal = nullptr;
+    for (ProgressionStep* step : FindAll<ProgressionStep>()) {
+      const auto* lesson = dynamic_cast<TutorialStep*>(step);
+      if (!step->IsOnOffer() || (lesson && !lesson->IsPointing())) continue;
+      goal = &step->object();
+      if (lesson) pointing = lesson;
+    }
+    if (pointing && killed.insert(pointing->object().name).second) {
+      waiting = pointing->object().name;
+      thumb.Lift();
+      DropAndRestart();
+      Run(1);
+      since = Time::Now();
+      return;
+    }
+    if (!goal) return thumb.Lift();
+    // Earning the price is no lesson.
+    const auto* zone = goal->Get<PurchaseZone>();
+    if (zone && Wallet().ReturnMoney() < zone->ReturnMoney()) Wallet().AddMoney(zone->ReturnMoney());
+    thumb.WalkTo(Doctor(), goal->Position());
+  };
+  const auto isDone = [&] {
+    if (!waiting.empty() && The<TutorialStep>(waiting).IsUnlcokedArea()) waiting.clear();
+    return The<TutorialStep>("teach take Pill").IsUnlcokedArea();
+  };
+  EXPECT_TRUE(RunUntil([&] {
+    followArrows();
+    return isDone() || (!waiting.empty() && Time::Now() - since > 90);
+  }, 600));
+  EXPECT_EQ(waiting, "") << "was never done again";
+  EXPECT_THAT(killed, ::testing::UnorderedElementsAre("teach examine", "teach fetch", "teach give", "teach collect",
+                                                      "teach take Pill_BagIgridiant", "teach feed Pill_BagIgridiant",
+                                                      "teach take Pill_BottleIgridiant",
+                                                      "teach feed Pill_BottleIgridiant", "teach take Pill"));
 }
 
 TEST_F(OpeningTest, AGameClosedDuringTheIntroStartsInsideWithTheFirstLevelOnOffer) {

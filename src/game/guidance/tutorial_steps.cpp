@@ -1,12 +1,19 @@
 #include "game/guidance/tutorial_steps.h"
 
+#include <ranges>
+
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
+#include "game/items/rug_plane.h"
 #include "game/items/shelf.h"
 #include "game/machines/machine_line.h"
 #include "game/machines/output_stand.h"
 #include "game/machines/recipe_machine.h"
+#include "game/patients/activity_spot.h"
+#include "game/patients/recipe.h"
 #include "game/player/player_controller.h"
+#include "game/rooms/bed_treatment.h"
+#include "game/rooms/money_pile.h"
 #include "game/rooms/office.h"
 
 namespace bedside {
@@ -24,6 +31,56 @@ void TutorialArrowClientCheck::ShowDone() {
 }
 
 bool TutorialArrowClientFirstMedicinePick::IsActionDone() { return m_MedicineStack->ReturnIsNeededMedicine(); }
+
+const Object* WayToAHeal::Next() {
+  if (!std::exchange(found_, true)) {
+    for (const DoctorDiagnozeManager* office : FindAll<DoctorDiagnozeManager>(Search::IncludeInactive)) {
+      if (std::ranges::count(office->m_WaitingMedicinePositions, treatment->m_AiPatientActivitie)) office_ = office;
+    }
+    sources_ = FindAll<ItemSource>(Search::IncludeInactive);
+  }
+  if (treatment->IsReadyForTutorialActivation()) return Medicine();
+  if (treatment->m_AiPatientActivitie->IsUsingEnvironment()) return nullptr;
+  return office_ && office_->IsPacientReadyForDiagnoze() ? &office_->m_RugPlane->object() : nullptr;
+}
+
+const Object* WayToAHeal::Medicine() {
+  const Object* patient = &treatment->m_RugPlane->object();
+  const PacientTreatmentRecept* recipe = treatment->ReturnPacientRecept();
+  if (!recipe) return patient;
+  const auto isMissing = [](const MedicineRequirement& line) { return line.Missing() > 0; };
+  for (const MedicineRequirement& line : recipe->m_Medicine | std::views::filter(isMissing)) {
+    if (m_PlayerTutorial->PlayerHaveThisMedicine(line.m_MedicineType)) return patient;
+  }
+  for (const MedicineRequirement& line : recipe->m_Medicine | std::views::filter(isMissing)) {
+    for (ItemSource* source : sources_) {
+      const bedside::Medicine* item = source->object().IsActive() ? source->MedicinePickUp() : nullptr;
+      if (item && item->ReturnMedicineType() == line.m_MedicineType) return &source->object();
+    }
+  }
+  return patient;
+}
+
+bool TutorialFirstHeal::IsActionDoneByPlayer() {
+  return way.treatment->IsActionDoneByPlayer() || pile->IsReadyForTutorialActivation();
+}
+
+void TutorialFirstHeal::OnFrame() {
+  const Object* next = way.Next();
+  object().SetPosition(Flat((next ? *next : way.treatment->m_RugPlane->object()).Position()));
+}
+
+bool TutorialCollectPay::IsReadyForTutorialActivation() { return pile->IsReadyForTutorialActivation() || way.Next(); }
+
+bool TutorialCollectPay::IsActionDoneByPlayer() {
+  paid_ = paid_ || pile->IsReadyForTutorialActivation();
+  return paid_ && pile->IsActionDoneByPlayer();
+}
+
+void TutorialCollectPay::OnFrame() {
+  const Object* next = pile->IsReadyForTutorialActivation() ? nullptr : way.Next();
+  object().SetPosition(Flat((next ? *next : pile->object()).Position()));
+}
 
 void BinDetour::OnFrame() {
   const Medicine* item = source->MedicinePickUp();

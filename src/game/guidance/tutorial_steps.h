@@ -7,11 +7,15 @@
 
 namespace bedside {
 
+class ClientPayMoney;
 class DoctorDiagnozeManager;
+class ItemSource;
 class MachineLine;
 class MedicinePickUpPosition;
 class MedicineStackHolder;
 class PlayerTutorial;
+class TimedStation;
+class PacientTreatment;
 
 /// Teaches whatever an Itutorial can judge.
 class TutorialArrow final : public TutorialStep {
@@ -67,17 +71,51 @@ class TutorialArrowGivePill final : public TutorialStep {
   void ShowDone() override { disableObjectsEvent(); }
 };
 
+/// The way to the next heal on one chair, for the lessons that wait for one. A restart sends the patients home and
+/// empties the doctor's hands: then it is the desk while the chair waits for somebody to be examined, and the medicine
+/// while the doctor has none of what the patient needs.
+class WayToAHeal {
+ public:
+  PacientTreatment* treatment = nullptr;
+  PlayerTutorial* m_PlayerTutorial = nullptr;
+
+  /// The desk, a source of medicine or the patient; null while a patient is on his way, or is served.
+  const Object* Next();
+
+ private:
+  const Object* Medicine();
+
+  const TimedStation* office_ = nullptr;  ///< That sends patients to this chair.
+  std::vector<ItemSource*> sources_;
+  bool found_ = false;
+};
+
 /// From a patient waiting for his medicine until he is healed, or until anyone else has paid onto his pile: a player
 /// who spends his only pills on the next chair must not be left waiting for this one.
 class TutorialFirstHeal final : public Component, public Itutorial {
  public:
-  Itutorial* treatment = nullptr;
+  WayToAHeal way;
   Itutorial* pile = nullptr;
 
-  bool IsReadyForTutorialActivation() override { return treatment->IsReadyForTutorialActivation(); }
-  bool IsActionDoneByPlayer() override {
-    return treatment->IsActionDoneByPlayer() || pile->IsReadyForTutorialActivation();
-  }
+  bool IsReadyForTutorialActivation() override { return way.Next(); }
+  bool IsActionDoneByPlayer() override;
+  void OnFrame() override;
+};
+
+/// From a pile being paid onto until it is empty. While it has had nothing since a restart, it leads to the next heal
+/// on its chair.
+class TutorialCollectPay final : public Component, public Itutorial {
+ public:
+  WayToAHeal way;
+  ClientPayMoney* pile = nullptr;
+
+  bool IsReadyForTutorialActivation() override;
+  /// Once it has been paid onto, so that a pile that is still empty is not taken for one that has been emptied.
+  bool IsActionDoneByPlayer() override;
+  void OnFrame() override;
+
+ private:
+  bool paid_ = false;
 };
 
 /// Moves a lesson in taking to the bin for as long as the doctor's hands have no room for the item.

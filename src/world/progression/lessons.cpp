@@ -44,14 +44,21 @@ void Give(Floor& floor, Entry& entry) {
   auto& treatment = floor.Link<PacientTreatment>(entry.node["on"]);
   auto& step = AddStep<TutorialArrow>(floor, entry, treatment.m_RugPlane->object());
   auto& condition = step.object().Add<TutorialFirstHeal>();
-  condition.treatment = &treatment;
+  condition.way.treatment = &treatment;
+  condition.way.m_PlayerTutorial = &floor.The<PlayerTutorial>();
   condition.pile = treatment.m_CostumerTips;
   step.m_ITutorial = &condition;
 }
 
 void Collect(Floor& floor, Entry& entry) {
-  ClientPayMoney& pile = *floor.Link<Treatment>(entry.node["on"]).m_CostumerTips;
-  AddStep<TutorialArrow>(floor, entry, pile.object()).m_ITutorial = &pile;
+  auto& treatment = floor.Link<PacientTreatment>(entry.node["on"]);
+  ClientPayMoney& pile = *treatment.m_CostumerTips;
+  auto& step = AddStep<TutorialArrow>(floor, entry, pile.object());
+  auto& condition = step.object().Add<TutorialCollectPay>();
+  condition.way.treatment = &treatment;
+  condition.way.m_PlayerTutorial = &floor.The<PlayerTutorial>();
+  condition.pile = &pile;
+  step.m_ITutorial = &condition;
 }
 
 void AddBinDetour(Floor& floor, const ContentNode& bin, TutorialStep& step, MedicinePickUpPosition& source) {
