@@ -304,8 +304,7 @@ TEST_F(ProgressionTest, OffersThatAreRepeatedChangeNothing) {
   EXPECT_EQ(GuideTarget(), &Zone("sofa").object());
 }
 
-TEST_F(ProgressionTest, AfterAKillALessonInFeedingPointsBackToTheIngredient) {
-  Play(R"(floor: 1
+const std::string kPillLine = R"(floor: 1
 rooms:
   - {id: hall, area: [-7, -7, 7, 7], tiles: mint}
 fixtures:
@@ -314,7 +313,10 @@ fixtures:
   - {id: bin, prefab: bin, at: [5, 3]}
   - {id: plant, prefab: prop, model: plant, at: [-5, -5]}
 levels:
-  - entries:
+  - entries:)";
+
+TEST_F(ProgressionTest, AfterAKillALessonInFeedingPointsBackToTheIngredient) {
+  Play(kPillLine + R"(
       - {teach: take, on: line, item: Pill_BagIgridiant, bin: bin}
       - {teach: feed, on: line, item: Pill_BagIgridiant}
       - {buy: plant, price: 0}
@@ -340,15 +342,7 @@ levels:
 }
 
 TEST_F(ProgressionTest, AfterAKillALessonInTakingAProductPointsBackToWhatTheMachineLacks) {
-  Play(R"(floor: 1
-rooms:
-  - {id: hall, area: [-7, -7, 7, 7], tiles: mint}
-fixtures:
-  - {id: doctor, prefab: doctor, at: [0, -4]}
-  - {id: line, prefab: pill_machine, at: [0, 3]}
-  - {id: plant, prefab: prop, model: plant, at: [-5, -5]}
-levels:
-  - entries:
+  Play(kPillLine + R"(
       - {teach: take, on: line, item: Pill_BagIgridiant}
       - {teach: feed, on: line, item: Pill_BagIgridiant}
       - {teach: take, on: line, item: Pill_BottleIgridiant}
