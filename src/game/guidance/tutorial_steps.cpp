@@ -39,6 +39,7 @@ const Object* WayToAHeal::Next() {
     }
     sources_ = FindAll<ItemSource>(Search::IncludeInactive);
   }
+  if (treatment->IsActionDoneByPlayer()) return nullptr;  // He is about to pay.
   if (treatment->IsReadyForTutorialActivation()) return Medicine();
   if (treatment->m_AiPatientActivitie->IsUsingEnvironment()) return nullptr;
   return office_ && office_->IsPacientReadyForDiagnoze() ? &office_->m_RugPlane->object() : nullptr;

@@ -79,7 +79,7 @@ class WayToAHeal {
   PacientTreatment* treatment = nullptr;
   PlayerTutorial* m_PlayerTutorial = nullptr;
 
-  /// The desk, a source of medicine or the patient; null while a patient is on his way, or is served.
+  /// The desk, a source of medicine or the patient; null while a patient is on his way, or has been healed.
   const Object* Next();
 
  private:
