@@ -351,8 +351,8 @@ TEST_F(ProgressionTest, AfterAKillALessonInTakingAProductPointsBackToWhatTheMach
       - {buy: plant, price: 0}
 )");
   Run(kStartUp);
-  for (const char* name : {"take Pill_BagIgridiant", "feed Pill_BagIgridiant", "take Pill_BottleIgridiant",
-                           "feed Pill_BottleIgridiant"}) {
+  for (const char* name :
+       {"take Pill_BagIgridiant", "feed Pill_BagIgridiant", "take Pill_BottleIgridiant", "feed Pill_BottleIgridiant"}) {
     Do(The<TutorialStep>(std::string("teach ") + name));
   }
   auto* take = &The<TutorialStep>("teach take Pill");
@@ -367,19 +367,15 @@ TEST_F(ProgressionTest, AfterAKillALessonInTakingAProductPointsBackToWhatTheMach
   ASSERT_TRUE(RunUntil([&] { return take->IsPointing(); }, 2)) << "no arrow";
   EXPECT_EQ(GuideTarget(), &take->object());
   // It leads through what the machine lacks, one ingredient after the other, and then to its product.
-  for (const Vec3 at : {stand("Pill_BagIgridiant"), The<TutorialStep>("teach feed Pill_BagIgridiant").object().Position(),
-                        stand("Pill_BottleIgridiant")}) {
+  for (const Vec3 at :
+       {stand("Pill_BagIgridiant"), The<TutorialStep>("teach feed Pill_BagIgridiant").object().Position(),
+        stand("Pill_BottleIgridiant")}) {
     EXPECT_LT(Distance(take->object().Position(), at), 0.01f);
     const Vec3 was = take->object().Position();
-    EXPECT_TRUE(RunUntil([&] {
-      thumb.WalkTo(Doctor(), was);
-      return Distance(take->object().Position(), was) > 0.01f;
-    }, 30));
+    EXPECT_TRUE(
+        RunUntil([&] { return thumb.WalkTo(Doctor(), was), Distance(take->object().Position(), was) > 0.01f; }, 30));
   }
-  EXPECT_TRUE(RunUntil([&] {
-    thumb.WalkTo(Doctor(), take->object().Position());
-    return take->IsUnlcokedArea();
-  }, 60));
+  EXPECT_TRUE(RunUntil([&] { return thumb.WalkTo(Doctor(), take->object().Position()), take->IsUnlcokedArea(); }, 60));
   EXPECT_LT(Distance(take->object().Position(), output), 0.01f);
 }
 
@@ -453,10 +449,8 @@ TEST_F(OpeningTest, EveryLessonOfTheFirstLevelCanStillBeFollowedAfterAKillWhileI
     if (!waiting.empty() && The<TutorialStep>(waiting).IsUnlcokedArea()) waiting.clear();
     return The<TutorialStep>("teach take Pill").IsUnlcokedArea();
   };
-  EXPECT_TRUE(RunUntil([&] {
-    followArrows();
-    return isDone() || (!waiting.empty() && Time::Now() - since > 90);
-  }, 600));
+  const auto isStuck = [&] { return !waiting.empty() && Time::Now() - since > 90; };
+  EXPECT_TRUE(RunUntil([&] { return followArrows(), isDone() || isStuck(); }, 600));
   EXPECT_EQ(waiting, "") << "was never done again";
   EXPECT_THAT(killed, ::testing::UnorderedElementsAre("teach examine", "teach fetch", "teach give", "teach collect",
                                                       "teach take Pill_BagIgridiant", "teach feed Pill_BagIgridiant",

@@ -40,12 +40,12 @@ const Object* WayToAHeal::Next() {
     sources_ = FindAll<ItemSource>(Search::IncludeInactive);
   }
   if (treatment->IsActionDoneByPlayer()) return nullptr;  // He is about to pay.
-  if (treatment->IsReadyForTutorialActivation()) return Medicine();
+  if (treatment->IsReadyForTutorialActivation()) return ToTheMedicine();
   if (treatment->m_AiPatientActivitie->IsUsingEnvironment()) return nullptr;
   return office_ && office_->IsPacientReadyForDiagnoze() ? &office_->m_RugPlane->object() : nullptr;
 }
 
-const Object* WayToAHeal::Medicine() {
+const Object* WayToAHeal::ToTheMedicine() {
   const Object* patient = &treatment->m_RugPlane->object();
   const PacientTreatmentRecept* recipe = treatment->ReturnPacientRecept();
   if (!recipe) return patient;
@@ -55,7 +55,7 @@ const Object* WayToAHeal::Medicine() {
   }
   for (const MedicineRequirement& line : recipe->m_Medicine | std::views::filter(isMissing)) {
     for (ItemSource* source : sources_) {
-      const bedside::Medicine* item = source->object().IsActive() ? source->MedicinePickUp() : nullptr;
+      const Medicine* item = source->object().IsActive() ? source->MedicinePickUp() : nullptr;
       if (item && item->ReturnMedicineType() == line.m_MedicineType) return &source->object();
     }
   }

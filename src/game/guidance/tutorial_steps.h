@@ -13,9 +13,9 @@ class ItemSource;
 class MachineLine;
 class MedicinePickUpPosition;
 class MedicineStackHolder;
+class PacientTreatment;
 class PlayerTutorial;
 class TimedStation;
-class PacientTreatment;
 
 /// Teaches whatever an Itutorial can judge.
 class TutorialArrow final : public TutorialStep {
@@ -83,7 +83,7 @@ class WayToAHeal {
   const Object* Next();
 
  private:
-  const Object* Medicine();
+  const Object* ToTheMedicine();
 
   const TimedStation* office_ = nullptr;  ///< That sends patients to this chair.
   std::vector<ItemSource*> sources_;
