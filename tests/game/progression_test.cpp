@@ -18,6 +18,7 @@
 #include "game/progression/chores.h"
 #include "game/progression/key.h"
 #include "game/progression/progression_manager.h"
+#include "game/progression/progression_table.h"
 #include "game/progression/purchase_zone.h"
 #include "game/progression/star_bar.h"
 #include "game/progression/unlock_trigger.h"
@@ -276,6 +277,17 @@ TEST_F(ProgressionTest, TheCameraVisitsAHiredWorkerAndTheHelpButtonsTarget) {
 
   Kill();
   EXPECT_TRUE(The<PurchaseZone>("hire clerk").m_Worker->IsActive());
+}
+
+TEST_F(ProgressionTest, TheHelpButtonShowsTheNextPurchaseWhenALaterOfferWasNoPlace) {
+  saved_before["GameManager"] = R"({"GameManager":{"HowMuchObjectUnlocked":"8"}})";
+  Begin("  - entries: [{buy: sofa, price: 5}, {buy: lamp, price: 5, after: sofa}, {introduce: Syrup, after: sofa}]", 5);
+  Do(Zone("sofa"));
+  ASSERT_TRUE(Zone("lamp").IsOnOffer());
+  ASSERT_FALSE(GameManager::Instance()->ReturnHelperButtonLastProgression().IsOpen()) << "the introduction cleared it";
+
+  EXPECT_TRUE(TapButton("Help"));
+  EXPECT_TRUE(RunUntil([&] { return Distance(The<CameraHolder>().object(), Zone("lamp").object()) < 0.1f; }));
 }
 
 TEST_F(ProgressionTest, OffersThatAreRepeatedChangeNothing) {

@@ -22,8 +22,12 @@ void HelpButtonHolder::ShowHelpButton() {
 }
 
 void HelpButton::ActivateHelpButton() {
-  const ProgressionObject& target = GameManager::Instance()->ReturnHelperButtonLastProgression();
-  if (target.IsOpen()) Show(*target.m_UnlockTransform);
+  // An offer of a lesson or a medicine leaves the button no target of its own, while a purchase is still waiting
+  // where the guide line points: the button shows that rather than nothing.
+  const GameManager& game = *GameManager::Instance();
+  for (const ProgressionObject* target : {&game.ReturnHelperButtonLastProgression(), &game.ReturnLastProgression()}) {
+    if (target->IsOpen()) return Show(*target->m_UnlockTransform);
+  }
 }
 
 void HelpButton::Show(const Object& place) {
