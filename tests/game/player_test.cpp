@@ -1,7 +1,10 @@
 #include "engine/animation/animator.h"
+#include "engine/core/input.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/floor_line.h"
 #include "engine/model/model.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
 #include "game/currency/money.h"
 #include "game/currency/wallet.h"
@@ -189,6 +192,23 @@ TEST_F(PlayerTest, AnIndicatorPointsToAnAreaOnlyWhileItIsOutOfView) {
   EXPECT_EQ(indicator.alpha, 0);
   area.object().SetActive(false);
   EXPECT_FALSE(indicator.object().IsActive());
+}
+
+TEST_F(PlayerTest, AnAreaUnderTheHudsTopBandIsOutOfViewAndItsIndicatorStaysBelowTheBand) {
+  Step(1);
+  const float band = Screen::Height() - 100 * ui::PixelsPerUnit();
+  Vec3 hidden = Doctor().Position();
+  while (Camera::Main()->WorldToScreen(hidden).y < band + 60) hidden += kForward * 0.1f;
+  ASSERT_LT(Camera::Main()->WorldToScreen(hidden).y, Screen::Height()) << "still on the screen, under the band";
+
+  Object& spot = Object::Create("Spot");
+  spot.SetPosition(hidden);
+  auto& area = spot.Add<ArrowUIHelper>();
+  Step(2);
+  const ui::Widget& indicator = *area.m_UiArrow;
+  EXPECT_EQ(indicator.alpha, 1);
+  EXPECT_LT(indicator.ScreenPosition().y, band);
+  EXPECT_GT((indicator.object().Rotation() * kUp).y, 0.7f) << "pointing up";
 }
 
 TEST_F(PlayerTest, ADropInThatIsStartedTwiceStillLands) {

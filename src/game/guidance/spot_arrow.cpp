@@ -2,6 +2,7 @@
 
 #include "engine/core/input.h"
 #include "engine/graphics/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
 
 namespace bedside {
@@ -9,19 +10,25 @@ namespace {
 
 // Shares of the screen that an indicator stays within; the bottom is left to the ad banner.
 constexpr Vec2 kLowest{0.03f, 0.135f};
-constexpr Vec2 kHighest{0.97f, 0.97f};
+constexpr float kHighestX = 0.97f;
+// The settings button, the level, the star bar and the cash counter cover the top of the screen, in the HUD's units.
+// What lies under them is out of view, and an indicator stays a little below them.
+constexpr float kTopBand = 100, kBelowTheBand = 30;
 constexpr float kFadeInRate = 10;
 
 void Point(ui::Widget& indicator, Vec3 onScreen) {
-  const Vec2 viewport = Vec2(onScreen) / Screen::Size() * (onScreen.z < 0 ? -1.f : 1.f);
-  const Vec2 fromCentre = viewport * 2.f - 1.f;
+  const Vec2 screen = Screen::Size();
+  const float top = 1 - kTopBand * ui::PixelsPerUnit() / screen.y;  // The share of the height that is in view.
+  const Vec2 viewport = Vec2(onScreen) / screen * (onScreen.z < 0 ? -1.f : 1.f);
+  const Vec2 fromCentre = (viewport - Vec2(0.5f, top / 2)) / Vec2(0.5f, top / 2);
   const float reach = std::max(std::abs(fromCentre.x), std::abs(fromCentre.y));  // 1 at the edge.
   indicator.alpha = Clamp01((reach - 1) * kFadeInRate);
   if (reach <= 1) return;
 
-  const Vec2 edge = glm::clamp((fromCentre / reach + 1.f) / 2.f, kLowest, kHighest);
+  const Vec2 highest{kHighestX, 1 - (kTopBand + kBelowTheBand) * ui::PixelsPerUnit() / screen.y};
+  const Vec2 edge = glm::clamp((fromCentre / reach + 1.f) * Vec2(0.5f, top / 2), kLowest, highest);
   indicator.SetActive(true);
-  indicator.object().SetPosition(Vec3(Vec2(Camera::Ui()->ScreenToWorld(Vec3(edge * Screen::Size(), 0))), 0));
+  indicator.object().SetPosition(Vec3(Vec2(Camera::Ui()->ScreenToWorld(Vec3(edge * screen, 0))), 0));
   indicator.object().SetRotation(Euler(0, 0, glm::degrees(std::atan2(fromCentre.y, fromCentre.x)) - 90));
 }
 
