@@ -45,6 +45,9 @@ namespace {
 
 constexpr float kGatherRadius = 1;
 constexpr const char* kModel = "doctor";
+/// The camera looks this far north of the doctor, so that he stands in the middle of what the HUD's top band and the
+/// ad banner leave clear, and the labels of what lies ahead of him are not under the band.
+constexpr float kViewAhead = 1.4f;
 
 void AddBody(PlayerController& doctor) {
   doctor.m_MeshObject = &doctor.object().AddChild("Body");
@@ -76,6 +79,8 @@ void AddCameraRig(PlayerController& doctor) {
   rig.SetPosition(doctor.object().Position());
   doctor.m_CameraHolder = &rig.Add<CameraHolder>();
   doctor.m_CameraHolder->m_Camera = &AddGameCamera(rig);
+  Object& camera = doctor.m_CameraHolder->m_Camera->object();
+  camera.SetLocalPosition(camera.LocalPosition() + kForward * kViewAhead);
 }
 
 void AddGuideLine(PlayerController& doctor) {
