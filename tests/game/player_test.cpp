@@ -1,3 +1,7 @@
+#include <cmath>
+#include <functional>
+#include <vector>
+
 #include "engine/animation/animator.h"
 #include "engine/core/input.h"
 #include "engine/graphics/camera.h"
@@ -223,11 +227,12 @@ TEST_F(PlayerTest, ADropInThatIsStartedTwiceStillLands) {
   EXPECT_EQ(cash.LocalScale(), Vec3(1));
 }
 
-/// The ground floor's office with its furniture in place.
+/// The ground floor's office and pharmacy with their furniture in place.
 struct OfficeFurnitureTest : GameTest {
   void SetUp() override {
     Play();
-    for (const char* id : {"office", "desk_lamp", "medicine_1", "medicine_2"}) {
+    for (const char* id : {"office", "desk_lamp", "medicine_1", "medicine_2", "couch", "couch_monitor", "couch_screen",
+                           "pill_machine", "pharmacy_bin"}) {
       Object& fixture = FixtureNamed(id);
       fixture.SetActive(true);
       for (Object* child : fixture.Children()) child->SetActive(true);
@@ -243,6 +248,32 @@ TEST_F(OfficeFurnitureTest, TheDoctorRunsDownPastTheDesksEndLeaningTowardsIt) {
   EXPECT_TRUE(RunUntil([&] { return Doctor().Position().z < 5.6f; }, 1.5))
       << "caught at " << Doctor().Position().x << ", " << Doctor().Position().z;
   Release();
+}
+
+TEST_F(OfficeFurnitureTest, TheDoctorPushedAtASlantAlongFurnitureIsNotPocketed) {
+  struct Way {
+    const char* along;
+    Vec2 from;
+    float heading;  ///< Degrees anticlockwise from east.
+    std::function<bool(Vec3)> past;
+  };
+  const std::vector<Way> ways = {
+      {"west along the desk's back", {-1.6f, 8.4f}, 230, [](Vec3 at) { return at.x < -3.3f; }},
+      {"north up the couch's east side", {3.2f, 5}, 100, [](Vec3 at) { return at.z > 8.f; }},
+      {"west across the medicine chairs", {-1.8f, 9.8f}, 130, [](Vec3 at) { return at.x < -4.2f; }},
+      {"east across the medicine chairs", {-3.4f, 9.6f}, 70, [](Vec3 at) { return at.x > -2.f; }},
+      {"from the pill machine to the pharmacy's door", {-3.5f, 14}, 300, [](Vec3 at) { return at.x > -1.6f; }},
+      {"south past the pharmacy's bottle cabinet and bin", {-5.4f, 14.6f}, 240, [](Vec3 at) { return at.z < 13.f; }},
+  };
+  for (const Way& way : ways) {
+    WalkTo({way.from.x, 0, way.from.y});
+    const float angle = glm::radians(way.heading);
+    Drag({270, 300}, Vec2{270, 300} + 80.f * Vec2{std::cos(angle), std::sin(angle)});
+    EXPECT_TRUE(RunUntil([&] { return way.past(Doctor().Position()); }, 1.5))
+        << way.along << ": caught at " << Doctor().Position().x << ", " << Doctor().Position().z;
+    Release();
+    Step();
+  }
 }
 
 }  // namespace
