@@ -108,16 +108,20 @@ GlyphAtlas::Sheet::Sheet(int size, GLenum format) : size(size), format(format) {
 
 void GlyphAtlas::Sheet::Clear() {
   const bool coloured = format == GL_RGBA;
+  const int levels = coloured ? kEmojiMipLevels + 1 : 1;
   const std::vector<uint8_t> nothing(size * size * (coloured ? 4 : 1));
   glBindTexture(GL_TEXTURE_2D, texture.id());
-  glTexImage2D(GL_TEXTURE_2D, 0, coloured ? GL_RGBA8 : GL_R8, size, size, 0, format, GL_UNSIGNED_BYTE, nothing.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kEmojiMipLevels);
+  for (int level = 0; level < levels; ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, coloured ? GL_RGBA8 : GL_R8, size >> level, size >> level, 0, format,
+                 GL_UNSIGNED_BYTE, nothing.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
   gl::SetSampling(coloured ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, GL_LINEAR);
   x = y = row_height = 0;
   full = false;
 }
 
-std::optional<Vec4> GlyphAtlas::Sheet::Add(const void* pixels, int width, int height) {
+std::optional<glm::ivec2> GlyphAtlas::Sheet::Place(int width, int height) {
   if (width > size) return std::nullopt;
   if (x + width > size) {
     x = 0;
@@ -127,14 +131,35 @@ std::optional<Vec4> GlyphAtlas::Sheet::Add(const void* pixels, int width, int he
     full = true;
     return std::nullopt;
   }
-  glBindTexture(GL_TEXTURE_2D, texture.id());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, format, GL_UNSIGNED_BYTE, pixels);
-  if (format == GL_RGBA) glGenerateMipmap(GL_TEXTURE_2D);
-  const Vec4 uv = Vec4(x, y, x + width, y + height) / static_cast<float>(size);
+  const glm::ivec2 corner(x, y);
   x += width + kGutter;
   row_height = std::max(row_height, height);
-  return uv;
+  return corner;
+}
+
+std::optional<Vec4> GlyphAtlas::Sheet::Add(const void* pixels, int width, int height) {
+  const std::optional<glm::ivec2> corner = Place(width, height);
+  if (!corner) return std::nullopt;
+  glBindTexture(GL_TEXTURE_2D, texture.id());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, width, height, format, GL_UNSIGNED_BYTE, pixels);
+  return Vec4(*corner, *corner + glm::ivec2(width, height)) / static_cast<float>(size);
+}
+
+std::optional<Vec4> GlyphAtlas::Sheet::Add(const Picture& picture, glm::ivec2 used) {
+  // Whole multiples of the gutter keep every corner on a pixel of the smallest level, so that each level is made
+  // from this picture alone: regenerating the whole sheet's levels costs a software driver a frame or two.
+  const std::optional<glm::ivec2> corner = Place(picture.width(), picture.height());
+  if (!corner) return std::nullopt;
+  glBindTexture(GL_TEXTURE_2D, texture.id());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  Picture level_picture = picture;
+  for (int level = 0; level <= kEmojiMipLevels; ++level, level_picture = level_picture.Halved()) {
+    const glm::ivec2 at = *corner >> level;
+    glTexSubImage2D(GL_TEXTURE_2D, level, at.x, at.y, level_picture.width(), level_picture.height(), format,
+                    GL_UNSIGNED_BYTE, level_picture.data());
+  }
+  return Vec4(*corner, *corner + used) / static_cast<float>(size);
 }
 
 GlyphAtlas::GlyphAtlas()
@@ -214,15 +239,16 @@ Glyph GlyphAtlas::Emoji(const std::string& text) {
   if (ink.blank()) return glyph;
 
   const int width = ink.width + 2, height = ink.height + 2;  // A clear border smooths the quad's edge.
-  std::vector<std::array<uint8_t, 4>> pixels(width * height);
+  const auto whole = [](int pixels) { return (pixels + kGutter - 1) / kGutter * kGutter; };
+  Picture picture(whole(width), whole(height));
   for (int y = 0; y < ink.height; ++y) {
     for (int x = 0; x < ink.width; ++x) {
       const uint32_t pixel = ink.At(x, y), alpha = pixel >> 24;
       const auto channel = [&](int shift) { return static_cast<uint8_t>((pixel >> shift & 255) * alpha / 255); };
-      pixels[(y + 1) * width + x + 1] = {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
+      picture.At(x + 1, y + 1) = {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
     }
   }
-  if (const auto uv = emoji_.Add(pixels.data(), width, height)) {
+  if (const auto uv = emoji_.Add(picture, {width, height})) {
     const Vec2 half = Vec2(width, height) / (2.0f * std::max(width, height));
     glyph = {.low = -half, .high = half, .uv = *uv, .coloured = true};
   }

@@ -9,6 +9,7 @@
 
 #include "engine/core/math.h"
 #include "render/gl.h"
+#include "render/picture.h"
 
 namespace bedside {
 
@@ -51,6 +52,11 @@ class GlyphAtlas {
     void Clear();
     /// Where the pixels went, or nothing if the sheet is full.
     std::optional<Vec4> Add(const void* pixels, int width, int height);
+    /// The same for a coloured sheet, which keeps the smaller levels of what it holds. Only the top left `used`
+    /// pixels of the picture count; its sides are whole multiples of the gutter.
+    std::optional<Vec4> Add(const Picture& picture, glm::ivec2 used);
+    /// The corner for what is that big, if it still fits.
+    std::optional<glm::ivec2> Place(int width, int height);
 
     gl::Texture texture;
     int size;
