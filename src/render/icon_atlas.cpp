@@ -29,22 +29,29 @@ Vec4 PlaceOf(Vec2 corner, float span = 1) {
 /// An ink line around an icon keeps it readable on any background.
 Picture Outlined(const Picture& icon) {
   const int size = icon.width();
-  Picture result(size, size);
+  const int pixels = size * size;
+  std::vector<uint8_t> alpha(pixels), ink(pixels);
+  for (int i = 0; i < pixels; ++i) alpha[i] = icon.data()[i][3];
+  // Each pixel's ink is the strongest of its neighbours' alphas, weakened with their distance. Plain rows of bytes
+  // keep the loop short enough for the compiler to do many pixels at once.
+  const int row = size - 2 * kOutlineWidth;
   for (int dy = -kOutlineWidth; dy <= kOutlineWidth; ++dy) {
     for (int dx = -kOutlineWidth; dx <= kOutlineWidth; ++dx) {
-      const float strength = Clamp01(kOutlineWidth + 1 - std::hypot(dx, dy));
+      const int strength = static_cast<int>(std::lround(256 * Clamp01(kOutlineWidth + 1 - std::hypot(dx, dy))));
+      if (strength == 0) continue;
       for (int y = kOutlineWidth; y < size - kOutlineWidth; ++y) {
-        for (int x = kOutlineWidth; x < size - kOutlineWidth; ++x) {
-          uint8_t& alpha = result.At(x + dx, y + dy)[3];
-          alpha = std::max<uint8_t>(alpha, icon.At(x, y)[3] * strength);
-        }
+        const uint8_t* from = &alpha[y * size + kOutlineWidth];
+        uint8_t* to = &ink[(y + dy) * size + kOutlineWidth + dx];
+        for (int x = 0; x < row; ++x) to[x] = std::max<uint8_t>(to[x], from[x] * strength >> 8);
       }
     }
   }
+  Picture result(size, size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      Picture::Pixel& pixel = result.At(x, y);
-      for (int c = 0; c < 3; ++c) pixel[c] = kInk[c] * pixel[3] / 255;
+      const uint8_t strength = ink[y * size + x];
+      result.At(x, y) = {static_cast<uint8_t>(kInk[0] * strength / 255), static_cast<uint8_t>(kInk[1] * strength / 255),
+                         static_cast<uint8_t>(kInk[2] * strength / 255), strength};
     }
   }
   result.Overlay(icon, 0, 0);
