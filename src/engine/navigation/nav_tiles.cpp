@@ -3,8 +3,12 @@
 
 #include <DetourAlloc.h>
 
+#include <algorithm>
+#include <exception>
+#include <future>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/navigation/tile_baker.h"
 
@@ -19,6 +23,8 @@ constexpr int kMaxPolygonsAround = 256;
 constexpr int kMaxSlidePolygons = 16;
 constexpr float kEdgeSpotSpacing = 0.3f;
 constexpr int kNoIsland = -1;
+constexpr size_t kTilesWorthAThread = 2;
+constexpr size_t kMostBakingThreads = 8;
 
 Vec3 ToDetour(Vec2 point) { return {point.x, 0, point.y}; }
 
@@ -76,13 +82,47 @@ void NavTiles::MarkChanged(Vec2 min, Vec2 max) {
 
 void NavTiles::Refresh() {
   if (changed_tiles_.empty()) return;
-  for (const auto& [x, z] : changed_tiles_) {
+  const std::vector<std::pair<int, int>> tiles(changed_tiles_.begin(), changed_tiles_.end());
+  std::vector<std::span<unsigned char>> baked(tiles.size());
+  const auto bake = [&](size_t first, size_t step) {
+    for (size_t i = first; i < tiles.size(); i += step) {
+      baked[i] = BakeNavTile(layout_, holes_, origin_, {tiles[i].first, tiles[i].second});
+    }
+  };
+  // Opening a floor bakes every tile, which on one core would hold up its first frame. Tiles bake independently of
+  // each other, and are added in the same order whatever thread baked them.
+  const size_t threads = std::clamp<size_t>(
+      std::min<size_t>(tiles.size() / kTilesWorthAThread, std::thread::hardware_concurrency()), 1, kMostBakingThreads);
+  std::vector<std::future<void>> helpers;
+  for (size_t t = 1; t < threads; ++t) helpers.push_back(std::async(std::launch::async, bake, t, threads));
+  std::exception_ptr failure;
+  try {
+    bake(0, threads);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  for (std::future<void>& helper : helpers) {
+    try {
+      helper.get();
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) {
+    for (const std::span<unsigned char> data : baked) dtFree(data.data());
+    std::rethrow_exception(failure);
+  }
+
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    const auto [x, z] = tiles[i];
     mesh_->removeTile(mesh_->getTileRefAt(x, z, 0), nullptr, nullptr);
-    const std::span<unsigned char> data = BakeNavTile(layout_, holes_, origin_, {x, z});
+    const std::span<unsigned char> data = baked[i];
     if (data.empty()) continue;
     const dtStatus status = mesh_->addTile(data.data(), static_cast<int>(data.size()), DT_TILE_FREE_DATA, 0, nullptr);
-    if (dtStatusFailed(status)) dtFree(data.data());
-    Check(status);
+    if (dtStatusFailed(status)) {
+      for (size_t rest = i; rest < tiles.size(); ++rest) dtFree(baked[rest].data());
+      Check(status);
+    }
   }
   changed_tiles_.clear();
   LabelIslands();
