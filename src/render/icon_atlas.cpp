@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kCell = 128;
 constexpr int kColumns = 16;
-constexpr int kRows = 32;
-constexpr int kSmallRows = 20;  // Large icons take the rest.
+constexpr int kRows = 16;
+constexpr int kSmallRows = 10;  // Large icons take the rest.
 constexpr int kLargeSpan = 3;
 constexpr int kLargeColumns = kColumns / kLargeSpan;
 constexpr size_t kLargeIcons = kLargeColumns * ((kRows - kSmallRows) / kLargeSpan);
@@ -67,6 +67,16 @@ IconAtlas::IconAtlas() {
   for (size_t shape = 0; shape < kShapeNames.size(); ++shape) StoreSmall(PaintShape(static_cast<Shape>(shape), kCell));
 }
 
+void IconAtlas::MakeRoom() {
+  if (!full_) return;
+  // Icons come back as they are asked for. A missing model keeps its entry, so that its error is not logged again.
+  const auto placed = [](const auto& entry) { return entry.second.has_value(); };
+  std::erase_if(icons_, placed);
+  large_icons_.clear();
+  used_cells_ = static_cast<int>(kShapeNames.size());
+  full_ = false;
+}
+
 Vec4 IconAtlas::StoreSmall(Picture picture) { return Store(std::move(picture), SmallCell(used_cells_++)); }
 
 Vec4 IconAtlas::Store(Picture picture, glm::ivec2 cell) {
@@ -85,20 +95,24 @@ Vec4 IconAtlas::Find(Shape shape) const { return PlaceOf(SmallCell(static_cast<i
 std::optional<Vec4> IconAtlas::Find(std::string_view model_name) {
   if (const auto found = icons_.find(model_name); found != icons_.end()) return found->second;
   const std::string name(model_name);
-  std::optional<Vec4>& place = icons_[name];
   if (!HasModel(name)) {
     Log::Error("There is no model \"" + name + "\" to make an icon from.");
-  } else if (used_cells_ == kColumns * kSmallRows) {
-    Log::Error("The icon atlas has no room left for \"" + name + "\".");
-  } else {
-    place = StoreSmall(Outlined(studio_.Photograph(FindModel(name), 2 * kCell).Halved()));
+    return icons_[name] = std::nullopt;
   }
-  return place;
+  if (used_cells_ == kColumns * kSmallRows) {
+    full_ = true;
+    return std::nullopt;
+  }
+  return icons_[name] = StoreSmall(Outlined(studio_.Photograph(FindModel(name), 2 * kCell).Halved()));
 }
 
 std::optional<Vec4> IconAtlas::FindLarge(std::string_view model_name) {
   if (const auto found = large_icons_.find(model_name); found != large_icons_.end()) return found->second;
-  if (large_icons_.size() == kLargeIcons || !HasModel(model_name)) return Find(model_name);
+  if (!HasModel(model_name)) return Find(model_name);
+  if (large_icons_.size() == kLargeIcons) {
+    full_ = true;
+    return Find(model_name);
+  }
   const int index = static_cast<int>(large_icons_.size());
   const glm::ivec2 cell(index % kLargeColumns * kLargeSpan, kSmallRows + index / kLargeColumns * kLargeSpan);
   const Picture picture = studio_.Photograph(FindModel(model_name), 2 * kLargeSpan * kCell).Halved();

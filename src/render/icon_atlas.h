@@ -18,11 +18,14 @@ class IconAtlas {
  public:
   IconAtlas();
 
-  /// Absent, with an error logged once, when there is no such model. It may be called in the middle of a frame: it
-  /// keeps the target, the viewport and the depth, blend and cull switches, though not what is bound.
+  /// Absent, with an error logged once, when there is no such model, and for the rest of the frame when the atlas
+  /// is full. It may be called in the middle of a frame: it keeps the target, the viewport and the depth, blend and
+  /// cull switches, though not what is bound.
   std::optional<Vec4> Find(std::string_view model_name);
-  /// The same with three times the detail, for as long as there is room for such pictures.
+  /// The same with three times the detail; a small icon while there is no room for another large one.
   std::optional<Vec4> FindLarge(std::string_view model_name);
+  /// Starts the icons afresh if one found no room. Call it between frames: earlier places are void after it.
+  void MakeRoom();
   Vec4 Find(Shape shape) const;
   GLuint texture() const { return texture_.id(); }
 
@@ -33,6 +36,7 @@ class IconAtlas {
   gl::Texture texture_;
   ModelStudio studio_;
   int used_cells_ = 0;
+  bool full_ = false;
   std::map<std::string, std::optional<Vec4>, std::less<>> icons_, large_icons_;
 };
 

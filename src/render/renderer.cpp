@@ -55,6 +55,7 @@ FrameStats Renderer::Draw() {
   std::optional<RenderTarget>& target = parts_->target;
   if (!target || !target->HasSize(size.x, size.y)) target.emplace(size.x, size.y, kSamples);
   target->Bind();
+  parts_->icons.MakeRoom();
 
   FrameStats stats;
   if (const Camera* camera = Camera::Main()) {

@@ -6,7 +6,9 @@
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/quality.h"
 #include "engine/model/model.h"
+#include "engine/model/model_asset.h"
 #include "engine/model/shapes.h"
+#include "render/icon_atlas.h"
 #include "render/offscreen_context.h"
 #include "support/test_app.h"
 
@@ -117,6 +119,21 @@ TEST_F(RendererTest, RepeatsShareACallAndWhatIsOutOfViewCostsNothing) {
 
   for (int i = 0; i < 20; ++i) Place(Block(Vec3(1)), {12 + i, 0, 0}).is_static = i % 2;
   EXPECT_EQ(renderer.Draw().triangles, crowded.triangles);
+}
+
+TEST_F(RendererTest, AFullIconAtlasStartsAfreshBetweenFrames) {
+  IconAtlas atlas;
+  const std::vector<std::string> models = ModelNames();
+  std::vector<std::string> placed, refused;
+  for (const std::string& name : models) (atlas.Find(name) ? placed : refused).push_back(name);
+  ASSERT_FALSE(refused.empty()) << "There are too few models to fill the atlas.";
+  EXPECT_FALSE(atlas.Find(refused.front()));  // Until the frame ends.
+
+  atlas.MakeRoom();
+  const std::optional<Vec4> first = atlas.Find(refused.front()), again = atlas.Find(placed.front());
+  ASSERT_TRUE(first && again);
+  EXPECT_NE(*first, *again);
+  EXPECT_EQ(atlas.Find(refused.front()), first);
 }
 
 }  // namespace
