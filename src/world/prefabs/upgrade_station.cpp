@@ -36,7 +36,8 @@ std::vector<int> BuiltInPrices(int floor, int level) {
 
 LocalUpgradesManager::WorkerData ReadWorker(Floor& floor, const ContentNode& id) {
   const Fixture& fixture = floor.FixtureOf(id);
-  const ContentNode rows = ContentNode::Load(ContentPath("tables/local_upgrades.yaml"))[fixture.prefab];
+  static const ContentNode table = ContentNode::Load(ContentPath("tables/local_upgrades.yaml"));
+  const ContentNode rows = table[fixture.prefab];
   if (!rows) id.Fail("tables/local_upgrades.yaml has nothing for a " + fixture.prefab);
   LocalUpgradesManager::WorkerData worker{{}, &floor.Link<LocalWorkerUpgrade>(id)};
   for (const ContentNode& row : rows.Items()) {
