@@ -32,17 +32,23 @@ Picture Outlined(const Picture& icon) {
   const int pixels = size * size;
   std::vector<uint8_t> alpha(pixels), ink(pixels);
   for (int i = 0; i < pixels; ++i) alpha[i] = icon.data()[i][3];
-  // Each pixel's ink is the strongest of its neighbours' alphas, weakened with their distance. Plain rows of bytes
-  // keep the loop short enough for the compiler to do many pixels at once.
+  // Each pixel's ink is the strongest of its neighbours' alphas, weakened with their distance. Rows of bytes, taken
+  // a fixed number at a time, let the compiler do a whole run of pixels in one instruction.
+  constexpr int kRun = 16;
   const int row = size - 2 * kOutlineWidth;
   for (int dy = -kOutlineWidth; dy <= kOutlineWidth; ++dy) {
     for (int dx = -kOutlineWidth; dx <= kOutlineWidth; ++dx) {
       const int strength = static_cast<int>(std::lround(256 * Clamp01(kOutlineWidth + 1 - std::hypot(dx, dy))));
       if (strength == 0) continue;
+      const auto spread = [strength](const uint8_t* __restrict from, uint8_t* __restrict to, int count) {
+        for (int x = 0; x < count; ++x) to[x] = std::max<uint8_t>(to[x], from[x] * strength >> 8);
+      };
       for (int y = kOutlineWidth; y < size - kOutlineWidth; ++y) {
         const uint8_t* from = &alpha[y * size + kOutlineWidth];
         uint8_t* to = &ink[(y + dy) * size + kOutlineWidth + dx];
-        for (int x = 0; x < row; ++x) to[x] = std::max<uint8_t>(to[x], from[x] * strength >> 8);
+        int x = 0;
+        for (; x + kRun <= row; x += kRun) spread(from + x, to + x, kRun);
+        spread(from + x, to + x, row - x);
       }
     }
   }

@@ -11,13 +11,14 @@ namespace bedside {
 
 Picture Picture::Halved() const {
   Picture half(width_ / 2, height_ / 2);
+  const int row_bytes = half.width_ * 4;
   for (int y = 0; y < half.height_; ++y) {
-    for (int x = 0; x < half.width_; ++x) {
-      for (int c = 0; c < 4; ++c) {
-        const int sum =
-            At(2 * x, 2 * y)[c] + At(2 * x + 1, 2 * y)[c] + At(2 * x, 2 * y + 1)[c] + At(2 * x + 1, 2 * y + 1)[c];
-        half.At(x, y)[c] = (sum + 2) / 4;
-      }
+    const uint8_t* top = At(0, 2 * y).data();
+    const uint8_t* bottom = At(0, 2 * y + 1).data();
+    uint8_t* out = half.At(0, y).data();
+    for (int byte = 0; byte < row_bytes; ++byte) {
+      const int left = byte / 4 * 8 + byte % 4;  // The same channel of the left one of the two pixels above it.
+      out[byte] = static_cast<uint8_t>((top[left] + top[left + 4] + bottom[left] + bottom[left + 4] + 2) / 4);
     }
   }
   return half;
