@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <map>
+#include <unordered_map>
 
 namespace bedside {
 namespace {
@@ -40,16 +40,18 @@ void GpuMesh::Draw(IndexRange range, int instances, FrameStats& stats) const {
 }
 
 std::vector<uint32_t> CoarseIndices(const Mesh& mesh) {
+  // A cell and a bone in one number: 16 bits a coordinate keeps a model of 6 km apart from its neighbours.
   const auto cell_of = [&](uint32_t index) {
     const Vertex& vertex = mesh.vertices[index];
-    const glm::ivec3 cell(glm::floor(vertex.position / kCoarseCell));
-    return std::array<int, 4>{cell.x, cell.y, cell.z, vertex.bone};
+    const glm::ivec3 cell = glm::ivec3(glm::floor(vertex.position / kCoarseCell)) & 0xFFFF;
+    return uint64_t(cell.x) << 40 | uint64_t(cell.y) << 24 | uint64_t(cell.z) << 8 | vertex.bone;
   };
   // The outermost vertex stands for its cell, or outlines would shrink.
   const auto reach = [&](uint32_t index) {
     return Distance(mesh.vertices[index].position, (mesh.min + mesh.max) / 2.f);
   };
-  std::map<std::array<int, 4>, uint32_t> outermost;
+  std::unordered_map<uint64_t, uint32_t> outermost;
+  outermost.reserve(mesh.vertices.size());
   for (const uint32_t index : std::span(mesh.indices).first(mesh.opaque_index_count)) {
     uint32_t& best = outermost.try_emplace(cell_of(index), index).first->second;
     if (reach(index) > reach(best)) best = index;
