@@ -109,13 +109,24 @@ GlyphAtlas::Sheet::Sheet(int size, GLenum format) : size(size), format(format) {
 void GlyphAtlas::Sheet::Clear() {
   const bool coloured = format == GL_RGBA;
   const int levels = coloured ? kEmojiMipLevels + 1 : 1;
-  const std::vector<uint8_t> nothing(size * size * (coloured ? 4 : 1));
   glBindTexture(GL_TEXTURE_2D, texture.id());
   for (int level = 0; level < levels; ++level) {
     glTexImage2D(GL_TEXTURE_2D, level, coloured ? GL_RGBA8 : GL_R8, size >> level, size >> level, 0, format,
-                 GL_UNSIGNED_BYTE, nothing.data());
+                 GL_UNSIGNED_BYTE, nullptr);
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  // Cleared by drawing, which spares a sheet's worth of zeros in main memory and their copy.
+  const gl::TargetGuard target_guard;
+  const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  const gl::Framebuffer framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+  glClearColor(0, 0, 0, 0);
+  for (int level = 0; level < levels; ++level) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), level);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  if (scissored) glEnable(GL_SCISSOR_TEST);
   gl::SetSampling(coloured ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, GL_LINEAR);
   x = y = row_height = 0;
   full = false;
