@@ -3,8 +3,6 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
 
-#include "render/render_target.h"
-
 namespace bedside {
 namespace {
 
@@ -65,7 +63,7 @@ Picture ModelStudio::Photograph(const ModelHandle& asset, int size) {
 
   const gl::TargetGuard target_guard;
   const SwitchGuard switch_guard;
-  const RenderTarget target(size, size, 0);
+  const RenderTarget& target = targets_.try_emplace(size, size, size, 0).first->second;
   target.Bind();
   gl::BeginOpaque(0, 0, 0, 0);
   batch_.Clear();

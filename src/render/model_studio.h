@@ -1,9 +1,12 @@
 /// Takes pictures of single models, for icons.
 #pragma once
 
+#include <map>
+
 #include "render/instance_batch.h"
 #include "render/mesh_shaders.h"
 #include "render/picture.h"
+#include "render/render_target.h"
 
 namespace bedside {
 
@@ -15,6 +18,7 @@ class ModelStudio {
  private:
   MeshShaders shaders_;
   InstanceBatch batch_;
+  std::map<int, RenderTarget> targets_;  ///< By size: a floor asks for a few dozen icons of one or two sizes.
 };
 
 }  // namespace bedside
