@@ -4,7 +4,10 @@
 #include <deque>
 #include <functional>
 #include <set>
+#include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -101,8 +104,12 @@ class Floor {
   /// The floor's one T, such as a manager or a part of the HUD.
   template <class T>
   T& The() const {
+    // Prefabs ask for the same few managers over and over, and each search walks the whole scene.
+    Known& known = known_[typeid(T)];
+    if (known.alive && *known.alive) return *static_cast<T*>(known.found);
     T* found = Find<T>(Search::IncludeInactive);
     if (!found) file_.Fail("this floor needs a " + TypeName(typeid(T)));
+    known = {found, dynamic_cast<const Tracked&>(*found).AliveFlag()};
     return *found;
   }
 
@@ -127,6 +134,11 @@ class Floor {
   std::vector<Spot> spots_;
   std::set<std::string> save_identifiers_;
   std::vector<std::string> breaches_;
+  struct Known {
+    void* found = nullptr;
+    std::shared_ptr<const bool> alive;
+  };
+  mutable std::unordered_map<std::type_index, Known> known_;
 };
 
 /// [x, z] on the ground.
