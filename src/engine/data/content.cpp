@@ -1,54 +1,16 @@
-/// Turns YAML into an immutable tree that remembers lines; the only file that sees the YAML library.
+/// The content tree's questions and typed reads, whose every mistake names a file and a line.
 #include "engine/data/content.h"
 
 #include <fmt/format.h>
-#include <yaml-cpp/yaml.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "engine/data/content_reader.h"
 #include "engine/io/files.h"
 
 namespace bedside {
-
-struct ContentNode::Data {
-  enum class Kind { Absent, Blank, Scalar, List, Map };
-
-  /// Also stops an alias that contains itself.
-  static constexpr int kMaxDepth = 64;
-
-  static ContentNode From(const YAML::Node& yaml, const std::shared_ptr<const std::string>& file, std::string key,
-                          int line, int depth) {
-    const auto data = std::make_shared<Data>(Data{Kind::Blank, file, line, std::move(key), {}, {}});
-    const ContentNode node(data);
-    if (depth > kMaxDepth) node.Fail("nested too deeply");
-    if (yaml.IsScalar()) {
-      data->kind = Kind::Scalar;
-      data->text = yaml.Scalar();
-    } else if (yaml.IsSequence()) {
-      data->kind = Kind::List;
-      for (const auto& item : yaml) data->children.push_back(From(item, file, data->key, LineOf(item), depth + 1));
-    } else if (yaml.IsMap()) {
-      data->kind = Kind::Map;
-      for (const auto& entry : yaml) {
-        ContentNode member = From(entry.second, file, entry.first.Scalar(), LineOf(entry.first), depth + 1);
-        if (node.Has(member.Key())) member.Fail(fmt::format("key '{}' is given twice", member.Key()));
-        data->children.push_back(std::move(member));
-      }
-    }
-    return node;
-  }
-
-  static int LineOf(const YAML::Node& yaml) { return yaml.Mark().line + 1; }
-
-  Kind kind = Kind::Absent;
-  std::shared_ptr<const std::string> file;
-  int line = 0;
-  std::string key;
-  std::string text;
-  std::vector<ContentNode> children;
-};
 
 ContentNode::ContentNode() {
   static const auto kNothing =
@@ -63,13 +25,7 @@ ContentNode ContentNode::Load(const std::filesystem::path& file) {
 }
 
 ContentNode ContentNode::Parse(std::string_view text, std::string file_name) {
-  const auto file = std::make_shared<const std::string>(std::move(file_name));
-  try {
-    const YAML::Node root = YAML::Load(std::string(text));
-    return Data::From(root, file, "", std::max(1, Data::LineOf(root)), 0);
-  } catch (const YAML::Exception& error) {
-    throw ContentError(fmt::format("{}:{}: {}", *file, error.mark.line + 1, error.msg));
-  }
+  return Data::Read(text, std::make_shared<const std::string>(std::move(file_name)));
 }
 
 ContentNode::operator bool() const { return data_->kind != Data::Kind::Absent; }
