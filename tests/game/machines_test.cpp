@@ -1,6 +1,5 @@
 #include "world/prefabs/machines.h"
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/time.h"
@@ -11,6 +10,7 @@
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
 #include "game/items/rug_plane.h"
+#include "game/machine_test.h"
 #include "game/machines/ingredient_drop.h"
 #include "support/game_test.h"
 #include "world/floor/floor.h"
@@ -21,69 +21,6 @@ namespace bedside {
 namespace {
 
 using enum MedicineType;
-
-/// Each wait in a chain may end up to a frame late.
-constexpr double kSlack = 0.15;
-
-std::string FloorWith(const std::string& prefab, bool active = true) {
-  return fmt::format(R"(
-floor: 1
-rooms:
-  - {{id: room, area: [-8, -8, 8, 8], tiles: mint}}
-fixtures:
-  - {{id: doctor, prefab: doctor, at: [0, -4]}}
-  - {{id: line, prefab: {}, at: [0, 2], active: {}}}
-  - {{id: bin, prefab: bin, at: [5, 2]}}
-)",
-                     prefab, active);
-}
-
-struct MachineTest : GameTest {
-  void Open(const std::string& prefab, bool active = true) {
-    Play(FloorWith(prefab, active));
-    line = &The<MachineLine>("line");
-    machine = line->machine;
-    output = machine->m_MedicineSpawner;
-    Run(1.5);
-  }
-
-  /// As a worker does it.
-  void Give(MedicineType type) {
-    ASSERT_TRUE(machine->IsNeededIngridiant(type)) << NameOf(type);
-    machine->GiveIngridiant(*MedicinePooler::Instance()->PopInAt(type, Doctor()));
-  }
-  void GiveRecipe() {
-    for (const IgridiantNeeded& need : machine->ReturnIngridientList()) {
-      SecondsUntil([&] { return machine->IsNeededIngridiant(need.m_IngridiantType); });
-      Give(need.m_IngridiantType);
-    }
-  }
-  std::vector<Medicine*> TakeAll() {
-    std::vector<Medicine*> taken;
-    while (Medicine* item = line->output->MedicinePickUp()) {
-      line->output->TakeMedicine();
-      taken.push_back(item);
-    }
-    return taken;
-  }
-
-  double SecondsUntil(const std::function<bool()>& condition) {
-    const double start = Time::Now();
-    EXPECT_TRUE(RunUntil(condition, 20));
-    return Time::Now() - start;
-  }
-  bool IsOffered() const { return line->output->object().IsActive(); }
-  bool IsOpen() const { return machine->m_Collider->IsEnabled(); }
-  bool WantsAnything() const {
-    return std::ranges::any_of(machine->ReturnIngridientList(), [&](const IgridiantNeeded& need) {
-      return machine->IsNeededIngridiant(need.m_IngridiantType) || machine->IsGivingIngridient(need.m_IngridiantType);
-    });
-  }
-
-  MachineLine* line = nullptr;
-  RecipeMachine* machine = nullptr;
-  OutputStand* output = nullptr;
-};
 
 struct Cycle {
   const char* prefab;
