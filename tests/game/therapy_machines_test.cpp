@@ -8,6 +8,7 @@
 #include "world/floor/floor.h"
 #include "world/floor/floor_scenes.h"
 #include "world/prefabs/machine_rules.h"
+#include "world/prefabs/machines.h"
 
 namespace bedside {
 namespace {
@@ -104,6 +105,17 @@ TEST_F(MachineTest, EveryTherapyAndCafeMachineKeepsTheContentRules) {
     Restart();
     EXPECT_THAT(CheckFloor(ContentNode::Parse(FloorWith(cycle.prefab))), ::testing::IsEmpty()) << cycle.prefab;
   }
+}
+
+TEST_F(MachineTest, TheRulesLookAtBothRecipesOfATwinMachine) {
+  Open("donut_machine");
+  OpenScene([] {
+    Floor floor(ContentNode::Parse(FloorWith("donut_machine")));
+    auto& broken = static_cast<TwinRecipeMachine&>(floor.The<RecipeMachine>());
+    broken.m_SecondRecipe[0].m_IngridiantNeed = 3;
+    CheckMachine(floor, broken, {"", {}, {}, {}, "", "SpawnDonut"}, floor.File());
+    EXPECT_THAT(floor.Breaches(), ::testing::ElementsAre(::testing::HasSubstr("1 or 2")));
+  });
 }
 
 TEST_F(MachineTest, ACupTakenDuringTheWorkOpensTheMachineOnlyWhenTheWorkEnds) {
@@ -242,6 +254,15 @@ TEST_P(TwinMachineTest, AStandEmptiedDuringTheWorkOpensItsRecipeWhenTheWorkEnds)
   EXPECT_TRUE(machine->IsNeededIngridiant(first));
   EXPECT_FALSE(machine->IsNeededIngridiant(second));
   EXPECT_EQ(ShownRecipes(), 1);
+}
+
+TEST_P(TwinMachineTest, ShowsBothRecipesAgainWhenSwitchedOffAndOn) {
+  OpenTwin();
+  FixtureNamed("line").SetActive(false);
+  EXPECT_EQ(ShownRecipes(), 0);
+  FixtureNamed("line").SetActive(true);
+  Run(1.5);
+  EXPECT_EQ(ShownRecipes(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cafe, TwinMachineTest, ::testing::Values("donut_machine", "meal_machine"));

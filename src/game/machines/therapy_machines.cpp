@@ -10,6 +10,11 @@
 #include "game/machines/output_stand.h"
 
 namespace bedside {
+namespace {
+
+constexpr float kLabelDelay = 1;
+
+}  // namespace
 
 const Object& VinylElectronicMachine::ChooseMoveSpot(MedicineType) {
   return *m_LandingSpots[index++ % m_LandingSpots.size()];
@@ -29,7 +34,9 @@ void TwinRecipeMachine::OnEnable() {
 }
 
 Routine TwinRecipeMachine::ShowRecipes() {
-  // The first recipe's label is the family's own, which shows the (empty) common recipe first.
+  // The first recipe's bubble is the family's own, which shows the common recipe, empty here, when it has waited as
+  // long.
+  co_await RealSeconds(kLabelDelay);
   while (!RecipeLabel()) co_await NextFrame();
   co_await NextFrame();
   if (!secondLabel_) {
