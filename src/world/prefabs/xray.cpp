@@ -25,7 +25,7 @@ constexpr Vec2 kTableSize{1.1f, 2.2f};
 constexpr Vec2 kDoctorsPlace{1.45f, 0.35f};
 constexpr Vec2 kPad{1.2f, 1.2f};
 constexpr float kFacingTable = 270;
-constexpr Vec3 kSkeletonAt{0, 0.86f, 0.05f};
+constexpr Vec3 kSkeletonAt{0, 0.66f, 0.05f};
 
 void WireSkeleton(Object& device, Animator& animator, AiPatientActivitie& spot) {
   auto& relay = device.Add<XrayDeviceAnimationEvents>();
