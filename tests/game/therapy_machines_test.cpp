@@ -68,7 +68,6 @@ TEST_P(TherapyMachineCycleTest, KeepsItsTimesThroughTwoCycles) {
     }
     EXPECT_NEAR(SecondsUntil([&] { return IsOpen(); }), tween::kPopSeconds, kSlack);
     EXPECT_FALSE(IsOffered());
-    if (cycle.product == SleepingGreenPill || cycle.product == SleepingYellowPill) continue;
     for (const MedicineAnimationList& entry : machine->m_MedicineAnimationList) {
       EXPECT_FALSE(entry.m_MedicineObject->IsActive());
     }
@@ -138,8 +137,9 @@ TEST_F(MachineTest, TheElectronicVinylMachineTakesEverythingAtOnceAndLaysItOnIts
   Open("vinyl_electronic_machine");
   // Against the recipe's order, to show that the kind does not choose the prop.
   MedicineHolder& stack = The<MedicineHolder>("doctor");
+  std::vector<Medicine*> given;
   for (MedicineType type : {VinylIngridiant2, VinylIngridiant1}) {
-    stack.AddMedicine(*MedicinePooler::Instance()->PopInAt(type, Doctor()));
+    stack.AddMedicine(*given.emplace_back(MedicinePooler::Instance()->PopInAt(type, Doctor())));
   }
   WalkTo(machine->object());
   const double handed = Time::Now();
@@ -149,9 +149,10 @@ TEST_F(MachineTest, TheElectronicVinylMachineTakesEverythingAtOnceAndLaysItOnIts
   for (const MedicineAnimationList& entry : machine->m_MedicineAnimationList) {
     EXPECT_TRUE(entry.m_MedicineObject->IsActive());
   }
-  // Each landing showed the prop that its item flew to.
   auto& vinyl = static_cast<VinylElectronicMachine&>(*machine);
-  EXPECT_EQ(&vinyl.ReturnObject(), &vinyl.m_MedicineAnimationList[0]);
+  for (size_t i = 0; i < given.size(); ++i) {
+    EXPECT_LT(Distance(given[i]->object(), *vinyl.m_LandingSpots[i]), 0.01f) << "in the order given";
+  }
   SecondsUntil([&] { return IsOffered() && !machine->IsWorking(); });
   TakeAll();
   SecondsUntil([&] { return IsOpen(); });
