@@ -78,6 +78,7 @@ TEST_P(TherapyMachineCycleTest, KeepsItsTimesThroughTwoCycles) {
 const Cycle kCycles[] = {
     {"therapy_medicine_machine", TherapyMedicine, 1.4, 4, 2.6, 1.5},
     {"vinyl_machine", Vinyl, 1.4, 4, 2.88, 0.35},
+    {"vinyl_orange_machine", VinylOrange, 1.4, 4, 2.88, 0.35},
     {"vinyl_electronic_machine", VinylBlue, 0.5, 4, 2.88, 0.35},
     {"paint_canvas_machine", PaintCanvas, 0.5, 4, 2.55, 0.4},
     {"paint_set_machine", PaintSet, 1.4, 4, 2.79, 0.35},

@@ -91,6 +91,8 @@ void RegisterTherapyMachines(Catalog& catalog) {
        AddStartAndOutput, "CheckIfCanStartMakeMedicine", "SpawnMedicine"},
       {"vinyl_machine", AddA<VinylMachine>, AddA<OPerationToolsMachineMedicineSpawn>,
        AddStartAndOutput, "CheckIfCanStartMakeMedicine", "SpawnMedicine"},
+      {"vinyl_orange_machine", AddA<VinylMachine>, AddA<OPerationToolsMachineMedicineSpawn>,
+       AddStartAndOutput, "CheckIfCanStartMakeMedicine", "SpawnMedicine"},
       {"vinyl_electronic_machine", AddA<VinylElectronicMachine>, AddA<OPerationToolsMachineMedicineSpawn>,
        AddVinylElectronicRelay, "", "SpawnMedicine"},
       {"paint_canvas_machine", AddA<PaintCanvasMachine>, AddA<PaintCanvasMachineMedicineSpawner>,

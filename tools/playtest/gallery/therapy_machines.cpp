@@ -33,6 +33,7 @@ fixtures:
   - {id: blue, prefab: prescription_blue_machine, at: [-2.9, 3.4]}
   - {id: purple, prefab: prescription_purple_machine, at: [2.9, 3.4]}
   - {id: yellow, prefab: sleeping_yellow_pill_machine, at: [-2.9, -2.2]}
+  - {id: orange, prefab: vinyl_orange_machine, at: [2.9, -2.2]}
 )";
 
 constexpr const char* kCafeFloor = R"(
