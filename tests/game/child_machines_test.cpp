@@ -185,6 +185,18 @@ INSTANTIATE_TEST_SUITE_P(Children, EarlyTakeTest,
                          ::testing::Values("teddy_bear_machine", "kid_pill_machine", "milk_bottle_machine",
                                            "letter_cube_machine"));
 
+TEST_F(ChildMachineTest, AProductTakenBeforeItsTableShowsLeavesTheTableHidden) {
+  Open("diaper_machine");
+  HandOverRecipe();
+  // A diaper can be taken as soon as it sets out, and the table shows a moment later.
+  SecondsUntil([&] { return output->Count() > 0; });
+  ASSERT_EQ(TakeAll().size(), 1u);
+  Run(output->m_MoveTime + 0.1f);
+  EXPECT_FALSE(IsOffered());
+  SecondsUntil([&] { return IsOffered(); });
+  EXPECT_EQ(output->Count(), 1) << "the next diaper shows it";
+}
+
 /// Machines with two ingredients that land in two places.
 struct LandingTest : ChildMachineTest, ::testing::WithParamInterface<const char*> {};
 
