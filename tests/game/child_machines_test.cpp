@@ -140,14 +140,18 @@ const Cycle kCycles[] = {
     {"tooth_pasta_machine", ToothPasta, 1.4, 2.56, 4.06},
     {"vitamin_machine", VitaminA, 1.3, 2.4, 3.9},
     {"vitamin_upgrade_machine", VitaminB, 1.3, 2.4, 3.9},
+    {"vitamin_c_machine", VitaminC, 1.3, 2.4, 3.9},
     {"teddy_bear_machine", TeddyBear, 1.3, 0.99, 1.29},
     {"crystal_pill_machine", CrystalPill, 1.4, 0.99, 1.29},
     {"diaper_machine", Diaper, 0.5, 0.99, 1.34},
     {"crystal_pill_upgrade_machine", CrystalPill2, 1.4, 4, 5.3},
     // The blanket's clip finds the dye missing; the dye then starts it as it lands.
     {"blanket_upgrade_machine", BlanketB, 0.5, 4, 5.2},
+    {"blanket_c_upgrade_machine", BlanketC, 0.5, 4, 5.2},
+    {"blanket_d_upgrade_machine", BlanketD, 0.5, 4, 5.2},
     {"kid_pill_machine", KidPill, 1.4, 0, 2},
     {"kid_pill_upgrade_machine", KidPill1, 1.3, 4, 5.3},
+    {"kid_pill2_upgrade_machine", KidPill2, 1.3, 4, 5.3},
     {"sewing_machine", Blanket, 0.5, 0.99, 1.29},
     // The water's clip starts it.
     {"milk_bottle_machine", MilkBottle, 1.5, 0.99, 1.29},

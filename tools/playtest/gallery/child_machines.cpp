@@ -1,4 +1,4 @@
-/// The children's floor's machines, in two rooms of seven: waiting, fed, at work, laying and done.
+/// The children's floor's machines, in three rooms: waiting, fed, at work, laying and done.
 #include "game/machines/child_machines.h"
 
 #include <fmt/format.h>
@@ -27,7 +27,7 @@ std::string RoomWith(const std::vector<std::string>& prefabs, const char* tiles)
   std::string fixtures;
   for (size_t i = 0; i < prefabs.size(); ++i) {
     fixtures +=
-        fmt::format("  - {{id: m{}, prefab: {}, at: [{}, {}]}}\n", i, prefabs[i], kColumns[i / 4], kRows[i % 4]);
+        fmt::format("  - {{id: m{}, prefab: {}, at: [{}, {}]}}\n", i, prefabs[i], kColumns[i % 2], kRows[i / 2]);
   }
   return fmt::format(kRoom, tiles, fixtures);
 }
@@ -88,6 +88,13 @@ const GalleryPage kNurseryMachines("nursery_machines", [](Studio& studio) {
             {"crystal_pill_upgrade_machine", "blanket_upgrade_machine", "kid_pill_machine", "kid_pill_upgrade_machine",
              "sewing_machine", "milk_bottle_machine", "letter_cube_machine", "newborn_stand"},
             "peach");
+});
+
+const GalleryPage kRefiningMachines("refining_machines", [](Studio& studio) {
+  ShootRoom(
+      studio, "refining_machines",
+      {"vitamin_c_machine", "kid_pill2_upgrade_machine", "blanket_c_upgrade_machine", "blanket_d_upgrade_machine"},
+      "lilac");
 });
 
 }  // namespace
