@@ -97,9 +97,11 @@ void AddBlanketUpgradeRelay(const MachineParts& parts) {
   Relay& relay = parts.body.Add<Relay>();
   machine.m_BlanketUpgradeMachineAnimationEvent = &relay;
   relay.m_BlanketUpgradeMachine = &machine;
-  // The recipe is the blanket, then its dye.
-  relay.m_Ingridient1 = machine.m_MedicineAnimationList[0].m_MedicineObject;
-  relay.m_Ingridient2 = machine.m_MedicineAnimationList[1].m_MedicineObject;
+  // The blanket, and its dye.
+  for (const MedicineAnimationList& entry : machine.m_MedicineAnimationList) {
+    (entry.m_MedicineType == MedicineType::Blanket ? relay.m_Ingridient1 : relay.m_Ingridient2) =
+        entry.m_MedicineObject;
+  }
   relay.m_Ingridient2MeshRender = relay.m_Ingridient2->Get<Model>();
   parts.On(kStartCheck, relay, &Relay::CheckIfCanStartMakeMedicine);
   parts.On("DiActivateIngridient1", relay, &Relay::DiActivateIngridient1);
