@@ -56,6 +56,18 @@ struct ChildMachineTest : GameTest {
       }
     }
   }
+  /// Gives one as a worker does, and answers where it was when it vanished into the machine.
+  Vec3 LandingOf(MedicineType type) {
+    SecondsUntil([&] { return machine->IsNeededIngridiant(type); });
+    Medicine& item = *MedicinePooler::Instance()->PopInAt(type, Doctor());
+    machine->GiveIngridiant(item);
+    Vec3 last = item.object().Position();
+    SecondsUntil([&] {
+      if (item.object().IsActiveSelf()) last = item.object().Position();
+      return !item.object().IsActiveSelf();
+    });
+    return last;
+  }
   std::vector<Medicine*> TakeAll() {
     std::vector<Medicine*> taken;
     while (Medicine* item = line->output->MedicinePickUp()) {
@@ -207,17 +219,8 @@ struct LandingTest : ChildMachineTest, ::testing::WithParamInterface<const char*
 TEST_P(LandingTest, EachIngredientLandsInItsOwnPlace) {
   Open(GetParam());
   std::vector<Vec3> landings;
-  for (const IgridiantNeeded& need : machine->ReturnIngridientList()) {
-    SecondsUntil([&] { return machine->IsNeededIngridiant(need.m_IngridiantType); });
-    Medicine& item = *MedicinePooler::Instance()->PopInAt(need.m_IngridiantType, Doctor());
-    machine->GiveIngridiant(item);
-    Vec3 last = item.object().Position();
-    SecondsUntil([&] {
-      if (item.object().IsActiveSelf()) last = item.object().Position();
-      return !item.object().IsActiveSelf();
-    });
-    landings.push_back(last);
-  }
+  for (const IgridiantNeeded& need : machine->ReturnIngridientList())
+    landings.push_back(LandingOf(need.m_IngridiantType));
   ASSERT_EQ(landings.size(), 2u);
   EXPECT_GT(glm::distance(landings[0], landings[1]), 0.1f);
 }
@@ -268,23 +271,27 @@ TEST_F(ChildMachineTest, BrushHandlesFillTheHoldersAndBrushesLeaveByEachNozzleIn
   }
 }
 
+TEST_F(ChildMachineTest, AHandleThatFindsTheHoldersFullLandsWithTheBristles) {
+  Open("tooth_brush_machine");
+  machine->m_IngridiantNeed[0].m_IngridiantNeed = 3;
+  std::vector<Vec3> landings;
+  for (const MedicineType type :
+       {ToothBrushIngridient2, ToothBrushIngridient2, ToothBrushIngridient2, ToothBrushIngridient1}) {
+    landings.push_back(LandingOf(type));
+  }
+  EXPECT_LT(glm::distance(landings[0], machine->m_Holders[0].m_Position->Position()), 0.05f);
+  EXPECT_LT(glm::distance(landings[1], machine->m_Holders[1].m_Position->Position()), 0.05f);
+  EXPECT_LT(glm::distance(landings[2], landings[3]), 0.05f);
+  EXPECT_GT(glm::distance(landings[2], landings[1]), 0.2f);
+  SecondsUntil([&] { return machine->IsWorking(); });
+}
+
 TEST_F(ChildMachineTest, MilkTinsTakeTheirPlacesAndShareTheLastWhenThereIsOnlyOne) {
   Open("milk_bottle_machine");
   const Vec3 first = machine->m_Holders[0].m_Position->Position();
   const Vec3 second = machine->m_Holders[1].m_Position->Position();
-  const auto landingOfNextTin = [&] {
-    SecondsUntil([&] { return machine->IsNeededIngridiant(MilkBottleIngridient1); });
-    Medicine& tin = *MedicinePooler::Instance()->PopInAt(MilkBottleIngridient1, Doctor());
-    machine->GiveIngridiant(tin);
-    Vec3 last = tin.object().Position();
-    SecondsUntil([&] {
-      if (tin.object().IsActiveSelf()) last = tin.object().Position();
-      return !tin.object().IsActiveSelf();
-    });
-    return last;
-  };
-  EXPECT_LT(glm::distance(landingOfNextTin(), first), 0.05f);
-  EXPECT_LT(glm::distance(landingOfNextTin(), second), 0.05f);
+  EXPECT_LT(glm::distance(LandingOf(MilkBottleIngridient1), first), 0.05f);
+  EXPECT_LT(glm::distance(LandingOf(MilkBottleIngridient1), second), 0.05f);
   EXPECT_TRUE(machine->m_Holders[0].m_Object->IsActive());
   EXPECT_TRUE(machine->m_Holders[1].m_Object->IsActive());
 
@@ -293,8 +300,9 @@ TEST_F(ChildMachineTest, MilkTinsTakeTheirPlacesAndShareTheLastWhenThereIsOnlyOn
   machine = line->machine;
   Run(1.5);
   machine->m_Holders.pop_back();
-  EXPECT_LT(glm::distance(landingOfNextTin(), first), 0.05f);
-  EXPECT_LT(glm::distance(landingOfNextTin(), first), 0.05f) << "a second tin with one place uses that one";
+  EXPECT_LT(glm::distance(LandingOf(MilkBottleIngridient1), first), 0.05f);
+  EXPECT_LT(glm::distance(LandingOf(MilkBottleIngridient1), first), 0.05f)
+      << "a second tin with one place uses that one";
 }
 
 TEST_F(ChildMachineTest, TheDyedClothMorphsFromNothingInEveryCycle) {
