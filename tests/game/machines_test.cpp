@@ -25,22 +25,25 @@ using enum MedicineType;
 /// Each wait in a chain may end up to a frame late.
 constexpr double kSlack = 0.15;
 
-std::string FloorWith(const std::string& prefab, bool active = true) {
-  return fmt::format(R"(
+/// `more` adds fixtures, such as a machine's partner.
+std::string FloorWith(const std::string& prefab, bool active = true, const std::string& more = "") {
+  return fmt::format(
+      R"(
 floor: 1
 rooms:
   - {{id: room, area: [-8, -8, 8, 8], tiles: mint}}
 fixtures:
   - {{id: doctor, prefab: doctor, at: [0, -4]}}
-  - {{id: line, prefab: {}, at: [0, 2], active: {}}}
+  - {{id: line, prefab: {}, at: [0, 2], active: {}{}}}
   - {{id: bin, prefab: bin, at: [5, 2]}}
-)",
-                     prefab, active);
+{})",
+      prefab, active, more.empty() ? "" : ", pair: partner",
+      more.empty() ? "" : fmt::format("  - {{id: partner, prefab: {}, at: [0, 6], pair: line}}\n", more));
 }
 
 struct MachineTest : GameTest {
-  void Open(const std::string& prefab, bool active = true) {
-    Play(FloorWith(prefab, active));
+  void Open(const std::string& prefab, bool active = true, const std::string& partner = "") {
+    Play(FloorWith(prefab, active, partner));
     line = &The<MachineLine>("line");
     machine = line->machine;
     output = machine->m_MedicineSpawner;
@@ -58,6 +61,17 @@ struct MachineTest : GameTest {
       Give(need.m_IngridiantType);
     }
   }
+  /// As the doctor does it, standing in the intake with the whole recipe; done when the last item leaves his hands.
+  void HandOverRecipe() {
+    MedicineHolder& stack = The<MedicineHolder>("doctor");
+    for (const IgridiantNeeded& need : machine->ReturnIngridientList()) {
+      for (int i = need.m_IngridiantSum; i < need.m_IngridiantNeed; ++i) {
+        stack.AddMedicine(*MedicinePooler::Instance()->PopInAt(need.m_IngridiantType, Doctor()));
+      }
+    }
+    WalkTo(machine->object());
+    SecondsUntil([&] { return stack.IsEmpty(); });
+  }
   std::vector<Medicine*> TakeAll() {
     std::vector<Medicine*> taken;
     while (Medicine* item = line->output->MedicinePickUp()) {
@@ -73,6 +87,10 @@ struct MachineTest : GameTest {
     return Time::Now() - start;
   }
   bool IsOffered() const { return line->output->object().IsActive(); }
+  bool IsRecipeShown() const {
+    const MedicineMakingLabel* label = machine->RecipeLabel();
+    return label && label->object().IsActive();
+  }
   bool IsOpen() const { return machine->m_Collider->IsEnabled(); }
   bool WantsAnything() const {
     return std::ranges::any_of(machine->ReturnIngridientList(), [&](const IgridiantNeeded& need) {
@@ -85,31 +103,36 @@ struct MachineTest : GameTest {
   OutputStand* output = nullptr;
 };
 
+/// A row for each machine; a machine of a pair brings its partner.
 struct Cycle {
   const char* prefab;
   MedicineType product;
-  double start;   ///< From the last give: the flight, and the clip if there is one.
-  double laying;  ///< From the start of the work.
-  double reopen;  ///< From the last take.
+  double start;    ///< From the last hand-over: the flight, and the clip or the delay if there is one.
+  double laying;   ///< From the start of the work to the first product.
+  double offered;  ///< From the start of the work to the pick-up's showing.
+  double reopen;   ///< From the last take.
+  const char* partner = "";
 };
 
 struct MachineCycleTest : MachineTest, ::testing::WithParamInterface<Cycle> {};
 
 TEST_P(MachineCycleTest, KeepsItsTimesThroughTwoCycles) {
   const Cycle& cycle = GetParam();
-  Open(cycle.prefab);
+  Open(cycle.prefab, true, cycle.partner);
   const size_t batch = output->m_SpawnMedicine.size();
+  const bool closesStands = machine->design().closesStands;
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     EXPECT_TRUE(IsOpen());
-    EXPECT_NE(Find<MedicineMakingLabel>(), nullptr);
+    EXPECT_TRUE(IsRecipeShown());
     for (const MedicinePickUpPosition* stand : line->stands) EXPECT_TRUE(stand->m_BoxCollider->IsEnabled());
 
-    GiveRecipe();
+    HandOverRecipe();
     EXPECT_NEAR(SecondsUntil([&] { return machine->IsWorking(); }), cycle.start, kSlack);
     EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(Find<MedicineMakingLabel>(), nullptr);
-    for (const MedicinePickUpPosition* stand : line->stands) EXPECT_FALSE(stand->m_BoxCollider->IsEnabled());
+    for (const MedicinePickUpPosition* stand : line->stands) {
+      EXPECT_EQ(stand->m_BoxCollider->IsEnabled(), !closesStands);
+    }
 
     double worked = 0, laying = 0, offered = 0;
     const double began = Time::Now();
@@ -121,9 +144,10 @@ TEST_P(MachineCycleTest, KeepsItsTimesThroughTwoCycles) {
       EXPECT_FALSE(WantsAnything());
       return IsOffered() && !machine->IsWorking();
     });
+    EXPECT_FALSE(IsRecipeShown());
     EXPECT_NEAR(worked, machine->m_WorkingTime, kSlack);
     EXPECT_NEAR(laying, cycle.laying, kSlack);
-    EXPECT_NEAR(offered - laying, batch * output->m_SpawnTime + output->m_MoveTime, kSlack);
+    EXPECT_NEAR(offered, cycle.offered, kSlack);
     EXPECT_FALSE(machine->StartMachineWorking()) << "a stray clip event must not start it again";
 
     Run(2);
@@ -139,22 +163,34 @@ TEST_P(MachineCycleTest, KeepsItsTimesThroughTwoCycles) {
       taken[i]->OnMedicineReturnToPool();
     }
     EXPECT_NEAR(SecondsUntil([&] { return IsOpen(); }), cycle.reopen, kSlack);
+    Run(tween::kPopSeconds);
     EXPECT_FALSE(IsOffered());
   }
 }
 
 const Cycle kCycles[] = {
-    {"pill_machine", Pill, 1.4, 2.4, 0.3},
-    {"syrup_machine", Syrup, 1.5, 3, 0.3},
-    {"bandage_machine", Bandage, 0.5, 2.4, 0.3},
-    {"syringe_machine", Syringe, 1.4, 2.4, 0.3},
-    {"pill_upgrade_machine", Upgraded_Pill, 0.5, 4, 0.8},
-    {"syrup_upgrade_machine", Upgraded_Syrup, 0.5, 4, 0.8},
-    {"bandage_upgrade_machine", Upgraded_Bandage, 0.5, 4, 0.8},
-    {"syringe_upgrade_machine", Upgraded_Syringe, 0.5, 4, 0.8},
+    {"pill_machine", Pill, 1.4, 2.4, 4.5, 0.3},
+    {"syrup_machine", Syrup, 1.5, 3, 4.75, 0.3},
+    {"bandage_machine", Bandage, 0.5, 2.4, 4.5, 0.3},
+    {"syringe_machine", Syringe, 1.4, 2.4, 4.15, 0.3},
+    {"pill_upgrade_machine", Upgraded_Pill, 0.5, 4, 5.3, 0.8},
+    {"syrup_upgrade_machine", Upgraded_Syrup, 0.5, 4, 5.5, 0.8},
+    {"bandage_upgrade_machine", Upgraded_Bandage, 0.5, 4, 5.3, 0.8},
+    {"syringe_upgrade_machine", Upgraded_Syringe, 0.5, 4, 5.3, 0.8},
+    {"operation_bandage_machine", OperationBandage, 0.5, 4, 5.5, 0.3},
+    {"operation_tools_machine", OperationToolBox, 0.5, 1.72, 2.07, 0.3},
+    {"ointment_machine", Ointment, 1.7, 0, 1.7, 0.3},
+    {"ointment_color_machine_1", Ointment_Color_1, 1.7, 0, 1.7, 0.3},
+    {"ointment_color_machine_2", Ointment_Color_2, 1.7, 0, 1.7, 0.3},
+    {"dropper_machine_1", Dropper_1, 1.5, 0, 1.7, 0.3},
+    {"dropper_machine_2", Dropper_2, 1.5, 0, 1.7, 0.3},
+    {"leg_printer_machine", LegPrinted, 0.5, 1.44, 2.88, 0},
+    {"arm_printer_machine", ArmPrinted, 0.5, 1.44, 2.88, 0},
+    {"arm_gold_printer", ArmGoldPrinted, 0.5, 2.16, 2.16, 0, "leg_gold_printer"},
+    {"leg_gold_printer", LegGoldPrinted, 0.5, 2.16, 2.16, 0, "arm_gold_printer"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Ward, MachineCycleTest, ::testing::ValuesIn(kCycles),
+INSTANTIATE_TEST_SUITE_P(All, MachineCycleTest, ::testing::ValuesIn(kCycles),
                          [](const auto& info) { return std::string(info.param.prefab); });
 
 TEST_F(MachineTest, ABoughtMachineIsFedAndEmptiedByTouch) {
@@ -254,7 +290,8 @@ TEST_F(MachineTest, EveryMachineKeepsTheContentRules) {
   Start();
   for (const Cycle& cycle : kCycles) {
     Restart();
-    EXPECT_THAT(CheckFloor(ContentNode::Parse(FloorWith(cycle.prefab))), ::testing::IsEmpty());
+    EXPECT_THAT(CheckFloor(ContentNode::Parse(FloorWith(cycle.prefab, true, cycle.partner))), ::testing::IsEmpty())
+        << cycle.prefab;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "world/prefabs/siren.h"
 #include "world/prefabs/staff.h"
 #include "world/prefabs/storage.h"
+#include "world/prefabs/surgery_machines.h"
 #include "world/prefabs/toilet.h"
 #include "world/prefabs/upgrade_station.h"
 #include "world/prefabs/ward.h"
@@ -33,6 +34,7 @@ const Catalog& TheCatalog() {
     RegisterDoctor(all);
     RegisterStorage(all);
     RegisterWardMachines(all);
+    RegisterSurgeryMachines(all);
     RegisterDoors(all);
     RegisterPatients(all);
     RegisterOffice(all);
