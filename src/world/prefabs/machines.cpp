@@ -228,8 +228,10 @@ void BuildMachine(Floor& floor, Fixture& fixture, const MachineKind& kind) {
 }  // namespace
 
 void RegisterMachine(Catalog& catalog, const MachineKind& kind) {
-  catalog.prefabs[kind.name] = {kind.keys,
-                                [kind](Floor& floor, Fixture& fixture) { BuildMachine(floor, fixture, kind); }};
+  catalog.machines.emplace_back(kind.name, kind.pair);
+  std::vector<std::string_view> keys;
+  if (!kind.pair.empty()) keys.push_back("pair");
+  catalog.prefabs[kind.name] = {keys, [kind](Floor& floor, Fixture& fixture) { BuildMachine(floor, fixture, kind); }};
   catalog.rules.push_back([kind](Floor& floor) {
     const auto fixture = std::ranges::find(floor.Fixtures(), kind.name, &Fixture::prefab);
     if (fixture == floor.Fixtures().end()) return;

@@ -46,8 +46,9 @@ struct MachineKind {
   std::function<void(const MachineParts&)> addRelay{};
   // For the checks: the clip events that run the start check and that lay the output, where clips do.
   std::string startEvent{}, outputEvent{};
-  std::string look{};                    ///< Its model and animator, if not those of its name.
-  std::vector<std::string_view> keys{};  ///< What the floor's line for it may say besides the usual.
+  std::string look{};  ///< Its model and animator, if not those of its name.
+  /// The prefab of the other of its pair, which its floor line names by id as its `pair`.
+  std::string pair{};
 
   const std::string& Look() const { return look.empty() ? name : look; }
 };

@@ -129,9 +129,9 @@ void RegisterSurgeryMachines(Catalog& catalog) {
       {"arm_printer_machine", AddA<LegPrinterMachine>, AddA<LegPrinterMedicineSpawner>,
        AddPrinterRelay, "", "SpawnMedicine"},
       {"arm_gold_printer", AddA<UpgradePartsMachine>, AddA<UpgradePrinterMedicineSpawner>,
-       AddGoldPrinterParts<true>, "", "SpawnArm", "", {"pair"}},
+       AddGoldPrinterParts<true>, "", "SpawnArm", "", "leg_gold_printer"},
       {"leg_gold_printer", AddA<UpgradePartsMachine>, AddA<UpgradePrinterMedicineSpawner>,
-       AddGoldPrinterParts<false>, "", "SpawnLeg", "", {"pair"}},
+       AddGoldPrinterParts<false>, "", "SpawnLeg", "", "arm_gold_printer"},
   };
   // clang-format on
   for (const MachineKind& kind : kinds) RegisterMachine(catalog, kind);
