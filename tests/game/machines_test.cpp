@@ -1,6 +1,5 @@
 #include "world/prefabs/machines.h"
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/time.h"
@@ -11,6 +10,7 @@
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
 #include "game/items/rug_plane.h"
+#include "game/machine_test.h"
 #include "game/machines/ingredient_drop.h"
 #include "game/machines/surgery_machines.h"
 #include "game/machines/surgery_relays.h"
@@ -23,87 +23,6 @@ namespace bedside {
 namespace {
 
 using enum MedicineType;
-
-/// Each wait in a chain may end up to a frame late.
-constexpr double kSlack = 0.15;
-
-/// `more` adds fixtures, such as a machine's partner.
-std::string FloorWith(const std::string& prefab, bool active = true, const std::string& more = "") {
-  return fmt::format(
-      R"(
-floor: 1
-rooms:
-  - {{id: room, area: [-8, -8, 8, 8], tiles: mint}}
-fixtures:
-  - {{id: doctor, prefab: doctor, at: [0, -4]}}
-  - {{id: line, prefab: {}, at: [0, 2], active: {}{}}}
-  - {{id: bin, prefab: bin, at: [5, 2]}}
-{})",
-      prefab, active, more.empty() ? "" : ", pair: partner",
-      more.empty() ? "" : fmt::format("  - {{id: partner, prefab: {}, at: [0, 6], pair: line}}\n", more));
-}
-
-struct MachineTest : GameTest {
-  void Open(const std::string& prefab, bool active = true, const std::string& partner = "") {
-    Play(FloorWith(prefab, active, partner));
-    line = &The<MachineLine>("line");
-    machine = line->machine;
-    output = machine->m_MedicineSpawner;
-    Run(1.5);
-  }
-
-  /// As a worker does it.
-  void Give(MedicineType type) {
-    ASSERT_TRUE(machine->IsNeededIngridiant(type)) << NameOf(type);
-    machine->GiveIngridiant(*MedicinePooler::Instance()->PopInAt(type, Doctor()));
-  }
-  void GiveRecipe() {
-    for (const IgridiantNeeded& need : machine->ReturnIngridientList()) {
-      SecondsUntil([&] { return machine->IsNeededIngridiant(need.m_IngridiantType); });
-      Give(need.m_IngridiantType);
-    }
-  }
-  /// As the doctor does it, standing in the intake with the whole recipe; done when the last item leaves his hands.
-  void HandOverRecipe() {
-    MedicineHolder& stack = The<MedicineHolder>("doctor");
-    for (const IgridiantNeeded& need : machine->ReturnIngridientList()) {
-      for (int i = need.m_IngridiantSum; i < need.m_IngridiantNeed; ++i) {
-        stack.AddMedicine(*MedicinePooler::Instance()->PopInAt(need.m_IngridiantType, Doctor()));
-      }
-    }
-    WalkTo(machine->object());
-    SecondsUntil([&] { return stack.IsEmpty(); });
-  }
-  std::vector<Medicine*> TakeAll() {
-    std::vector<Medicine*> taken;
-    while (Medicine* item = line->output->MedicinePickUp()) {
-      line->output->TakeMedicine();
-      taken.push_back(item);
-    }
-    return taken;
-  }
-
-  double SecondsUntil(const std::function<bool()>& condition) {
-    const double start = Time::Now();
-    EXPECT_TRUE(RunUntil(condition, 20));
-    return Time::Now() - start;
-  }
-  bool IsOffered() const { return line->output->object().IsActive(); }
-  bool IsRecipeShown() const {
-    const MedicineMakingLabel* label = machine->RecipeLabel();
-    return label && label->object().IsActive();
-  }
-  bool IsOpen() const { return machine->m_Collider->IsEnabled(); }
-  bool WantsAnything() const {
-    return std::ranges::any_of(machine->ReturnIngridientList(), [&](const IgridiantNeeded& need) {
-      return machine->IsNeededIngridiant(need.m_IngridiantType) || machine->IsGivingIngridient(need.m_IngridiantType);
-    });
-  }
-
-  MachineLine* line = nullptr;
-  RecipeMachine* machine = nullptr;
-  OutputStand* output = nullptr;
-};
 
 /// A row for each machine; a machine of a pair brings its partner.
 struct Cycle {
@@ -129,7 +48,7 @@ TEST_P(MachineCycleTest, KeepsItsTimesThroughTwoCycles) {
     EXPECT_TRUE(IsRecipeShown());
     for (const MedicinePickUpPosition* stand : line->stands) EXPECT_TRUE(stand->m_BoxCollider->IsEnabled());
 
-    HandOverRecipe();
+    HandOver(RecipeOf(machine->ReturnIngridientList()));
     EXPECT_NEAR(SecondsUntil([&] { return machine->IsWorking(); }), cycle.start, kSlack);
     EXPECT_FALSE(IsOpen());
     for (const MedicinePickUpPosition* stand : line->stands) {
@@ -355,7 +274,7 @@ TEST_F(MachineTest, ThePrinterLaysTwoPartsAPrintAndNothingWithoutRoom) {
   Open("leg_printer_machine");
   int shown = 0;
   output->m_EndSpawnMedicine.Add([&] { ++shown; });
-  HandOverRecipe();
+  HandOver(RecipeOf(machine->ReturnIngridientList()));
   SecondsUntil([&] { return output->Count() == 1; });
   EXPECT_FALSE(IsOffered());
   SecondsUntil([&] { return output->Count() == 2; });

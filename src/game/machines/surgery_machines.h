@@ -106,11 +106,6 @@ class UpgradePartsMachine final : public RecipeMachine {
   bool m_PartProthesesAdd = false;
 };
 
-class OPerationToolsMachineMedicineSpawn final : public OutputStand {
- public:
-  OPerationToolsMachineMedicineSpawn() : OutputStand({.lay = Lay::Single}) {}
-};
-
 class OintmentMachineMedicineSpawn final : public OutputStand {
  public:
   OintmentMachineMedicineSpawn() : OutputStand({}) {}
