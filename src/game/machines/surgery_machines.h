@@ -99,7 +99,6 @@ class UpgradePartsMachine final : public RecipeMachine {
  protected:
   void Land(MedicineType type) override;
   void OnWorkStarted() override;
-  void Emptied(MedicineType) override { ActivateIngridiantSpot(); }
 
  private:
   bool m_GoldAdd = false;
