@@ -49,8 +49,7 @@ SpetcialUpgrade Ride(SpetcialUpgradeType type, const std::string& clips, Vec3 st
 
 void AddManager(Floor& floor) {
   auto& manager = floor.AddSharedManager<SpetcialUpgradesManager>();
-  manager.m_SpetcialUpgradeDatabase =
-      SpetcialUpgradeDatabase::Read(ContentNode::Load(ContentPath("tables/boosts.yaml")));
+  manager.m_SpetcialUpgradeDatabase = SpetcialUpgradeDatabase::Read(ContentNode::Load(ContentPath("tables/boosts.yaml")));
   AddBoostScreens(manager, floor.The<Hud>());
 }
 
@@ -91,8 +90,7 @@ void AddBoosts(PlayerController& doctor) {
   boosts.m_ParticalSystem = doctor.m_SpawnParticals;
   boosts.m_SpetcialUpgrades = {
       Ride(Scooter, "scooter", {0, 1.02f, 0.76f}, AddGear(doctor, "scooter", {"root"}, {0, -kDeckHeight, 0})),
-      Ride(RollerSkates, "skates", {0, 0.94f, 0.55f},
-           AddGear(doctor, "roller_skate", {"leg_l", "leg_r"}, {0, -0.54f, 0})),
+      Ride(RollerSkates, "skates", {0, 0.94f, 0.55f}, AddGear(doctor, "roller_skate", {"leg_l", "leg_r"}, {0, -0.54f, 0})),
       {.m_UpgradeType = Magnet, .m_SpetcialObject = &AddGear(doctor, "worn_magnet", {"body"}, {0, 0, 0})},
   };
 }
