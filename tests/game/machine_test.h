@@ -10,6 +10,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "game/hud/recipe_label.h"
 #include "game/items/medicine.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
@@ -23,22 +24,25 @@ namespace bedside {
 /// Each wait in a chain may end up to a frame late.
 constexpr double kSlack = 0.15;
 
-inline std::string FloorWith(const std::string& prefab, bool active = true) {
-  return fmt::format(R"(
+/// `partner` is the other machine of a pair, if it is one.
+inline std::string FloorWith(const std::string& prefab, bool active = true, const std::string& partner = "") {
+  return fmt::format(
+      R"(
 floor: 1
 rooms:
   - {{id: room, area: [-8, -8, 8, 8], tiles: mint}}
 fixtures:
   - {{id: doctor, prefab: doctor, at: [0, -4]}}
-  - {{id: line, prefab: {}, at: [0, 2], active: {}}}
+  - {{id: line, prefab: {}, at: [0, 2], active: {}{}}}
   - {{id: bin, prefab: bin, at: [5, 2]}}
-)",
-                     prefab, active);
+{})",
+      prefab, active, partner.empty() ? "" : ", pair: partner",
+      partner.empty() ? "" : fmt::format("  - {{id: partner, prefab: {}, at: [0, 6], pair: line}}\n", partner));
 }
 
 struct MachineTest : GameTest {
-  void Open(const std::string& prefab, bool active = true) {
-    Play(FloorWith(prefab, active));
+  void Open(const std::string& prefab, bool active = true, const std::string& partner = "") {
+    Play(FloorWith(prefab, active, partner));
     line = &The<MachineLine>("line");
     machine = line->machine;
     output = machine->m_MedicineSpawner;
@@ -85,6 +89,10 @@ struct MachineTest : GameTest {
   }
   bool IsOffered() const { return line->output->object().IsActive(); }
   bool IsOpen() const { return machine->m_Collider->IsEnabled(); }
+  bool IsRecipeShown() const {
+    const MedicineMakingLabel* label = machine->RecipeLabel();
+    return label && label->object().IsActive();
+  }
   bool WantsAnything() const {
     return std::ranges::any_of(machine->ReturnIngridientList(), [&](const IgridiantNeeded& need) {
       return machine->IsNeededIngridiant(need.m_IngridiantType) || machine->IsGivingIngridient(need.m_IngridiantType);

@@ -44,13 +44,15 @@ class VinylElectronicMachine final : public RecipeMachine {
 /// Starts when the beans land, and its clip pours the cups; nothing marks the end of the work.
 class CofeMachine final : public RecipeMachine {
  public:
-  CofeMachine() : RecipeMachine({.start = Start::OnLanding, .endTrigger = "", .idleTrigger = ""}) {}
+  CofeMachine()
+      : RecipeMachine({.start = Start::OnLanding, .hidesPropsAtEnd = true, .endTrigger = "", .idleTrigger = ""}) {}
 };
 
 /// The coffee machine's twin in the eatery.
 class JuiceMachine final : public RecipeMachine {
  public:
-  JuiceMachine() : RecipeMachine({.start = Start::OnLanding, .endTrigger = "", .idleTrigger = ""}) {}
+  JuiceMachine()
+      : RecipeMachine({.start = Start::OnLanding, .hidesPropsAtEnd = true, .endTrigger = "", .idleTrigger = ""}) {}
 };
 
 class SleepingPillMachine final : public RecipeMachine {

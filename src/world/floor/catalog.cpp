@@ -16,6 +16,7 @@
 #include "world/prefabs/siren.h"
 #include "world/prefabs/staff.h"
 #include "world/prefabs/storage.h"
+#include "world/prefabs/surgery_machines.h"
 #include "world/prefabs/therapy_machines.h"
 #include "world/prefabs/toilet.h"
 #include "world/prefabs/upgrade_station.h"
@@ -37,6 +38,7 @@ const Catalog& TheCatalog() {
     RegisterStorage(all);
     RegisterWardMachines(all);
     RegisterTherapyMachines(all);
+    RegisterSurgeryMachines(all);
     RegisterChildMachines(all);
     RegisterDoors(all);
     RegisterPatients(all);

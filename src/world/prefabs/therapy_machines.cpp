@@ -46,12 +46,8 @@ void AddPaintCanvasRelay(const MachineParts& parts) {
   parts.On("DisableIngridiantObjects", parts.machine, &RecipeMachine::ResetAnimationObject);
 }
 
-/// The beans, or the fruit, go in out of sight.
-void AddCupRelay(const MachineParts& parts) {
-  for (const MedicineAnimationList& entry : parts.machine.m_MedicineAnimationList) entry.m_MedicineObject->Destroy();
-  parts.machine.m_MedicineAnimationList.clear();
-  LaysOn(parts, "SpawnMedicine");
-}
+/// The beans, or the fruit, sit in the hopper while the cups fill.
+void AddCupRelay(const MachineParts& parts) { LaysOn(parts, "SpawnMedicine"); }
 
 /// Splits the row's recipe into the machine's two, and shows a product of the kind being made on `bone`.
 void AddTwinRelay(const MachineParts& parts, LabelEnum secondLabel, const char* bone) {
