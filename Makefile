@@ -16,9 +16,11 @@ test: setup
 	ctest --test-dir build --parallel $(shell nproc) --output-on-failure
 
 # The same game for 64-bit ARM, built with the cross compiler against Debian's arm64 libraries, which are unpacked
-# into build-arm64/sysroot, and its tests run under qemu-user; the last one plays a game on both builds and compares
-# the saves. ARM64_LABELS picks the tests, ARM64_JOBS how many run at once.
-ARM64_LABELS ?= engine|kit|game|world|arm64
+# into build-arm64/sysroot, and its tests run under qemu-user; one of them plays a game on both builds and compares
+# the saves. ARM64_LABELS picks the tests, ARM64_SKIP leaves out those whose names it matches, and ARM64_JOBS says how
+# many run at once. Two tests start the real program themselves, which qemu-user cannot do without binfmt_misc.
+ARM64_LABELS ?= engine|render|platform|kit|game|world|arm64
+ARM64_SKIP ?= ProgramTest\.|KillTest\.
 ARM64_JOBS ?= $(shell nproc)
 
 arm64: setup
@@ -29,7 +31,8 @@ arm64: setup
 arm64-test: arm64
 	cmake --preset release
 	cmake --build build --target playtest
-	ctest --test-dir build-arm64 --parallel $(ARM64_JOBS) --output-on-failure --label-regex '^($(ARM64_LABELS))$$'
+	ctest --test-dir build-arm64 --parallel $(ARM64_JOBS) --output-on-failure --label-regex '^($(ARM64_LABELS))$$' \
+	  $(if $(ARM64_SKIP),--exclude-regex '$(ARM64_SKIP)')
 
 setup:
 	@tools/setup.sh

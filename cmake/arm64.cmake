@@ -27,5 +27,6 @@ string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT
        " -Wl,-rpath-link,${BEDSIDE_SYSROOT}/usr/lib/aarch64-linux-gnu -Wl,-rpath-link,${BEDSIDE_SYSROOT}/lib/aarch64-linux-gnu")
 
 # qemu loads the arm64 C library and every other library from the folder, and the host's files where it has none.
+# Mesa's llvmpipe, which compiles its code as it runs, crashes under qemu-user: its plain software driver draws.
 find_program(BEDSIDE_QEMU qemu-aarch64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${BEDSIDE_QEMU} -L ${BEDSIDE_SYSROOT})
+set(CMAKE_CROSSCOMPILING_EMULATOR env GALLIUM_DRIVER=softpipe ${BEDSIDE_QEMU} -L ${BEDSIDE_SYSROOT})
