@@ -5,7 +5,7 @@
 set -euo pipefail
 
 folder=$(mktemp -d)
-server= game=
+server='' game=''
 finish() {
   [[ -n $game ]] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
   [[ -n $server ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
@@ -19,7 +19,8 @@ for _ in $(seq 100); do
   [[ -s $folder/display ]] && break
   sleep 0.1
 done
-export DISPLAY=:$(cat "$folder/display")
+DISPLAY=:$(cat "$folder/display")
+export DISPLAY
 
 mkdir "$folder/save"
 GALLIUM_DRIVER=softpipe "$@" --data-dir "$folder/save" >"$folder/log" 2>&1 &

@@ -37,7 +37,7 @@ apt=(apt-get -qq
 echo "Fetching the arm64 libraries into $root"
 "${apt[@]}" update
 # With an empty package database apt fetches every package that these need, down to the C library.
-# shellcheck disable=SC2086
+# shellcheck disable=SC2046
 "${apt[@]}" install -y $(sed 's/#.*//' "$list")
 
 for deb in "$apt_dir"/archives/*.deb; do
