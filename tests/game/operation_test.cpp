@@ -1,0 +1,140 @@
+#include "game/rooms/operation.h"
+
+#include "engine/core/content_path.h"
+#include "engine/io/files.h"
+#include "engine/physics/collider.h"
+#include "game/economy/elevator.h"
+#include "game/emergency/stretcher.h"
+#include "game/items/medicine.h"
+#include "game/patients/activity_spot.h"
+#include "game/patients/patient.h"
+#include "game/rooms/bedside_devices.h"
+#include "game/rooms/elevator_patients.h"
+#include "game/rooms/empty_bed.h"
+#include "game/rooms/money_pile.h"
+#include "game/rooms/recovery.h"
+#include "game/staff/surgeon.h"
+#include "support/game_test.h"
+
+namespace bedside {
+namespace {
+
+std::string FloorText() { return ReadFile(ContentPath("../tests/floors/operation.yaml")).value(); }
+
+class OperationTest : public GameTest {
+ protected:
+  void Open(const std::string& floor = FloorText()) {
+    game_config = R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
+    saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"60"}})";
+    Play(floor);
+  }
+  void Await(const std::string& what, const std::function<bool()>& condition, double seconds = 40) {
+    if (!RunUntil(condition, seconds)) throw std::runtime_error("Waited in vain for " + what);
+  }
+  PatientOperation& Station() const { return The<PatientOperation>(); }
+  EmptyOperationBed& Bed() const { return The<EmptyOperationBed>(); }
+  OperationTreatment& Preparation() const { return The<OperationTreatment>(); }
+
+  /// Hands every missing item over as a carrier does, one flight at a time.
+  void GiveAll(Treatment& treatment) {
+    PacientTreatmentRecept& recipe = *treatment.ReturnPacientRecept();
+    for (MedicineRequirement& line : recipe.m_Medicine) {
+      while (line.Missing() > 0) {
+        Medicine& item = *MedicinePooler::Instance()->ReturnMedicine(line.m_MedicineType);
+        item.object().SetPosition(treatment.ReturnAiMovingPosition()->Position() + kUp);
+        item.object().SetActive(true);
+        treatment.IncreaseMedineGivedCount(line.m_MedicineType);
+        treatment.GiveMedicineToPacient(item);
+        if (!RunUntil([&] { return !treatment.IsMedicineGiving(); }, 5)) throw std::runtime_error("in flight");
+      }
+    }
+  }
+  /// Waits for a patient to be prepared on the table, and prepares it.
+  AiPatientController& Prepare() {
+    Await("a patient on the table", [&] { return Preparation().IsObjectActivate(); });
+    AiPatientController& patient = *Station().Patient();
+    GiveAll(Preparation());
+    return patient;
+  }
+};
+
+TEST_F(OperationTest, SimplePatientsComeUpByElevatorAndAreOperatedOnByTheDoctorOnThePadThenByTheHiredSurgeon) {
+  std::string floor = FloorText();
+  // Simple patients first, then hard ones.
+  floor.replace(floor.find("hard: [Syringe]"), 15, "hard: []");
+  Open(floor);
+  const ElevatorOutInPositions& elevator = *ElevatorOutInPositions::Instance();
+
+  // A porter brings the first on a stretcher from the lift door, and walks back into it.
+  Await("a porter", [&] { return !The<AiPatientReceiverSpawner>().Porters().empty(); });
+  AiOperatintPatientReceiver& porter = *The<AiPatientReceiverSpawner>().Porters()[0];
+  EXPECT_LT(Distance(porter.object(), *elevator.m_OutMovePosition), 2.5f);
+  AiPatientController& first = Prepare();
+  EXPECT_EQ(first.ReturnDeseasesType(), DeseasesType::Simple);
+  Await("the porter to leave by the elevator", [&] { return !porter.object().IsActive(); });
+
+  // All laid out: the preparation closes and the station opens, with the items on the tray until the work starts.
+  ASSERT_TRUE(Station().IsPacientReadyForDiagnoze());
+  EXPECT_FALSE(Preparation().IsObjectActivate());
+  EXPECT_EQ(Station().ItemsWaiting(), 2u);
+  const int before = The<ClientPayMoney>("theatre").Total();
+  WalkTo(Station().object());
+  Await("the operation", [&] { return !Station().IsPacientReadyForDiagnoze(); });
+  EXPECT_EQ(Station().ItemsWaiting(), 0u);
+  EXPECT_GT(The<ClientPayMoney>("theatre").Total(), before);
+  EXPECT_NE(Station().Patient(), &first) << "a simple patient gets up from the table and walks home";
+  Await(
+      "it to leave by the elevator", [&] { return !first.object().IsActive(); }, 60);
+
+  // The next is brought, and the hired surgeon operates on it from where the player stood.
+  WalkTo(Doctor().Position() + Vec3(0, 0, -3));
+  The<AiOperationRoomDoctorController>().Upgrade();
+  AiPatientController& second = Prepare();
+  EXPECT_NE(&second, &first);
+  Await("the surgeon to operate", [&] {
+    return The<AiOperationRoomDoctorController>().State() ==
+           AiOperationRoomDoctorController::AiOperationDoctorStates::Operate;
+  });
+  Await("his operation", [&] { return !Station().IsPacientReadyForDiagnoze(); });
+  EXPECT_NE(Station().Patient(), &second);
+  EXPECT_TRUE(second.ReturnIsleavingGym());
+}
+
+TEST_F(OperationTest, AHardPatientLeavesTheTableOnAStretcherAndRecoversInAnAfterOperationBed) {
+  std::string floor = FloorText();
+  floor.replace(floor.find("diseases: [Bandage]"), 19, "diseases: []");
+  Open(floor);
+  The<AiOperationRoomDoctorController>().Upgrade();
+  AiPatientController& patient = Prepare();
+  ASSERT_EQ(patient.ReturnDeseasesType(), DeseasesType::Hard);
+
+  // Lifted onto a stretcher, which waits at the table for somebody to push it to a bed.
+  Await("the recovery stretcher", [&] { return Station().RecoveryStretcher() != nullptr; });
+  const MedicalStretcherController& stretcher = *Station().RecoveryStretcher();
+  Await("it to open", [&] { return stretcher.IsPickUpOpen(); });
+  EXPECT_EQ(stretcher.m_HealthStage.m_BedRequirement, ActivitiesObjectEnum::AfterLegOperationBed);
+
+  // The doctor pushes it to the nearest after-operation bed; the table is then free for the next.
+  WalkTo(stretcher.Handle());
+  Await(
+      "the doctor to take it", [&] { return stretcher.IsPacientPick(); }, 5);
+  EmptyBed& bed = The<EmptyBed>("recovery_2");
+  WalkTo(*bed.ReturnMovePosition());
+  Await("the patient in the bed", [&] { return bed.ReturnPacientActivitie().ReturnAiController() == &patient; });
+  Await(
+      "the next on the table", [&] { return Station().Patient() && Station().Patient() != &patient; }, 60);
+
+  auto& recovery = The<LegOperationPatientTreatment>("recovery_2");
+  Await("its treatment", [&] { return recovery.IsObjectActivate(); });
+  const int before = The<ClientPayMoney>("recovery_2").Total();
+  GiveAll(recovery);
+  EXPECT_TRUE(recovery.IsPatientHealthy());
+  Run(0.2);
+  EXPECT_GT(The<ClientPayMoney>("recovery_2").Total(), before) << "it pays as the heal begins";
+  Await(
+      "it to get up and go", [&] { return !patient.object().IsActive(); }, 60);
+  EXPECT_FALSE(recovery.IsObjectActivate());
+}
+
+}  // namespace
+}  // namespace bedside
