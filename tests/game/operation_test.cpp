@@ -4,6 +4,7 @@
 #include "engine/io/files.h"
 #include "engine/physics/collider.h"
 #include "game/economy/elevator.h"
+#include "game/emergency/porter.h"
 #include "game/emergency/stretcher.h"
 #include "game/items/medicine.h"
 #include "game/patients/activity_spot.h"
@@ -134,6 +135,27 @@ TEST_F(OperationTest, AHardPatientLeavesTheTableOnAStretcherAndRecoversInAnAfter
   Await(
       "it to get up and go", [&] { return !patient.object().IsActive(); }, 60);
   EXPECT_FALSE(recovery.IsObjectActivate());
+}
+
+TEST_F(OperationTest, APorterWhoTakesTheStretcherToABedRightBesideTheTableFreesTheTableForTheNext) {
+  // The bed's stretcher point is where the stretcher comes out, and the porter waits at its handle: the push is over
+  // in a moment.
+  std::string floor = FloorText();
+  floor.replace(floor.find("diseases: [Bandage]"), 19, "diseases: []");
+  floor.replace(floor.find("at: [-6, 4], recipes"), 11, "at: [3.5, 7.35], facing: north");
+  floor.replace(floor.find("  - {id: recovery_2"), 0, "  - {id: porter, prefab: porter, at: [0, 2]}\n#");
+  Open(floor);
+  The<AiOperationRoomDoctorController>().Upgrade();
+  const Object& place = *Station().m_MedicalStretcherSpawnPosition;
+  Object& porter = FixtureNamed("porter");
+  porter.SetPosition(place.Position() + place.Rotation() * Vec3(0, 0, -MedicalStretcherController::kHandleReach));
+  The<AiPatientReceiverController>().Upgrade();
+
+  AiPatientController& patient = Prepare();
+  EmptyBed& bed = The<EmptyBed>("recovery_1");
+  Await("the patient in the bed", [&] { return bed.ReturnPacientActivitie().ReturnAiController() == &patient; });
+  Await(
+      "the next on the table", [&] { return Station().Patient() && Station().Patient() != &patient; }, 30);
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ Routine PatientOperation::CheckFreeBad() {
     stretcher.ActivatePickUpPositionAfterDiagnoze(ActivitiesObjectEnum::AfterLegOperationBed);
   });
 
-  while (!stretcher.IsPacientPick()) co_await Seconds(kLookAgainSeconds);
+  // Looked at every frame: a push that began and ended between two looks a second apart would keep the table forever.
+  while (!stretcher.IsPacientPick()) co_await NextFrame();
   stretcher_ = nullptr;
   FreeTable();
 }
