@@ -73,6 +73,7 @@ TEST_F(OperationTest, SimplePatientsComeUpByElevatorAndAreOperatedOnByTheDoctorO
   AiPatientController& first = Prepare();
   EXPECT_EQ(first.ReturnDeseasesType(), DeseasesType::Simple);
   Await("the porter to leave by the elevator", [&] { return !porter.object().IsActive(); });
+  EXPECT_LT(Distance(porter.object(), *elevator.m_InMovePosition), 1.f);
 
   // All laid out: the preparation closes and the station opens, with the items on the tray until the work starts.
   ASSERT_TRUE(Station().IsPacientReadyForDiagnoze());
@@ -84,8 +85,8 @@ TEST_F(OperationTest, SimplePatientsComeUpByElevatorAndAreOperatedOnByTheDoctorO
   EXPECT_EQ(Station().ItemsWaiting(), 0u);
   EXPECT_GT(The<ClientPayMoney>("theatre").Total(), before);
   EXPECT_NE(Station().Patient(), &first) << "a simple patient gets up from the table and walks home";
-  Await(
-      "it to leave by the elevator", [&] { return !first.object().IsActive(); }, 60);
+  Await("it to leave", [&] { return !first.object().IsActive(); }, 60);
+  EXPECT_LT(Distance(first.object(), *elevator.m_InMovePosition), 1.f) << "it goes back down by the elevator";
 
   // The next is brought, and the hired surgeon operates on it from where the player stood.
   WalkTo(Doctor().Position() + Vec3(0, 0, -3));
