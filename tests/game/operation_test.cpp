@@ -85,7 +85,8 @@ TEST_F(OperationTest, SimplePatientsComeUpByElevatorAndAreOperatedOnByTheDoctorO
   EXPECT_EQ(Station().ItemsWaiting(), 0u);
   EXPECT_GT(The<ClientPayMoney>("theatre").Total(), before);
   EXPECT_NE(Station().Patient(), &first) << "a simple patient gets up from the table and walks home";
-  Await("it to leave", [&] { return !first.object().IsActive(); }, 60);
+  Await(
+      "it to leave", [&] { return !first.object().IsActive(); }, 60);
   EXPECT_LT(Distance(first.object(), *elevator.m_InMovePosition), 1.f) << "it goes back down by the elevator";
 
   // The next is brought, and the hired surgeon operates on it from where the player stood.
@@ -136,6 +137,36 @@ TEST_F(OperationTest, AHardPatientLeavesTheTableOnAStretcherAndRecoversInAnAfter
   Await(
       "it to get up and go", [&] { return !patient.object().IsActive(); }, 60);
   EXPECT_FALSE(recovery.IsObjectActivate());
+}
+
+TEST_F(OperationTest, TheTablesOfARoomAreSentTheirPatientsFiveSecondsApartAndTheSurgeonServesTheFirstThatIsReady) {
+  std::string floor = FloorText();
+  floor.replace(floor.find("hard: [Syringe]"), 15, "hard: []\n    tables: [[0, 0], [-5, 0]]");
+  Open(floor);
+  const AiPatientReceiverSpawner& porters = The<AiPatientReceiverSpawner>();
+  // Both beds asked at their first frame: one patient came up at once, and the other waits its turn.
+  const AiOperatingPatientSpawner& spawner = The<AiOperatingPatientSpawner>();
+  EXPECT_EQ(porters.Porters().size(), 1u);
+  EXPECT_EQ(spawner.Delay(), AiOperatingPatientSpawner::kSpacingSeconds);
+  Run(AiOperatingPatientSpawner::kSpacingSeconds);
+  EXPECT_EQ(porters.Porters().size(), 2u);
+  EXPECT_EQ(spawner.Delay(), 0);
+
+  const std::vector<OperationTreatment*> preparations = FixtureNamed("theatre").GetAllInChildren<OperationTreatment>();
+  const std::vector<PatientOperation*> stations = FixtureNamed("theatre").GetAllInChildren<PatientOperation>();
+  ASSERT_EQ(stations.size(), 2u);
+  for (OperationTreatment* preparation : {preparations[1], preparations[0]}) {
+    Await("a patient on the table", [&] { return preparation->IsObjectActivate(); });
+    GiveAll(*preparation);
+  }
+  ASSERT_TRUE(stations[0]->IsPacientReadyForDiagnoze() && stations[1]->IsPacientReadyForDiagnoze());
+  auto& surgeon = The<AiOperationRoomDoctorController>();
+  surgeon.Upgrade();
+  Run(0.5);
+  EXPECT_EQ(surgeon.Selected(), stations[0]);
+  Await(
+      "both operations",
+      [&] { return !stations[0]->IsPacientReadyForDiagnoze() && !stations[1]->IsPacientReadyForDiagnoze(); }, 60);
 }
 
 TEST_F(OperationTest, APorterWhoTakesTheStretcherToABedRightBesideTheTableFreesTheTableForTheNext) {

@@ -67,8 +67,9 @@ LifeMonitor& AddTableMonitor(Object& root, Vec2 at, float yaw) {
   return monitor;
 }
 
-OperationTreatment& AddPreparation(Floor& floor, Fixture& fixture, AiPatientActivitie& spot, Object& tray) {
-  auto& treatment = fixture.root.AddChild("Preparation").Add<OperationTreatment>();
+OperationTreatment& AddPreparation(Floor& floor, Fixture& fixture, Object& place, AiPatientActivitie& spot,
+                                   Object& tray) {
+  auto& treatment = place.AddChild("Preparation").Add<OperationTreatment>();
   WireTreatment(floor, fixture, treatment, spot, {kPreparation, kPreparationPad, 0, kChest});
   const std::vector<MedicineType> kinds = ReadMedicineTypes(fixture["items"]);
   const float first = -kItemSpacing * static_cast<float>(kinds.size() - 1) / 2;
@@ -97,31 +98,25 @@ AiPatientReceiverSpawner& AddPorters(Object& root) {
   return pool;
 }
 
-void BuildOperationRoom(Floor& floor, Fixture& fixture) {
-  Object& root = fixture.root;
-  Object& table = root.AddChild("Table");
+/// One table with its bed, preparation and station, around `place`.
+void BuildTable(Floor& floor, Fixture& fixture, Object& place, AiOperatingPatientSpawner& spawner, Recept& recipes) {
+  Object& table = place.AddChild("Table");
   table.Add<Model>("operating_table");
   auto& animator = table.Add<Animator>("operating_table");
   Floor::Block(table, kTableSize);
   AiPatientActivitie& spot = AddBedSpot(floor, fixture, table, Kind::OperationBed);
-  Object& tray = AddFurniture(root, "instrument_tray", kTraySize, kTray).object();
+  Object& tray = AddFurniture(place, "instrument_tray", kTraySize, kTray).object();
 
-  auto& spawner = root.Add<AiOperatingPatientSpawner>();
-  spawner.m_AiPatientReceiverSpawner = &AddPorters(root);
-  for (const MedicineType kind : ReadMedicineTypes(fixture["diseases"])) spawner.m_DeseasesTypes.push_back({kind});
-  for (const MedicineType kind : ReadMedicineTypes(fixture["hard"]))
-    spawner.m_DeseasesTypes.push_back({kind, DeseasesType::Hard});
-
-  auto& bed = root.AddChild("Bed").Add<EmptyOperationBed>();
+  auto& bed = place.AddChild("Bed").Add<EmptyOperationBed>();
   bed.m_AiPatientActivitie = &spot;
   bed.m_AiOperatingPatientSpawner = &spawner;
-  bed.m_Recept = &AddRecipes(floor, fixture, "operation");
-  Object& stretcherPlace = floor.AddSpot(fixture, root, "Stretcher", kStretcherPlace);
+  bed.m_Recept = &recipes;
+  Object& stretcherPlace = floor.AddSpot(fixture, place, "Stretcher", kStretcherPlace);
   bed.m_AiMovePosition = &stretcherPlace;
-  bed.m_LifeMonitor = {&AddTableMonitor(root, {-0.95f, -1.35f}, 20), &AddTableMonitor(root, {0.95f, -1.35f}, -20)};
+  bed.m_LifeMonitor = {&AddTableMonitor(place, {-0.95f, -1.35f}, 20), &AddTableMonitor(place, {0.95f, -1.35f}, -20)};
   AddBlankets(table, bed.m_SurgaryBlanket);
 
-  Object& station = floor.AddSpot(fixture, root, "Station", kDoctorsPlace, kFacingTable);
+  Object& station = floor.AddSpot(fixture, place, "Station", kDoctorsPlace, kFacingTable);
   station.Add<AiDoctorTreatment>();
   auto& operation = station.Add<PatientOperation>();
   operation.m_LabelEnum = LabelEnum::DiagnozeRoomLabel;
@@ -136,17 +131,35 @@ void BuildOperationRoom(Floor& floor, Fixture& fixture) {
   operation.m_SurgaryBlanket = bed.m_SurgaryBlanket;
   operation.m_EmptyOperationBed = &bed;
   operation.m_MedicalStretcherSpawnPosition = &stretcherPlace;
-  operation.m_MedicineMovingPosition = &root.AddChild("Chest", kChest);
-  operation.m_HealhParticals = &AddParticles(root, "heal", kChest);
-  operation.m_DustParticals = &AddParticles(root, "dust", kChest);
-  operation.m_LabelPosition = &root.AddChild("Label", {0, 2.6f, 0});
-  operation.m_LabelAIPosition = &root.AddChild("Staff's label", {0, 2.3f, 0});
-  operation.m_ClientPay = &AddMoneyPile(floor, fixture, root, {1.9f, 2.0f});
+  operation.m_MedicineMovingPosition = &place.AddChild("Chest", kChest);
+  operation.m_HealhParticals = &AddParticles(place, "heal", kChest);
+  operation.m_DustParticals = &AddParticles(place, "dust", kChest);
+  operation.m_LabelPosition = &place.AddChild("Label", {0, 2.6f, 0});
+  operation.m_LabelAIPosition = &place.AddChild("Staff's label", {0, 2.3f, 0});
+  operation.m_ClientPay = &AddMoneyPile(floor, fixture, place, {1.9f, -1.7f});
   station.SetActive(false);
 
-  OperationTreatment& preparation = AddPreparation(floor, fixture, spot, tray);
+  OperationTreatment& preparation = AddPreparation(floor, fixture, place, spot, tray);
   preparation.m_PatientOperation = &operation;
   bed.m_OperationTreatment = &preparation;
+}
+
+/// Its tables stand at the offsets that `tables` lists, or one at its own place; their patients come up in turn.
+void BuildOperationRoom(Floor& floor, Fixture& fixture) {
+  Object& root = fixture.root;
+  auto& spawner = root.Add<AiOperatingPatientSpawner>();
+  spawner.m_AiPatientReceiverSpawner = &AddPorters(root);
+  for (const MedicineType kind : ReadMedicineTypes(fixture["diseases"])) spawner.m_DeseasesTypes.push_back({kind});
+  for (const MedicineType kind : ReadMedicineTypes(fixture["hard"]))
+    spawner.m_DeseasesTypes.push_back({kind, DeseasesType::Hard});
+
+  Recept& recipes = AddRecipes(floor, fixture, "operation");
+  std::vector<Vec2> offsets;
+  for (const ContentNode& offset : fixture["tables"].Items()) offsets.push_back(offset.As<Vec2>());
+  if (offsets.empty()) offsets.push_back({0, 0});
+  for (size_t i = 0; i < offsets.size(); ++i) {
+    BuildTable(floor, fixture, root.AddChild("Table " + std::to_string(i + 1), OnMap(offsets[i])), spawner, recipes);
+  }
 }
 
 void BuildAfterOperationBed(Floor& floor, Fixture& fixture) {
@@ -175,19 +188,22 @@ void BuildSurgeon(Floor& floor, Fixture& fixture) {
   AssembleWorker(floor, fixture, surgeon, "surgeon");
   surgeon.m_PacientServiceSpeed = fixture["speed"].Or(surgeon.m_PacientServiceSpeed);
   floor.Later([&floor, &fixture, &surgeon] {
-    surgeon.m_AiDoctorTreatment = floor.LinkAll<AiDoctorTreatment>(fixture["stations"]);
+    for (const ContentNode& id : fixture["stations"].Items()) {
+      for (AiDoctorTreatment* station : floor.FixtureOf(id).root.GetAllInChildren<AiDoctorTreatment>()) {
+        surgeon.m_AiDoctorTreatment.push_back(station);
+      }
+    }
   });
 }
 
-void CheckOperationRoom(Floor& floor, const Fixture& fixture, const PatientOperation& operation) {
+void CheckOperationRoom(Floor& floor, const Fixture& fixture) {
   const auto require = [&](bool holds, const char* rule) { floor.Require(holds, fixture.node, rule); };
   const auto& spawner = *fixture.root.Get<AiOperatingPatientSpawner>();
   require(!spawner.m_DeseasesTypes.empty(), "an operation room needs at least one disease");
   require(std::ranges::count(floor.Fixtures(), "elevator", &Fixture::prefab) > 0,
           "an operation room's patients come by the elevator");
-  const auto* bed = fixture.root.GetInChildren<EmptyOperationBed>();
-  const auto* preparation = bed->m_OperationTreatment;
-  for (const PacientTreatmentRecept& recipe : bed->m_Recept->m_PacientTreatmentRecept) {
+  const auto* preparation = fixture.root.GetInChildren<OperationTreatment>();
+  for (const PacientTreatmentRecept& recipe : fixture.root.Get<Recept>()->m_PacientTreatmentRecept) {
     for (const MedicineRequirement& need : recipe.m_Medicine) {
       require(std::ranges::count(preparation->m_MedicineMovingPositions, need.m_MedicineType,
                                  &MedicineMovingPositions::m_MedicineType) > 0,
@@ -199,6 +215,7 @@ void CheckOperationRoom(Floor& floor, const Fixture& fixture, const PatientOpera
       std::ranges::any_of(floor.Fixtures(), [](const Fixture& other) { return other.prefab == "after_operation_bed"; });
   require(!hard || beds, "an operation room with hard patients needs an after-operation bed");
 
+  const PatientOperation& operation = *fixture.root.GetInChildren<PatientOperation>();
   Animator probe(&operation.m_XrayAnimator->graph());
   probe.SetBool("StartWorking", true);
   probe.Advance(0.5f);
@@ -208,13 +225,14 @@ void CheckOperationRoom(Floor& floor, const Fixture& fixture, const PatientOpera
 }  // namespace
 
 void RegisterOperation(Catalog& catalog) {
-  catalog.prefabs["operation_room"] = {{"diseases", "hard", "items", "recipes", "service"}, BuildOperationRoom};
+  catalog.prefabs["operation_room"] = {{"diseases", "hard", "items", "recipes", "service", "tables"},
+                                       BuildOperationRoom};
   catalog.prefabs["after_operation_bed"] = {{"recipes", "model", "drips"}, BuildAfterOperationBed};
   catalog.prefabs["surgeon"] = {{"stations", "speed"}, BuildSurgeon};
   catalog.rules.push_back([](Floor& floor) {
     for (const Fixture& fixture : floor.Fixtures()) {
       if (fixture.prefab != "operation_room") continue;
-      CheckOperationRoom(floor, fixture, *fixture.root.GetInChildren<PatientOperation>());
+      CheckOperationRoom(floor, fixture);
     }
   });
 }
