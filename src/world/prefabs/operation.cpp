@@ -39,6 +39,7 @@ constexpr Vec2 kPad{1.2f, 1.2f};
 constexpr float kFacingTable = 270;
 constexpr Vec2 kStretcherPlace{-2.1f, 0.3f};
 constexpr Vec2 kTray{0.95f, 1.55f};
+constexpr Vec2 kLampStand{0.4f, -1.55f};
 constexpr Vec2 kTraySize{0.7f, 0.5f};
 constexpr Vec2 kPreparation{0, 2.05f};
 constexpr Vec2 kPreparationPad{1.3f, 1.1f};
@@ -104,6 +105,7 @@ void BuildTable(Floor& floor, Fixture& fixture, Object& place, AiOperatingPatien
   table.Add<Model>("operating_table");
   auto& animator = table.Add<Animator>("operating_table");
   Floor::Block(table, kTableSize);
+  Floor::Block(table, {0.4f, 0.4f}, kLampStand);
   AiPatientActivitie& spot = AddBedSpot(floor, fixture, table, Kind::OperationBed);
   Object& tray = AddFurniture(place, "instrument_tray", kTraySize, kTray).object();
 
