@@ -106,6 +106,8 @@ TEST_F(OperationTest, SimplePatientsComeUpByElevatorAndAreOperatedOnByTheDoctorO
 TEST_F(OperationTest, AHardPatientLeavesTheTableOnAStretcherAndRecoversInAnAfterOperationBed) {
   std::string floor = FloorText();
   floor.replace(floor.find("diseases: [Bandage]"), 19, "diseases: []");
+  // A ward bed nearer the table than either after-operation bed, which the stretcher is not meant for.
+  floor += "  - {id: ward_bed, prefab: ward_bed, at: [4.5, 4]}\n";
   Open(floor);
   The<AiOperationRoomDoctorController>().Upgrade();
   AiPatientController& patient = Prepare();
@@ -116,6 +118,7 @@ TEST_F(OperationTest, AHardPatientLeavesTheTableOnAStretcherAndRecoversInAnAfter
   const MedicalStretcherController& stretcher = *Station().RecoveryStretcher();
   Await("it to open", [&] { return stretcher.IsPickUpOpen(); });
   EXPECT_EQ(stretcher.m_HealthStage.m_BedRequirement, ActivitiesObjectEnum::AfterLegOperationBed);
+  EXPECT_EQ(stretcher.Destination(), The<EmptyBed>("recovery_2").ReturnMovePosition());
 
   // The doctor pushes it to the nearest after-operation bed; the table is then free for the next.
   WalkTo(stretcher.Handle());
