@@ -121,7 +121,7 @@ void BuildTable(Floor& floor, Fixture& fixture, Object& place, AiOperatingPatien
   Object& station = floor.AddSpot(fixture, place, "Station", kDoctorsPlace, kFacingTable);
   station.Add<AiDoctorTreatment>();
   auto& operation = station.Add<PatientOperation>();
-  operation.m_LabelEnum = LabelEnum::DiagnozeRoomLabel;
+  operation.m_LabelEnum = LabelEnum::OperationDiagnozeLabel;
   operation.m_DiagnozeType = DiagnozeType::Operation;
   operation.m_MaxServiceTime = fixture["service"].Or(operation.m_MaxServiceTime);
   operation.m_Collider = &AddTrigger(station, tags::kStation, kPad);
