@@ -137,6 +137,11 @@ TEST_F(OperationTest, AHardPatientLeavesTheTableOnAStretcherAndRecoversInAnAfter
   EXPECT_TRUE(recovery.IsPatientHealthy());
   Run(0.2);
   EXPECT_GT(The<ClientPayMoney>("recovery_2").Total(), before) << "it pays as the heal begins";
+  const DropperAnim& drip = *FixtureNamed("recovery_2").GetInChildren<DropperAnim>();
+  EXPECT_TRUE(drip.m_MeshRenderer->IsActive()) << "the syrup runs down the drip";
+  Run(1.5);
+  EXPECT_FALSE(drip.m_MeshRenderer->IsActive());
+  EXPECT_EQ(drip.Fill(), DropperAnim::kFull);
   Await(
       "it to get up and go", [&] { return !patient.object().IsActive(); }, 60);
   EXPECT_FALSE(recovery.IsObjectActivate());
