@@ -10,7 +10,9 @@
 #include "world/prefabs/offers.h"
 #include "world/prefabs/office.h"
 #include "world/prefabs/patients.h"
+#include "world/prefabs/prosthesis.h"
 #include "world/prefabs/reception.h"
+#include "world/prefabs/rehabilitation.h"
 #include "world/prefabs/rewards.h"
 #include "world/prefabs/siren.h"
 #include "world/prefabs/staff.h"
@@ -39,6 +41,8 @@ const Catalog& TheCatalog() {
     RegisterOffice(all);
     RegisterWard(all);
     RegisterXray(all);
+    RegisterProsthesis(all);
+    RegisterRehabilitation(all);
     RegisterToilet(all);
     RegisterReception(all);
     RegisterStaff(all);
