@@ -124,9 +124,9 @@ void RebilitationStation::CompleteService() {
 
 void RebilitationStation::ExerciseInPlace(const OverrideSet* clips, std::function<void(AiPatientController&)> done) {
   AiPatientController& patient = *m_PatientActivitie->ReturnAiController();
+  // It has stood at the spot since it came, and now gets into place and starts.
   patient.m_Animator->SetOverrides(clips);
-  // Starts the sitting clip afresh, which the exercise has taken the place of.
-  patient.m_Animator->SetTrigger("LoopActivitie");
+  patient.m_Animator->SetTrigger("StartActivitie");
   After(kExerciseSeconds, [this, &patient, done = std::move(done)] {
     Finish(patient);
     if (done) done(patient);
@@ -158,7 +158,7 @@ void YogaRebilitation::Exercise(AiPatientController& /*patient*/) {
 
 void LegRebilitation::Exercise(AiPatientController& patient) {
   patient.m_Animator->SetOverrides(m_LegRebilitationAnim);
-  patient.m_Animator->SetTrigger("LoopActivitie");
+  patient.m_Animator->SetTrigger("StartActivitie");
   patient.object().SetParent(m_AiPatientHoldForAnim);
   if (m_HealhParticalSystem) m_HealhParticalSystem->Play();
   // The patient starts to step off before the far end; its clip for that outlasts the walk.
