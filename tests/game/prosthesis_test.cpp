@@ -82,5 +82,20 @@ TEST_F(ProsthesisTest,
   EXPECT_TRUE(second.IsReceptActivated());
 }
 
+TEST_F(ProsthesisTest, ThePartThatIsPrescribedFollowsHowBadThePatientIs) {
+  for (const auto& [disease, part] : {std::pair{"Bandage", MedicineType::Pill},
+                                      std::pair{"{medicine: Bandage, hard: true}", MedicineType::Bandage}}) {
+    SCOPED_TRACE(disease);
+    std::string floor = FloorText();
+    floor.replace(floor.find("diseases: [Bandage]"), 19, std::string("diseases: [") + disease + "]");
+    floor.replace(floor.find("[{needs: {Bandage: 1}}]"), 23, "[{needs: {Pill: 1}}, {needs: {Bandage: 1}, hard: true}]");
+    floor.replace(floor.find("unlocked: [Bandage]"), 19, "unlocked: [Bandage, Pill]");
+    Open(floor);
+    The<AiProthesesDoctorController>().Upgrade();
+    Await("a patient measured", [&] { return Fitting().IsObjectActivate(); });
+    EXPECT_EQ(Bench().ReturnAiController()->ReturnRecept().m_Medicine.front().m_MedicineType, part);
+  }
+}
+
 }  // namespace
 }  // namespace bedside
