@@ -31,14 +31,12 @@ constexpr Vec3 kFittedAt{0, 0.75f, 0.45f};
 struct Part {
   PatientTreatmentType type;
   LabelEnum label;
-  const char* icon;
 };
 
 Part ReadPart(const ContentNode& node) {
-  return node.EnumOr(
-      Part{PatientTreatmentType::LegProtheses, LabelEnum::ProthesesLegDiagnozeLabel, "prosthesis_leg"},
-      {{"leg", {PatientTreatmentType::LegProtheses, LabelEnum::ProthesesLegDiagnozeLabel, "prosthesis_leg"}},
-       {"arm", {PatientTreatmentType::ArmtProtheses, LabelEnum::ProthesesArmDiagnozeLabel, "prosthesis_arm"}}});
+  constexpr Part kLeg{PatientTreatmentType::LegProtheses, LabelEnum::ProthesesLegDiagnozeLabel};
+  constexpr Part kArm{PatientTreatmentType::ArmtProtheses, LabelEnum::ProthesesArmDiagnozeLabel};
+  return node.EnumOr(kLeg, {{"leg", kLeg}, {"arm", kArm}});
 }
 
 ProthesisTreatment& AddFitting(Floor& floor, Fixture& fixture, AiPatientActivitie& spot, PatientTreatmentType type) {
@@ -78,7 +76,7 @@ void BuildProsthesisRoom(Floor& floor, Fixture& fixture) {
   station.m_DiagnozeType = DiagnozeType::Operation;
   station.m_Collider = &AddTrigger(place, tags::kStation, kPad);
   station.m_Collider->SetEnabled(false);
-  station.m_RugPlane = &AddPad(root, kDoctorsPlace, kPad, part.icon);
+  station.m_RugPlane = &AddPad(root, kDoctorsPlace, kPad, "prosthesis_gauge");
   station.m_DiagnozeRug = station.m_RugPlane->object().Parent();
   station.m_DiagnozeRug->SetActive(false);
   station.m_AiMovingPosition = &place;
