@@ -2,6 +2,7 @@
 
 #include "world/floor/reachability.h"
 #include "world/prefabs/boosts.h"
+#include "world/prefabs/child_machines.h"
 #include "world/prefabs/doctor.h"
 #include "world/prefabs/doors.h"
 #include "world/prefabs/elevator.h"
@@ -17,6 +18,7 @@
 #include "world/prefabs/siren.h"
 #include "world/prefabs/staff.h"
 #include "world/prefabs/storage.h"
+#include "world/prefabs/surgery_machines.h"
 #include "world/prefabs/toilet.h"
 #include "world/prefabs/upgrade_station.h"
 #include "world/prefabs/ward.h"
@@ -36,6 +38,8 @@ const Catalog& TheCatalog() {
     RegisterDoctor(all);
     RegisterStorage(all);
     RegisterWardMachines(all);
+    RegisterSurgeryMachines(all);
+    RegisterChildMachines(all);
     RegisterDoors(all);
     RegisterPatients(all);
     RegisterOffice(all);
