@@ -1,0 +1,116 @@
+#include "game/rooms/therapy.h"
+
+#include "engine/core/content_path.h"
+#include "engine/core/time.h"
+#include "engine/io/files.h"
+#include "game/items/medicine_holder.h"
+#include "game/items/pick_up_position.h"
+#include "game/patients/activity_spot.h"
+#include "game/patients/patient.h"
+#include "game/player/player_controller.h"
+#include "game/rooms/bed_treatment.h"
+#include "game/rooms/money_pile.h"
+#include "game/staff/station_doctor.h"
+#include "support/game_test.h"
+
+namespace bedside {
+namespace {
+
+std::string FloorText() { return ReadFile(ContentPath("../tests/floors/therapy.yaml")).value(); }
+
+class TherapyTest : public GameTest {
+ protected:
+  void Open(const std::string& floor = FloorText()) {
+    game_config = R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
+    saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"60"}})";
+    Play(floor);
+    healed_ = Treatment::OnPatientHealed.Subscribe([this] { ++heals_; });
+  }
+  void Await(const std::string& what, const std::function<bool()>& condition, double seconds = 40) {
+    if (!RunUntil(condition, seconds)) throw std::runtime_error("Waited in vain for " + what);
+  }
+  TherapyDiagnoze& Couch() const { return The<TherapyDiagnoze>(); }
+  AiPatientActivitie& CouchSpot() const { return *Couch().m_PatientActivitie; }
+  PacientTreatment& Chair() const { return The<PacientTreatment>(); }
+  MedicineHolder& Stack() const { return *The<PlayerController>().m_MedicineHolder; }
+  void FetchMedicine() {
+    WalkTo(The<MedicinePickUpPosition>("pills").object());
+    Await("a full stack", [&] { return !Stack().IsEmptySlot(); });
+  }
+
+  int heals_ = 0;
+
+ private:
+  Subscription healed_;
+};
+
+TEST_F(TherapyTest, PatientsAreTalkedToOnTheCouchAndEitherPayThereOrAreGivenTheirMedicineAtAChair) {
+  Open();
+  TherapyDiagnoze& couch = Couch();
+  ClientPayMoney& couchPile = *couch.m_ClientPay;
+  PacientTreatment& chair = Chair();
+
+  // The doctor on the pad talks to the first patient; the bar fills with time.
+  Await("a patient on the couch", [&] { return couch.IsPacientReadyForDiagnoze(); });
+  AiPatientController& first = *CouchSpot().ReturnAiController();
+  FetchMedicine();
+  WalkTo(couch.object());
+  const double started = Time::Now();
+  Await("the talk", [&] { return !couch.IsPacientReadyForDiagnoze(); });
+  EXPECT_NEAR(Time::Now() - started, couch.m_MaxServiceTime, 0.5);
+
+  // Then the hired doctor talks to everybody, while the player stands at the chair with the medicine. Both ways out
+  // are taken before long: three in ten pay ten on the couch, the rest pay their prescription at the chair.
+  The<AiDiagnozeDoctor>().Upgrade();
+  WalkTo(chair.ReturnAiMovingPosition()->Position());
+  int atChair = 0;
+  int chairCosts = 0;
+  const AiPatientController* lastAtChair = nullptr;
+  const auto count = [&] {
+    AiPatientController* there = chair.m_AiPatientActivitie->ReturnAiController();
+    if (chair.IsPatientHealthy() && there && there != lastAtChair) {
+      lastAtChair = there;
+      chairCosts += there->ReturnCost();
+      ++atChair;
+    }
+    if (Stack().IsEmptySlot()) {
+      FetchMedicine();
+      WalkTo(chair.ReturnAiMovingPosition()->Position());
+    }
+    return heals_ - atChair >= 1 && atChair >= 2;
+  };
+  Await("both ways out", count, 240);
+  Run(3);
+  EXPECT_GT(chairCosts, 0);
+  EXPECT_EQ(couchPile.Total(), (heals_ - atChair) * TherapyDiagnoze::kHealedAtOncePays + chairCosts);
+  EXPECT_TRUE(first.ReturnIsleavingGym() || first.IsReceptActivated());
+}
+
+TEST_F(TherapyTest, WithTheMedicineChairTakenTheCouchSaysSoAndTakesNobodyElseUntilItIsFree) {
+  Open();
+  TherapyDiagnoze& couch = Couch();
+  PacientTreatment& chair = Chair();
+  The<AiDiagnozeDoctor>().Upgrade();
+  Await(
+      "a patient on the medicine chair", [&] { return chair.IsObjectActivate(); }, 120);
+  Await(
+      "the next chair patient to wait on the couch", [&] { return couch.IsWaitingForPlace(); }, 120);
+  AiPatientController& waiting = *CouchSpot().ReturnAiController();
+  Run(5);
+  EXPECT_FALSE(couch.IsPacientReadyForDiagnoze());
+  EXPECT_EQ(CouchSpot().ReturnAiController(), &waiting);
+
+  // Once the chair's patient has had its medicine and got up, the one who waited goes there.
+  FetchMedicine();
+  WalkTo(chair.ReturnAiMovingPosition()->Position());
+  Await("the chair to free", [&] {
+    return !chair.m_AiPatientActivitie->IsUsingEnvironment() ||
+           chair.m_AiPatientActivitie->ReturnAiController() == &waiting;
+  });
+  Run(0.6);
+  EXPECT_FALSE(couch.IsWaitingForPlace());
+  EXPECT_EQ(chair.m_AiPatientActivitie->ReturnAiController(), &waiting);
+}
+
+}  // namespace
+}  // namespace bedside
