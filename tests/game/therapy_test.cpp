@@ -9,6 +9,7 @@
 #include "game/patients/patient.h"
 #include "game/player/player_controller.h"
 #include "game/rooms/bed_treatment.h"
+#include "game/rooms/cleaning_spot.h"
 #include "game/rooms/money_pile.h"
 #include "game/staff/station_doctor.h"
 #include "support/game_test.h"
@@ -110,6 +111,50 @@ TEST_F(TherapyTest, WithTheMedicineChairTakenTheCouchSaysSoAndTakesNobodyElseUnt
   Run(0.6);
   EXPECT_FALSE(couch.IsWaitingForPlace());
   EXPECT_EQ(chair.m_AiPatientActivitie->ReturnAiController(), &waiting);
+}
+
+class SleepTest : public TherapyTest {
+ protected:
+  void Open() { TherapyTest::Open(ReadFile(ContentPath("../tests/floors/sleep.yaml")).value()); }
+};
+
+TEST_F(SleepTest, APatientIsLookedOverPutToBedGivenItsPillsSleepsPaysAndLeavesTheBedDirty) {
+  Open();
+  SleepingTherapy& station = The<SleepingTherapy>();
+  Await("a patient at the station", [&] { return station.IsPacientReadyForDiagnoze(); });
+  AiPatientController& patient = *station.m_PatientActivitie->ReturnAiController();
+  FetchMedicine();
+  WalkTo(station.object());
+  Await("the look-over", [&] { return !station.IsPacientReadyForDiagnoze(); });
+  EXPECT_TRUE(patient.IsReceptActivated());
+
+  // The first clean bed is given; it opens four seconds after the patient has lain down, and not before.
+  AiPatientActivitie& bed = *station.m_WaitingMedicinePositions.front();
+  auto& sleep = *bed.object().Parent()->GetInChildren<SleepingPatientTreatment>();
+  Await("the patient in bed", [&] { return Distance(patient.object(), bed.ReturnInteractivePosition()) <= 0.5f; });
+  Run(3.5);
+  EXPECT_FALSE(sleep.IsObjectActivate());
+  Await(
+      "the bed to open", [&] { return sleep.IsObjectActivate(); }, 1);
+
+  WalkTo(sleep.ReturnAiMovingPosition()->Position());
+  Await("the pills given", [&] { return sleep.IsPatientHealthy(); });
+  const int cost = patient.ReturnCost();
+  const int heals = heals_;
+  Run(8.5);
+  EXPECT_EQ(sleep.m_CostumerTips->Total(), 0);
+  Await(
+      "the payment", [&] { return sleep.m_CostumerTips->Total() > 0; }, 1);
+  EXPECT_EQ(sleep.m_CostumerTips->Total(), cost);
+  EXPECT_EQ(heals_, heals + 1);
+  EXPECT_TRUE(patient.ReturnIsleavingGym());
+  EXPECT_TRUE(sleep.m_CleaningBed->object().IsActive());
+
+  // The hired doctor looks over the next, who is given the other bed while this one is dirty.
+  WalkTo(Doctor().Position() + Vec3(0, 0, -4));
+  The<AiDiagnozeDoctor>().Upgrade();
+  Await("the next patient put to bed", [&] { return station.m_WaitingMedicinePositions[1]->IsUsingEnvironment(); });
+  EXPECT_FALSE(bed.IsUsingEnvironment());
 }
 
 }  // namespace
