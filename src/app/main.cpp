@@ -7,6 +7,7 @@
 #include "engine/core/application.h"
 #include "engine/core/content_path.h"
 #include "engine/core/log.h"
+#include "engine/io/preferences.h"
 #include "game/foundation/game_config.h"
 #include "platform/curl_http_client.h"
 #include "platform/hardware.h"
@@ -85,6 +86,8 @@ void Play(const std::vector<std::string>& arguments) {
     if (Config().ActivateDebug != 0) screenshot.OnKeyDown(key, left_shift);
   });
   RunFrames(app, window, renderer);
+  // The quit hook wrote last: what it could not keep would be lost without a word.
+  if (!Preferences::IsWriting()) throw std::runtime_error(Preferences::Problem());
 }
 
 }  // namespace
