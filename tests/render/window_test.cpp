@@ -10,6 +10,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/core/content_path.h"
 #include "engine/core/input.h"
 #include "engine/ui/theme.h"
 #include "render/gl.h"
@@ -100,6 +101,21 @@ TEST(ProgramTest, BadSurroundingsEndItWithOneSentence) {
     EXPECT_THAT(outcome.output, HasSubstr(words));
     EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
   }
+}
+
+TEST(ProgramTest, ABrokenContentFileIsNamedOnTheTerminalAndInTheWindowUntilItIsClosed) {
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bedside";
+  const TemporaryFolder folder;
+  const std::string dir = folder.path().string();
+  const XServer server;
+  const std::string command = fmt::format(
+      "cp '{0}' {1}/ && cp -r '{2}' {1}/content && : > {1}/content/tables/first_aid.yaml && "
+      "{{ {1}/bedside --data-dir {1}/data & game=$!; }} && window=$(xdotool search --sync --name '^Bedside$') && "
+      "sleep 1 && kill -0 $game && echo still up && xdotool windowclose $window; wait $game",
+      program.string(), dir, ContentDir().string());
+  const ShellOutcome outcome = Shell(command);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output, HasSubstr("content/tables/first_aid.yaml:1: the file is empty\nstill up"));
 }
 
 }  // namespace
