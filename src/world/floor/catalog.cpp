@@ -19,6 +19,7 @@
 #include "world/prefabs/upgrade_station.h"
 #include "world/prefabs/ward.h"
 #include "world/prefabs/ward_machines.h"
+#include "world/prefabs/xray.h"
 #include "world/progression/intro.h"
 #include "world/progression/progression.h"
 #include "world/progression/tasks.h"
@@ -37,6 +38,7 @@ const Catalog& TheCatalog() {
     RegisterPatients(all);
     RegisterOffice(all);
     RegisterWard(all);
+    RegisterXray(all);
     RegisterToilet(all);
     RegisterReception(all);
     RegisterStaff(all);
