@@ -131,6 +131,14 @@ class SqlitePreferenceStore::Database {
 
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& data_folder)
     : file_(fs::absolute(data_folder / "preferences.db")), lock_(std::make_unique<FolderLock>(file_.parent_path())) {
+  // A recovery cut short after the damaged store was moved aside: what it had read is complete once its journal is
+  // gone.
+  std::error_code error;
+  const fs::path recovered = RecoveredFile();
+  if (!fs::exists(file_, error) && fs::exists(recovered, error) &&
+      !fs::exists(recovered.string() + "-journal", error)) {
+    fs::rename(recovered, file_, error);
+  }
   try {
     Open();
   } catch (const DamagedStore&) {
@@ -208,8 +216,9 @@ void SqlitePreferenceStore::Recover() {
   database_.reset();
   const Salvage salvage = ReadWhatReads();
 
-  // What could be read goes into a new file before the old one is moved, so that no moment is without a store.
-  const fs::path fresh = file_.string() + ".recovered";
+  // What could be read goes into a file of its own before the damaged one is moved aside; a kill before it takes the
+  // damaged one's place leaves it to be put there at the next start.
+  const fs::path fresh = RecoveredFile();
   std::error_code error;
   for (const char* suffix : {"", "-journal"}) fs::remove(fresh.string() + suffix, error);
   {

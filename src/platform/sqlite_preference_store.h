@@ -42,6 +42,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   };
 
   void Open();
+  std::filesystem::path RecoveredFile() const { return file_.string() + ".recovered"; }
   Salvage ReadWhatReads();
   void Recover();
   /// The name that the damaged store is kept under.

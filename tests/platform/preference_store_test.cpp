@@ -226,6 +226,18 @@ TEST_F(DamagedPageTest, RandomBytesInTheLogLoseNoRowThatWasWrittenBeforeThem) {
   EXPECT_GT(renewed, 0);
 }
 
+TEST_F(DamagedPageTest, ARecoveryCutShortIsFinishedAtTheNextStart) {
+  // Killed after the damaged store went aside, with what was read of it complete, or still being written.
+  fs::rename(File(), File().string() + ".recovered");
+  Start();
+  EXPECT_EQ(Readable(), Kept());
+  Quit();
+  fs::rename(File(), File().string() + ".recovered");
+  WriteFileAtomically(File().string() + ".recovered-journal", "cut short");
+  Start();
+  EXPECT_TRUE(Readable().empty());
+}
+
 TEST_F(PreferenceStoreTest, ALockedFullOrReadOnlyStoreRefusesTheStartAndKeepsItsData) {
   SaveMoneyAndQuit();
 
