@@ -91,7 +91,7 @@ int64_t PartnerStandIn::OfflineTime() {
   if (clock && device_then) {
     time = *clock + std::clamp<int64_t>(device - *device_then, 0, kLongestJumpSeconds);
   } else if (Preferences::HasKey(kHighestTimeKey)) {
-    time = Preferences::GetInt(kHighestTimeKey);
+    time = std::max<int64_t>(device, Preferences::GetInt(kHighestTimeKey));
   }
   Preferences::DeleteKey(kHighestTimeKey);
   PerApp<StandInClock>().Answered(time);
