@@ -256,7 +256,8 @@ TEST_F(EconomyTest, AnAbsenceIsLaidOutAsBillsThatPayOnlyOnce) {
 TEST_F(EconomyTest, AClockSetFarAheadOrBackMovesTheGameOnlyForwardAndAbsencesStillPay) {
   constexpr double k2040 = 2'208'988'800, k2027 = 1'798'761'600, kTwentyYears = 20.0 * 365 * 24 * kHour;
   constexpr int64_t kWeek = 7 * 24 * kHour, kSlack = 10;  // A start takes a few seconds.
-  settings.device_clock = k2040;  // A first start past 2038.
+  // A first start past 2038.
+  settings.device_clock = k2040;
   HaveFinishedLevels(2);
   Begin(5);
   EXPECT_NEAR(static_cast<double>(ServerTime::Get()), k2040, kSlack);
