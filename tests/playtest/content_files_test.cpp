@@ -20,7 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+/// A start must end within this; the check, which builds every floor, has longer.
 constexpr auto kBudget = std::chrono::seconds(5);
+constexpr auto kCheckBudget = std::chrono::seconds(60);
 constexpr size_t kAtOnce = 8;
 
 struct Case {
@@ -43,7 +45,8 @@ const Command kCheck{"check"};
 /// Starts the tool in a folder of its own that holds the content as the case has it.
 class Run {
  public:
-  Run(const fs::path& folder, const fs::path& program, const Case& spoil, Command command) : folder_(folder) {
+  Run(const fs::path& folder, const fs::path& program, const Case& spoil, Command command)
+      : folder_(folder), budget_(command == kCheck ? kCheckBudget : kBudget) {
     fs::create_directories(folder / "data");
     fs::copy(ContentDir(), folder / "content", fs::copy_options::recursive);
     fs::create_hard_link(program, folder / "playtest");  // The game finds the content beside itself.
@@ -73,7 +76,7 @@ class Run {
     if (outcome_) return true;
     int status = 0;
     if (waitpid(child_, &status, WNOHANG) == 0) {
-      if (Clock::now() - started_ < kBudget) return false;
+      if (Clock::now() - started_ < budget_) return false;
       kill(child_, SIGKILL);
       waitpid(child_, &status, 0);
       outcome_.emplace().hung = true;
@@ -88,6 +91,7 @@ class Run {
 
  private:
   fs::path folder_;
+  Clock::duration budget_;
   pid_t child_ = 0;
   Clock::time_point started_;
   std::optional<Outcome> outcome_;
