@@ -276,6 +276,8 @@ TEST_F(EconomyTest, AClockSetFarAheadOrBackMovesTheGameOnlyForwardAndAbsencesSti
   EXPECT_LE(ServerTime::Get(), quit + kWeek + kSlack);
 
   EXPECT_EQ(The<ClientPayMoney>().Total(), 300) << "a week away, up to the cap";
+  EXPECT_TRUE(The<WelcomeBackOffer>().panel.IsOpen()) << "a timed offer for the long absence";
+  Answer("Close");
 
   // And runs on from there: a timer counts down through a restart, and the next absence pays.
   WalkTo(The<ClientPayMoney>().object());
@@ -288,6 +290,8 @@ TEST_F(EconomyTest, AClockSetFarAheadOrBackMovesTheGameOnlyForwardAndAbsencesSti
   EXPECT_NEAR(The<SirenaManager>().GetTimeLeft(), 90, kSlack);
   Restart(90 * 60 + 30);
   EXPECT_NEAR(The<ClientPayMoney>().Total(), 226, 4);
+  EXPECT_THAT(Preferences::GetString("WelcomeBackOffer"), testing::HasSubstr(R"("game_launch_time":"22)"))
+      << "stamps stay 64-bit";
 }
 
 TEST_F(EconomyTest, FinishingTheFloorBringsTheElevatorIntoUse) {

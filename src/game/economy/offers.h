@@ -46,7 +46,7 @@ class WelcomeBackOffer final : public OfferPanel, public ISaveable {
   Routine CheckOnceTimeIsKnown();
   Routine CheckAfterResume();
 
-  int m_GameLaunchTime = 0;  ///< The last start or resume.
+  int64_t m_GameLaunchTime = 0;  ///< The last start or resume.
   int64_t m_ButtonActivationTime = 0;
   /// The opening of the window in which the offer was taken: it pays once a window, however often the game starts.
   int64_t taken_in_window_ = 0;
