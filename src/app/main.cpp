@@ -98,7 +98,9 @@ int Play(const std::vector<std::string>& arguments) {
     return 1;
   }
   // The quit hook wrote last: what it could not keep would be lost without a word.
-  if (!Preferences::IsWriting()) throw std::runtime_error(Preferences::Problem());
+  if (!Preferences::IsWriting()) {
+    throw std::runtime_error("Bedside quit without saving its last changes. " + Preferences::Problem());
+  }
   return 0;
 }
 

@@ -103,19 +103,32 @@ TEST(ProgramTest, BadSurroundingsEndItWithOneSentence) {
   }
 }
 
-TEST(ProgramTest, ABrokenContentFileIsNamedOnTheTerminalAndInTheWindowUntilItIsClosed) {
+/// Runs the real program on a copy of the content, lets `then` act on it once its window is up (`$game` is its
+/// process), asks it to quit as the system does, and answers what it wrote and its exit status.
+ShellOutcome RunTheProgram(const std::string& prepare, const std::string& then) {
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bedside";
   const TemporaryFolder folder;
-  const std::string dir = folder.path().string();
   const XServer server;
-  const std::string command = fmt::format(
-      "cp '{0}' {1}/ && cp -r '{2}' {1}/content && : > {1}/content/tables/first_aid.yaml && "
-      "{{ {1}/bedside --data-dir {1}/data & game=$!; }} && window=$(xdotool search --sync --name '^Bedside$') && "
-      "sleep 1 && kill -0 $game && echo still up && xdotool windowclose $window; wait $game",
-      program.string(), dir, ContentDir().string());
-  const ShellOutcome outcome = Shell(command);
+  // A disk that refuses writes raises no signal here, as a full one does not.
+  return Shell(
+      fmt::format("trap '' XFSZ; cd {1} && cp '{0}' . && cp -r '{2}' content && {3} && "
+                  "{{ ./bedside --data-dir data & game=$!; }} && "
+                  "xdotool search --sync --name '^Bedside$' > /dev/null && sleep 1 && {4} && kill -TERM $game; "
+                  "wait $game",
+                  program.string(), folder.path().string(), ContentDir().string(), prepare, then));
+}
+
+TEST(ProgramTest, ABrokenContentFileIsNamedOnTheTerminalAndInTheWindowUntilItIsClosed) {
+  const ShellOutcome outcome = RunTheProgram(": > content/tables/first_aid.yaml", "kill -0 $game && echo still up");
   EXPECT_EQ(outcome.status, 1);
   EXPECT_THAT(outcome.output, HasSubstr("content/tables/first_aid.yaml:1: the file is empty\nstill up"));
+}
+
+TEST(ProgramTest, ALastWriteThatFailsAtQuitIsAnErrorExit) {
+  EXPECT_EQ(RunTheProgram("true", "true").status, 0);
+  const ShellOutcome outcome = RunTheProgram("true", "prlimit --pid $game --fsize=0:unlimited");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output, HasSubstr("Bedside quit without saving its last changes. The saved game"));
 }
 
 }  // namespace
