@@ -2,6 +2,7 @@
 
 #include "world/floor/reachability.h"
 #include "world/prefabs/boosts.h"
+#include "world/prefabs/child_machines.h"
 #include "world/prefabs/doctor.h"
 #include "world/prefabs/doors.h"
 #include "world/prefabs/elevator.h"
@@ -34,6 +35,7 @@ const Catalog& TheCatalog() {
     RegisterDoctor(all);
     RegisterStorage(all);
     RegisterWardMachines(all);
+    RegisterChildMachines(all);
     RegisterDoors(all);
     RegisterPatients(all);
     RegisterOffice(all);
