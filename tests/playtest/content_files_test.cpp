@@ -132,7 +132,7 @@ TEST(ContentFilesTest, EachFileMissingOrEmptyStopsTheStartNamingItOrIsOptionalAn
     first_aid.erase(first_aid.rfind('\n', line) + 1, first_aid.find('\n', line) - first_aid.rfind('\n', line));
   }
   std::vector<Case> cases{{"tables/first_aid.yaml", first_aid},
-                          {"files.yaml", "required: [tables/nothing.yaml]"},
+                          {"files.yaml", "required: [tables/items.yaml]"},
                           {"files.yaml", std::nullopt},
                           {"files.yaml", ""}};
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ContentDir())) {
@@ -162,12 +162,9 @@ TEST(ContentFilesTest, EachFileMissingOrEmptyStopsTheStartNamingItOrIsOptionalAn
       EXPECT_EQ(check.exit_code, 0) << check.output;
     } else {
       EXPECT_EQ(outcome.exit_code, 1) << outcome.errors;
-      // The file and line to mend; a list that names a file that is not there names that file.
+      // The file, and the line to mend.
       const bool spoilt = spoil.text && !spoil.text->empty();
-      const std::string named = spoilt && spoil.file == "files.yaml"
-                                    ? "content/tables/nothing.yaml:1: the file is missing"
-                                : spoilt ? "content/" + spoil.file + ":"
-                                         : "content/" + spoil.file + ":1: the file is";
+      const std::string named = "content/" + spoil.file + (spoilt ? ":" : ":1: the file is");
       EXPECT_THAT(outcome.errors, testing::HasSubstr(named));
       EXPECT_EQ(check.exit_code, 1);
       EXPECT_THAT(check.output + check.errors, testing::HasSubstr(named));

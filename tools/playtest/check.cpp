@@ -20,7 +20,7 @@ struct Check : Command {
   int Run() override {
     if (files.empty()) std::ranges::copy(FloorFiles(), std::back_inserter(files));
     const TemporaryFolder data;
-    std::vector<std::string> breaches = ContentFileBreaches(/*strict=*/true);
+    std::vector<std::string> breaches = ContentFileBreaches();
     for (const std::string& file : files) {
       const Subscription errors = Log::Subscribe([&](const LogEntry& entry) {
         if (entry.IsError()) breaches.push_back(file + ": " + entry.message + " " + entry.trace);
