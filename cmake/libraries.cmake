@@ -27,4 +27,3 @@ import_library(recast HEADER Recast.h SUFFIX recastnavigation LINK Recast Detour
 import_library(sdl MODULES sdl2 SDL2_ttf)
 import_library(sqlite MODULES sqlite3)
 import_library(stb MODULES stb)
-import_library(yaml MODULES yaml-0.1)

@@ -1,11 +1,11 @@
-/// The node of a content file's tree, and the reader that builds the tree from YAML text, which libyaml lexes.
+/// The node of a content file's tree, and the reader that builds the tree from YAML text.
 ///
 /// The reader takes the YAML that content is written in: maps and lists by indentation (a list may stand at its key's
 /// own indentation, and an item may hold a map), flow lists and maps, nested and across lines; plain, 'single' ('' is
 /// a quote) and "double" (with backslash escapes) quoted text, also folded over several lines; literal and folded
 /// block text (| and >, with a chomping and an indentation indicator); comments; anchors and aliases. Nothing, `~`
 /// and `null` are blank. It refuses what content never needs: tags, directives, several documents, `?` keys, lists or
-/// maps as keys, anchored keys, and tabs that indent. Every mistake names the file and the line.
+/// maps as keys, and tabs that indent.
 #pragma once
 
 #include <memory>
