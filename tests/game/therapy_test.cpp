@@ -1,8 +1,6 @@
 #include "game/rooms/therapy.h"
 
-#include "engine/core/content_path.h"
 #include "engine/core/time.h"
-#include "engine/io/files.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
 #include "game/patients/activity_spot.h"
@@ -12,23 +10,16 @@
 #include "game/rooms/cleaning_spot.h"
 #include "game/rooms/money_pile.h"
 #include "game/staff/station_doctor.h"
-#include "support/game_test.h"
+#include "room_test.h"
 
 namespace bedside {
 namespace {
 
-std::string FloorText() { return ReadFile(ContentPath("../tests/floors/therapy.yaml")).value(); }
-
-class TherapyTest : public GameTest {
+class TherapyTest : public RoomTest {
  protected:
-  void Open(const std::string& floor = FloorText()) {
-    game_config = R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
-    saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"60"}})";
-    Play(floor);
+  void Open(const std::string& floor = FloorFile("therapy")) {
+    PlayRoom(floor);
     healed_ = Treatment::OnPatientHealed.Subscribe([this] { ++heals_; });
-  }
-  void Await(const std::string& what, const std::function<bool()>& condition, double seconds = 40) {
-    if (!RunUntil(condition, seconds)) throw std::runtime_error("Waited in vain for " + what);
   }
   TherapyDiagnoze& Couch() const { return The<TherapyDiagnoze>(); }
   AiPatientActivitie& CouchSpot() const { return *Couch().m_PatientActivitie; }
@@ -115,7 +106,7 @@ TEST_F(TherapyTest, WithTheMedicineChairTakenTheCouchSaysSoAndTakesNobodyElseUnt
 
 class SleepTest : public TherapyTest {
  protected:
-  void Open() { TherapyTest::Open(ReadFile(ContentPath("../tests/floors/sleep.yaml")).value()); }
+  void Open() { TherapyTest::Open(FloorFile("sleep")); }
 };
 
 TEST_F(SleepTest, APatientIsLookedOverPutToBedGivenItsPillsSleepsPaysAndLeavesTheBedDirty) {
