@@ -11,6 +11,7 @@
 #include "game/rooms/money_pile.h"
 #include "game/staff/station_doctor.h"
 #include "room_test.h"
+#include "world/floor/floor_scenes.h"
 
 namespace bedside {
 namespace {
@@ -102,6 +103,23 @@ TEST_F(TherapyTest, WithTheMedicineChairTakenTheCouchSaysSoAndTakesNobodyElseUnt
   Run(0.6);
   EXPECT_FALSE(couch.IsWaitingForPlace());
   EXPECT_EQ(chair.m_AiPatientActivitie->ReturnAiController(), &waiting);
+}
+
+TEST_F(TherapyTest, TheCheckFindsARoomThatCouldNeverSendItsPatientsOn) {
+  Open();
+  const std::array<std::string, 4> cases[] = {
+      {"therapy", "    medicine_chairs: [medicine_1]\n", "", "a therapy room needs a medicine chair"},
+      {"therapy", "medicine_chairs: [medicine_1]", "medicine_chairs: [waiting_1]", "has no Treatment"},
+      {"sleep", "beds: [bed_1, bed_2]", "beds: [bed_1, waiting_1]", "beds must be sleeping beds"},
+      {"sleep", "    diseases: [SleepingPill]\n", "", "a sleep room needs at least one disease"},
+  };
+  for (const auto& [floor, sound, broken, rule] : cases) {
+    std::string text = FloorFile(floor);
+    EXPECT_EQ(CheckFloor(ContentNode::Parse(text)), std::vector<std::string>());
+    text.replace(text.find(sound), sound.size(), broken);
+    const std::string breaches = testing::PrintToString(CheckFloor(ContentNode::Parse(text)));
+    EXPECT_NE(breaches.find(rule), std::string::npos) << rule << " is not in " << breaches;
+  }
 }
 
 class SleepTest : public TherapyTest {
