@@ -1,11 +1,13 @@
-// The doctor driven by touch over the whole ground floor, every room open and everything in it bought: a pad takes him
-// as soon as he sets foot on it.
+// The doctor driven by touch over the whole ground floor, every room open and everything in it bought: he goes round
+// what he bumps into, and a pad takes him as soon as he sets foot on it.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
 #include "engine/core/content_path.h"
+#include "engine/core/input.h"
 #include "engine/data/content.h"
 #include "engine/graphics/sprite.h"
 #include "engine/navigation/nav_agent.h"
@@ -157,6 +159,78 @@ TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
   }
   EXPECT_GT(tried, 40);
   EXPECT_EQ(missed.str(), "");
+}
+
+TEST_F(WalkingTest, TheDoctorGoesRoundEveryCornerThatHeIsPushedIntoOffTheWallLongPlaythrough) {
+  // Every corner of every wall and every piece of furniture, pushed into from all round its tip: head on, and along
+  // either side as one runs past a wall's end.
+  struct Corner {
+    Vec2 at, outwards;
+  };
+  std::vector<Corner> corners;
+  const auto addCorners = [&](const Footprint& footprint) {
+    const Vec2 up{-footprint.right.y, footprint.right.x};
+    for (const Vec2 sign : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+      const Vec2 at =
+          footprint.center + footprint.right * footprint.half_size.x * sign.x + up * footprint.half_size.y * sign.y;
+      if (std::ranges::any_of(corners, [&](const Corner& other) { return glm::distance(other.at, at) < 0.15f; })) {
+        continue;
+      }
+      corners.push_back({at, glm::normalize(footprint.right * sign.x + up * sign.y)});
+    }
+  };
+  for (const Footprint& wall : Navigation::Mesh().Walls()) addCorners(wall);
+  for (const Footprint& hole : Navigation::Mesh().Holes()) addCorners(hole);
+
+  int tried = 0;
+  std::ostringstream caught;
+  for (const Corner& corner : corners) {
+    const float outwards = glm::degrees(std::atan2(corner.outwards.y, corner.outwards.x));
+    for (float turn = -90; turn <= 90; turn += 45) {
+      const float heading = outwards + 180 + turn;
+      const Vec2 way = Heading(heading);
+      // Aiming at the tip, or past it a little way out, where a way round is open.
+      const Vec2 start = corner.at + corner.outwards * (turn == 0 ? 0.f : 0.45f) - way * 0.9f;
+      if (!IsClear(start, start + way * 0.5f)) continue;
+      PutDoctor(start);
+      // Some places open a panel as soon as he stands there; those are for other tests.
+      Step(3);
+      if (TapButton("Close")) continue;
+      // Nor where a label's button lies wherever the thumb would take hold of the joystick.
+      for (int frame = 0; frame < 3; ++frame) {
+        thumb.Steer({way.x, 0, way.y});
+        Step();
+      }
+      if (!Input::IsHeld()) continue;
+      ++tried;
+      int still = 0, longest = 0;
+      Vec2 where{0};
+      for (int frame = 0; frame < 30; ++frame) {
+        const Vec2 before = Ground(Doctor().Position());
+        thumb.Steer({way.x, 0, way.y});
+        Step();
+        const Vec2 at = Ground(Doctor().Position());
+        // Held up, although there is a way within 45 degrees of the push that touches nothing.
+        const bool held = glm::distance(at, before) < kStride * 0.2f;
+        const bool wayOpen = [&] {
+          for (float turn = -45; turn <= 45; turn += 5) {
+            if (IsClear(at, at + Heading(heading + turn) * kStride)) return true;
+          }
+          return false;
+        }();
+        still = held && wayOpen ? still + 1 : 0;
+        if (still > longest) where = at;
+        longest = std::max(longest, still);
+      }
+      if (longest > 4) {
+        caught << "corner " << corner.at.x << ", " << corner.at.y << " at " << heading << " degrees: still for "
+               << longest << " frames at " << where.x << ", " << where.y << "\n";
+      }
+    }
+  }
+  EXPECT_GT(tried, 500);
+  std::printf("%d corners tried\n", tried);
+  EXPECT_EQ(caught.str(), "");
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ constexpr float kHeldPathSlack = 0.15f;
 /// One moved by hand against an edge at this slant or more, as the sine of the angle off head on, runs along it at
 /// full length; at less, he is slowed in proportion, down to standing still when pushed straight at it.
 constexpr float kFullSlideSlant = 0.5f;
+/// One held up by the end of a wall, a door frame or a corner of furniture goes round it: the nearest way within this
+/// many degrees of the push that is clear of everything is taken. A flat wall offers no such way, so he still stops
+/// when pushed straight at one.
+constexpr float kWidestTurnRound = 60;
+constexpr float kTurnRoundStep = 10;
 
 constexpr float kLongestLag = 0.1f;
 constexpr float kLookAheadSeconds = 1.2f;
@@ -83,13 +88,28 @@ void NavAgent::Move(Vec3 offset) {
   Vec3 to = mesh.Slide(from, offset);
   // Sliding keeps only the part of the push along the edge, which at a slant is too little: he would seem stuck.
   const float wanted = glm::length(Flat(offset)), slid = glm::length(Flat(to - from));
-  if (slid > kSamePoint && slid < wanted * (1 - kSamePoint)) {
+  if (slid < wanted * kFullSlideSlant) {
+    if (const std::optional<Vec3> round = WayRound(mesh, from, offset)) to = *round;
+  }
+  if (slid > kSamePoint && slid < wanted * (1 - kSamePoint) && Distance(to, from) < wanted * (1 - kSamePoint)) {
     const float along = wanted * std::min(slid / wanted / kFullSlideSlant, 1.f);
     if (along > slid) to = mesh.Slide(to, Flat(to - from) * ((along - slid) / slid));
   }
   Place(to);
   moved_by_hand_ += placed_ - from;
   if (destination_ && speed > 0) has_path_ = needs_plan_ = true;
+}
+
+std::optional<Vec3> NavAgent::WayRound(NavMesh& mesh, Vec3 from, Vec3 offset) {
+  const float wanted = glm::length(Flat(offset));
+  for (float turn = kTurnRoundStep; turn <= kWidestTurnRound; turn += kTurnRoundStep) {
+    for (const float side : {1.f, -1.f}) {
+      const Vec3 turned = Yaw(side * turn) * Flat(offset);
+      const Vec3 to = mesh.Slide(from, turned);
+      if (Distance(Flat(to), Flat(from + turned)) < wanted * kSamePoint * 100) return to;
+    }
+  }
+  return std::nullopt;
 }
 
 void NavAgent::Warp(Vec3 position) {

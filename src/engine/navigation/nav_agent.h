@@ -66,6 +66,8 @@ class NavAgent final : public Component {
   void ForgetMesh() { mesh_version_ = -1; }
   void Advance(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds);
 
+  /// Where a push turned a little to one side would take it without touching anything, if there is such a side.
+  static std::optional<Vec3> WayRound(NavMesh& mesh, Vec3 from, Vec3 offset);
   void SeekRefuge(NavMesh& mesh);
   void Plan(NavMesh& mesh);
   void Walk(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds);
@@ -82,7 +84,7 @@ class NavAgent final : public Component {
   bool has_path_ = false, needs_plan_ = false, stopped_ = false;
   int mesh_version_ = -1;
   Vec3 placed_{0}, velocity_{0};
-  Vec3 moved_by_hand_{0};  ///< Since the last frame.
+  Vec3 moved_by_hand_{0};       ///< Since the last frame.
   std::optional<Vec3> refuge_;  ///< Where it is gliding to, out of an obstacle that appeared on it.
 
   // The lead is a point that runs along the path, which nothing can slow. The body keeps beside it, or lets others by
