@@ -25,7 +25,7 @@ constexpr float kTurnRoundStep = 10;
 constexpr float kLongestLag = 0.1f;
 constexpr float kLookAheadSeconds = 1.2f;
 constexpr float kSwerveSeconds = 0.25f;
-constexpr float kPersonalSpace = 0.15f;
+constexpr float kPersonalSpace = 0.45f;
 constexpr float kWidestSidestep = 0.75f;
 /// The sidestep is at most this share of the way to the goal, and narrows likewise before a corner.
 constexpr float kSidestepTaper = 0.6f;
@@ -95,9 +95,34 @@ void NavAgent::Move(Vec3 offset) {
     const float along = wanted * std::min(slid / wanted / kFullSlideSlant, 1.f);
     if (along > slid) to = mesh.Slide(to, Flat(to - from) * ((along - slid) / slid));
   }
-  Place(to);
+  Place(RoundOthers(mesh, from, to));
   moved_by_hand_ += placed_ - from;
   if (destination_ && speed > 0) has_path_ = needs_plan_ = true;
+}
+
+Vec3 NavAgent::RoundOthers(NavMesh& mesh, Vec3 from, Vec3 to) const {
+  const Vec3 move = Flat(to - from);
+  const float length = glm::length(move);
+  if (length < kSamePoint) return to;
+  // The one whose edge he would cross soonest.
+  const NavAgent* nearest = nullptr;
+  float nearestDistance = 0;
+  for (const NavAgent* other : Navigation::Agents()) {
+    if (other == this || other->radius <= 0) continue;
+    const Vec3 at = Flat(other->object().Position());
+    const float room = radius + other->radius, distance = Distance(Flat(to), at);
+    if (distance >= room || distance >= Distance(Flat(from), at)) continue;
+    if (!nearest || distance < nearestDistance) std::tie(nearest, nearestDistance) = std::pair(other, distance);
+  }
+  if (!nearest) return to;
+  const Vec3 away = Flat(from) - Flat(nearest->object().Position());
+  if (glm::length(away) < kSamePoint) return to;
+  // Round the side that the push leans to, or the right when it is head on, at its full length, as along a wall.
+  const Vec3 normal = Normalized(away);
+  Vec3 tangent = move - normal * std::min(glm::dot(move, normal), 0.f);
+  if (glm::length(tangent) < length * kSamePoint * 100) tangent = RightOf(Normalized(move));
+  const Vec3 round = mesh.Slide(from, Normalized(tangent) * length);
+  return Distance(Flat(round), Flat(from)) > length * kFullSlideSlant ? round : to;
 }
 
 std::optional<Vec3> NavAgent::WayRound(NavMesh& mesh, Vec3 from, Vec3 offset) {
