@@ -15,6 +15,7 @@
 #include "game/rooms/bed_treatment.h"
 #include "game/rooms/money_pile.h"
 #include "game/rooms/office.h"
+#include "game/rooms/xray.h"
 
 namespace bedside {
 
@@ -26,6 +27,17 @@ bool TutorialArrowClientCheck::IsReady() {
 bool TutorialArrowClientCheck::IsActionDone() { return m_DoctorDiagnozeManager->IsFirstClient(); }
 
 void TutorialArrowClientCheck::ShowDone() {
+  TutorialStep::ShowDone();
+  m_DisableObject();
+}
+
+bool TutorialArrowFirtXrayClientCheck::IsReady() {
+  return m_XrayDiagnozeManager->IsPacientReadyForDiagnoze() || IsActionDone();
+}
+
+bool TutorialArrowFirtXrayClientCheck::IsActionDone() { return m_XrayDiagnozeManager->IsFirstClient(); }
+
+void TutorialArrowFirtXrayClientCheck::ShowDone() {
   TutorialStep::ShowDone();
   m_DisableObject();
 }

@@ -16,6 +16,7 @@ class MedicineStackHolder;
 class PacientTreatment;
 class PlayerTutorial;
 class TimedStation;
+class XrayDiagnozeManager;
 
 /// Teaches whatever an Itutorial can judge.
 class TutorialArrow final : public TutorialStep {
@@ -37,6 +38,21 @@ class TutorialArrowClientCheck final : public TutorialStep {
   static inline Event<bool> m_UnlockSecondPurchareAreas;
 
   DoctorDiagnozeManager* m_DoctorDiagnozeManager = nullptr;
+  Event<> m_DisableObject;  ///< It was done, or restored as done.
+
+ private:
+  bool IsReady() override;
+  bool IsActionDone() override;
+  void AnnounceCompletion() override { m_UnlockSecondPurchareAreas(false); }
+  void ShowDone() override;
+};
+
+/// The first x-ray.
+class TutorialArrowFirtXrayClientCheck final : public TutorialStep {
+ public:
+  static inline Event<bool> m_UnlockSecondPurchareAreas;
+
+  XrayDiagnozeManager* m_XrayDiagnozeManager = nullptr;
   Event<> m_DisableObject;  ///< It was done, or restored as done.
 
  private:

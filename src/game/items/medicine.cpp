@@ -1,6 +1,7 @@
 #include "game/items/medicine.h"
 
 #include "engine/model/model.h"
+#include "game/items/child_skin.h"
 
 namespace bedside {
 
@@ -45,7 +46,8 @@ Medicine* MedicinePooler::CreateMedicine(MedicineType type) {
   if (!kind) return nullptr;
   Object& made = object().AddChild(std::string(NameOf(type)));
   made.SetActive(false);
-  made.AddChild("Look").Add<Model>(ModelNameOf(type));
+  Model& look = made.AddChild("Look").Add<Model>(ModelNameOf(type));
+  if (ChildMedicineSkinChange::HasSkins(ModelNameOf(type))) made.Add<ChildMedicineSkinChange>(look);
   Medicine& item = made.Add<Medicine>(*kind);
   item.SetPool(this);
   m_MedicineSpawnedList.emplace_back(&item);

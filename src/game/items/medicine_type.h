@@ -1,4 +1,5 @@
-/// The kinds of item that can be carried. Their numbers are stored and configured, so new kinds go at the end.
+/// The kinds of item that can be carried. Their numbers are stored and configured, so new kinds go at the end: the
+/// juice machine's fruit is the last.
 #pragma once
 
 #include <span>
@@ -36,7 +37,8 @@
   X(BlanketD) X(BlanketDIngridient) X(MilkBottle) X(MilkBottleIngridient1) X(MilkBottleIngridient2) \
   X(BlanketChild) X(BlanketChildB) X(BlanketChildC) X(BlanketChildD) X(JuiceCup) X(Diaper) X(DiaperIngridient1) \
   X(DiaperIngridient2) X(CrystalPill) X(CrystalPillIngridient1) X(CrystalPillIngridient2) X(CrystalPill2) \
-  X(CrystalPill2Ingridient) X(EateryBurger) X(EateryChicken) X(EateryBurgerIngridient) X(EateryChickenIngridient)
+  X(CrystalPill2Ingridient) X(EateryBurger) X(EateryChicken) X(EateryBurgerIngridient) X(EateryChickenIngridient) \
+  X(JuiceIngridient)
 // clang-format on
 
 namespace bedside {

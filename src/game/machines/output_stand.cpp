@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "game/audio/sounds.h"
 #include "game/items/medicine.h"
@@ -10,15 +11,25 @@
 namespace bedside {
 
 void OutputStand::StartSpawnMedicine() {
-  if (design_.lay == Lay::Batch) {
-    StartRoutine(SpawnMedicine());
-  } else {
-    LayOne();
-    ActivatePickUpPosition();
+  switch (design_.lay) {
+    case Lay::Batch: StartRoutine(FillSlowly()); break;
+    case Lay::AtOnce:
+      while (LayOne()) {
+      }
+      ActivatePickUpPosition();
+      break;
+    case Lay::Single:
+      if (!LayOne()) break;
+      if (m_SpawnedMedicineCount < design_.offersAt) {
+        if (!design_.refire.empty()) m_MachineAnimator->SetTrigger(design_.refire);
+      } else {
+        ActivatePickUpPosition();
+      }
+      break;
   }
 }
 
-Routine OutputStand::SpawnMedicine() {
+Routine OutputStand::FillSlowly() {
   while (ReturnIsFreeSpace()) {
     LayOne();
     co_await Seconds(m_SpawnTime);
@@ -26,17 +37,26 @@ Routine OutputStand::SpawnMedicine() {
   ActivatePickUpPosition();
 }
 
-void OutputStand::LayOne() {
+bool OutputStand::LayOne() {
   SpawnLocation* slot = ReturnSpawnPosition();
-  if (!slot) return;
-  Medicine& product = *MedicinePooler::Instance()->ReturnMedicine(m_MedicineType);
+  if (!slot) return false;
+  Medicine& product = *MedicinePooler::Instance()->ReturnMedicine(KindToLay());
   slot->m_IsFreeSlot = false;
   ++m_SpawnedMedicineCount;
   tween::Kill(product.object());
-  product.object().PlaceAt(design_.flight == Flight::None ? *slot->m_SpawnLocation : *m_SpawnPosition);
+  product.object().PlaceAt(design_.flight == Flight::None ? *slot->m_SpawnLocation
+                                                          : NextOf(m_SpawnPosition, spawnIndex));
+  OnLaid(product);
   product.object().SetActive(true);
   Fly(product, *slot);
   The::Sounds->SpawnMedicineSound(slot->m_SpawnLocation->Position(), spawnSound);
+  return true;
+}
+
+Object& OutputStand::NextOf(std::vector<Object*>& points, size_t& index) {
+  Object& point = *points[index % points.size()];
+  ++index;
+  return point;
 }
 
 void OutputStand::Fly(Medicine& product, SpawnLocation& slot) {
@@ -54,7 +74,9 @@ void OutputStand::Fly(Medicine& product, SpawnLocation& slot) {
       break;
     case Flight::Jump: JumpInto(product, slot); break;
     case Flight::Waypoint:
-      moveTo(*m_MovePosition, Ease::Linear).OnComplete([this, &product, &slot] { JumpInto(product, slot); });
+      moveTo(NextOf(m_MovePosition, spawnIndexMovePos), Ease::Linear).OnComplete([this, &product, &slot] {
+        JumpInto(product, slot);
+      });
       break;
   }
 }
@@ -72,8 +94,12 @@ OutputStand::SpawnLocation* OutputStand::ReturnSpawnPosition() {
 }
 
 OutputStand::SpawnLocation* OutputStand::FindMedicine() {
-  const auto slot = std::find_if(m_SpawnMedicine.rbegin(), m_SpawnMedicine.rend(),
-                                 [](const SpawnLocation& each) { return each.m_SpawnedMedicine != nullptr; });
+  const auto holds = [](const SpawnLocation& each) { return each.m_SpawnedMedicine != nullptr; };
+  if (OffersFirstSlotFirst()) {
+    const auto slot = std::ranges::find_if(m_SpawnMedicine, holds);
+    return slot == m_SpawnMedicine.end() ? nullptr : &*slot;
+  }
+  const auto slot = std::find_if(m_SpawnMedicine.rbegin(), m_SpawnMedicine.rend(), holds);
   return slot == m_SpawnMedicine.rend() ? nullptr : &*slot;
 }
 
@@ -87,11 +113,11 @@ void OutputStand::TakeMedicine() {
   if (!slot) return;
   slot->m_SpawnedMedicine = nullptr;
   slot->m_IsFreeSlot = true;
-  if (--m_SpawnedMedicineCount == 0) DisablePickUpPosition();
+  if (--m_SpawnedMedicineCount == 0 && design_.pickUp == PickUp::Own) DisablePickUpPosition();
 }
 
 void OutputStand::ActivatePickUpPosition() {
-  if (std::exchange(offered_, true)) return;
+  if (design_.pickUp == PickUp::External || std::exchange(offered_, true)) return;
   if (design_.immediate) return ShowPickUp();
   After(m_MoveTime, [this] { ShowPickUp(); });
 }
@@ -106,11 +132,15 @@ void OutputStand::ShowPickUp() {
 
 void OutputStand::DisablePickUpPosition() {
   offered_ = false;
-  if (design_.immediate) m_ActivateIngridiantSpot();
+  if (design_.immediate) {
+    m_ActivateIngridiantSpot(m_MedicineType);
+    // The machine may have laid again at once.
+    if (m_SpawnedMedicineCount > 0) return;
+  }
   SwitchTrigger(false);
   tween::Kill(*m_MedicinePickUp);
   tween::Scale(*m_MedicinePickUp, 0, tween::kPopSeconds).SetEase(Ease::InBack).OnComplete([this] {
-    if (!design_.immediate && m_SpawnedMedicineCount == 0) m_ActivateIngridiantSpot();
+    if (!design_.immediate && m_SpawnedMedicineCount == 0) m_ActivateIngridiantSpot(m_MedicineType);
     m_MedicinePickUp->SetActive(false);
   });
 }

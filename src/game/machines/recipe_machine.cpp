@@ -29,7 +29,7 @@ bool IsBeingMoved(const Object* object) {
 }  // namespace
 
 void RecipeMachine::OnEnable() {
-  Listen(m_MedicineSpawner->m_ActivateIngridiantSpot, &RecipeMachine::ActivateIngridiantSpot);
+  Listen(m_MedicineSpawner->m_ActivateIngridiantSpot, [this](MedicineType product) { Emptied(product); });
   Listen(m_MedicineSpawner->m_EndSpawnMedicine, &RecipeMachine::SetIdleMachine);
   if (design_.scope) Listen(UpgradeController::Instance()->OnUpgradeLevelUp, &RecipeMachine::CheckForUpgrades);
   StartRoutine(ShowLabels());
@@ -69,25 +69,45 @@ bool RecipeMachine::IsShort(MedicineType type) const {
 }
 
 void RecipeMachine::GiveIngridiant(Medicine& item) {
+  TakeIn(item);
+  FlyIn(item, ChooseMoveSpot(item.ReturnMedicineType()));
+}
+
+Medicine& RecipeMachine::TakeIn(Medicine& item) {
   m_IsGivingMedicine = design_.intake != Intake::Unlocked;
   checkDue_ = true;
-  Object& carried = item.object();
-  tween::Kill(carried);
-  carried.SetParent(nullptr);
+  tween::Kill(item.object());
+  item.object().SetParent(nullptr);
   if (design_.intake == Intake::OneItem) DisableIngridiantSpot();
   IncreaseIngridiantValue(item);
   if (m_MedicineMakingLabel) m_MedicineMakingLabel->UpdateIngridiantRecept(m_IngridiantNeed);
+  return item;
+}
 
+void RecipeMachine::FlyIn(Medicine& item, const Object& spot) {
   const MedicineType type = item.ReturnMedicineType();
-  const Object& spot = ChooseMoveSpot(type);
-  tween::Rotate(carried, spot.Rotation(), kFlightSeconds).SetEase(Ease::OutSine);
-  tween::Move(carried, spot.Position(), kFlightSeconds)
+  Holder* holder = TakeHolder(type);
+  Object& carried = item.object();
+  const Object& target = holder ? *holder->m_Position : spot;
+  tween::Rotate(carried, target.Rotation(), kFlightSeconds).SetEase(Ease::OutSine);
+  tween::Move(carried, target.Position(), kFlightSeconds)
       .SetEase(Ease::OutSine)
       .SetOwner(*this)
-      .OnComplete([this, &carried, type] {
+      .OnComplete([this, &carried, type, holder] {
         carried.SetActive(false);
+        if (holder && holder->m_Object) holder->m_Object->SetActive(true);
         Land(type);
       });
+}
+
+RecipeMachine::Holder* RecipeMachine::TakeHolder(MedicineType type) {
+  if (type != design_.heldKind || m_Holders.empty()) return nullptr;
+  const auto free = std::ranges::find(m_Holders, false, &Holder::m_IsTaked);
+  if (free != m_Holders.end()) {
+    free->m_IsTaked = true;
+    return &*free;
+  }
+  return design_.overflow == Overflow::LastHolder ? &m_Holders.back() : nullptr;
 }
 
 void RecipeMachine::IncreaseIngridiantValue(const Medicine& item) {
@@ -103,9 +123,14 @@ const Object& RecipeMachine::ChooseMoveSpot(MedicineType type) {
   return type == design_.firstSpotTakes ? *m_Ingridiant1MoveSpot : *m_IngridiantMoveSpot;
 }
 
+RecipeMachine::Start RecipeMachine::StartOf(MedicineType type) const {
+  if (std::ranges::find(design_.startsTheOtherWay, type) == design_.startsTheOtherWay.end()) return design_.start;
+  return design_.start == Start::OnLanding ? Start::FromClip : Start::OnLanding;
+}
+
 void RecipeMachine::Land(MedicineType type) {
   ShowIngredient(type);
-  if (design_.start == Start::OnLanding) StartMachineWorking();
+  if (StartOf(type) == Start::OnLanding) StartMachineWorking();
 }
 
 void RecipeMachine::ShowIngredient(MedicineType type) {
@@ -153,15 +178,16 @@ Routine RecipeMachine::StartWorking() {
     co_await NextFrame();
     elapsed += Time::Delta();
   } while (elapsed < m_WorkingTime);
+  if (m_WorkingLabel) {
+    m_UIBarTimer->ResetFillAmountImage();
+    m_WorkingLabel->DisableLabel();
+  }
+  if (design_.outputDelay > 0) co_await Seconds(design_.outputDelay);
   EndWork();
 }
 
 void RecipeMachine::EndWork() {
   m_Working = m_IsGivingMedicine = false;
-  if (m_WorkingLabel) {
-    m_UIBarTimer->ResetFillAmountImage();
-    m_WorkingLabel->DisableLabel();
-  }
   if (design_.output == Output::AtWorkEnd) StartSpawnMedicine();
   if (design_.hidesPropsAtEnd) ResetAnimationObject();
   Fire(design_.endTrigger);
@@ -190,6 +216,19 @@ void RecipeMachine::ActivateIngridiantSpot() {
 }
 
 void RecipeMachine::Rearm() {
+  for (IgridiantNeeded& line : m_IngridiantNeed) {
+    line.m_IngridiantSum = 0;
+    if (design_.closesStands && line.m_MedicinePIckUpPosition) line.m_MedicinePIckUpPosition->ActivateRugPlaneHolder();
+  }
+  for (Holder& holder : m_Holders) {
+    holder.m_IsTaked = false;
+    if (holder.m_Object) holder.m_Object->SetActive(false);
+  }
+  OnRearmed();
+  Reopen();
+}
+
+void RecipeMachine::Reopen() {
   closed_ = false;
   tween::Kill(object());
   Tween growth = tween::Scale(object(), 1, tween::kPopSeconds).SetEase(Ease::OutBack);
@@ -199,11 +238,6 @@ void RecipeMachine::Rearm() {
   } else {
     m_Collider->SetEnabled(true);
   }
-  for (IgridiantNeeded& line : m_IngridiantNeed) {
-    line.m_IngridiantSum = 0;
-    if (design_.closesStands && line.m_MedicinePIckUpPosition) line.m_MedicinePIckUpPosition->ActivateRugPlaneHolder();
-  }
-  OnRearmed();
   if (m_MedicineMakingLabel) m_MedicineMakingLabel->ActivateLabel(m_IngridiantNeed, *m_ReceptIngridiantLabelPosition);
 }
 

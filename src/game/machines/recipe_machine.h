@@ -22,7 +22,8 @@ class OutputStand;
 class RugPlane;
 class UIBarTimer;
 
-/// Sits on the intake zone, which shrinks to nothing while the machine is closed.
+/// Sits on the intake zone, which shrinks to nothing while the machine is closed. A member of the family says how it
+/// differs in its Design; what goes beyond that is in the virtual steps under "For the members".
 class RecipeMachine : public Component, public IMachine, public Itutorial, public IUpgradeable {
  public:
   using Scope = UpgradesDatabase::UpgradeScopeType;
@@ -35,16 +36,29 @@ class RecipeMachine : public Component, public IMachine, public Itutorial, publi
     OneItem,    ///< Closes at every give, and opens again with a delay.
     Unlocked,   ///< As UntilWork, and takes the next item while the last is still in the air.
   };
+  /// Where the held kind goes once every holder is taken.
+  enum class Overflow { AnyOther, LastHolder };
   struct Design {
     Start start = Start::FromClip;
+    std::vector<MedicineType> startsTheOtherWay{};  ///< Kinds whose landing starts as `start` does not.
     Output output = Output::FromClip;
     Intake intake = Intake::UntilWork;
     std::optional<MedicineType> firstSpotTakes{};  ///< Flies to m_Ingridiant1MoveSpot.
-    bool closesStands = true;                      ///< An ingredient's stand closes once there is enough of it.
+    std::optional<MedicineType> heldKind{};        ///< Is laid into the first free one of m_Holders, for a cycle.
+    Overflow overflow = Overflow::AnyOther;
+    bool closesStands = true;  ///< An ingredient's stand closes once there is enough of it.
     bool hidesPropsAtEnd = false;
     std::string_view endTrigger = "EndWorking";  ///< When the bar is full; empty for none.
     std::string_view idleTrigger = "Idle";       ///< When the products are ready; empty for none.
-    std::optional<Scope> scope{};                ///< Of its work-speed upgrade.
+    float outputDelay = 0;         ///< AtWorkEnd: seconds, still busy, between the full bar and the output.
+    std::optional<Scope> scope{};  ///< Of its work-speed upgrade.
+  };
+
+  /// A place for one item of the held kind, with what shows there once it has landed.
+  struct Holder {
+    Object* m_Position = nullptr;
+    Object* m_Object = nullptr;
+    bool m_IsTaked = false;
   };
 
   std::vector<IgridiantNeeded> m_IngridiantNeed;
@@ -53,6 +67,7 @@ class RecipeMachine : public Component, public IMachine, public Itutorial, publi
   RugPlane* m_RugPlane = nullptr;
   Object* m_Ingridiant1MoveSpot = nullptr;
   Object* m_IngridiantMoveSpot = nullptr;  ///< For every other ingredient.
+  std::vector<Holder> m_Holders;
   Object* m_AiMovePosition = nullptr;
   Animator* m_Animator = nullptr;
   OutputStand* m_MedicineSpawner = nullptr;
@@ -87,11 +102,14 @@ class RecipeMachine : public Component, public IMachine, public Itutorial, publi
   /// Hides every prop.
   void ResetAnimationObject();
   void SetIdleMachine() { Fire(design_.idleTrigger); }
-  void DisableIngridiantSpot();
+  virtual void DisableIngridiantSpot();
   /// The re-arm. During work it is held until the work ends.
-  void ActivateIngridiantSpot();
+  virtual void ActivateIngridiantSpot();
 
   bool IsWorking() const { return m_Working; }
+  bool IsBusy() const { return m_IsGivingMedicine; }
+  /// Who runs the start check after an item of that kind lands.
+  Start StartOf(MedicineType type) const;
   const Design& design() const { return design_; }
 
   void OnCreate() override { m_DefaultWorkingTime = m_WorkingTime; }
@@ -103,23 +121,37 @@ class RecipeMachine : public Component, public IMachine, public Itutorial, publi
   explicit RecipeMachine(const Design& design) : design_(design) {}
 
   // For the members of the family whose differences go beyond a Design.
-  /// Asked once for each give.
+  /// Asked once for each give, unless a holder takes the item.
   virtual const Object& ChooseMoveSpot(MedicineType type);
-  /// The item has arrived and is hidden.
+  /// The item has arrived and is hidden. Shows its prop, and then runs the start check if its kind starts on landing.
   virtual void Land(MedicineType type);
+  /// The stand of that kind has been emptied.
+  virtual void Emptied(MedicineType) { ActivateIngridiantSpot(); }
   virtual void OnWorkStarted() {}
   virtual void OnWorkEnded() {}
   /// The counts are back at 0, and the recipe is about to be shown.
   virtual void OnRearmed() {}
 
+  /// The first half of a give: busy, counted and labelled, but still where it was.
+  Medicine& TakeIn(Medicine& item);
+  /// The second half: lands on `spot` in half a second.
+  void FlyIn(Medicine& item, const Object& spot);
   /// Shows the prop of that kind and fires its trigger.
   void ShowIngredient(MedicineType type);
   void Fire(std::string_view trigger);
+  /// Lets the next ingredient come without a start check.
+  void Refuse() { m_IsGivingMedicine = checkDue_ = false; }
+  bool IsClosed() const { return closed_; }
+  /// Null for the first second.
+  MedicineMakingLabel* RecipeLabel() const { return m_MedicineMakingLabel.get(); }
+  /// Opens the zone and shows the recipe, as it stands.
+  void Reopen();
 
  private:
   bool IsShort(MedicineType type) const;
   Routine ShowLabels();
   void FetchLabels();
+  Holder* TakeHolder(MedicineType type);
   Routine StartWorking();
   void EndWork();
   void Rearm();

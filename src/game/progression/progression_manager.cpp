@@ -32,6 +32,7 @@ void GameProgressionManager::OnEnable() {
            &EmergencyTutorialManager::m_UnlockSecondPurchareAreas,
            &TutorialArrowClientCheck::m_UnlockSecondPurchareAreas,
            &TutorialArrowClientFirstMedicinePick::m_UnlockSecondPurchareAreas,
+           &TutorialArrowFirtXrayClientCheck::m_UnlockSecondPurchareAreas,
        }) {
     Listen(*completion, &GameProgressionManager::UnlockAreas);
   }

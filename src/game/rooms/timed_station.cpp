@@ -6,6 +6,7 @@
 #include "game/hud/label_manager.h"
 #include "game/hud/label_widgets.h"
 #include "game/items/rug_plane.h"
+#include "game/rooms/money_pile.h"
 
 namespace bedside {
 
@@ -52,8 +53,32 @@ void TimedStation::BecomeReady() {
   m_Label->LabelActivation(*m_LabelPosition);
 }
 
+void TimedStation::Open() {
+  tween::Kill(object());
+  object().SetActive(true);
+  object().SetLocalScale(Vec3{1});
+  m_Collider->SetEnabled(!m_ClosedToPlayer);
+  if (!m_ClosedToPlayer) m_DiagnozeRug->SetActive(true);
+  m_IsActiveRugPlane = false;
+  BecomeReady();
+}
+
+void TimedStation::Close(Closing closing) {
+  constexpr float kShrinkSeconds = 0.3f;
+  if (!m_ClosedToPlayer) m_DiagnozeRug->SetActive(false);
+  tween::Scale(object(), 0, kShrinkSeconds).SetEase(Ease::InBack).OnComplete([this, closing] {
+    m_Collider->SetEnabled(false);
+    if (closing == Closing::Deactivate) object().SetActive(false);
+  });
+}
+
+void TimedStation::PayHere(int bills) const {
+  if (m_ClientPay) m_ClientPay->ClientPay(1, bills, nullptr);
+}
+
 void TimedStation::CloseToPlayer() {
   constexpr float kShrinkSeconds = 0.35f;
+  m_ClosedToPlayer = true;
   m_Collider->SetEnabled(false);
   m_LabelPosition = m_LabelAIPosition;
   tween::PopOut(*m_DiagnozeRug, kShrinkSeconds);

@@ -7,6 +7,7 @@
 
 namespace bedside {
 
+class ClientPayMoney;
 class Collider;
 class RugPlane;
 class UIBarTimer;
@@ -27,6 +28,11 @@ class TimedStation : public Component, public IMedicineMachine {
   RugPlane* m_RugPlane = nullptr;
   Object* m_DiagnozeRug = nullptr;  ///< Holds the pad.
   Collider* m_Collider = nullptr;
+  ClientPayMoney* m_ClientPay = nullptr;  ///< Its own pile, for a room that pays here; optional.
+
+  /// Its manager or treatment has brought a patient: the station springs up, ready, with its bar.
+  void Open();
+  bool IsClosedToPlayer() const { return m_ClosedToPlayer; }
 
   void ClientService(float amount) final;
   bool IsPacientReadyForDiagnoze() const final { return m_PacientReadyForDiagnoze; }
@@ -60,6 +66,14 @@ class TimedStation : public Component, public IMedicineMachine {
   void BecomeReady();
   /// Takes the player's trigger and pad away for good.
   void CloseToPlayer();
+  enum class Closing {
+    KeepRunning,  ///< Shrunk away with its trigger off, while its routines go on.
+    Deactivate,
+  };
+  /// The patient is done with: the station shrinks away until it is opened again.
+  void Close(Closing closing);
+  /// Bills of 1 onto the station's own pile, if it has one.
+  void PayHere(int bills) const;
   float ElapsedService() const { return m_ClientServiceTime; }
 
   Label* m_Label = nullptr;
@@ -67,6 +81,7 @@ class TimedStation : public Component, public IMedicineMachine {
   bool m_IsActiveRugPlane = false;
 
  private:
+  bool m_ClosedToPlayer = false;
   float ServiceNeeded(float amount) const { return m_MaxServiceTime + (rule_ == Rule::ByClock ? amount : 0); }
 
   const Rule rule_;

@@ -3,8 +3,8 @@
 #include "engine/graphics/particle_emitter.h"
 #include "game/audio/sounds.h"
 #include "game/items/medicine.h"
-#include "game/patients/patient.h"
 #include "game/items/rug_plane.h"
+#include "game/patients/patient.h"
 #include "game/rooms/bedside_devices.h"
 #include "game/rooms/hand_over.h"
 #include "game/rooms/money_pile.h"
@@ -19,6 +19,7 @@ void Treatment::OnEnable() {
 
 void Treatment::ActivatePacientTreatment() {
   m_IsPacientHealty = m_IsNurseComing = m_IsGivingMedicine = false;
+  m_IsActive = true;
   object().SetActive(true);
   if (m_LifeMonitor) m_LifeMonitor->ActivateMonitor();
 }
@@ -35,7 +36,7 @@ void Treatment::OnItemLanded(Medicine& item) { item.OnMedicineReturnToPool(); }
 
 void Treatment::ResetMedicineGived() {
   if (m_ParticalSystemHealh) m_ParticalSystemHealh->Play();
-  m_IsGivingMedicine = false;
+  m_IsGivingMedicine = design_.givesOnce;
   HealhPacientActivate();
 }
 
@@ -51,13 +52,9 @@ void Treatment::HealhPacientActivate() {
   StartRoutine(LastHealhPacient());
 }
 
-void Treatment::ActivateRugPlane() {
-  m_RugPlane->SetLit(true);
-}
+void Treatment::ActivateRugPlane() { m_RugPlane->SetLit(true); }
 
-void Treatment::DiActivateRugPlane() {
-  m_RugPlane->SetLit(false);
-}
+void Treatment::DiActivateRugPlane() { m_RugPlane->SetLit(false); }
 
 void Treatment::IncreaseMedineGivedCount(MedicineType type) { Patient().IncreaseMedineGivedCount(type); }
 
@@ -66,6 +63,10 @@ PacientTreatmentRecept* Treatment::ReturnPacientRecept() const {
 }
 
 AiPatientController& Treatment::Patient() const { return *m_AiPatientActivitie->ReturnAiController(); }
+
+AiPatientController* Treatment::Parent() const {
+  return m_ParentActivitie ? m_ParentActivitie->ReturnAiController() : nullptr;
+}
 
 void Treatment::StartHealEffects() {
   The::Sounds->healPatient.Play3D(object().Position());
@@ -77,8 +78,10 @@ void Treatment::StopHealEffects() {
   if (Object* fever = m_AiPatientActivitie->m_HardPacientParticals) fever->SetActive(false);
 }
 
-void Treatment::Pay(const AiPatientController& patient, const Object* from) {
-  if (m_CostumerTips) m_CostumerTips->ClientPay(1, patient.ReturnCost(), from);
+void Treatment::Pay(const AiPatientController& patient, const Object* from) { Pay(patient.ReturnCost(), from); }
+
+void Treatment::Pay(int bills, const Object* from) {
+  if (m_CostumerTips) m_CostumerTips->ClientPay(1, bills, from);
 }
 
 void Treatment::Discharge() {
@@ -90,7 +93,12 @@ void Treatment::Discharge() {
 void Treatment::Close() {
   m_RugPlane->ResetRugPlane();
   if (m_LifeMonitor) m_LifeMonitor->DiActivateMonitor();
-  object().SetActive(false);
+  m_IsActive = false;
+  if (design_.staysActive) {
+    tween::PopOut(*m_RugPlane->object().Parent());
+  } else {
+    object().SetActive(false);
+  }
 }
 
 void ActivateRecept::ActivatePacientTreatment() {

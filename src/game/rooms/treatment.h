@@ -16,7 +16,14 @@ class ParticleEmitter;
 class RugPlane;
 class ShowWaitingUI;
 
-/// Its object is active exactly while a patient is being treated, so the effects must hang elsewhere.
+/// How one treatment differs from the others.
+struct TreatmentDesign {
+  bool givesOnce = false;    ///< Takes one item a visit: the giving lock holds from the first until the next patient.
+  bool staysActive = false;  ///< Its object stays active between patients, and only its pad comes and goes.
+};
+
+/// Unless it stays active, its object is active exactly while a patient is being treated, so the effects must hang
+/// elsewhere.
 class Treatment : public Component, public IPatientTreatment {
  public:
   /// A heal that counts for the emergency call. Stations that heal on the spot raise it too.
@@ -24,6 +31,7 @@ class Treatment : public Component, public IPatientTreatment {
 
   PatientTreatmentType m_PatientTreatmentType = PatientTreatmentType::Bed;
   AiPatientActivitie* m_AiPatientActivitie = nullptr;  ///< Its occupant is the patient.
+  AiPatientActivitie* m_ParentActivitie = nullptr;     ///< Where a child's parent waits; optional.
   Object* m_MedicineMovingPosition = nullptr;
   Object* m_AiMovingPosition = nullptr;
   RugPlane* m_RugPlane = nullptr;
@@ -53,11 +61,14 @@ class Treatment : public Component, public IPatientTreatment {
   void NurseComing(bool coming) final { m_IsNurseComing = coming; }
   bool IsNurseComing() const final { return m_IsNurseComing; }
   bool IsMedicineGiving() const final { return m_IsGivingMedicine; }
-  bool IsObjectActivate() const final { return object().IsActive(); }
+  bool IsObjectActivate() const final { return design_.staysActive ? m_IsActive : object().IsActive(); }
 
   void OnEnable() override;
 
  protected:
+  Treatment() = default;
+  explicit Treatment(const TreatmentDesign& design) : design_(design) {}
+
   virtual const Object& LandingPoint(const Medicine& /*item*/) { return *m_MedicineMovingPosition; }
   /// By default the item is used up.
   virtual void OnItemLanded(Medicine& item);
@@ -66,16 +77,22 @@ class Treatment : public Component, public IPatientTreatment {
 
   // The steps that a heal is made of.
   AiPatientController& Patient() const;
+  /// A child's parent; null when there is none.
+  AiPatientController* Parent() const;
   void StartHealEffects();
   void StopHealEffects();
   /// The prescription's price in bills of 1; with no `from` they start at the pile's own point.
   void Pay(const AiPatientController& patient, const Object* from);
+  /// A sum of the room's own, as bills of 1.
+  void Pay(int bills, const Object* from);
   /// The patient gets up healthy and frees the spot.
   void Discharge();
-  /// Deactivates the object, which ends its routines.
+  /// Deactivates the object, which ends its routines; or only puts its pad away, if it stays active.
   void Close();
 
  private:
+  const TreatmentDesign design_{};
+  bool m_IsActive = false;
   bool m_IsPacientHealty = false;
   bool m_IsNurseComing = false;
   bool m_IsGivingMedicine = false;
@@ -86,7 +103,7 @@ class ActivateRecept : public Component {
  public:
   std::vector<Treatment*> m_Treatments;
   ShowWaitingUI* m_ShowWaitingUi = nullptr;  ///< Optional.
-  Object* m_RugPlane = nullptr;                    ///< Optional.
+  Object* m_RugPlane = nullptr;              ///< Optional.
 
   void ActivatePacientTreatment();
   void OffRugPlane() { tween::PopOut(*m_RugPlane); }

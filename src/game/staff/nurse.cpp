@@ -33,17 +33,6 @@ bool HasLine(const IPatientTreatment& patient, Test test) {
 
 }  // namespace
 
-std::optional<MedicineType> AiNurseWorkerController::BaseOf(MedicineType upgraded) {
-  using enum MedicineType;
-  for (const auto& [made, base] : {std::pair{Upgraded_Pill, Pill},
-                                   {Upgraded_Syrup, Syrup},
-                                   {Upgraded_Bandage, Bandage},
-                                   {Upgraded_Syringe, Syringe}}) {
-    if (made == upgraded) return base;
-  }
-  return std::nullopt;
-}
-
 void AiNurseWorkerController::Work() {
   switch (m_AiNurseStates) {
     case FindDiagnozeZone: return ChoosePatient();
@@ -125,8 +114,9 @@ bool AiNurseWorkerController::PlanUpgradedFetch() {
   const std::vector<MedicineRequirement>& lines = *Prescription();
   for (line_ = 0; line_ < lines.size(); ++line_) {
     const MedicineType wanted = lines[line_].m_MedicineType;
-    const std::optional<MedicineType> base = BaseOf(wanted);
-    if (!base || !IsOpen(lines[line_])) continue;
+    // An upgraded medicine is one that a machine of hers lays out; its recipe says what it is made from.
+    const auto makes = [&](const MedicinePickUpPosition* output) { return output->ReturnType() == wanted; };
+    if (!IsOpen(lines[line_]) || std::ranges::none_of(m_SpetcialMedicinePickUpPositions, makes)) continue;
 
     m_MedicinePickUpPosition = FirstOf(m_SpetcialMedicinePickUpPositions, [&](const MedicinePickUpPosition& output) {
       return output.object().IsActive() && output.ReturnType() == wanted;
@@ -135,10 +125,14 @@ bool AiNurseWorkerController::PlanUpgradedFetch() {
       Go(TakeMedicine, m_MedicinePickUpPosition->m_AiMovePosition);
       return true;
     }
-    const Object* machine = FirstOf(m_MachineList, [&](const Object& each) {
-      return each.IsActive() && each.Get<IMachine>()->IsNeededIngridiant(*base) &&
-             IngredientShelf(*each.Get<IMachine>());
-    });
+    const Object* machine = nullptr;
+    for (size_t i = 0; i < m_MachineList.size() && !machine; ++i) {
+      const Object& each = *m_MachineList[i];
+      const IMachine& maker = *each.Get<IMachine>();
+      const MedicineStackHolder* shelf =
+          each.IsActive() && makes(m_SpetcialMedicinePickUpPositions[i]) ? IngredientShelf(maker) : nullptr;
+      if (shelf && maker.IsNeededIngridiant(shelf->m_MedicineType)) machine = &each;
+    }
     if (machine) {
       m_Machine = machine->Get<IMachine>();
       Go(WichIngridientToTake);

@@ -35,10 +35,7 @@ class AiNurseWorkerController final : public Carrier {
   std::vector<IPatientTreatment*> m_PacientTreatmentList;
   std::vector<MedicineStackHolder*> m_MedicineStackHolderList;
   std::vector<Object*> m_MachineList;  ///< Upgrade machines: each object has an IMachine.
-  std::vector<MedicinePickUpPosition*> m_SpetcialMedicinePickUpPositions;  ///< Their outputs.
-
-  /// What an upgraded medicine is made from; none for any other kind.
-  static std::optional<MedicineType> BaseOf(MedicineType upgraded);
+  std::vector<MedicinePickUpPosition*> m_SpetcialMedicinePickUpPositions;  ///< Their outputs, in the same order.
   AiNurseStates State() const { return m_AiNurseStates; }
 
  private:

@@ -29,6 +29,10 @@ void Worker::OnEnable() {
   if (m_UpgradeType) Listen(UpgradeController::Instance()->OnUpgradeLevelUp, &Worker::CheckForUpgrades);
 }
 
+void Worker::OnFirstFrame() {
+  if (design_.atStart) CheckForUpgrades();
+}
+
 void Worker::Upgrade() {
   if (!object().IsActiveSelf()) Appear();
   m_IsPurcharedWorker = true;
@@ -81,7 +85,7 @@ void Worker::UpgradeWorker(const UpgradesDatabase::UpgradeData& data, int level)
   ApplyUpgrade(data.upgradeType, data.GetAppliedValueForLevel(level));
   m_LocalUpgradeWorkerUI->UpdateLocalUpgradeUI(data.upgradeType, level);
   // Stations load even what was never bought, and that must not undo the cards that the player has won.
-  if (level == 0 && IsCreated()) CheckForUpgrades();
+  if (level == 0 && IsCreated() && design_.atStart) CheckForUpgrades();
 }
 
 void Worker::ApplyUpgrade(UpgradeType kind, float value) {

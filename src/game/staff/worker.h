@@ -42,6 +42,7 @@ class Worker : public Component,
     unsigned global = 0;           ///< The kinds that he takes from those cards,
     unsigned local = 0;            ///< and from his floor's stations.
     unsigned buffed = kWalk;       ///< What rush hour speeds up.
+    bool atStart = true;           ///< Takes his cards' values on his first step, and not only at the next level-up.
     bool saved = false;
     bool hireBurst = false;
   };
@@ -74,7 +75,7 @@ class Worker : public Component,
 
   void OnCreate() override;
   void OnEnable() override;
-  void OnFirstFrame() override { CheckForUpgrades(); }
+  void OnFirstFrame() override;
   void OnPhysicsStep() final { StepAt(Pace::EveryPhysicsStep); }
   void OnFrame() final { StepAt(Pace::EveryFrame); }
 

@@ -2,6 +2,7 @@
 
 #include "world/floor/reachability.h"
 #include "world/prefabs/boosts.h"
+#include "world/prefabs/child_machines.h"
 #include "world/prefabs/doctor.h"
 #include "world/prefabs/doors.h"
 #include "world/prefabs/elevator.h"
@@ -19,6 +20,7 @@
 #include "world/prefabs/upgrade_station.h"
 #include "world/prefabs/ward.h"
 #include "world/prefabs/ward_machines.h"
+#include "world/prefabs/xray.h"
 #include "world/progression/intro.h"
 #include "world/progression/progression.h"
 #include "world/progression/tasks.h"
@@ -33,10 +35,12 @@ const Catalog& TheCatalog() {
     RegisterDoctor(all);
     RegisterStorage(all);
     RegisterWardMachines(all);
+    RegisterChildMachines(all);
     RegisterDoors(all);
     RegisterPatients(all);
     RegisterOffice(all);
     RegisterWard(all);
+    RegisterXray(all);
     RegisterToilet(all);
     RegisterReception(all);
     RegisterStaff(all);

@@ -41,8 +41,8 @@ void CheckRecipe(Floor& floor, const RecipeMachine& machine, const ContentNode& 
 }
 
 void CheckLandings(Floor& floor, const RecipeMachine& machine, const MachineKind& kind, const ContentNode& row) {
-  const int fromCode = machine.design().start == RecipeMachine::Start::OnLanding;
   for (const MedicineAnimationList& entry : machine.m_MedicineAnimationList) {
+    const int fromCode = machine.StartOf(entry.m_MedicineType) == RecipeMachine::Start::OnLanding;
     floor.Require(fromCode + Rehearse(machine, entry.m_AnimationName, kind.startEvent, kLongestLandingClip) == 1, row,
                   "the landing of " + std::string(NameOf(entry.m_MedicineType)) + " leads to exactly one start check");
   }

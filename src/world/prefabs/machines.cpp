@@ -1,5 +1,7 @@
 #include "world/prefabs/machines.h"
 
+#include <map>
+
 #include "engine/core/content_path.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/model/model.h"
@@ -8,6 +10,7 @@
 #include "game/audio/sounds.h"
 #include "game/items/pick_up_position.h"
 #include "game/items/rug_plane.h"
+#include "game/machines/liquid.h"
 #include "world/building/scenery.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"
@@ -69,8 +72,9 @@ MedicinePickUpPosition& AddOutput(Floor& floor, Fixture& fixture, const MachineK
   output.m_SpawnTime = row["every"].As<float>();
   output.m_MoveTime = row["flight"].As<float>();
   output.m_JumpPower = kHopHeight;
-  output.m_SpawnPosition = &parts.body.AddChild("From", row["from"].Or(Vec3(0)));
-  output.m_MovePosition = &parts.body.AddChild("Via", row["via"].Or(Vec3(0)));
+  output.m_SpawnPosition = {&parts.body.AddChild("From", row["from"].Or(Vec3(0)))};
+  output.m_MovePosition = {&parts.body.AddChild("Via", row["via"].Or(Vec3(0)))};
+  output.m_MachineAnimator = &parts.animator;
   AddSlots(output, row["batch"]);
 
   MedicinePickUpPosition& pickUp = AddPickUpPosition(floor, fixture, fixture.root, output, kPickUpAt, kSmallPadSize);
@@ -126,15 +130,75 @@ void AddRecipeLine(Floor& floor, Fixture& fixture, const MachineParts& parts, Ma
       {.m_IngridiantType = item, .m_IngridiantNeed = line["need"].Or(1), .m_MedicinePIckUpPosition = stand});
 }
 
+/// One of a clip event's verbs: play or stop particles, fill or tint the liquid, show or hide a bone, or move the blend
+/// shape. A stop names the event whose particles it stops.
+void AddEffect(const MachineParts& parts, const std::string& event, const ContentNode& effect,
+               std::map<std::string, ParticleEmitter*>& emitters) {
+  effect.CheckKeys({"particles", "at", "stop", "fill", "tint", "seconds", "show", "hide", "blend"});
+  const float seconds = effect["seconds"].Or(0.f);
+  if (effect.Has("particles")) {
+    ParticleEmitter& emitter = AddParticles(parts.body, effect["particles"].As<std::string>(), effect["at"].As<Vec3>());
+    emitters[event] = &emitter;
+    parts.On(event, emitter, &ParticleEmitter::Play);
+  }
+  if (effect.Has("stop")) {
+    const auto stopped = emitters.find(effect["stop"].As<std::string>());
+    if (stopped == emitters.end()) effect["stop"].Fail("no event before this one plays particles of that name");
+    parts.On(event, *stopped->second, &ParticleEmitter::Stop);
+  }
+  Liquid* liquid = parts.body.Get<Liquid>();
+  if ((effect.Has("fill") || effect.Has("tint")) && !liquid) liquid = &parts.body.Add<Liquid>(parts.model);
+  if (effect.Has("fill")) {
+    const float level = effect["fill"].As<float>();
+    parts.animator.On(event, [liquid, level, seconds] {
+      if (seconds > 0) {
+        liquid->FillTo(level, seconds);
+      } else {
+        liquid->SetLevel(level);
+      }
+    });
+  }
+  if (effect.Has("tint")) {
+    const Color color = PaletteColor(effect["tint"].As<std::string>());
+    parts.animator.On(event, [liquid, color, seconds] {
+      if (seconds > 0) {
+        liquid->BlendTo(color, seconds);
+      } else {
+        liquid->SetColor(color);
+      }
+    });
+  }
+  for (const auto& [verb, shown] : {std::pair{"show", true}, std::pair{"hide", false}}) {
+    if (!effect.Has(verb)) continue;
+    const std::string bone = effect[verb].As<std::string>();
+    if (parts.model.asset()->FindBone(bone) < 0) effect[verb].Fail("the model has no such bone");
+    parts.animator.On(event, [&model = parts.model, bone, shown] { model.ShowBone(bone, shown); });
+  }
+  if (effect.Has("blend")) {
+    const float weight = effect["blend"].As<float>();
+    parts.animator.On(event, [&model = parts.model, weight, seconds] {
+      tween::Kill(model);
+      if (seconds > 0) {
+        tween::To(model, model.blend_weight, weight, seconds).SetEase(Ease::Linear);
+      } else {
+        model.blend_weight = weight;
+      }
+    });
+  }
+}
+
 void AddEffects(const MachineParts& parts, const ContentNode& effects) {
   auto& relay = parts.body.Add<AnimationSound>();
   for (const auto& [event, sound] : kSoundEvents) {
     parts.animator.On(event, [&relay, effect = &((*The::Sounds).*sound)] { relay.Sfx3D(effect); });
   }
-  for (const ContentNode& effect : effects.Members()) {
-    effect.CheckKeys({"particles", "at"});
-    parts.On(effect.Key(), AddParticles(parts.body, effect["particles"].As<std::string>(), effect["at"].As<Vec3>()),
-             &ParticleEmitter::Play);
+  std::map<std::string, ParticleEmitter*> emitters;
+  for (const ContentNode& event : effects.Members()) {
+    if (!event.IsList()) {
+      AddEffect(parts, event.Key(), event, emitters);
+      continue;
+    }
+    for (const ContentNode& effect : event.Items()) AddEffect(parts, event.Key(), effect, emitters);
   }
   parts.On("ResetAnimationObject", parts.machine, &RecipeMachine::ResetAnimationObject);
 }

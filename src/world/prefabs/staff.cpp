@@ -54,14 +54,24 @@ void BuildNurse(Floor& floor, Fixture& fixture) {
   });
 }
 
-void BuildOfficeDoctor(Floor& floor, Fixture& fixture) {
+/// A doctor who stays at one station; his cards are those of the scope.
+AiDiagnozeDoctor& BuildStationDoctor(Floor& floor, Fixture& fixture, const std::string& model, Worker::Scope scope) {
   auto& doctor = fixture.root.Add<AiDiagnozeDoctor>();
-  AssembleStandingWorker(floor, fixture, doctor, "office_doctor");
-  AddProp(doctor, "held_clipboard", "hand_l");
+  doctor.m_UpgradeType = scope;
+  AssembleStandingWorker(floor, fixture, doctor, model);
   floor.Later([&floor, &fixture, &doctor] {
     doctor.DiagnozeManager = &dynamic_cast<Component&>(floor.Link<IMedicineMachine>(fixture["station"])).object();
     if (!fixture["at"]) fixture.root.PlaceAt(*doctor.DiagnozeManager);
   });
+  return doctor;
+}
+
+void BuildOfficeDoctor(Floor& floor, Fixture& fixture) {
+  AddProp(BuildStationDoctor(floor, fixture, "office_doctor", Worker::Scope::DOCTOR), "held_clipboard", "hand_l");
+}
+
+void BuildXrayDoctor(Floor& floor, Fixture& fixture) {
+  AddProp(BuildStationDoctor(floor, fixture, "xray_doctor", Worker::Scope::XRAY_DOCTOR), "xray_film", "hand_l");
 }
 
 void BuildWarehouseWorker(Floor& floor, Fixture& fixture) {
@@ -108,6 +118,7 @@ void BuildCleaner(Floor& floor, Fixture& fixture) {
 void RegisterStaff(Catalog& catalog) {
   catalog.prefabs["nurse"] = {{"beds", "shelves", "machines", "bin"}, BuildNurse};
   catalog.prefabs["office_doctor"] = {{"station"}, BuildOfficeDoctor};
+  catalog.prefabs["xray_doctor"] = {{"station"}, BuildXrayDoctor};
   catalog.prefabs["warehouse_worker"] = {{"from", "shelves", "bin", "waits_at"}, BuildWarehouseWorker};
   catalog.prefabs["lab_worker"] = {{"machines", "from", "bin"}, BuildLabWorker};
   catalog.prefabs["cleaner"] = {{"toilets", "paper", "bin"}, BuildCleaner};

@@ -11,6 +11,7 @@
 #include "game/rooms/bed_treatment.h"
 #include "game/rooms/money_pile.h"
 #include "game/rooms/office.h"
+#include "game/rooms/xray.h"
 #include "world/floor/floor.h"
 #include "world/prefabs/parts.h"
 #include "world/progression/entry.h"
@@ -32,6 +33,11 @@ T& AddStep(Floor& floor, Entry& entry, const Object& spot) {
 void Examine(Floor& floor, Entry& entry) {
   auto& office = floor.Link<DoctorDiagnozeManager>(entry.node["on"]);
   AddStep<TutorialArrowClientCheck>(floor, entry, office.m_RugPlane->object()).m_DoctorDiagnozeManager = &office;
+}
+
+void Xray(Floor& floor, Entry& entry) {
+  auto& xray = floor.Link<XrayDiagnozeManager>(entry.node["on"]);
+  AddStep<TutorialArrowFirtXrayClientCheck>(floor, entry, xray.m_RugPlane->object()).m_XrayDiagnozeManager = &xray;
 }
 
 void Fetch(Floor& floor, Entry& entry) {
@@ -115,6 +121,7 @@ void BuildLesson(Floor& floor, Entry& entry) {
   entry.node.CheckKeys({"teach", "on", "item", "bin", "id", "after", "delay"});
   entry.tag = ProgressionTags::Tutorial;
   entry.subject.AsEnum<void (*)(Floor&, Entry&)>({{"examine", Examine},
+                                                  {"xray", Xray},
                                                   {"fetch", Fetch},
                                                   {"give", Give},
                                                   {"collect", Collect},

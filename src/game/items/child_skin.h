@@ -1,0 +1,27 @@
+/// On a newborn item: shows the baby in the skin tone of its mother.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "game/patients/skin_type.h"
+
+namespace bedside {
+
+class Model;
+
+class ChildMedicineSkinChange : public Component {
+ public:
+  /// Looks for `<model>_<skin>`, and keeps the model's own look for a skin that has none.
+  explicit ChildMedicineSkinChange(Model& look);
+
+  void ChangeMeshSkin(SkinType skin);
+  /// Whether the item of that model has looks for its skins.
+  static bool HasSkins(const std::string& model);
+
+ private:
+  Model& look_;
+  std::string model_;
+};
+
+}  // namespace bedside

@@ -1,0 +1,30 @@
+#include "game/machines/child_machines.h"
+
+#include "engine/core/object.h"
+#include "game/items/child_skin.h"
+#include "game/items/medicine.h"
+
+namespace bedside {
+
+MedicineType ChildMedicineSpawner::ReturnChildMedicineType() const {
+  using enum MedicineType;
+  switch (m_MedicineType) {
+    case Blanket: return BlanketChild;
+    case BlanketB: return BlanketChildB;
+    case BlanketC: return BlanketChildC;
+    case BlanketD: return BlanketChildD;
+    default: return m_MedicineType;
+  }
+}
+
+void ChildMedicineSpawner::OnLaid(Medicine& product) {
+  // Only the newborns have skins; anything else laid here keeps its look.
+  if (auto* skin = product.object().Get<ChildMedicineSkinChange>()) skin->ChangeMeshSkin(m_skinType);
+}
+
+void LetterCubeMachine::Land(MedicineType type) {
+  if (StartOf(type) == Start::OnLanding) StartMachineWorking();
+  ShowIngredient(type);
+}
+
+}  // namespace bedside
