@@ -165,6 +165,8 @@ void LayOutLabels() {
     return std::ranges::none_of(fixed, [&](const PixelBox& other) { return box.Grown(gap / 2).Overlaps(other); });
   };
   for (int round = 0; round < kRounds; ++round) {
+    std::vector<Vec2> before;
+    for (const Shown& label : shown) before.push_back(label.nudge);
     for (size_t i = 0; i < shown.size(); ++i) {
       for (size_t j = i + 1; j < shown.size(); ++j) {
         Shown &a = shown[i], &b = shown[j];
@@ -202,6 +204,8 @@ void LayOutLabels() {
       label.nudge += Inside(label.Now(), usable);
       label.nudge += ClearOf(label.Now().Grown(gap / 2), fixed, usable.Grown(gap / 2));
     }
+    // Most of the time nothing is in the way, and one round shows it.
+    if (std::ranges::equal(before, shown, {}, {}, &Shown::nudge)) break;
   }
   // What is still tangled, one label at a time takes the nearest place that is clear of everything else.
   for (Shown& label : shown) {
