@@ -83,6 +83,8 @@ class RecipeMachine : public Component, public IMachine, public Itutorial, publi
   void GiveIngridiant(Medicine& item) override;
   void IncreaseIngridiantValue(const Medicine& item) override;
   const std::vector<IgridiantNeeded>& ReturnIngridientList() const override { return m_IngridiantNeed; }
+  /// Every recipe that it makes; most make one.
+  virtual std::vector<const std::vector<IgridiantNeeded>*> Recipes() const { return {&m_IngridiantNeed}; }
   Object* ReturnAiMovePosition() const override { return m_AiMovePosition; }
   void ActivateRugPlane() override;
   void DiActivateRugPlane() override;
@@ -108,6 +110,8 @@ class RecipeMachine : public Component, public IMachine, public Itutorial, publi
 
   bool IsWorking() const { return m_Working; }
   bool IsBusy() const { return m_IsGivingMedicine; }
+  /// Null for the first second.
+  MedicineMakingLabel* RecipeLabel() const { return m_MedicineMakingLabel.get(); }
   /// Who runs the start check after an item of that kind lands.
   Start StartOf(MedicineType type) const;
   const Design& design() const { return design_; }
@@ -142,8 +146,6 @@ class RecipeMachine : public Component, public IMachine, public Itutorial, publi
   /// Lets the next ingredient come without a start check.
   void Refuse() { m_IsGivingMedicine = checkDue_ = false; }
   bool IsClosed() const { return closed_; }
-  /// Null for the first second.
-  MedicineMakingLabel* RecipeLabel() const { return m_MedicineMakingLabel.get(); }
   /// Opens the zone and shows the recipe, as it stands.
   void Reopen();
 

@@ -25,8 +25,8 @@ int Rehearse(const RecipeMachine& machine, const std::string& trigger, const std
   return count;
 }
 
-void CheckRecipe(Floor& floor, const RecipeMachine& machine, const ContentNode& row) {
-  const std::vector<IgridiantNeeded>& recipe = machine.m_IngridiantNeed;
+void CheckRecipe(Floor& floor, const RecipeMachine& machine, const std::vector<IgridiantNeeded>& recipe,
+                 const ContentNode& row) {
   floor.Require(!recipe.empty(), row, "a recipe has an ingredient");
   for (const IgridiantNeeded& line : recipe) {
     floor.Require(line.m_IngridiantNeed == 1 || line.m_IngridiantNeed == 2, row,
@@ -41,6 +41,11 @@ void CheckRecipe(Floor& floor, const RecipeMachine& machine, const ContentNode& 
 }
 
 void CheckLandings(Floor& floor, const RecipeMachine& machine, const MachineKind& kind, const ContentNode& row) {
+  for (const IgridiantNeeded& line : machine.m_IngridiantNeed) {
+    floor.Require(std::ranges::count(machine.m_MedicineAnimationList, line.m_IngridiantType,
+                                     &MedicineAnimationList::m_MedicineType) > 0,
+                  row, std::string(NameOf(line.m_IngridiantType)) + " has a prop, or its landing starts nothing");
+  }
   for (const MedicineAnimationList& entry : machine.m_MedicineAnimationList) {
     const int fromCode = machine.StartOf(entry.m_MedicineType) == RecipeMachine::Start::OnLanding;
     floor.Require(fromCode + Rehearse(machine, entry.m_AnimationName, kind.startEvent, kLongestLandingClip) == 1, row,
@@ -65,7 +70,7 @@ std::vector<float> SpeedValues(Floor& floor, const RecipeMachine& machine, const
 }  // namespace
 
 void CheckMachine(Floor& floor, const RecipeMachine& machine, const MachineKind& kind, const ContentNode& row) {
-  CheckRecipe(floor, machine, row);
+  for (const std::vector<IgridiantNeeded>* recipe : machine.Recipes()) CheckRecipe(floor, machine, *recipe, row);
   CheckLandings(floor, machine, kind, row);
   const std::vector<float> values = SpeedValues(floor, machine, row);
   if (machine.design().output != RecipeMachine::Output::FromClip) return;

@@ -77,7 +77,7 @@ void BuildXrayRoom(Floor& floor, Fixture& fixture) {
   if (fixture["entrance"]) {
     Object& entrance = floor.AddSpot(fixture, root, "Entrance", {0, 0}, Floor::kSouth);
     entrance.SetPosition(ReadPlace(fixture["entrance"]));
-    xray.m_ClientSpawnPosition = &entrance;
+    xray.m_ClientSpawnPosition = xray.m_ClientLeavePosition = &entrance;
   }
   floor.Later([&floor, &fixture, &xray, &pile] { LinkChairs(floor, fixture, xray, pile); });
 }
