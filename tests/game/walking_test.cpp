@@ -122,7 +122,8 @@ TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
     if (!pad->IsActiveAndEnabled()) continue;
     Collider* trigger = TriggerOf(*pad);
     if (!trigger || !pad->m_RugSprite) continue;
-    // A shelf's pad is drawn back from its drop zone on purpose: from that side he steps onto the drop zone first.
+    // Drawn back on purpose: a shelf's pad from its drop zone, from whose side he steps onto the drop zone first, and a
+    // machine's intake, which takes what he carries as he walks on.
     if (trigger->GetShape().size.x < pad->m_RugSprite->size.x - 0.01f) continue;
     StandingProbe& probe = trigger->object().Add<StandingProbe>(doctor);
     const Vec2 centre = Ground(pad->object().Position());
@@ -157,7 +158,7 @@ TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
     }
     probe.SetEnabled(false);
   }
-  EXPECT_GT(tried, 40);
+  EXPECT_GT(tried, 30);
   EXPECT_EQ(missed.str(), "");
 }
 
