@@ -115,26 +115,28 @@ Vec2 ClearOf(const PixelBox& box, const std::vector<PixelBox>& keepOuts, const P
     return std::ranges::any_of(keepOuts, [&](const PixelBox& keepOut) { return moved.Overlaps(keepOut); });
   };
   if (!isUnder(box)) return Vec2(0);
-  std::vector<float> across{0}, along{0};
-  for (const PixelBox& keepOut : keepOuts) {
-    if (!box.Overlaps(keepOut.Grown(box.Size().x + box.Size().y))) continue;
-    across.insert(across.end(), {keepOut.high.x - box.low.x, keepOut.low.x - box.high.x});
-    along.insert(along.end(), {keepOut.high.y - box.low.y, keepOut.low.y - box.high.y});
-  }
-  Vec2 best(0);
-  float shortest = std::numeric_limits<float>::max();
-  for (const float x : across) {
-    for (const float y : along) {
-      const Vec2 move(x, y);
-      const PixelBox moved = box.Moved(move);
-      if (glm::length(move) >= shortest) continue;
-      if (glm::length(Inside(moved, usable)) > 1) continue;
-      if (isUnder(moved)) continue;
-      best = move;
-      shortest = glm::length(move);
+  // Near ones first; where they leave no room, from the edges of all of them and of the screen.
+  for (const bool near : {true, false}) {
+    std::vector<float> across{0, usable.low.x - box.low.x, usable.high.x - box.high.x};
+    std::vector<float> along{0, usable.low.y - box.low.y, usable.high.y - box.high.y};
+    for (const PixelBox& keepOut : keepOuts) {
+      if (near && !box.Overlaps(keepOut.Grown(box.Size().x + box.Size().y))) continue;
+      across.insert(across.end(), {keepOut.high.x - box.low.x, keepOut.low.x - box.high.x});
+      along.insert(along.end(), {keepOut.high.y - box.low.y, keepOut.low.y - box.high.y});
     }
+    std::optional<Vec2> best;
+    for (const float x : across) {
+      for (const float y : along) {
+        const Vec2 move(x, y);
+        if (best && glm::length(move) >= glm::length(*best)) continue;
+        const PixelBox moved = box.Moved(move);
+        if (glm::length(Inside(moved, usable)) > 1 || isUnder(moved)) continue;
+        best = move;
+      }
+    }
+    if (best) return *best;
   }
-  return best;
+  return Vec2(0);
 }
 
 std::string NameOf(const Shown& label) {
