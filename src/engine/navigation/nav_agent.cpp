@@ -104,11 +104,12 @@ Vec3 NavAgent::RoundOthers(NavMesh& mesh, Vec3 from, Vec3 to) const {
   const Vec3 move = Flat(to - from);
   const float length = glm::length(move);
   if (length < kSamePoint) return to;
-  // The one whose edge he would cross soonest.
+  // The one whose edge he would cross soonest, among those on their way somewhere. One who stands still is where his
+  // work is, often on the very pad that the doctor wants too: him the doctor still walks through.
   const NavAgent* nearest = nullptr;
   float nearestDistance = 0;
   for (const NavAgent* other : Navigation::Agents()) {
-    if (other == this || other->radius <= 0) continue;
+    if (other == this || other->radius <= 0 || !other->HasPath() || other->speed <= 0) continue;
     const Vec3 at = Flat(other->object().Position());
     const float room = radius + other->radius, distance = Distance(Flat(to), at);
     if (distance >= room || distance >= Distance(Flat(from), at)) continue;

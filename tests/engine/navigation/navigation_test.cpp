@@ -159,16 +159,16 @@ TEST_F(NavigationTest, TheDoctorSlidesAlongWallsThroughCrowdsAndHoldsAPath) {
   EXPECT_NEAR(path.Length(), 16.8f, 0.6f);
 }
 
-TEST_F(NavigationTest, TheDoctorGoesRoundSomebodyInHisWayWhereThereIsRoom) {
-  NavAgent &doctor = AddAgent({-8, 0, -5}, 0), &standing = AddAgent({-8, 0, -3});
+TEST_F(NavigationTest, TheDoctorGoesRoundSomebodyWalkingInHisWayWhereThereIsRoom) {
+  NavAgent &doctor = AddAgent({-8, 0, -5}, 0), &slow = AddAgent({-8, 0, -3}, 0.3f);
+  slow.SetDestination({-8, 0, 9});
   float closest = 10;
   for (int frame = 0; frame < 80; ++frame, Step()) {
     doctor.Move({0, 0, 0.06f});
-    closest = std::min(closest, glm::distance(Ground(At(doctor)), Ground(At(standing))));
+    closest = std::min(closest, glm::distance(Ground(At(doctor)), Ground(At(slow))));
   }
-  EXPECT_GT(At(doctor).z, -1) << "held up";
-  EXPECT_GT(closest, doctor.radius + standing.radius - 0.07f) << "through him";
-  EXPECT_EQ(At(standing), Vec3(-8, 0, -3));
+  EXPECT_GT(At(doctor).z, At(slow).z + 0.3f) << "held up";
+  EXPECT_GT(closest, doctor.radius + slow.radius - 0.07f) << "through him";
 }
 
 TEST_F(NavigationTest, FurnitureThatPopsUpPushesTheDoctorIntoHisOwnRoomAndNotIntoAPocket) {
