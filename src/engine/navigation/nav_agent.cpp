@@ -16,11 +16,16 @@ constexpr float kHeldPathSlack = 0.15f;
 /// One moved by hand against an edge at this slant or more, as the sine of the angle off head on, runs along it at
 /// full length; at less, he is slowed in proportion, down to standing still when pushed straight at it.
 constexpr float kFullSlideSlant = 0.5f;
+/// One held up by the end of a wall, a door frame or a corner of furniture goes round it: the nearest way within this
+/// many degrees of the push that is clear of everything is taken. A flat wall offers no such way, so he still stops
+/// when pushed straight at one.
+constexpr float kWidestTurnRound = 60;
+constexpr float kTurnRoundStep = 10;
 
 constexpr float kLongestLag = 0.1f;
 constexpr float kLookAheadSeconds = 1.2f;
 constexpr float kSwerveSeconds = 0.25f;
-constexpr float kPersonalSpace = 0.15f;
+constexpr float kPersonalSpace = 0.45f;
 constexpr float kWidestSidestep = 0.75f;
 /// The sidestep is at most this share of the way to the goal, and narrows likewise before a corner.
 constexpr float kSidestepTaper = 0.6f;
@@ -83,13 +88,54 @@ void NavAgent::Move(Vec3 offset) {
   Vec3 to = mesh.Slide(from, offset);
   // Sliding keeps only the part of the push along the edge, which at a slant is too little: he would seem stuck.
   const float wanted = glm::length(Flat(offset)), slid = glm::length(Flat(to - from));
-  if (slid > kSamePoint && slid < wanted * (1 - kSamePoint)) {
+  if (slid < wanted * kFullSlideSlant) {
+    if (const std::optional<Vec3> round = WayRound(mesh, from, offset)) to = *round;
+  }
+  if (slid > kSamePoint && slid < wanted * (1 - kSamePoint) && Distance(to, from) < wanted * (1 - kSamePoint)) {
     const float along = wanted * std::min(slid / wanted / kFullSlideSlant, 1.f);
     if (along > slid) to = mesh.Slide(to, Flat(to - from) * ((along - slid) / slid));
   }
-  Place(to);
+  Place(RoundOthers(mesh, from, to));
   moved_by_hand_ += placed_ - from;
   if (destination_ && speed > 0) has_path_ = needs_plan_ = true;
+}
+
+Vec3 NavAgent::RoundOthers(NavMesh& mesh, Vec3 from, Vec3 to) const {
+  const Vec3 move = Flat(to - from);
+  const float length = glm::length(move);
+  if (length < kSamePoint) return to;
+  // The one whose edge he would cross soonest, among those on their way somewhere. One who stands still is where his
+  // work is, often on the very pad that the doctor wants too: him the doctor still walks through.
+  const NavAgent* nearest = nullptr;
+  float nearestDistance = 0;
+  for (const NavAgent* other : Navigation::Agents()) {
+    if (other == this || other->radius <= 0 || !other->HasPath() || other->speed <= 0) continue;
+    const Vec3 at = Flat(other->object().Position());
+    const float room = radius + other->radius, distance = Distance(Flat(to), at);
+    if (distance >= room || distance >= Distance(Flat(from), at)) continue;
+    if (!nearest || distance < nearestDistance) std::tie(nearest, nearestDistance) = std::pair(other, distance);
+  }
+  if (!nearest) return to;
+  const Vec3 away = Flat(from) - Flat(nearest->object().Position());
+  if (glm::length(away) < kSamePoint) return to;
+  // Round the side that the push leans to, or the right when it is head on, at its full length, as along a wall.
+  const Vec3 normal = Normalized(away);
+  Vec3 tangent = move - normal * std::min(glm::dot(move, normal), 0.f);
+  if (glm::length(tangent) < length * kSamePoint * 100) tangent = RightOf(Normalized(move));
+  const Vec3 round = mesh.Slide(from, Normalized(tangent) * length);
+  return Distance(Flat(round), Flat(from)) > length * kFullSlideSlant ? round : to;
+}
+
+std::optional<Vec3> NavAgent::WayRound(NavMesh& mesh, Vec3 from, Vec3 offset) {
+  const float wanted = glm::length(Flat(offset));
+  for (float turn = kTurnRoundStep; turn <= kWidestTurnRound; turn += kTurnRoundStep) {
+    for (const float side : {1.f, -1.f}) {
+      const Vec3 turned = Yaw(side * turn) * Flat(offset);
+      const Vec3 to = mesh.Slide(from, turned);
+      if (Distance(Flat(to), Flat(from + turned)) < wanted * kSamePoint * 100) return to;
+    }
+  }
+  return std::nullopt;
 }
 
 void NavAgent::Warp(Vec3 position) {

@@ -43,7 +43,8 @@ class NavAgent final : public Component {
   Vec3 Velocity() const { return velocity_; }
 
   /// Moves by hand, sliding along the mesh's edge, and at nearly the full length of the offset unless it is pushed
-  /// almost straight at the edge. Other agents are never in the way.
+  /// almost straight at the edge. It slides round other agents likewise where the mesh leaves room, and otherwise
+  /// goes through them: they never hold it up.
   void Move(Vec3 offset);
   /// Jumps to a point, snapped to the mesh if the agent is enabled, and forgets the destination.
   void Warp(Vec3 position);
@@ -66,6 +67,9 @@ class NavAgent final : public Component {
   void ForgetMesh() { mesh_version_ = -1; }
   void Advance(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds);
 
+  Vec3 RoundOthers(NavMesh& mesh, Vec3 from, Vec3 to) const;
+  /// Where a push turned a little to one side would take it without touching anything, if there is such a side.
+  static std::optional<Vec3> WayRound(NavMesh& mesh, Vec3 from, Vec3 offset);
   void SeekRefuge(NavMesh& mesh);
   void Plan(NavMesh& mesh);
   void Walk(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds);
@@ -82,7 +86,7 @@ class NavAgent final : public Component {
   bool has_path_ = false, needs_plan_ = false, stopped_ = false;
   int mesh_version_ = -1;
   Vec3 placed_{0}, velocity_{0};
-  Vec3 moved_by_hand_{0};  ///< Since the last frame.
+  Vec3 moved_by_hand_{0};       ///< Since the last frame.
   std::optional<Vec3> refuge_;  ///< Where it is gliding to, out of an obstacle that appeared on it.
 
   // The lead is a point that runs along the path, which nothing can slow. The body keeps beside it, or lets others by

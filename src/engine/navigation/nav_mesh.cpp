@@ -157,6 +157,14 @@ Vec3 NavMesh::Snap(Vec3 point) {
   return anywhere ? Lift(anywhere->position, point.y) : point;
 }
 
+const std::vector<Footprint>& NavMesh::Walls() const { return tiles_->Layout().walls; }
+
+std::vector<Footprint> NavMesh::Holes() const {
+  std::vector<Footprint> holes;
+  for (const auto& [id, hole] : tiles_->Holes()) holes.push_back(hole);
+  return holes;
+}
+
 Vec3 NavMesh::Slide(Vec3 from, Vec3 offset) {
   auto start = tiles_->Nearest(Ground(from), kOnMesh);
   if (!start) start = tiles_->Nearest(Ground(Snap(from)), kOnMesh);

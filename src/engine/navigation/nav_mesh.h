@@ -32,6 +32,9 @@ class NavMesh {
   void Uncarve(int id);
   /// Changes with every hole.
   int Version() const { return version_; }
+  /// What the mesh keeps its distance from.
+  const std::vector<Footprint>& Walls() const;
+  std::vector<Footprint> Holes() const;
 
   /// Ends that are off the mesh (beside a wall, in a chair, under a parked stretcher) are joined to it by a straight
   /// stretch that crosses no wall and no obstacle but the one that they are in.

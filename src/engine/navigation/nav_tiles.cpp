@@ -266,12 +266,28 @@ std::vector<Vec2> NavTiles::Route(const Spot& from, const Spot& to) {
 }
 
 Vec2 NavTiles::Slide(const Spot& from, Vec2 to) {
+  constexpr float kOnEdge = 1e-4f;
   const Vec3 start = ToDetour(from.position), end = ToDetour(to);
-  Vec3 reached = start;
-  dtPolyRef visited[kMaxSlidePolygons];
-  int count = 0;
-  query_->moveAlongSurface(from.polygon, &start.x, &end.x, &filter_, &reached.x, visited, &count, kMaxSlidePolygons);
-  return Ground(reached);
+  const auto slideFrom = [&](dtPolyRef polygon) {
+    Vec3 reached = start;
+    dtPolyRef visited[kMaxSlidePolygons];
+    int count = 0;
+    query_->moveAlongSurface(polygon, &start.x, &end.x, &filter_, &reached.x, visited, &count, kMaxSlidePolygons);
+    return Ground(reached);
+  };
+  Vec2 best = slideFrom(from.polygon);
+  if (glm::distance(best, to) < kOnEdge) return best;
+  // A point on the edge between two polygons belongs to both, and the one it was given may be walled on the side it is
+  // going: the doctor would stop dead on a doorway's threshold.
+  const std::span<const dtPolyRef> around = PolygonsAround(from.position, kOnEdge);
+  const std::vector<dtPolyRef> others(around.begin(), around.end());
+  for (const dtPolyRef polygon : others) {
+    if (polygon == from.polygon || glm::distance(NearestOn(polygon, from.position).position, from.position) > kOnEdge) {
+      continue;
+    }
+    if (const Vec2 reached = slideFrom(polygon); glm::distance(reached, to) < glm::distance(best, to)) best = reached;
+  }
+  return best;
 }
 
 }  // namespace bedside

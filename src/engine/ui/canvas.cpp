@@ -5,6 +5,7 @@
 #include "engine/core/input.h"
 #include "engine/core/per_app.h"
 #include "engine/graphics/camera.h"
+#include "engine/ui/label_layout.h"
 #include "engine/ui/touch.h"
 
 namespace bedside::ui {
@@ -19,6 +20,8 @@ class Canvases final : public System {
   void OnFrameBegin() override {
     if (std::exchange(fitted_to_, Screen::Size()) != Screen::Size()) FitAll();
   }
+  /// Once the camera has followed, before anything is drawn or touched.
+  void OnLateFrame() override { LayOutLabels(); }
   void FitAll() {
     for (Canvas* canvas : enabled) canvas->Fit();
   }
@@ -46,7 +49,9 @@ Mat4 CanvasToClip(const Canvas& canvas, const Camera* wanted) {
   // Only the direction of its right-hand side counts, so a floor canvas stays flat however its owner is pitched.
   const Quat rotation = canvas.space() == Space::Floor ? LookRotation(-kUp, glm::cross(Flat(object.Right()), kUp))
                                                        : camera->object().Rotation();
-  return camera->ViewProjection() * Compose(object.Position(), rotation, Vec3(object.WorldScale().x));
+  Mat4 nudge(1);
+  nudge[3] = Vec4(canvas.Nudge() / Screen::Size() * 2.0f, 0, 1);
+  return nudge * camera->ViewProjection() * Compose(object.Position(), rotation, Vec3(object.WorldScale().x));
 }
 
 Mat4 LocalMatrix(const Object& object) {
@@ -123,6 +128,16 @@ Canvas& AddWorldCanvas(Object& parent, Space space) {
 void SetBottomInset(float units) {
   PerApp<Canvases>().inset = units;
   PerApp<Canvases>().FitAll();
+}
+
+float BottomInset() { return PerApp<Canvases>().inset; }
+
+const std::vector<Canvas*>& EnabledCanvases() { return PerApp<Canvases>().enabled; }
+
+std::vector<PlacedWidget> PlaceCanvas(const Canvas& canvas) {
+  std::vector<PlacedWidget> placed;
+  PlaceTree(canvas.object(), {nullptr, CanvasToClip(canvas, nullptr)}, placed);
+  return placed;
 }
 
 float PixelsPerUnit() { return std::min(Screen::Width() / kReferenceSize.x, Screen::Height() / kReferenceSize.y); }

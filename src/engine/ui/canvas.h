@@ -43,8 +43,16 @@ class Canvas final : public Widget {
   /// Follows the screen's size and the inset.
   void Fit();
 
+  /// A billboard that must stay where it is, over what it is about, and that others make way for. A floor canvas
+  /// always does.
+  bool pinned = false;
+  /// How far the label layout has moved a billboard across the screen, in pixels.
+  Vec2 Nudge() const { return nudge_; }
+  void SetNudge(Vec2 pixels) { nudge_ = pixels; }
+
  private:
   Space space_;
+  Vec2 nudge_{0};
   bool ignores_inset_ = false;
 };
 
@@ -55,6 +63,9 @@ Canvas& AddWorldCanvas(Object& parent, Space space = Space::Billboard);
 
 /// Keeps screen canvases this many units clear of the bottom edge, for the ad banner.
 void SetBottomInset(float units);
+float BottomInset();
+/// In the order they were enabled.
+const std::vector<Canvas*>& EnabledCanvases();
 float PixelsPerUnit();
 
 /// A widget as it appears now.
@@ -67,6 +78,8 @@ struct PlacedWidget {
   std::optional<Vec4> window = {};  ///< What clips it, in pixels: left, bottom, right, top.
 };
 
+/// The active widgets of one canvas, as the main camera sees them.
+std::vector<PlacedWidget> PlaceCanvas(const Canvas& canvas);
 /// Every active widget of that space, back to front. World canvases are seen through `camera`, if one is given.
 std::vector<PlacedWidget> PlaceWidgets(Space space, const Camera* camera = nullptr);
 

@@ -20,6 +20,8 @@ class Widget : public Component {
   bool interactable = true;
   /// Children show and take touches only inside this rectangle. For screen canvases.
   bool clips = false;
+  /// World labels keep out from under it. One of no size, such as a row of buttons, passes that on to its children.
+  bool keeps_labels_out = false;
 
   /// Moves the object by as much as the placement changes, so whatever a tween has added stays.
   void Place(const Placement& placement);

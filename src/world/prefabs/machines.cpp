@@ -108,7 +108,9 @@ MedicinePickUpPosition& AddOutput(Floor& floor, Fixture& fixture, const MachineK
 
 void AddIntake(Floor& floor, Fixture& fixture, RecipeMachine& machine) {
   Object& zone = machine.object();
-  machine.m_Collider = &AddTrigger(zone, IMachine::kIntakeTag, kSmallPadSize);
+  // It takes what he carries as he walks on, standing still or not, so it needs no reach beyond the pad: it is drawn
+  // in by half his width, which keeps each ingredient's flight as it was timed.
+  machine.m_Collider = &AddTrigger(zone, IMachine::kIntakeTag, kSmallPadSize - kBodyRadius);
   // Such an intake opens together with its label.
   machine.m_Collider->SetEnabled(machine.design().intake != RecipeMachine::Intake::OneItem);
   machine.m_RugPlane = &AddPad(zone, {0, 0}, kSmallPadSize);

@@ -45,9 +45,9 @@ void AddPadIcon(RugPlane& pad, const std::string& model) {
 
 Collider& AddTrigger(Object& object, std::string tag, Vec2 padSize) {
   object.tag = std::move(tag);
-  // A character counts from the moment he seems to have a foot on the pad, half his radius outside it.
-  const Vec2 size = glm::max(padSize - kBodyRadius, Vec2(0.1f));
-  return object.Add<Collider>(Collider::Box(OnMap(size, kTriggerHeight), kUp * kTriggerHeight / 2.f));
+  // A character counts from the moment his body touches the pad's edge: a player who stops as soon as he sees a foot
+  // on it has arrived.
+  return object.Add<Collider>(Collider::Box(OnMap(padSize, kTriggerHeight), kUp * kTriggerHeight / 2.f));
 }
 
 Collider& AddBodyTrigger(Object& character) {

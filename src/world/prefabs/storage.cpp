@@ -111,8 +111,8 @@ void BuildShelf(Floor& floor, Fixture& fixture) {
   // Drawn back from the drop zone, on which nothing happens while he also touches this.
   Collider& taking = *shelf.object().Get<Collider>();
   Collider::Shape shape = taking.GetShape();
-  shape.size.x -= kBodyRadius / 2;
-  shape.center.x -= kBodyRadius / 4;
+  shape.size.x -= kBodyRadius;
+  shape.center.x -= kBodyRadius / 2;
   taking.SetShape(shape);
   shelf.m_StartsFull = fixture["full"].Or(false);
   shelf.m_AiMovePosition = &floor.AddSpot(fixture, fixture.root, "Filler", front + kToOneSide, 180);

@@ -28,6 +28,7 @@ void AddStarBar(Floor& floor) {
   constexpr Vec2 kStarSize{62, 62};
   Hud& hud = floor.The<Hud>();
   ui::Widget& body = ui::Add(hud.canvas, "Star bar", Hud::kStarBar);
+  body.keeps_labels_out = true;
   const ui::Bar bar = ui::AddBar(body, ui::Fill(18, 3, 0, 3), ui::kSun);
   bar.fill->Place(ui::Fill(16, 3, 3, 3));
   bar.text->Place(ui::Fill(28, 0, 6, 0));

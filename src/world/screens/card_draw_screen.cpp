@@ -126,6 +126,7 @@ GambleController& AddCardDrawScreen() {
 PlayerLevelProgressionBar& AddPlayerLevelDial(Hud& hud) {
   const ui::Dial dial = ui::AddDial(hud.canvas, Hud::kPlayerLevel, ui::Sprite::Model("doctor_head"), ui::kBlue);
   dial.icon->Place(ui::Fill(-1));
+  dial.rim->keeps_labels_out = true;
   auto& bar = dial.rim->object().Add<PlayerLevelProgressionBar>();
   bar.m_Slider = dial.fill;
   bar.m_LevelText = &ui::AddBadge(dial.rim, ui::Bottom({0, -19}, {66, 25}), "", ui::kBlue);

@@ -24,6 +24,7 @@ ui::Counter AddCurrency(Floor& floor, Hud& hud, ParticleType currency, int row, 
   constexpr size_t kMaxCoins = 10'000;
   const Vec2 margin(kMargin, 24 + kCounterPitch * static_cast<float>(row));
   const ui::Counter counter = ui::AddCounter(hud.canvas, ui::TopRight(margin, kCounterSize), icon);
+  counter.plate->keeps_labels_out = true;
   counter.plate->SetActive(currency == ParticleType::CASH);
 
   Spawner& spawner = floor.AddManager<Spawner>();
@@ -88,6 +89,7 @@ void AddHud(Floor& floor) {
   hud.right = &ui::AddColumn(hud.canvas, ui::TopRight({kMargin, kRightButtonsTop}, {0, 0}), 14);
   hud.left->wrap_length = kSideButtonsBottom - kLeftButtonsTop;
   hud.right->wrap_length = kSideButtonsBottom - kRightButtonsTop;
+  hud.left->keeps_labels_out = hud.right->keeps_labels_out = true;
 
   const ui::Counter cash = AddCurrency<CashUISpawner>(floor, hud, ParticleType::CASH, 0, ui::kCashIcon);
   const ui::Counter tickets = AddCurrency<TicketUISpawner>(floor, hud, ParticleType::TICKETS, 1, ui::kTicketIcon);
@@ -104,9 +106,10 @@ void AddHud(Floor& floor) {
   manager.m_GemHolder = &gems.plate->object();
 
   OptionPanel& settings = AddSettingsScreen();
-  ui::AddIconButton(hud.canvas, "Settings", ui::TopLeft({kMargin, 14}, ui::kIconButtonSize),
-                    ui::Sprite::Symbol("settings"))
-      .on_click.Add([&settings] { settings.ActivatePanel(); });
+  ui::Button& settingsButton = ui::AddIconButton(
+      hud.canvas, "Settings", ui::TopLeft({kMargin, 14}, ui::kIconButtonSize), ui::Sprite::Symbol("settings"));
+  settingsButton.on_click.Add([&settings] { settings.ActivatePanel(); });
+  settingsButton.keeps_labels_out = true;
 
   GameManager& game = floor.The<GameManager>();
   game.m_UiManager = game.m_SaveProgression->m_UiManager = &manager;

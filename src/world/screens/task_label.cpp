@@ -10,6 +10,7 @@ namespace bedside {
 Task& AddTaskLabel(Hud& hud, std::string title, ui::Sprite picture) {
   ui::Button& label = ui::AddPressable(ui::Add(hud.canvas, "Task holder", Hud::kTask), "Task", ui::Fill());
   label.SetActive(false);
+  label.keeps_labels_out = true;
   Task& task = label.object().Add<Task>();
   label.on_click.Add([&task] { task.CameraMove(); });
   task.m_UiButtonScale = label.object().Get<ui::UIButtonScaleAnim>();

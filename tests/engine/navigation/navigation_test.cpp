@@ -159,6 +159,18 @@ TEST_F(NavigationTest, TheDoctorSlidesAlongWallsThroughCrowdsAndHoldsAPath) {
   EXPECT_NEAR(path.Length(), 16.8f, 0.6f);
 }
 
+TEST_F(NavigationTest, TheDoctorGoesRoundSomebodyWalkingInHisWayWhereThereIsRoom) {
+  NavAgent &doctor = AddAgent({-8, 0, -5}, 0), &slow = AddAgent({-8, 0, -3}, 0.3f);
+  slow.SetDestination({-8, 0, 9});
+  float closest = 10;
+  for (int frame = 0; frame < 80; ++frame, Step()) {
+    doctor.Move({0, 0, 0.06f});
+    closest = std::min(closest, glm::distance(Ground(At(doctor)), Ground(At(slow))));
+  }
+  EXPECT_GT(At(doctor).z, At(slow).z + 0.3f) << "held up";
+  EXPECT_GT(closest, doctor.radius + slow.radius - 0.07f) << "through him";
+}
+
 TEST_F(NavigationTest, FurnitureThatPopsUpPushesTheDoctorIntoHisOwnRoomAndNotIntoAPocket) {
   NavAgent& doctor = AddAgent({-0.5f, 0, 9.2f}, 0);
   Step();
@@ -195,12 +207,14 @@ TEST_F(NavigationTest, ASplineFollowerMovesByDistanceAndEndsOnce) {
 TEST_F(NavigationTest, WalkersStepOutOfTheWayOfTheDoctorComingAtThem) {
   NavAgent &doctor = AddAgent({-8, 0, 6}, 0), &walker = AddAgent({-8, 0, -6}, 1.5f);
   float nearest = 10;
-  EXPECT_TRUE(RunUntil([&] {
-    doctor.Move({0, 0, -4.f / fps});
-    walker.SetDestination({-8, 0, 6});
-    nearest = std::min(nearest, Distance(At(walker), At(doctor)));
-    return !walker.HasPath();
-  }, 12));
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        doctor.Move({0, 0, -4.f / fps});
+        walker.SetDestination({-8, 0, 6});
+        nearest = std::min(nearest, Distance(At(walker), At(doctor)));
+        return !walker.HasPath();
+      },
+      12));
   EXPECT_GT(nearest, 0.5f);
 }
 
@@ -216,15 +230,18 @@ TEST_F(NavigationTest, AWalkerPassesBehindOneWhoCrossesItsWay) {
     const float start_at = -1.5f * std::abs(crossing.from_x + 8) / std::abs(crossing.speed);
     const Vec3 beyond = {crossing.from_x > -8 ? -13.f : -3.f, 0, 0};
     float nearest = 10;
-    EXPECT_TRUE(RunUntil([&] {
-      walker.SetDestination({-8, 0, 8});
-      if (At(walker).z > start_at && crossing.by_hand && std::abs(At(crosser).x - beyond.x) > 0.1f) {
-        crosser.Move({crossing.speed / fps, 0, 0});
-      }
-      if (At(walker).z > start_at && !crossing.by_hand) crosser.SetDestination(beyond);
-      nearest = std::min(nearest, Distance(At(walker), At(crosser)));
-      return !walker.HasPath();
-    }, 15)) << crossing.from_x;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          walker.SetDestination({-8, 0, 8});
+          if (At(walker).z > start_at && crossing.by_hand && std::abs(At(crosser).x - beyond.x) > 0.1f) {
+            crosser.Move({crossing.speed / fps, 0, 0});
+          }
+          if (At(walker).z > start_at && !crossing.by_hand) crosser.SetDestination(beyond);
+          nearest = std::min(nearest, Distance(At(walker), At(crosser)));
+          return !walker.HasPath();
+        },
+        15))
+        << crossing.from_x;
     EXPECT_GT(nearest, walker.radius + crosser.radius) << crossing.from_x;
     walker.object().Destroy();
     crosser.object().Destroy();

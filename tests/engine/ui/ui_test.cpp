@@ -2,6 +2,7 @@
 
 #include "engine/core/input.h"
 #include "engine/graphics/camera.h"
+#include "engine/ui/label_layout.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/touch.h"
@@ -128,6 +129,39 @@ TEST_F(UiTest, AWorldButtonComesBeforeTheJoystickAndAfterAPanel) {
   EXPECT_THAT(Reachable(), ElementsAre("Claim"));
   label.SetLocalScale(0);
   EXPECT_FALSE(IsOverUi(pixel));
+}
+
+TEST_F(UiTest, WorldLabelsShowWholeClearOfTheHudAndOfEachOtherAndAPinnedOneStays) {
+  AddGameCamera(Object::Create("Rig"));
+  AddPlate(screen, TopLeft({12, 14}, {120, 80}), kBlue, 10).keeps_labels_out = true;
+  const float depth = Camera::Main()->WorldToScreen(Vec3(0)).z;
+  const auto labelAt = [&](const char* name, Vec2 pixel, bool pinned = false) -> Canvas& {
+    Object& anchor = Object::Create(name);
+    anchor.SetPosition(Camera::Main()->ScreenToWorld({pixel, depth}));
+    Canvas& canvas = AddWorldCanvas(anchor);
+    canvas.pinned = pinned;
+    AddPlate(canvas, Sized(100, 40), kWhite, 8);
+    return canvas;
+  };
+  const Vec2 screen = Screen::Size();
+  const float unit = PixelsPerUnit();
+  Canvas& edge = labelAt("Half off the right edge", {screen.x - 5, screen.y / 2});
+  Canvas& under = labelAt("Under the badge", Vec2(60, 960 - 50) * unit);
+  Canvas& price = labelAt("Price", screen / 3.f, true);
+  Canvas& count = labelAt("Count on the price", screen / 3.f + Vec2(20, 10) * unit);
+  Canvas& left = labelAt("Left bed", Vec2(screen.x / 2, screen.y * 0.6f));
+  Canvas& right = labelAt("Right bed", Vec2(screen.x / 2 + 30 * unit, screen.y * 0.6f));
+  Canvas& away = labelAt("Out of sight", {screen.x * 3, screen.y / 2});
+  EXPECT_EQ(LabelLayoutFaults().size(), 5u) << "the check sees what is wrong before the layout has run";
+
+  Step();
+  EXPECT_THAT(LabelLayoutFaults(), IsEmpty());
+  EXPECT_LT(edge.Nudge().x, 0);
+  EXPECT_LT(under.Nudge().y, 0) << "down, rather than off the screen";
+  EXPECT_EQ(price.Nudge(), Vec2(0));
+  EXPECT_NE(count.Nudge(), Vec2(0));
+  EXPECT_NE(left.Nudge(), right.Nudge()) << "both make way, so that both can be read";
+  EXPECT_EQ(away.Nudge(), Vec2(0));
 }
 
 TEST_F(UiTest, DraggingAListScrollsItWithoutClickingAndClipsItsButtons) {

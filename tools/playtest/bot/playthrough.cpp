@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label_layout.h"
 #include "game/currency/wallet.h"
 #include "game/foundation/game_config.h"
 #include "game/progression/progression_manager.h"
@@ -24,6 +25,7 @@ constexpr double kRestoreSeconds = 1;
 /// By then what was unlocked has dropped into place.
 constexpr double kRevealSeconds = 1.2;
 constexpr int kMostErrorsShown = 20;
+constexpr int kMostLabelFaultsShown = 20;
 
 }  // namespace
 
@@ -36,6 +38,12 @@ Playthrough::Playthrough(PlayOptions options) : options_(std::move(options)), ra
     if (!entry.IsError() || ++report_.errors > kMostErrorsShown) return;
     fmt::print(stderr, "error at {:.1f} s: {} {}\n", GameSeconds(), entry.message, entry.trace);
   }));
+  moment.Add([this](const std::string& name) {
+    for (const std::string& fault : ui::LabelLayoutFaults()) {
+      if (++report_.label_faults > kMostLabelFaultsShown) continue;
+      fmt::print(stderr, "labels at {:.1f} s, {}: {}\n", GameSeconds(), name, fault);
+    }
+  });
   subscriptions_.push_back(Treatment::OnPatientHealed.Subscribe([this] {
     if (++report_.healed == 1) report_.first_heal_seconds = static_cast<float>(GameSeconds());
   }));

@@ -45,9 +45,11 @@ struct PlayReport {
   int overlaps = 0;  ///< Times that two people's bodies came to overlap.
   float overlap_seconds = 0;
   float mean_overlap_depth = 0;  ///< In metres, of each time's deepest moment.
+  /// World labels out of place at the moments worth a picture: off the margin, under the HUD, or on each other.
+  int label_faults = 0;
   BEDSIDE_RECORD(finished, floor, levels_done, purchases, healed, first_heal_seconds, longest_wait_seconds,
                  game_seconds, wall_seconds, restarts, errors, objects, checksum, overlaps, overlap_seconds,
-                 mean_overlap_depth)
+                 mean_overlap_depth, label_faults)
 };
 
 class Playthrough {

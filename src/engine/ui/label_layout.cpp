@@ -1,0 +1,254 @@
+#include "engine/ui/label_layout.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "engine/core/input.h"
+#include "engine/core/object.h"
+#include "engine/ui/canvas.h"
+
+namespace bedside::ui {
+namespace {
+
+/// Rounds of making way: each settles what the one before it stirred up.
+constexpr int kRounds = 16;
+/// Labels are wider than they are high, so they make way upwards or downwards unless sideways is much shorter.
+constexpr float kRatherVertical = 1.5f;
+
+struct Shown {
+  Canvas* canvas;
+  PixelBox box;  ///< Where it would be without the layout.
+  bool movable;
+  Vec2 nudge{0};
+
+  PixelBox Now() const { return box.Moved(nudge); }
+};
+
+std::optional<PixelBox> BoxOf(const std::vector<PlacedWidget>& placed) {
+  PixelBox box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const PlacedWidget& widget : placed) {
+    if (widget.alpha <= 0 || widget.widget->size() == Vec2(0)) continue;
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+      const Vec4 clip = widget.to_clip * Vec4(corner * widget.widget->size() / 2.0f, 0, 1);
+      if (clip.w <= 0) return std::nullopt;
+      const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) / 2.0f * Screen::Size();
+      box.low = glm::min(box.low, pixel);
+      box.high = glm::max(box.high, pixel);
+    }
+  }
+  if (box.low.x > box.high.x) return std::nullopt;
+  return box;
+}
+
+/// The screen less its margins and the banner.
+PixelBox Usable() {
+  const float unit = PixelsPerUnit();
+  return {Vec2(kLabelMargin, kLabelMargin + BottomInset()) * unit, Screen::Size() - kLabelMargin * unit};
+}
+
+/// What the HUD shows and labels keep out from under.
+std::vector<PixelBox> KeepOuts() {
+  std::vector<PixelBox> boxes;
+  for (const Canvas* canvas : EnabledCanvases()) {
+    if (canvas->space() != Space::Screen || !canvas->IsActiveAndEnabled()) continue;
+    const std::vector<PlacedWidget> placed = PlaceCanvas(*canvas);
+    for (const PlacedWidget& widget : placed) {
+      if (!widget.widget->keeps_labels_out || widget.alpha <= 0) continue;
+      // With whatever of its children sticks out of it, such as a counter's icon.
+      const bool whole = widget.widget->size() != Vec2(0);
+      std::vector<PlacedWidget> parts;
+      if (whole) parts.push_back(widget);
+      for (const PlacedWidget& child : placed) {
+        if (child.widget->object().Parent() != &widget.widget->object() || child.alpha <= 0) continue;
+        if (whole) {
+          parts.push_back(child);
+        } else if (const auto box = BoxOf({child})) {
+          boxes.push_back(*box);
+        }
+      }
+      if (const auto box = whole ? BoxOf(parts) : std::nullopt) boxes.push_back(*box);
+    }
+  }
+  return boxes;
+}
+
+/// The billboards and floor canvases that show at all, as they would be without the layout.
+std::vector<Shown> ShownLabels() {
+  const PixelBox screen{Vec2(0), Screen::Size()};
+  std::vector<Shown> shown;
+  for (Canvas* canvas : EnabledCanvases()) {
+    if (canvas->space() == Space::Screen || !canvas->IsActiveAndEnabled()) continue;
+    if (canvas->object().WorldScale().x <= 0) continue;
+    const Vec2 nudge = canvas->Nudge();
+    canvas->SetNudge(Vec2(0));
+    const std::optional<PixelBox> box = BoxOf(PlaceCanvas(*canvas));
+    canvas->SetNudge(nudge);
+    if (!box || !box->Overlaps(screen)) continue;
+    shown.push_back({canvas, *box, canvas->space() == Space::Billboard && !canvas->pinned, nudge});
+  }
+  return shown;
+}
+
+/// The move that takes `box` off `other`, up or down, or sideways.
+Vec2 WayOff(const PixelBox& box, const PixelBox& other, bool vertically, bool goes_up, bool goes_right) {
+  if (vertically) return {0, goes_up ? other.high.y - box.low.y : other.low.y - box.high.y};
+  return {goes_right ? other.high.x - box.low.x : other.low.x - box.high.x, 0};
+}
+
+/// Within the usable part of the screen, wherever it fits.
+Vec2 Inside(const PixelBox& box, const PixelBox& usable) {
+  Vec2 move(0);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (box.Size()[axis] > usable.Size()[axis]) continue;
+    move[axis] = std::max(usable.low[axis] - box.low[axis], 0.f) + std::min(usable.high[axis] - box.high[axis], 0.f);
+  }
+  return move;
+}
+
+/// The shortest move that takes `box` out from under all of them and keeps it on the screen: off one side of one, or
+/// off a corner made by two; none if there is no such move.
+Vec2 ClearOf(const PixelBox& box, const std::vector<PixelBox>& keepOuts, const PixelBox& usable) {
+  const auto isUnder = [&](const PixelBox& moved) {
+    return std::ranges::any_of(keepOuts, [&](const PixelBox& keepOut) { return moved.Overlaps(keepOut); });
+  };
+  if (!isUnder(box)) return Vec2(0);
+  // Near ones first; where they leave no room, from the edges of all of them and of the screen.
+  for (const bool near : {true, false}) {
+    std::vector<float> across{0, usable.low.x - box.low.x, usable.high.x - box.high.x};
+    std::vector<float> along{0, usable.low.y - box.low.y, usable.high.y - box.high.y};
+    for (const PixelBox& keepOut : keepOuts) {
+      if (near && !box.Overlaps(keepOut.Grown(box.Size().x + box.Size().y))) continue;
+      across.insert(across.end(), {keepOut.high.x - box.low.x, keepOut.low.x - box.high.x});
+      along.insert(along.end(), {keepOut.high.y - box.low.y, keepOut.low.y - box.high.y});
+    }
+    std::optional<Vec2> best;
+    for (const float x : across) {
+      for (const float y : along) {
+        const Vec2 move(x, y);
+        if (best && glm::length(move) >= glm::length(*best)) continue;
+        const PixelBox moved = box.Moved(move);
+        if (glm::length(Inside(moved, usable)) > 1 || isUnder(moved)) continue;
+        best = move;
+      }
+    }
+    if (best) return *best;
+  }
+  return Vec2(0);
+}
+
+std::string NameOf(const Shown& label) {
+  const Object* named = label.canvas->object().Parent() ? label.canvas->object().Parent() : &label.canvas->object();
+  const PixelBox box = label.Now();
+  return fmt::format("{} ({:.0f}, {:.0f} to {:.0f}, {:.0f})", named->name, box.low.x, box.low.y, box.high.x,
+                     box.high.y);
+}
+
+}  // namespace
+
+void LayOutLabels() {
+  std::vector<Shown> shown = ShownLabels();
+  for (Canvas* canvas : EnabledCanvases()) canvas->SetNudge(Vec2(0));
+  const PixelBox usable = Usable();
+  const float gap = kLabelGap * PixelsPerUnit();
+  // What does not move is kept out from under like the HUD.
+  std::vector<PixelBox> fixed = KeepOuts();
+  for (Shown& label : shown) {
+    label.nudge = Vec2(0);
+    if (!label.movable) fixed.push_back(label.box.Grown(gap / 2));
+  }
+
+  const auto fitsAt = [&](const Shown& label, Vec2 move) {
+    if (!label.movable) return true;
+    const PixelBox box = label.Now().Moved(move);
+    if (glm::length(Inside(box, usable)) > 1) return false;
+    return std::ranges::none_of(fixed, [&](const PixelBox& other) { return box.Grown(gap / 2).Overlaps(other); });
+  };
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<Vec2> before;
+    for (const Shown& label : shown) before.push_back(label.nudge);
+    for (size_t i = 0; i < shown.size(); ++i) {
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        Shown &a = shown[i], &b = shown[j];
+        if (!a.movable && !b.movable) continue;
+        const PixelBox boxA = a.Now().Grown(gap / 2), boxB = b.Now().Grown(gap / 2);
+        if (!boxA.Overlaps(boxB)) continue;
+        // Whoever stands higher, or further right, where they would be, keeps that side: the order holds from one
+        // frame to the next.
+        const Vec2 from = a.box.Centre(), to = b.box.Centre();
+        const bool aGoesUp = from.y != to.y ? (from.y > to.y) : (i < j), aGoesRight = (from.x > to.x);
+        // Each makes half the way, up or down unless sideways is much shorter; failing that, whatever the edges, the
+        // HUD and pinned labels leave: sideways, or all of it made by one.
+        const Vec2 overlap = glm::min(boxA.high, boxB.high) - glm::max(boxA.low, boxB.low);
+        const bool rather = overlap.y <= overlap.x * kRatherVertical;
+        const float share = !b.movable ? 1.f : !a.movable ? 0.f : 0.5f;
+        Vec2 way = WayOff(boxA, boxB, rather, aGoesUp, aGoesRight);
+        float shareA = share;
+        const auto fits = [&](Vec2 move, float byA) { return fitsAt(a, move * byA) && fitsAt(b, -move * (1 - byA)); };
+        bool found = fits(way, share);
+        for (const bool vertically : {rather, !rather}) {
+          for (const float byA : {share, 1.f, 0.f}) {
+            if (found || (byA != share && !(a.movable && b.movable))) continue;
+            const Vec2 other = WayOff(boxA, boxB, vertically, aGoesUp, aGoesRight);
+            if (!fits(other, byA)) continue;
+            std::tie(way, shareA, found) = std::tuple(other, byA, true);
+          }
+        }
+        a.nudge += way * shareA;
+        b.nudge -= way * (1 - shareA);
+      }
+    }
+    // The screen's edges, the HUD and pinned labels come before the other labels.
+    for (Shown& label : shown) {
+      if (!label.movable) continue;
+      label.nudge += Inside(label.Now(), usable);
+      label.nudge += ClearOf(label.Now().Grown(gap / 2), fixed, usable.Grown(gap / 2));
+    }
+    // Most of the time nothing is in the way, and one round shows it.
+    if (std::ranges::equal(before, shown, {}, {}, &Shown::nudge)) break;
+  }
+  // What is still tangled, one label at a time takes the nearest place that is clear of everything else.
+  for (Shown& label : shown) {
+    if (!label.movable) continue;
+    std::vector<PixelBox> others = fixed;
+    for (const Shown& other : shown) {
+      if (&other != &label) others.push_back(other.Now().Grown(gap / 2));
+    }
+    label.nudge += ClearOf(label.Now().Grown(gap / 2), others, usable.Grown(gap / 2));
+  }
+  for (const Shown& label : shown) {
+    if (label.movable) label.canvas->SetNudge(label.nudge);
+  }
+}
+
+std::vector<std::string> LabelLayoutFaults() {
+  std::vector<std::string> faults;
+  const std::vector<Shown> shown = ShownLabels();
+  const PixelBox usable = Usable();
+  const std::vector<PixelBox> keepOuts = KeepOuts();
+  constexpr float kSlack = 1;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const Shown& label = shown[i];
+    if (!label.movable) continue;
+    const std::string name = NameOf(label);
+    if (!label.Now().Inside(usable, kSlack) && glm::all(glm::lessThanEqual(label.Now().Size(), usable.Size()))) {
+      faults.push_back(name + " is outside the margin");
+    }
+    for (const PixelBox& keepOut : keepOuts) {
+      if (label.Now().Grown(-kSlack).Overlaps(keepOut)) faults.push_back(name + " is under the HUD");
+    }
+  }
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      if (!shown[i].movable && !shown[j].movable) continue;
+      if (shown[i].Now().Grown(-kSlack).Overlaps(shown[j].Now().Grown(-kSlack))) {
+        faults.push_back(NameOf(shown[i]) + " overlaps " + NameOf(shown[j]));
+      }
+    }
+  }
+  return faults;
+}
+
+}  // namespace bedside::ui

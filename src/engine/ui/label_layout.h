@@ -1,0 +1,42 @@
+/// Where world labels show on the screen: whole, clear of its edges and of the HUD, and not on top of each other.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace bedside::ui {
+
+class Canvas;
+
+/// Labels keep this many units from the screen's edges, and from each other.
+inline constexpr float kLabelMargin = 8;
+inline constexpr float kLabelGap = 4;
+
+/// A rectangle of pixels, from the bottom left.
+struct PixelBox {
+  Vec2 low{0}, high{0};
+
+  Vec2 Size() const { return high - low; }
+  Vec2 Centre() const { return (low + high) / 2.0f; }
+  PixelBox Moved(Vec2 by) const { return {low + by, high + by}; }
+  PixelBox Grown(float by) const { return {low - by, high + by}; }
+  bool Overlaps(const PixelBox& other) const {
+    return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+  }
+  bool Inside(const PixelBox& other, float slack = 0) const {
+    return glm::all(glm::greaterThanEqual(low, other.low - slack)) &&
+           glm::all(glm::lessThanEqual(high, other.high + slack));
+  }
+};
+
+/// Moves each billboard that shows by as little as it takes, every frame once the camera has moved: into the part of
+/// the screen that labels may use, out from under whatever keeps them out, and apart from the others. One that is
+/// pinned, and every floor canvas, stays put and wins; the others make way for it, and share the way between them.
+void LayOutLabels();
+
+/// What is wrong with the labels as they show now, one line for each fault, for the playtest's check.
+std::vector<std::string> LabelLayoutFaults();
+
+}  // namespace bedside::ui

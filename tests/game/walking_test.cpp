@@ -1,0 +1,238 @@
+// The doctor driven by touch over the whole ground floor, every room open and everything in it bought: he goes round
+// what he bumps into, and a pad takes him as soon as he sets foot on it.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/content_path.h"
+#include "engine/core/input.h"
+#include "engine/data/content.h"
+#include "engine/graphics/sprite.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/joystick.h"
+#include "game/items/rug_plane.h"
+#include "game/player/mover.h"
+#include "game/player/player_controller.h"
+#include "support/game_test.h"
+#include "world/floor/room.h"
+#include "world/prefabs/parts.h"
+
+namespace bedside {
+namespace {
+
+constexpr float kStride = 3.75f / 60;  ///< A frame's walk at the doctor's first speed.
+
+/// Notes whether the doctor has stood still inside a trigger: what every pad's owner waits for.
+struct StandingProbe final : Component {
+  explicit StandingProbe(const Mover& doctor) : doctor(doctor) {}
+  void OnTriggerStay(Collider& other) override {
+    if (other.object().Get<Mover>() == &doctor && doctor.IsStandingStill()) stood = true;
+  }
+  const Mover& doctor;
+  bool stood = false;
+};
+
+struct WalkingTest : GameTest {
+  void SetUp() override {
+    Play();
+    // The first play opens with the taxi that brings him.
+    ASSERT_TRUE(
+        RunUntil([&] { return Legs().IsActiveAndEnabled() && Find<ui::Joystick>()->IsActiveAndEnabled(); }, 30));
+    for (Room* room : FindAll<Room>(Search::IncludeInactive)) room->Open();
+    for (const ContentNode& line : ContentNode::Load(ContentPath("floors/floor_1.yaml"))["fixtures"].Items()) {
+      // Places, not people: the staff would go to work unhired.
+      Object& fixture = FixtureNamed(line["id"].As<std::string>());
+      if (&fixture == &Doctor() || fixture.GetInChildren<NavAgent>()) continue;
+      fixture.SetActive(true);
+    }
+    Step();
+  }
+
+  NavAgent& Legs() const { return *Doctor().Get<NavAgent>(); }
+  void PutDoctor(Vec2 at) {
+    thumb.Lift();
+    Step(2);
+    // Where he last stood still may have opened a panel, or taken the joystick for a show.
+    for (int panels = 0; panels < 3 && TapButton("Close"); ++panels) Run(0.5);
+    The<PlayerController>().EnableMovement();
+    Legs().Warp({at.x, 0, at.y});
+    Step();
+  }
+  /// Whether someone can walk a straight line there, touching nothing on the way.
+  static bool IsClear(Vec2 from, Vec2 to) {
+    constexpr float kStep = 0.1f;
+    if (!Navigation::Mesh().Sample({from.x, 0, from.y}, 0)) return false;
+    const int steps = static_cast<int>(std::ceil(glm::distance(from, to) / kStep));
+    for (int i = 0; i < steps; ++i) {
+      const Vec2 a = glm::mix(from, to, float(i) / steps), b = glm::mix(from, to, float(i + 1) / steps);
+      if (glm::distance(Ground(Navigation::Mesh().Slide({a.x, 0, a.y}, {b.x - a.x, 0, b.y - a.y})), b) > 0.005f) {
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
+Vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
+
+/// How far a body centred there is from touching the pad: 0 or less once it does.
+float GapToPad(const RugPlane& pad, Vec2 body) {
+  const Object& object = pad.object();
+  const Vec2 right = Ground(object.Right()), forward = Ground(object.Forward());
+  const Vec2 local = body - Ground(object.Position());
+  const Vec2 half = pad.m_RugSprite->size * Vec2(object.WorldScale().x, object.WorldScale().z) / 2.f;
+  const Vec2 outside = glm::max(glm::abs(Vec2(glm::dot(local, right), glm::dot(local, forward))) - half, Vec2(0));
+  return glm::length(outside) - kBodyRadius;
+}
+
+const Object& RootOf(const Component& component) {
+  const Object* root = &component.object();
+  while (root->Parent()) root = root->Parent();
+  return *root;
+}
+
+/// The trigger that a pad marks: on the pad itself or on the spot that holds it.
+Collider* TriggerOf(const RugPlane& pad) {
+  for (Object* object = &pad.object(); object; object = object->Parent()) {
+    for (Collider* collider : object->GetAll<Collider>()) {
+      if (!collider->IsMover() && collider->IsEnabled()) return collider;
+    }
+    if (object->GetAll<Collider>().size() > 0) return nullptr;
+  }
+  return nullptr;
+}
+
+TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideHeCanComeFrom) {
+  const Mover& doctor = *Doctor().Get<Mover>();
+  int tried = 0;
+  std::ostringstream missed;
+  const std::vector<RugPlane*> pads = FindAll<RugPlane>(Search::IncludeInactive);
+  // Shown or not: a shelf's drop zone shows only while he carries what it takes.
+  const auto touchesAnother = [&](const RugPlane* pad, Vec2 body) {
+    return std::ranges::any_of(pads, [&](const RugPlane* other) {
+      return other != pad && other->m_RugSprite && (other->IsActiveAndEnabled() || &RootOf(*other) == &RootOf(*pad)) &&
+             GapToPad(*other, body) <= 0;
+    });
+  };
+  for (RugPlane* pad : pads) {
+    if (!pad->IsActiveAndEnabled()) continue;
+    Collider* trigger = TriggerOf(*pad);
+    if (!trigger || !pad->m_RugSprite) continue;
+    // Drawn back on purpose: a shelf's pad from its drop zone, from whose side he steps onto the drop zone first, and a
+    // machine's intake, which takes what he carries as he walks on.
+    if (trigger->GetShape().size.x < pad->m_RugSprite->size.x - 0.01f) continue;
+    StandingProbe& probe = trigger->object().Add<StandingProbe>(doctor);
+    const Vec2 centre = Ground(pad->object().Position());
+    for (float heading = 0; heading < 360; heading += 45) {
+      const Vec2 way = Heading(heading);
+      // From two metres out, on a line that meets the pad's edge with nothing in between, not even another pad.
+      float reach = 0;
+      while (GapToPad(*pad, centre - way * reach) <= 0) reach += 0.02f;
+      const Vec2 start = centre - way * (reach + 2);
+      if (!IsClear(start, centre - way * reach) || touchesAnother(pad, centre - way * (reach - 0.05f))) continue;
+      ++tried;
+      bool touched = false;
+      // A panel that opens on the way, as one may where he passes, is closed and the walk begun again.
+      for (int attempt = 0; attempt < 2 && !probe.stood; ++attempt) {
+        PutDoctor(start);
+        if (!IsClear(start, centre - way * reach)) break;  // A door is shut, or something has been set down.
+        probe.stood = false;
+        touched = RunUntil(
+            [&] {
+              thumb.Steer({way.x, 0, way.y});
+              return GapToPad(*pad, Ground(Doctor().Position())) <= 0;
+            },
+            2);
+        thumb.Lift();
+        if (touched) probe.stood = RunUntil([&] { return probe.stood; }, 0.5);
+      }
+      if (!probe.stood) {
+        missed << trigger->object().name << " of " << RootOf(*trigger).name << " from " << heading << " degrees, "
+               << (touched ? "stopped on its edge" : "never reached it") << " at " << Doctor().Position().x << ", "
+               << Doctor().Position().z << "\n";
+      }
+    }
+    probe.SetEnabled(false);
+  }
+  EXPECT_GT(tried, 30);
+  EXPECT_EQ(missed.str(), "");
+}
+
+TEST_F(WalkingTest, TheDoctorGoesRoundEveryCornerThatHeIsPushedIntoOffTheWallLongPlaythrough) {
+  // Every corner of every wall and every piece of furniture, pushed into from all round its tip: head on, and along
+  // either side as one runs past a wall's end.
+  struct Corner {
+    Vec2 at, outwards;
+  };
+  std::vector<Corner> corners;
+  const auto addCorners = [&](const Footprint& footprint) {
+    const Vec2 up{-footprint.right.y, footprint.right.x};
+    for (const Vec2 sign : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+      const Vec2 at =
+          footprint.center + footprint.right * footprint.half_size.x * sign.x + up * footprint.half_size.y * sign.y;
+      if (std::ranges::any_of(corners, [&](const Corner& other) { return glm::distance(other.at, at) < 0.15f; })) {
+        continue;
+      }
+      corners.push_back({at, glm::normalize(footprint.right * sign.x + up * sign.y)});
+    }
+  };
+  for (const Footprint& wall : Navigation::Mesh().Walls()) addCorners(wall);
+  for (const Footprint& hole : Navigation::Mesh().Holes()) addCorners(hole);
+
+  int tried = 0;
+  std::ostringstream caught;
+  for (const Corner& corner : corners) {
+    const float outwards = glm::degrees(std::atan2(corner.outwards.y, corner.outwards.x));
+    for (float turn = -90; turn <= 90; turn += 45) {
+      const float heading = outwards + 180 + turn;
+      const Vec2 way = Heading(heading);
+      // Aiming at the tip, or past it a little way out, where a way round is open.
+      const Vec2 start = corner.at + corner.outwards * (turn == 0 ? 0.f : 0.45f) - way * 0.9f;
+      if (!IsClear(start, start + way * 0.5f)) continue;
+      PutDoctor(start);
+      // Some places open a panel as soon as he stands there; those are for other tests.
+      Step(3);
+      if (TapButton("Close")) continue;
+      // Nor where a label's button lies wherever the thumb would take hold of the joystick.
+      for (int frame = 0; frame < 3; ++frame) {
+        thumb.Steer({way.x, 0, way.y});
+        Step();
+      }
+      if (!Input::IsHeld()) continue;
+      ++tried;
+      int still = 0, longest = 0;
+      Vec2 where{0};
+      for (int frame = 0; frame < 30; ++frame) {
+        const Vec2 before = Ground(Doctor().Position());
+        thumb.Steer({way.x, 0, way.y});
+        Step();
+        const Vec2 at = Ground(Doctor().Position());
+        // Held up, although there is a way within 45 degrees of the push that touches nothing.
+        const bool held = glm::distance(at, before) < kStride * 0.2f;
+        const bool wayOpen = [&] {
+          for (float turn = -45; turn <= 45; turn += 5) {
+            if (IsClear(at, at + Heading(heading + turn) * kStride)) return true;
+          }
+          return false;
+        }();
+        still = held && wayOpen ? still + 1 : 0;
+        if (still > longest) where = at;
+        longest = std::max(longest, still);
+      }
+      if (longest > 4) {
+        caught << "corner " << corner.at.x << ", " << corner.at.y << " at " << heading << " degrees: still for "
+               << longest << " frames at " << where.x << ", " << where.y << "\n";
+      }
+    }
+  }
+  EXPECT_GT(tried, 500);
+  std::printf("%d corners tried\n", tried);
+  EXPECT_EQ(caught.str(), "");
+}
+
+}  // namespace
+}  // namespace bedside
