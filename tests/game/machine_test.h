@@ -86,10 +86,12 @@ struct MachineTest : GameTest {
       Give(need.m_IngridiantType);
     }
   }
-  std::vector<Medicine*> TakeAll() {
+  /// From the output, or another stand of the machine.
+  std::vector<Medicine*> TakeAll(MedicinePickUpPosition* stand = nullptr) {
+    if (!stand) stand = line->output;
     std::vector<Medicine*> taken;
-    while (Medicine* item = line->output->MedicinePickUp()) {
-      line->output->TakeMedicine();
+    while (Medicine* item = stand->MedicinePickUp()) {
+      stand->TakeMedicine();
       taken.push_back(item);
     }
     return taken;

@@ -76,15 +76,6 @@ struct TwinMachineTest : MachineTest, ::testing::WithParamInterface<const char*>
     return std::ranges::count_if(FindAll<MedicineMakingLabel>(),
                                  [](const MedicineMakingLabel* label) { return label->object().IsActive(); });
   }
-  std::vector<Medicine*> TakeAllFrom(MedicinePickUpPosition& stand) {
-    std::vector<Medicine*> taken;
-    while (Medicine* item = stand.MedicinePickUp()) {
-      stand.TakeMedicine();
-      taken.push_back(item);
-    }
-    return taken;
-  }
-
   TwinRecipeMachine* twin = nullptr;
   MedicineType first{}, second{};
   MedicinePickUpPosition* secondOutput = nullptr;
@@ -117,7 +108,7 @@ TEST_P(TwinMachineTest, MakesOneOfAKindForEachIngredientAndOpensOnlyForWhatIsSho
     SecondsUntil([&] { return !machine->IsWorking(); });
     EXPECT_FALSE(IsOpen()) << "both stands hold products, so nothing is short";
 
-    const std::vector<Medicine*> seconds = TakeAllFrom(*secondOutput);
+    const std::vector<Medicine*> seconds = TakeAll(secondOutput);
     ASSERT_EQ(seconds.size(), 1u);
     EXPECT_EQ(seconds[0]->ReturnMedicineType(), twin->m_SecondSpawner->m_MedicineType);
     EXPECT_NEAR(SecondsUntil([&] { return IsOpen(); }), tween::kPopSeconds, kSlack);
