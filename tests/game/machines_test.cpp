@@ -554,5 +554,22 @@ TEST_F(MachineTest, TheRulesFindWhatWouldStallAMachine) {
   });
 }
 
+TEST_F(MachineTest, TheRulesFindAnIntakeThatCannotShrinkAloneOrAStandTwoMachinesClose) {
+  using ::testing::HasSubstr;
+  const std::string twoMachines = FloorWith("pill_machine") + "  - {id: second, prefab: pill_machine, at: [0, 6]}\n";
+  Open("pill_machine");
+  OpenScene([&] {
+    Floor floor(ContentNode::Parse(twoMachines));
+    const std::vector<RecipeMachine*> machines = floor.All<RecipeMachine>();
+    ASSERT_EQ(machines.size(), 2u);
+    RecipeMachine& first = *machines[0];
+    first.m_Animator->object().SetParent(&first.object());
+    machines[1]->m_IngridiantNeed[1].m_MedicinePIckUpPosition = first.m_IngridiantNeed[0].m_MedicinePIckUpPosition;
+    CheckIntake(floor, first, floor.File());
+    EXPECT_THAT(floor.Breaches(),
+                ::testing::ElementsAre(HasSubstr("an object of its own"), HasSubstr("share a stand")));
+  });
+}
+
 }  // namespace
 }  // namespace bedside

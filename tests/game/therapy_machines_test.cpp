@@ -21,8 +21,12 @@ TEST_F(MachineTest, TheRulesLookAtBothRecipesOfATwinMachine) {
     Floor floor(ContentNode::Parse(FloorWith("donut_machine")));
     auto& broken = static_cast<TwinRecipeMachine&>(floor.The<RecipeMachine>());
     broken.m_SecondRecipe[0].m_IngridiantNeed = 3;
+    std::erase_if(broken.m_MedicineAnimationList, [&](const MedicineAnimationList& entry) {
+      return entry.m_MedicineType == broken.m_SecondRecipe[0].m_IngridiantType;
+    });
     CheckMachine(floor, broken, {"", {}, {}, {}, "", "SpawnDonut"}, floor.File());
-    EXPECT_THAT(floor.Breaches(), ::testing::ElementsAre(::testing::HasSubstr("1 or 2")));
+    EXPECT_THAT(floor.Breaches(),
+                ::testing::ElementsAre(::testing::HasSubstr("1 or 2"), ::testing::HasSubstr("has a prop")));
   });
 }
 
