@@ -33,6 +33,7 @@ struct Cycle {
   double laying;   ///< From the start of the work to the first product.
   double offered;  ///< From the start of the work to the pick-up's showing.
   double reopen = tween::kPopSeconds;  ///< From the last take.
+  bool standsStayOpen = false;         ///< While it works.
   const char* partner = "";
 };
 
@@ -42,7 +43,6 @@ TEST_P(MachineCycleTest, KeepsItsTimesThroughTwoCycles) {
   const Cycle& cycle = GetParam();
   Open(cycle.prefab, true, cycle.partner);
   const size_t batch = output->m_SpawnMedicine.size();
-  const bool closesStands = machine->design().closesStands;
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     EXPECT_TRUE(IsOpen());
@@ -54,7 +54,7 @@ TEST_P(MachineCycleTest, KeepsItsTimesThroughTwoCycles) {
     EXPECT_FALSE(IsOpen());
     EXPECT_FALSE(IsRecipeShown());
     for (const MedicinePickUpPosition* stand : line->stands) {
-      EXPECT_EQ(stand->m_BoxCollider->IsEnabled(), !closesStands);
+      EXPECT_EQ(stand->m_BoxCollider->IsEnabled(), cycle.standsStayOpen);
     }
 
     double worked = 0, laying = -1, offered = 0;
@@ -116,10 +116,10 @@ const Cycle kCycles[] = {
     {"ointment_color_machine_2", Ointment_Color_2, 1.7, 0, 1.7},
     {"dropper_machine_1", Dropper_1, 1.5, 0, 1.7},
     {"dropper_machine_2", Dropper_2, 1.5, 0, 1.7},
-    {"leg_printer_machine", LegPrinted, 0.5, 1.44, 2.88, 0},
-    {"arm_printer_machine", ArmPrinted, 0.5, 1.44, 2.88, 0},
-    {"arm_gold_printer", ArmGoldPrinted, 0.5, 2.16, 2.16, 0, "leg_gold_printer"},
-    {"leg_gold_printer", LegGoldPrinted, 0.5, 2.16, 2.16, 0, "arm_gold_printer"},
+    {"leg_printer_machine", LegPrinted, 0.5, 1.44, 2.88, 0, true},
+    {"arm_printer_machine", ArmPrinted, 0.5, 1.44, 2.88, 0, true},
+    {"arm_gold_printer", ArmGoldPrinted, 0.5, 2.16, 2.16, 0, true, "leg_gold_printer"},
+    {"leg_gold_printer", LegGoldPrinted, 0.5, 2.16, 2.16, 0, true, "arm_gold_printer"},
     // Therapy: the single stands take one product a clip event, and show it after its flight; the others fill a batch.
     {"therapy_medicine_machine", TherapyMedicine, 1.4, 2.6, 4.1},
     {"vinyl_machine", Vinyl, 1.4, 2.88, 3.23},
