@@ -10,8 +10,11 @@
 #include "world/prefabs/foundation.h"
 #include "world/prefabs/offers.h"
 #include "world/prefabs/office.h"
+#include "world/prefabs/operation.h"
 #include "world/prefabs/patients.h"
+#include "world/prefabs/prosthesis.h"
 #include "world/prefabs/reception.h"
+#include "world/prefabs/rehabilitation.h"
 #include "world/prefabs/rewards.h"
 #include "world/prefabs/siren.h"
 #include "world/prefabs/staff.h"
@@ -45,6 +48,9 @@ const Catalog& TheCatalog() {
     RegisterOffice(all);
     RegisterWard(all);
     RegisterXray(all);
+    RegisterOperation(all);
+    RegisterProsthesis(all);
+    RegisterRehabilitation(all);
     RegisterToilet(all);
     RegisterReception(all);
     RegisterStaff(all);
