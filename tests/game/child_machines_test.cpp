@@ -1,209 +1,19 @@
 #include "game/machines/child_machines.h"
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "engine/animation/animator.h"
-#include "engine/core/time.h"
 #include "engine/model/model.h"
-#include "engine/physics/collider.h"
 #include "game/items/child_skin.h"
-#include "game/items/medicine_holder.h"
-#include "game/items/pick_up_position.h"
-#include "game/machines/machine_line.h"
-#include "support/game_test.h"
-#include "world/floor/floor.h"
-#include "world/floor/floor_scenes.h"
+#include "game/machine_test.h"
 
 namespace bedside {
 namespace {
 
 using enum MedicineType;
 
-/// Each wait in a chain may end up to a frame late.
-constexpr double kSlack = 0.15;
-
-std::string FloorWith(const std::string& prefab) {
-  return fmt::format(R"(
-floor: 1
-rooms:
-  - {{id: room, area: [-8, -8, 8, 8], tiles: mint}}
-fixtures:
-  - {{id: doctor, prefab: doctor, at: [0, -4]}}
-  - {{id: line, prefab: {}, at: [0, 2]}}
-)",
-                     prefab);
-}
-
-struct ChildMachineTest : GameTest {
-  void Open(const std::string& prefab) {
-    Play(FloorWith(prefab));
-    line = &The<MachineLine>("line");
-    machine = line->machine;
-    output = machine->m_MedicineSpawner;
-    Run(1.5);
-  }
-
-  /// By the doctor's hand, one item at a time, in the recipe's order; from when the last has left his hands.
-  void HandOverRecipe() {
-    MedicineHolder& stack = The<MedicineHolder>("doctor");
-    WalkTo(machine->object());
-    for (const IgridiantNeeded& need : machine->ReturnIngridientList()) {
-      for (int i = 0; i < need.m_IngridiantNeed; ++i) {
-        SecondsUntil([&] { return machine->IsNeededIngridiant(need.m_IngridiantType); });
-        stack.AddMedicine(*MedicinePooler::Instance()->PopInAt(need.m_IngridiantType, Doctor()));
-        SecondsUntil([&] { return stack.IsEmpty(); });
-      }
-    }
-  }
-  /// Gives one as a worker does, and answers where it was when it vanished into the machine.
-  Vec3 LandingOf(MedicineType type) {
-    SecondsUntil([&] { return machine->IsNeededIngridiant(type); });
-    Medicine& item = *MedicinePooler::Instance()->PopInAt(type, Doctor());
-    machine->GiveIngridiant(item);
-    Vec3 last = item.object().Position();
-    SecondsUntil([&] {
-      if (item.object().IsActiveSelf()) last = item.object().Position();
-      return !item.object().IsActiveSelf();
-    });
-    return last;
-  }
-  std::vector<Medicine*> TakeAll() {
-    std::vector<Medicine*> taken;
-    while (Medicine* item = line->output->MedicinePickUp()) {
-      line->output->TakeMedicine();
-      taken.push_back(item);
-    }
-    return taken;
-  }
-  double SecondsUntil(const std::function<bool()>& condition) {
-    const double start = Time::Now();
-    EXPECT_TRUE(RunUntil(condition, 20));
-    return Time::Now() - start;
-  }
-  bool IsOffered() const { return line->output->object().IsActive(); }
-  bool IsOpen() const { return machine->m_Collider->IsEnabled(); }
-  bool ShowsAnyProp() const {
-    return std::ranges::any_of(
-               machine->m_MedicineAnimationList,
-               [](const auto& entry) { return entry.m_MedicineObject && entry.m_MedicineObject->IsActive(); }) ||
-           std::ranges::any_of(machine->m_Holders, [](const auto& holder) { return holder.m_Object->IsActive(); });
-  }
-
-  MachineLine* line = nullptr;
-  RecipeMachine* machine = nullptr;
-  OutputStand* output = nullptr;
-};
-
-struct Cycle {
-  const char* prefab;
-  MedicineType product;
-  double start;    ///< From the last hand-over: the flight, and the clip if there is one.
-  double laying;   ///< From the start of the work to the first product.
-  double offered;  ///< From the start of the work to the pick-up's showing.
-};
-
-struct ChildMachineCycleTest : ChildMachineTest, ::testing::WithParamInterface<Cycle> {};
-
-TEST_P(ChildMachineCycleTest, KeepsItsTimesThroughTwoCycles) {
-  const Cycle& cycle = GetParam();
-  Open(cycle.prefab);
-  const size_t slots = output->m_SpawnMedicine.size();
-  for (int round = 0; round < 2; ++round) {
-    SCOPED_TRACE(round);
-    EXPECT_TRUE(IsOpen());
-    for (const MedicinePickUpPosition* stand : line->stands) EXPECT_TRUE(stand->m_BoxCollider->IsEnabled());
-
-    HandOverRecipe();
-    EXPECT_NEAR(SecondsUntil([&] { return machine->IsWorking(); }), cycle.start, kSlack);
-    EXPECT_FALSE(IsOpen());
-    for (const MedicinePickUpPosition* stand : line->stands) EXPECT_FALSE(stand->m_BoxCollider->IsEnabled());
-
-    double worked = 0, laying = -1, offered = 0;
-    const double began = Time::Now();
-    SecondsUntil([&] {
-      const double now = Time::Now() - began;
-      if (machine->IsWorking()) worked = now;
-      if (laying < 0 && output->Count() > 0) laying = now;
-      if (!IsOffered()) offered = now;
-      return IsOffered() && !machine->IsWorking() && !output->ReturnIsFreeSpace();
-    });
-    EXPECT_NEAR(worked, machine->m_WorkingTime, kSlack);
-    EXPECT_NEAR(laying, cycle.laying, kSlack);
-    EXPECT_NEAR(offered, cycle.offered, kSlack);
-    EXPECT_FALSE(machine->StartMachineWorking()) << "a stray clip event must not start it again";
-
-    Run(2);
-    EXPECT_EQ(machine->m_Animator->StateName(), "idle") << "a trigger was left set";
-    EXPECT_FALSE(ShowsAnyProp());
-    const std::vector<Medicine*> taken = TakeAll();
-    ASSERT_EQ(taken.size(), slots);
-    for (Medicine* product : taken) {
-      EXPECT_EQ(product->ReturnMedicineType(), cycle.product);
-      product->OnMedicineReturnToPool();
-    }
-    EXPECT_NEAR(SecondsUntil([&] { return IsOpen(); }), 0.3, kSlack);
-    EXPECT_FALSE(IsOffered());
-  }
-}
-
-const Cycle kCycles[] = {
-    {"tooth_brush_machine", ToothBrush, 0.5, 2.7, 3.05},
-    {"tooth_pasta_machine", ToothPasta, 1.4, 2.56, 4.06},
-    {"vitamin_machine", VitaminA, 1.3, 2.4, 3.9},
-    {"vitamin_upgrade_machine", VitaminB, 1.3, 2.4, 3.9},
-    {"vitamin_c_machine", VitaminC, 1.3, 2.4, 3.9},
-    {"teddy_bear_machine", TeddyBear, 1.3, 0.99, 1.29},
-    {"crystal_pill_machine", CrystalPill, 1.4, 0.99, 1.29},
-    {"diaper_machine", Diaper, 0.5, 0.99, 1.34},
-    {"crystal_pill_upgrade_machine", CrystalPill2, 1.4, 4, 5.3},
-    // The blanket's clip finds the dye missing; the dye then starts it as it lands.
-    {"blanket_upgrade_machine", BlanketB, 0.5, 4, 5.2},
-    {"blanket_c_upgrade_machine", BlanketC, 0.5, 4, 5.2},
-    {"blanket_d_upgrade_machine", BlanketD, 0.5, 4, 5.2},
-    {"kid_pill_machine", KidPill, 1.4, 0, 2},
-    {"kid_pill_upgrade_machine", KidPill1, 1.3, 4, 5.3},
-    {"kid_pill2_upgrade_machine", KidPill2, 1.3, 4, 5.3},
-    {"sewing_machine", Blanket, 0.5, 0.99, 1.29},
-    // The water's clip starts it.
-    {"milk_bottle_machine", MilkBottle, 1.5, 0.99, 1.29},
-    {"letter_cube_machine", LetterCube, 1.4, 0.99, 1.29},
-};
-
-INSTANTIATE_TEST_SUITE_P(Children, ChildMachineCycleTest, ::testing::ValuesIn(kCycles),
-                         [](const auto& info) { return std::string(info.param.prefab); });
-
-/// Those whose products can all be taken while they still work.
-struct EarlyTakeTest : ChildMachineTest, ::testing::WithParamInterface<const char*> {};
-
-TEST_P(EarlyTakeTest, OpensOnlyWhenItsWorkEnds) {
-  Open(GetParam());
-  for (int round = 0; round < 2; ++round) {
-    SCOPED_TRACE(round);
-    HandOverRecipe();
-    SecondsUntil([&] { return machine->IsWorking(); });
-    double lastTake = 0;
-    SecondsUntil([&] {
-      // From the table, as the doctor can.
-      if (IsOffered() && !TakeAll().empty()) lastTake = Time::Now();
-      if (machine->IsWorking()) {
-        EXPECT_FALSE(IsOpen());
-      }
-      return !machine->IsWorking();
-    });
-    EXPECT_GT(Time::Now() - lastTake, 0.5) << "the output was not emptied early enough";
-    Run(0.1);
-    EXPECT_TRUE(IsOpen());
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Children, EarlyTakeTest,
-                         ::testing::Values("teddy_bear_machine", "kid_pill_machine", "milk_bottle_machine",
-                                           "letter_cube_machine"));
-
-TEST_F(ChildMachineTest, AProductTakenBeforeItsTableShowsLeavesTheTableHidden) {
+TEST_F(MachineTest, AProductTakenBeforeItsTableShowsLeavesTheTableHidden) {
   Open("diaper_machine");
-  HandOverRecipe();
+  HandOver(RecipeOf(machine->ReturnIngridientList()));
   // A diaper can be taken as soon as it sets out, and the table shows a moment later.
   SecondsUntil([&] { return output->Count() > 0; });
   ASSERT_EQ(TakeAll().size(), 1u);
@@ -214,7 +24,7 @@ TEST_F(ChildMachineTest, AProductTakenBeforeItsTableShowsLeavesTheTableHidden) {
 }
 
 /// Machines with two ingredients that land in two places.
-struct LandingTest : ChildMachineTest, ::testing::WithParamInterface<const char*> {};
+struct LandingTest : MachineTest, ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LandingTest, EachIngredientLandsInItsOwnPlace) {
   Open(GetParam());
@@ -231,17 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Children, LandingTest,
                                            "blanket_upgrade_machine", "kid_pill_machine", "kid_pill_upgrade_machine",
                                            "sewing_machine", "letter_cube_machine"));
 
-TEST_F(ChildMachineTest, EveryMachineKeepsTheContentRules) {
-  Start();
-  for (const Cycle& cycle : kCycles) {
-    Restart();
-    EXPECT_THAT(CheckFloor(ContentNode::Parse(FloorWith(cycle.prefab))), ::testing::IsEmpty()) << cycle.prefab;
-  }
-  Restart();
-  EXPECT_THAT(CheckFloor(ContentNode::Parse(FloorWith("newborn_stand"))), ::testing::IsEmpty());
-}
-
-TEST_F(ChildMachineTest, BrushHandlesFillTheHoldersAndBrushesLeaveByEachNozzleInTurn) {
+TEST_F(MachineTest, BrushHandlesFillTheHoldersAndBrushesLeaveByEachNozzleInTurn) {
   Open("tooth_brush_machine");
   const std::vector<Object*>& nozzles = output->m_SpawnPosition;
   ASSERT_EQ(nozzles.size(), 3u);
@@ -249,7 +49,7 @@ TEST_F(ChildMachineTest, BrushHandlesFillTheHoldersAndBrushesLeaveByEachNozzleIn
   // The first batch sets out from nozzles 1, 2, 3, 1 and the second from 2, 3, 1, 2.
   const std::vector<int> perNozzle[] = {{2, 1, 1}, {1, 2, 1}};
   for (int round = 0; round < 2; ++round) {
-    HandOverRecipe();
+    HandOver(RecipeOf(machine->ReturnIngridientList()));
     SecondsUntil([&] { return machine->IsWorking(); });
     for (const RecipeMachine::Holder& holder : machine->m_Holders) {
       EXPECT_TRUE(holder.m_IsTaked);
@@ -271,7 +71,7 @@ TEST_F(ChildMachineTest, BrushHandlesFillTheHoldersAndBrushesLeaveByEachNozzleIn
   }
 }
 
-TEST_F(ChildMachineTest, AHandleThatFindsTheHoldersFullLandsWithTheBristles) {
+TEST_F(MachineTest, AHandleThatFindsTheHoldersFullLandsWithTheBristles) {
   Open("tooth_brush_machine");
   machine->m_IngridiantNeed[0].m_IngridiantNeed = 3;
   std::vector<Vec3> landings;
@@ -286,7 +86,7 @@ TEST_F(ChildMachineTest, AHandleThatFindsTheHoldersFullLandsWithTheBristles) {
   SecondsUntil([&] { return machine->IsWorking(); });
 }
 
-TEST_F(ChildMachineTest, MilkTinsTakeTheirPlacesAndShareTheLastWhenThereIsOnlyOne) {
+TEST_F(MachineTest, MilkTinsTakeTheirPlacesAndShareTheLastWhenThereIsOnlyOne) {
   Open("milk_bottle_machine");
   const Vec3 first = machine->m_Holders[0].m_Position->Position();
   const Vec3 second = machine->m_Holders[1].m_Position->Position();
@@ -305,14 +105,14 @@ TEST_F(ChildMachineTest, MilkTinsTakeTheirPlacesAndShareTheLastWhenThereIsOnlyOn
       << "a second tin with one place uses that one";
 }
 
-TEST_F(ChildMachineTest, TheDyedClothMorphsFromNothingInEveryCycle) {
+TEST_F(MachineTest, TheDyedClothMorphsFromNothingInEveryCycle) {
   Open("blanket_upgrade_machine");
   // Shorter than the morph, which is still under way when the work ends.
   machine->m_WorkingTime = 3;
   const Model& cloth = *machine->m_MedicineAnimationList[1].m_MedicineObject->Get<Model>();
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    HandOverRecipe();
+    HandOver(RecipeOf(machine->ReturnIngridientList()));
     SecondsUntil([&] { return machine->IsWorking(); });
     Run(1);
     EXPECT_NEAR(cloth.blend_weight, 0.2f, 0.03f);
@@ -325,7 +125,7 @@ TEST_F(ChildMachineTest, TheDyedClothMorphsFromNothingInEveryCycle) {
   }
 }
 
-struct NewbornTest : ChildMachineTest {
+struct NewbornTest : MachineTest {
   void SetUp() override {
     Play(FloorWith("newborn_stand"));
     stand = &The<ChildMedicineSpawner>("line");

@@ -62,6 +62,19 @@ struct MachineTest : GameTest {
     return types;
   }
 
+  /// Gives one as a worker does, and answers where it was when it vanished into the machine.
+  Vec3 LandingOf(MedicineType type) {
+    SecondsUntil([&] { return machine->IsNeededIngridiant(type); });
+    Medicine& item = *MedicinePooler::Instance()->PopInAt(type, Doctor());
+    machine->GiveIngridiant(item);
+    Vec3 last = item.object().Position();
+    SecondsUntil([&] {
+      if (item.object().IsActiveSelf()) last = item.object().Position();
+      return !item.object().IsActiveSelf();
+    });
+    return last;
+  }
+
   /// As a worker does it.
   void Give(MedicineType type) {
     ASSERT_TRUE(machine->IsNeededIngridiant(type)) << NameOf(type);
@@ -73,10 +86,12 @@ struct MachineTest : GameTest {
       Give(need.m_IngridiantType);
     }
   }
-  std::vector<Medicine*> TakeAll() {
+  /// From the output, or another stand of the machine.
+  std::vector<Medicine*> TakeAll(MedicinePickUpPosition* stand = nullptr) {
+    if (!stand) stand = line->output;
     std::vector<Medicine*> taken;
-    while (Medicine* item = line->output->MedicinePickUp()) {
-      line->output->TakeMedicine();
+    while (Medicine* item = stand->MedicinePickUp()) {
+      stand->TakeMedicine();
       taken.push_back(item);
     }
     return taken;
@@ -92,6 +107,12 @@ struct MachineTest : GameTest {
   bool IsRecipeShown() const {
     const MedicineMakingLabel* label = machine->RecipeLabel();
     return label && label->object().IsActive();
+  }
+  bool ShowsAnyProp() const {
+    return std::ranges::any_of(
+               machine->m_MedicineAnimationList,
+               [](const auto& entry) { return entry.m_MedicineObject && entry.m_MedicineObject->IsActive(); }) ||
+           std::ranges::any_of(machine->m_Holders, [](const auto& holder) { return holder.m_Object->IsActive(); });
   }
   bool WantsAnything() const {
     return std::ranges::any_of(machine->ReturnIngridientList(), [&](const IgridiantNeeded& need) {

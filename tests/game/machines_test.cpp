@@ -15,6 +15,7 @@
 #include "game/machines/surgery_machines.h"
 #include "game/machines/surgery_relays.h"
 #include "support/game_test.h"
+#include "world/floor/catalog.h"
 #include "world/floor/floor.h"
 #include "world/floor/floor_scenes.h"
 #include "world/prefabs/machine_rules.h"
@@ -31,7 +32,8 @@ struct Cycle {
   double start;    ///< From the last hand-over: the flight, and the clip or the delay if there is one.
   double laying;   ///< From the start of the work to the first product.
   double offered;  ///< From the start of the work to the pick-up's showing.
-  double reopen;   ///< From the last take.
+  double reopen = tween::kPopSeconds;  ///< From the last take.
+  bool standsStayOpen = false;         ///< While it works.
   const char* partner = "";
 };
 
@@ -41,7 +43,6 @@ TEST_P(MachineCycleTest, KeepsItsTimesThroughTwoCycles) {
   const Cycle& cycle = GetParam();
   Open(cycle.prefab, true, cycle.partner);
   const size_t batch = output->m_SpawnMedicine.size();
-  const bool closesStands = machine->design().closesStands;
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     EXPECT_TRUE(IsOpen());
@@ -51,31 +52,31 @@ TEST_P(MachineCycleTest, KeepsItsTimesThroughTwoCycles) {
     HandOver(RecipeOf(machine->ReturnIngridientList()));
     EXPECT_NEAR(SecondsUntil([&] { return machine->IsWorking(); }), cycle.start, kSlack);
     EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(IsRecipeShown());
     for (const MedicinePickUpPosition* stand : line->stands) {
-      EXPECT_EQ(stand->m_BoxCollider->IsEnabled(), !closesStands);
+      EXPECT_EQ(stand->m_BoxCollider->IsEnabled(), cycle.standsStayOpen);
     }
 
-    double worked = 0, laying = 0, offered = 0;
+    double worked = 0, laying = -1, offered = 0;
     const double began = Time::Now();
     SecondsUntil([&] {
       const double now = Time::Now() - began;
       if (machine->IsWorking()) worked = now;
-      if (output->Count() == 0) laying = now;
+      if (laying < 0 && output->Count() > 0) laying = now;
       if (!IsOffered()) offered = now;
       EXPECT_FALSE(WantsAnything());
-      return IsOffered() && !machine->IsWorking();
+      return IsOffered() && !machine->IsWorking() && !output->ReturnIsFreeSpace();
     });
     EXPECT_FALSE(IsRecipeShown());
-    EXPECT_NEAR(worked, machine->m_WorkingTime, kSlack);
+    // A printer is still busy for a while after its bar.
+    EXPECT_NEAR(worked, machine->m_WorkingTime + machine->design().outputDelay, kSlack);
     EXPECT_NEAR(laying, cycle.laying, kSlack);
     EXPECT_NEAR(offered, cycle.offered, kSlack);
     EXPECT_FALSE(machine->StartMachineWorking()) << "a stray clip event must not start it again";
 
     Run(2);
-    EXPECT_EQ(machine->m_Animator->StateName(), "idle");
-    for (const MedicineAnimationList& entry : machine->m_MedicineAnimationList) {
-      EXPECT_FALSE(entry.m_MedicineObject->IsActive());
-    }
+    EXPECT_EQ(machine->m_Animator->StateName(), "idle") << "a trigger was left set";
+    EXPECT_FALSE(ShowsAnyProp());
     const std::vector<Medicine*> taken = TakeAll();
     ASSERT_EQ(taken.size(), batch);
     for (size_t i = 0; i < batch; ++i) {
@@ -83,32 +84,79 @@ TEST_P(MachineCycleTest, KeepsItsTimesThroughTwoCycles) {
       EXPECT_LT(Distance(taken[i]->object(), *output->m_SpawnMedicine[batch - 1 - i].m_SpawnLocation), 0.01f);
       taken[i]->OnMedicineReturnToPool();
     }
-    EXPECT_NEAR(SecondsUntil([&] { return IsOpen(); }), cycle.reopen, kSlack);
-    Run(tween::kPopSeconds);
-    EXPECT_FALSE(IsOffered());
+    double reopened = -1, hidden = -1;
+    const double took = Time::Now();
+    SecondsUntil([&] {
+      if (reopened < 0 && IsOpen()) reopened = Time::Now() - took;
+      if (hidden < 0 && !IsOffered()) hidden = Time::Now() - took;
+      return reopened >= 0 && hidden >= 0;
+    });
+    EXPECT_NEAR(reopened, cycle.reopen, kSlack);
+    EXPECT_NEAR(hidden, tween::kPopSeconds, kSlack) << "the pick-up goes with the last product";
+    EXPECT_FALSE(ShowsAnyProp());
   }
 }
 
+// Grouped by floor, the cafe with the third.
 const Cycle kCycles[] = {
-    {"pill_machine", Pill, 1.4, 2.4, 4.5, 0.3},
-    {"syrup_machine", Syrup, 1.5, 3, 4.75, 0.3},
-    {"bandage_machine", Bandage, 0.5, 2.4, 4.5, 0.3},
-    {"syringe_machine", Syringe, 1.4, 2.4, 4.15, 0.3},
+    // The ward.
+    {"pill_machine", Pill, 1.4, 2.4, 4.5},
+    {"syrup_machine", Syrup, 1.5, 3, 4.75},
+    {"bandage_machine", Bandage, 0.5, 2.4, 4.5},
+    {"syringe_machine", Syringe, 1.4, 2.4, 4.15},
     {"pill_upgrade_machine", Upgraded_Pill, 0.5, 4, 5.3, 0.8},
     {"syrup_upgrade_machine", Upgraded_Syrup, 0.5, 4, 5.5, 0.8},
     {"bandage_upgrade_machine", Upgraded_Bandage, 0.5, 4, 5.3, 0.8},
     {"syringe_upgrade_machine", Upgraded_Syringe, 0.5, 4, 5.3, 0.8},
-    {"operation_bandage_machine", OperationBandage, 0.5, 4, 5.5, 0.3},
-    {"operation_tools_machine", OperationToolBox, 0.5, 1.72, 2.07, 0.3},
-    {"ointment_machine", Ointment, 1.7, 0, 1.7, 0.3},
-    {"ointment_color_machine_1", Ointment_Color_1, 1.7, 0, 1.7, 0.3},
-    {"ointment_color_machine_2", Ointment_Color_2, 1.7, 0, 1.7, 0.3},
-    {"dropper_machine_1", Dropper_1, 1.5, 0, 1.7, 0.3},
-    {"dropper_machine_2", Dropper_2, 1.5, 0, 1.7, 0.3},
-    {"leg_printer_machine", LegPrinted, 0.5, 1.44, 2.88, 0},
-    {"arm_printer_machine", ArmPrinted, 0.5, 1.44, 2.88, 0},
-    {"arm_gold_printer", ArmGoldPrinted, 0.5, 2.16, 2.16, 0, "leg_gold_printer"},
-    {"leg_gold_printer", LegGoldPrinted, 0.5, 2.16, 2.16, 0, "arm_gold_printer"},
+    // Surgery.
+    {"operation_bandage_machine", OperationBandage, 0.5, 4, 5.5},
+    {"operation_tools_machine", OperationToolBox, 0.5, 1.72, 2.07},
+    {"ointment_machine", Ointment, 1.7, 0, 1.7},
+    {"ointment_color_machine_1", Ointment_Color_1, 1.7, 0, 1.7},
+    {"ointment_color_machine_2", Ointment_Color_2, 1.7, 0, 1.7},
+    {"dropper_machine_1", Dropper_1, 1.5, 0, 1.7},
+    {"dropper_machine_2", Dropper_2, 1.5, 0, 1.7},
+    {"leg_printer_machine", LegPrinted, 0.5, 1.44, 2.88, 0, true},
+    {"arm_printer_machine", ArmPrinted, 0.5, 1.44, 2.88, 0, true},
+    {"arm_gold_printer", ArmGoldPrinted, 0.5, 2.16, 2.16, 0, true, "leg_gold_printer"},
+    {"leg_gold_printer", LegGoldPrinted, 0.5, 2.16, 2.16, 0, true, "arm_gold_printer"},
+    // Therapy: the single stands take one product a clip event, and show it after its flight; the others fill a batch.
+    {"therapy_medicine_machine", TherapyMedicine, 1.4, 2.6, 4.1},
+    {"vinyl_machine", Vinyl, 1.4, 2.88, 3.23},
+    {"vinyl_orange_machine", VinylOrange, 1.4, 2.88, 3.23},
+    {"vinyl_electronic_machine", VinylBlue, 0.5, 2.88, 3.23},
+    {"paint_canvas_machine", PaintCanvas, 0.5, 2.55, 2.95},
+    {"paint_set_machine", PaintSet, 1.4, 2.79, 3.14},
+    {"prescription_machine", Prescription, 0.5, 4.4, 5.7},
+    {"prescription_blue_machine", PrescriptionBlue, 0.5, 4, 5.3},
+    {"prescription_purple_machine", PrescriptionPurple, 0.5, 4, 5.3},
+    {"sleeping_pill_machine", SleepingPill, 1.4, 2.16, 3.76},
+    {"sleeping_green_pill_machine", SleepingGreenPill, 1.4, 4, 5.3},
+    {"sleeping_yellow_pill_machine", SleepingYellowPill, 1.4, 4, 5.3},
+    // The cafe.
+    {"coffee_machine", CofeCup, 0.5, 2.8, 3.3},
+    {"juice_machine", JuiceCup, 0.5, 2.8, 3.3},
+    // Children.
+    {"tooth_brush_machine", ToothBrush, 0.5, 2.7, 3.05},
+    {"tooth_pasta_machine", ToothPasta, 1.4, 2.56, 4.06},
+    {"vitamin_machine", VitaminA, 1.3, 2.4, 3.9},
+    {"vitamin_upgrade_machine", VitaminB, 1.3, 2.4, 3.9},
+    {"vitamin_c_machine", VitaminC, 1.3, 2.4, 3.9},
+    {"teddy_bear_machine", TeddyBear, 1.3, 0.99, 1.29},
+    {"crystal_pill_machine", CrystalPill, 1.4, 0.99, 1.29},
+    {"diaper_machine", Diaper, 0.5, 0.99, 1.34},
+    {"crystal_pill_upgrade_machine", CrystalPill2, 1.4, 4, 5.3},
+    // The blanket's clip finds the dye missing; the dye then starts it as it lands.
+    {"blanket_upgrade_machine", BlanketB, 0.5, 4, 5.2},
+    {"blanket_c_upgrade_machine", BlanketC, 0.5, 4, 5.2},
+    {"blanket_d_upgrade_machine", BlanketD, 0.5, 4, 5.2},
+    {"kid_pill_machine", KidPill, 1.4, 0, 2},
+    {"kid_pill_upgrade_machine", KidPill1, 1.3, 4, 5.3},
+    {"kid_pill2_upgrade_machine", KidPill2, 1.3, 4, 5.3},
+    {"sewing_machine", Blanket, 0.5, 0.99, 1.29},
+    // The water's clip starts it.
+    {"milk_bottle_machine", MilkBottle, 1.5, 0.99, 1.29},
+    {"letter_cube_machine", LetterCube, 1.4, 0.99, 1.29},
 };
 
 INSTANTIATE_TEST_SUITE_P(All, MachineCycleTest, ::testing::ValuesIn(kCycles),
@@ -286,23 +334,39 @@ TEST_F(MachineTest, ThePrinterLaysTwoPartsAPrintAndNothingWithoutRoom) {
   EXPECT_EQ(shown, 1);
 }
 
-TEST_F(MachineTest, ARearmWhileTheToolsAreStillBeingMadeWaitsForTheWorkToEnd) {
-  Open("operation_tools_machine");
+/// Those whose products can all be taken while they still work.
+struct RearmTest : MachineTest, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RearmTest, AStandEmptiedDuringTheWorkOpensTheMachineOnlyWhenTheWorkEnds) {
+  Open(GetParam());
   machine->m_WorkingTime = 8;
-  GiveRecipe();
-  SecondsUntil([&] { return machine->IsWorking(); });
-  const double workStarted = Time::Now();
-  SecondsUntil([&] { return !output->ReturnIsFreeSpace() && IsOffered(); });
-  Run(2 * output->m_MoveTime);
-  ASSERT_TRUE(machine->IsWorking());
-  EXPECT_EQ(TakeAll().size(), 2u);
-  Run(1);
-  EXPECT_TRUE(machine->IsWorking());
-  EXPECT_FALSE(IsOpen());
-  EXPECT_FALSE(WantsAnything());
-  SecondsUntil([&] { return IsOpen(); });
-  EXPECT_NEAR(Time::Now() - workStarted, 8, kSlack);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    HandOver(RecipeOf(machine->ReturnIngridientList()));
+    SecondsUntil([&] { return machine->IsWorking(); });
+    const double workStarted = Time::Now();
+    SecondsUntil([&] { return !output->ReturnIsFreeSpace() && IsOffered(); });
+    Run(2 * output->m_MoveTime);
+    ASSERT_TRUE(machine->IsWorking());
+    // From the table, as the doctor can.
+    EXPECT_EQ(TakeAll().size(), output->m_SpawnMedicine.size());
+    SecondsUntil([&] {
+      EXPECT_NE(IsOpen(), machine->IsWorking());
+      if (machine->IsWorking()) {
+        EXPECT_FALSE(WantsAnything());
+      }
+      return !machine->IsWorking();
+    });
+    EXPECT_NEAR(Time::Now() - workStarted, 8, kSlack);
+    EXPECT_TRUE(machine->IsNeededIngridiant(machine->ReturnIngridientList()[0].m_IngridiantType));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(All, RearmTest,
+                         ::testing::Values("bandage_machine", "operation_tools_machine", "coffee_machine",
+                                           "teddy_bear_machine", "kid_pill_machine", "milk_bottle_machine",
+                                           "letter_cube_machine"),
+                         [](const auto& info) { return std::string(info.param); });
 
 struct PrinterPairTest : MachineTest {
   void SetUp() override {
@@ -428,20 +492,6 @@ TEST_F(MachineTest, TakesOneAtATimeEvenBeforeItHasLabels) {
   SecondsUntil([&] { return IsOffered(); });
 }
 
-TEST_F(MachineTest, ARearmDuringTheWorkWaitsForItsEnd) {
-  Open("bandage_machine");
-  machine->m_WorkingTime = 8;
-  GiveRecipe();
-  SecondsUntil([&] { return IsOffered(); });
-  TakeAll();
-  SecondsUntil([&] {
-    EXPECT_NE(IsOpen(), machine->IsWorking());
-    return !machine->IsWorking();
-  });
-  GiveRecipe();
-  SecondsUntil([&] { return IsOffered(); });
-}
-
 TEST_F(MachineTest, OpensAgainWhenEmptiedJustBeforeItsPickUpShows) {
   Open("pill_upgrade_machine");
   GiveRecipe();
@@ -469,13 +519,23 @@ TEST_F(MachineTest, AnUpgradeShortensTheWorkUnderWayAndOutlastsARestart) {
   EXPECT_FLOAT_EQ(The<RecipeMachine>().m_Animator->GetFloat("WorkingSpeed"), 1.5f);
 }
 
+TEST(MachineCycleTable, HasARowForEveryMachine) {
+  std::vector<std::string> listed, rows;
+  for (const auto& [prefab, pair] : TheCatalog().machines) listed.push_back(prefab);
+  for (const Cycle& cycle : kCycles) rows.emplace_back(cycle.prefab);
+  // The two-recipe machines have cases of their own.
+  rows.insert(rows.end(), {"donut_machine", "meal_machine"});
+  EXPECT_THAT(rows, ::testing::UnorderedElementsAreArray(listed));
+}
+
 TEST_F(MachineTest, EveryMachineKeepsTheContentRules) {
   Start();
-  for (const Cycle& cycle : kCycles) {
+  for (const auto& [prefab, pair] : TheCatalog().machines) {
     Restart();
-    EXPECT_THAT(CheckFloor(ContentNode::Parse(FloorWith(cycle.prefab, true, cycle.partner))), ::testing::IsEmpty())
-        << cycle.prefab;
+    EXPECT_THAT(CheckFloor(ContentNode::Parse(FloorWith(prefab, true, pair))), ::testing::IsEmpty()) << prefab;
   }
+  Restart();
+  EXPECT_THAT(CheckFloor(ContentNode::Parse(FloorWith("newborn_stand"))), ::testing::IsEmpty());
 }
 
 TEST_F(MachineTest, TheRulesFindWhatWouldStallAMachine) {
@@ -491,6 +551,23 @@ TEST_F(MachineTest, TheRulesFindWhatWouldStallAMachine) {
     EXPECT_THAT(floor.Breaches(),
                 ::testing::ElementsAre(HasSubstr("1 or 2"), HasSubstr("one start check"),
                                        HasSubstr("starts at the working time"), HasSubstr("before the work ends")));
+  });
+}
+
+TEST_F(MachineTest, TheRulesFindAnIntakeThatCannotShrinkAloneOrAStandTwoMachinesClose) {
+  using ::testing::HasSubstr;
+  const std::string twoMachines = FloorWith("pill_machine") + "  - {id: second, prefab: pill_machine, at: [0, 6]}\n";
+  Open("pill_machine");
+  OpenScene([&] {
+    Floor floor(ContentNode::Parse(twoMachines));
+    const std::vector<RecipeMachine*> machines = floor.All<RecipeMachine>();
+    ASSERT_EQ(machines.size(), 2u);
+    RecipeMachine& first = *machines[0];
+    first.m_Animator->object().SetParent(&first.object());
+    machines[1]->m_IngridiantNeed[1].m_MedicinePIckUpPosition = first.m_IngridiantNeed[0].m_MedicinePIckUpPosition;
+    CheckIntake(floor, first, floor.File());
+    EXPECT_THAT(floor.Breaches(),
+                ::testing::ElementsAre(HasSubstr("an object of its own"), HasSubstr("share a stand")));
   });
 }
 

@@ -248,7 +248,8 @@ TEST_F(PatientsTest, FillingEveryPileMakesNoBill) {
   const auto bills = [] { return MoneyObjectPool::Instance()->object().Children().size(); };
   const size_t made = bills();
   for (ClientPayMoney* pile : FindAll<ClientPayMoney>()) pile->ClientPayAtStartGame(1, 1000);
-  EXPECT_TRUE(std::ranges::all_of(FindAll<ClientPayMoney>(), [](const ClientPayMoney* pile) { return pile->Total() > 1; }));
+  EXPECT_TRUE(
+      std::ranges::all_of(FindAll<ClientPayMoney>(), [](const ClientPayMoney* pile) { return pile->Total() > 1; }));
   EXPECT_EQ(bills(), made);
 }
 

@@ -15,123 +15,19 @@ namespace {
 
 using enum MedicineType;
 
-struct Cycle {
-  const char* prefab;
-  MedicineType product;
-  double start;    ///< From the last item's leaving the doctor's hands: the flight, and the clip if there is one.
-  double work;     ///< Busy under the bar, and a while after it on a printer.
-  double laying;   ///< From the start of the work to the first product.
-  double offered;  ///< From the first product to the pick-up's showing.
-};
-
-struct TherapyMachineCycleTest : MachineTest, ::testing::WithParamInterface<Cycle> {};
-
-TEST_P(TherapyMachineCycleTest, KeepsItsTimesThroughTwoCycles) {
-  const Cycle& cycle = GetParam();
-  Open(cycle.prefab);
-  const size_t slots = output->m_SpawnMedicine.size();
-  for (int round = 0; round < 2; ++round) {
-    SCOPED_TRACE(round);
-    EXPECT_TRUE(IsOpen());
-    EXPECT_NE(Find<MedicineMakingLabel>(), nullptr);
-    for (const MedicinePickUpPosition* stand : line->stands) EXPECT_TRUE(stand->m_BoxCollider->IsEnabled());
-
-    HandOver(RecipeOf(machine->ReturnIngridientList()));
-    EXPECT_NEAR(SecondsUntil([&] { return machine->IsWorking(); }), cycle.start, kSlack);
-    EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(Find<MedicineMakingLabel>(), nullptr);
-    for (const MedicinePickUpPosition* stand : line->stands) EXPECT_FALSE(stand->m_BoxCollider->IsEnabled());
-
-    double worked = 0, laying = 0, offered = 0;
-    const double began = Time::Now();
-    SecondsUntil([&] {
-      const double now = Time::Now() - began;
-      if (machine->IsWorking()) worked = now;
-      if (output->Count() == 0) laying = now;
-      if (!IsOffered()) offered = now;
-      EXPECT_FALSE(WantsAnything());
-      return IsOffered() && !machine->IsWorking();
-    });
-    EXPECT_NEAR(worked, cycle.work, kSlack);
-    EXPECT_NEAR(laying, cycle.laying, kSlack);
-    EXPECT_NEAR(offered - laying, cycle.offered, kSlack);
-    EXPECT_FALSE(machine->StartMachineWorking()) << "a stray clip event must not start it again";
-
-    Run(2);
-    EXPECT_EQ(machine->m_Animator->StateName(), "idle");
-    const std::vector<Medicine*> taken = TakeAll();
-    ASSERT_EQ(taken.size(), slots);
-    for (size_t i = 0; i < slots; ++i) {
-      EXPECT_EQ(taken[i]->ReturnMedicineType(), cycle.product);
-      EXPECT_LT(Distance(taken[i]->object(), *output->m_SpawnMedicine[slots - 1 - i].m_SpawnLocation), 0.01f);
-      taken[i]->OnMedicineReturnToPool();
-    }
-    EXPECT_NEAR(SecondsUntil([&] { return IsOpen(); }), tween::kPopSeconds, kSlack);
-    EXPECT_FALSE(IsOffered());
-    for (const MedicineAnimationList& entry : machine->m_MedicineAnimationList) {
-      EXPECT_FALSE(entry.m_MedicineObject->IsActive());
-    }
-  }
-}
-
-// The single stands take one product a clip event, and show it after its flight; the others fill a batch.
-const Cycle kCycles[] = {
-    {"therapy_medicine_machine", TherapyMedicine, 1.4, 4, 2.6, 1.5},
-    {"vinyl_machine", Vinyl, 1.4, 4, 2.88, 0.35},
-    {"vinyl_orange_machine", VinylOrange, 1.4, 4, 2.88, 0.35},
-    {"vinyl_electronic_machine", VinylBlue, 0.5, 4, 2.88, 0.35},
-    {"paint_canvas_machine", PaintCanvas, 0.5, 4, 2.55, 0.4},
-    {"paint_set_machine", PaintSet, 1.4, 4, 2.79, 0.35},
-    {"prescription_machine", Prescription, 0.5, 4.4, 4.4, 1.3},
-    {"prescription_blue_machine", PrescriptionBlue, 0.5, 4, 4, 1.3},
-    {"prescription_purple_machine", PrescriptionPurple, 0.5, 4, 4, 1.3},
-    {"sleeping_pill_machine", SleepingPill, 1.4, 4, 2.16, 1.6},
-    {"sleeping_green_pill_machine", SleepingGreenPill, 1.4, 4, 4, 1.3},
-    {"sleeping_yellow_pill_machine", SleepingYellowPill, 1.4, 4, 4, 1.3},
-    {"coffee_machine", CofeCup, 0.5, 4, 2.8, 0.5},
-    {"juice_machine", JuiceCup, 0.5, 4, 2.8, 0.5},
-};
-
-INSTANTIATE_TEST_SUITE_P(TherapyAndCafe, TherapyMachineCycleTest, ::testing::ValuesIn(kCycles),
-                         [](const auto& info) { return std::string(info.param.prefab); });
-
-TEST_F(MachineTest, EveryTherapyAndCafeMachineKeepsTheContentRules) {
-  Start();
-  for (const char* prefab : {"donut_machine", "meal_machine"}) {
-    Restart();
-    EXPECT_THAT(CheckFloor(ContentNode::Parse(FloorWith(prefab))), ::testing::IsEmpty()) << prefab;
-  }
-  for (const Cycle& cycle : kCycles) {
-    Restart();
-    EXPECT_THAT(CheckFloor(ContentNode::Parse(FloorWith(cycle.prefab))), ::testing::IsEmpty()) << cycle.prefab;
-  }
-}
-
 TEST_F(MachineTest, TheRulesLookAtBothRecipesOfATwinMachine) {
   Open("donut_machine");
   OpenScene([] {
     Floor floor(ContentNode::Parse(FloorWith("donut_machine")));
     auto& broken = static_cast<TwinRecipeMachine&>(floor.The<RecipeMachine>());
     broken.m_SecondRecipe[0].m_IngridiantNeed = 3;
+    std::erase_if(broken.m_MedicineAnimationList, [&](const MedicineAnimationList& entry) {
+      return entry.m_MedicineType == broken.m_SecondRecipe[0].m_IngridiantType;
+    });
     CheckMachine(floor, broken, {"", {}, {}, {}, "", "SpawnDonut"}, floor.File());
-    EXPECT_THAT(floor.Breaches(), ::testing::ElementsAre(::testing::HasSubstr("1 or 2")));
+    EXPECT_THAT(floor.Breaches(),
+                ::testing::ElementsAre(::testing::HasSubstr("1 or 2"), ::testing::HasSubstr("has a prop")));
   });
-}
-
-TEST_F(MachineTest, ACupTakenDuringTheWorkOpensTheMachineOnlyWhenTheWorkEnds) {
-  Open("coffee_machine");
-  machine->m_WorkingTime = 8;
-  HandOver({CoffeBeansIngridiant});
-  SecondsUntil([&] { return IsOffered(); });
-  ASSERT_TRUE(machine->IsWorking());
-  TakeAll();
-  SecondsUntil([&] {
-    EXPECT_NE(IsOpen(), machine->IsWorking());
-    return !machine->IsWorking();
-  });
-  EXPECT_TRUE(machine->IsNeededIngridiant(CoffeBeansIngridiant));
-  HandOver({CoffeBeansIngridiant});
-  SecondsUntil([&] { return IsOffered(); });
 }
 
 TEST_F(MachineTest, TheElectronicVinylMachineTakesEverythingAtOnceAndLaysItOnItsPropsInTurn) {
@@ -184,15 +80,6 @@ struct TwinMachineTest : MachineTest, ::testing::WithParamInterface<const char*>
     return std::ranges::count_if(FindAll<MedicineMakingLabel>(),
                                  [](const MedicineMakingLabel* label) { return label->object().IsActive(); });
   }
-  std::vector<Medicine*> TakeAllFrom(MedicinePickUpPosition& stand) {
-    std::vector<Medicine*> taken;
-    while (Medicine* item = stand.MedicinePickUp()) {
-      stand.TakeMedicine();
-      taken.push_back(item);
-    }
-    return taken;
-  }
-
   TwinRecipeMachine* twin = nullptr;
   MedicineType first{}, second{};
   MedicinePickUpPosition* secondOutput = nullptr;
@@ -225,7 +112,7 @@ TEST_P(TwinMachineTest, MakesOneOfAKindForEachIngredientAndOpensOnlyForWhatIsSho
     SecondsUntil([&] { return !machine->IsWorking(); });
     EXPECT_FALSE(IsOpen()) << "both stands hold products, so nothing is short";
 
-    const std::vector<Medicine*> seconds = TakeAllFrom(*secondOutput);
+    const std::vector<Medicine*> seconds = TakeAll(secondOutput);
     ASSERT_EQ(seconds.size(), 1u);
     EXPECT_EQ(seconds[0]->ReturnMedicineType(), twin->m_SecondSpawner->m_MedicineType);
     EXPECT_NEAR(SecondsUntil([&] { return IsOpen(); }), tween::kPopSeconds, kSlack);

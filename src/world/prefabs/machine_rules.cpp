@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.h"
 #include "game/foundation/upgrade_controller.h"
+#include "game/items/pick_up_position.h"
 #include "world/floor/floor.h"
 #include "world/prefabs/machines.h"
 
@@ -41,10 +43,12 @@ void CheckRecipe(Floor& floor, const RecipeMachine& machine, const std::vector<I
 }
 
 void CheckLandings(Floor& floor, const RecipeMachine& machine, const MachineKind& kind, const ContentNode& row) {
-  for (const IgridiantNeeded& line : machine.m_IngridiantNeed) {
-    floor.Require(std::ranges::count(machine.m_MedicineAnimationList, line.m_IngridiantType,
-                                     &MedicineAnimationList::m_MedicineType) > 0,
-                  row, std::string(NameOf(line.m_IngridiantType)) + " has a prop, or its landing starts nothing");
+  for (const std::vector<IgridiantNeeded>* recipe : machine.Recipes()) {
+    for (const IgridiantNeeded& line : *recipe) {
+      floor.Require(std::ranges::count(machine.m_MedicineAnimationList, line.m_IngridiantType,
+                                       &MedicineAnimationList::m_MedicineType) > 0,
+                    row, std::string(NameOf(line.m_IngridiantType)) + " has a prop, or its landing starts nothing");
+    }
   }
   for (const MedicineAnimationList& entry : machine.m_MedicineAnimationList) {
     const int fromCode = machine.StartOf(entry.m_MedicineType) == RecipeMachine::Start::OnLanding;
@@ -67,7 +71,44 @@ std::vector<float> SpeedValues(Floor& floor, const RecipeMachine& machine, const
   return values;
 }
 
+bool IsIn(const Object& part, const Object& zone) { return &part == &zone || part.IsUnder(zone); }
+
+bool HoldsAny(const Object& zone, const std::vector<const Object*>& parts) {
+  return std::ranges::any_of(parts, [&zone](const Object* part) { return part && IsIn(*part, zone); });
+}
+
 }  // namespace
+
+void CheckIntake(Floor& floor, const RecipeMachine& machine, const ContentNode& where) {
+  const Object& zone = machine.object();
+  floor.Require(machine.m_Collider && IsIn(machine.m_Collider->object(), zone), where,
+                "the intake's trigger is on its zone");
+  std::vector<const Object*> parts{machine.m_Animator ? &machine.m_Animator->object() : nullptr,
+                                   machine.m_ReceptIngridiantLabelPosition, machine.m_WorkingLabelPosition};
+  if (machine.m_MedicineSpawner) parts.push_back(&machine.m_MedicineSpawner->object());
+  for (const std::vector<IgridiantNeeded>* recipe : machine.Recipes()) {
+    for (const IgridiantNeeded& line : *recipe) {
+      if (line.m_MedicinePIckUpPosition) parts.push_back(&line.m_MedicinePIckUpPosition->object());
+    }
+  }
+  floor.Require(!HoldsAny(zone, parts), where,
+                "the intake zone is an object of its own, since it shrinks to nothing while the machine is closed");
+  if (!machine.design().closesStands) return;
+  for (const RecipeMachine* other : floor.All<RecipeMachine>()) {
+    if (other == &machine || !other->design().closesStands) continue;
+    floor.Require(&other->object() != &zone, where, "no two machines that close their stands share an intake zone");
+    for (const std::vector<IgridiantNeeded>* mine : machine.Recipes()) {
+      for (const IgridiantNeeded& line : *mine) {
+        if (!line.m_MedicinePIckUpPosition) continue;
+        for (const std::vector<IgridiantNeeded>* theirs : other->Recipes()) {
+          floor.Require(std::ranges::count(*theirs, line.m_MedicinePIckUpPosition,
+                                           &IgridiantNeeded::m_MedicinePIckUpPosition) == 0,
+                        where, "no two machines that close their stands share a stand");
+        }
+      }
+    }
+  }
+}
 
 void CheckMachine(Floor& floor, const RecipeMachine& machine, const MachineKind& kind, const ContentNode& row) {
   for (const std::vector<IgridiantNeeded>* recipe : machine.Recipes()) CheckRecipe(floor, machine, *recipe, row);

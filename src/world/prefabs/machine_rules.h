@@ -8,7 +8,11 @@ class Floor;
 class RecipeMachine;
 struct MachineKind;
 
-/// Blames each breach on `row`.
+/// The rules of one placed machine: that its intake zone can shrink alone, and shares nothing that it closes with
+/// another machine. Blames each breach on `where`.
+void CheckIntake(Floor& floor, const RecipeMachine& machine, const ContentNode& where);
+
+/// The rules of its row. Blames each breach on `row`.
 void CheckMachine(Floor& floor, const RecipeMachine& machine, const MachineKind& kind, const ContentNode& row);
 
 }  // namespace bedside

@@ -1,6 +1,7 @@
 #include "world/prefabs/machines.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/core/content_path.h"
 #include "engine/graphics/particle_emitter.h"
@@ -259,9 +260,13 @@ void RegisterMachine(Catalog& catalog, const MachineKind& kind) {
   if (!kind.pair.empty()) keys.push_back("pair");
   catalog.prefabs[kind.name] = {keys, [kind](Floor& floor, Fixture& fixture) { BuildMachine(floor, fixture, kind); }};
   catalog.rules.push_back([kind](Floor& floor) {
-    const auto fixture = std::ranges::find(floor.Fixtures(), kind.name, &Fixture::prefab);
-    if (fixture == floor.Fixtures().end()) return;
-    CheckMachine(floor, *fixture->root.Get<MachineLine>()->machine, kind, RowOf(kind));
+    bool first = true;
+    for (Fixture& fixture : floor.Fixtures()) {
+      if (fixture.prefab != kind.name) continue;
+      const RecipeMachine& machine = *fixture.root.Get<MachineLine>()->machine;
+      CheckIntake(floor, machine, fixture.node);
+      if (std::exchange(first, false)) CheckMachine(floor, machine, kind, RowOf(kind));
+    }
   });
 }
 

@@ -55,8 +55,11 @@ void AddTwinRelay(const MachineParts& parts, LabelEnum secondLabel, const char* 
   machine.m_FirstRecipe = {machine.m_IngridiantNeed[0]};
   machine.m_SecondRecipe = {machine.m_IngridiantNeed[1]};
   machine.m_IngridiantNeed.clear();
-  for (const MedicineAnimationList& entry : machine.m_MedicineAnimationList) entry.m_MedicineObject->Destroy();
-  machine.m_MedicineAnimationList.clear();
+  // Its ingredients vanish into the hopper: a product of the kind being made shows instead.
+  for (MedicineAnimationList& entry : machine.m_MedicineAnimationList) {
+    entry.m_MedicineObject->Destroy();
+    entry.m_MedicineObject = nullptr;
+  }
   machine.m_SecondSpawner = parts.outputs[1];
   machine.m_SecondReceptLabel = secondLabel;
   machine.m_SecondLabelPosition = parts.recipeSpots[1];

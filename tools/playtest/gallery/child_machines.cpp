@@ -73,7 +73,8 @@ void ShootRoom(Studio& studio, const std::string& name, const std::vector<std::s
   FeedAll(0);
   shootAfter(2.4f, "working");
   shootAfter(1.2f, "laying");
-  shootAfter(3, "done");
+  // The upgrade machines show their pick-up last.
+  shootAfter(4, "done");
 }
 
 const GalleryPage kChildMachines("child_machines", [](Studio& studio) {

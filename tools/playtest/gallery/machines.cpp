@@ -20,14 +20,14 @@ rooms:
   - {id: pharmacy, area: [-9, -12, 9, 14], tiles: lemon}
 fixtures:
   - {id: doctor, prefab: doctor, at: [0, -0.2], facing: north}
-  - {id: pill, prefab: pill_machine, at: [-1.8, 5.2]}
-  - {id: syrup, prefab: syrup_machine, at: [-1.7, 1.6]}
-  - {id: bandage, prefab: bandage_machine, at: [-1.6, -2.4]}
-  - {id: syringe, prefab: syringe_machine, at: [-1.5, -6]}
-  - {id: gold_pill, prefab: pill_upgrade_machine, at: [2.8, 5.2]}
-  - {id: gold_syrup, prefab: syrup_upgrade_machine, at: [2.8, 1.6]}
-  - {id: gold_bandage, prefab: bandage_upgrade_machine, at: [2.8, -2.4]}
-  - {id: gold_syringe, prefab: syringe_upgrade_machine, at: [2.8, -6]}
+  - {id: pill, prefab: pill_machine, at: [-2.9, 5.2]}
+  - {id: syrup, prefab: syrup_machine, at: [-2.9, 1.6]}
+  - {id: bandage, prefab: bandage_machine, at: [-2.9, -2.4]}
+  - {id: syringe, prefab: syringe_machine, at: [-2.9, -6]}
+  - {id: gold_pill, prefab: pill_upgrade_machine, at: [2.9, 5.2]}
+  - {id: gold_syrup, prefab: syrup_upgrade_machine, at: [2.9, 1.6]}
+  - {id: gold_bandage, prefab: bandage_upgrade_machine, at: [2.9, -2.4]}
+  - {id: gold_syringe, prefab: syringe_upgrade_machine, at: [2.9, -6]}
 )";
 
 constexpr const char* kSecondFloor = R"(
@@ -36,14 +36,26 @@ rooms:
   - {id: lab, area: [-9, -12, 9, 14], tiles: sky}
 fixtures:
   - {id: doctor, prefab: doctor, at: [0, -0.2], facing: north}
-  - {id: bandage, prefab: operation_bandage_machine, at: [-1.8, 5.2]}
-  - {id: tools, prefab: operation_tools_machine, at: [2.8, 5.2]}
-  - {id: ointment, prefab: ointment_machine, at: [-1.7, 1.6]}
-  - {id: green, prefab: ointment_color_machine_1, at: [2.8, 1.6]}
-  - {id: dropper, prefab: dropper_machine_1, at: [-1.6, -2.4]}
-  - {id: leg, prefab: leg_printer_machine, at: [2.8, -2.4]}
-  - {id: gold_arm, prefab: arm_gold_printer, at: [-1.5, -6], pair: gold_leg}
-  - {id: gold_leg, prefab: leg_gold_printer, at: [2.8, -6], pair: gold_arm}
+  - {id: bandage, prefab: operation_bandage_machine, at: [-2.9, 5.2]}
+  - {id: tools, prefab: operation_tools_machine, at: [2.9, 5.2]}
+  - {id: ointment, prefab: ointment_machine, at: [-2.9, 1.6]}
+  - {id: green, prefab: ointment_color_machine_1, at: [2.9, 1.6]}
+  - {id: dropper, prefab: dropper_machine_1, at: [-2.9, -2.4]}
+  - {id: leg, prefab: leg_printer_machine, at: [2.9, -2.4]}
+  - {id: gold_arm, prefab: arm_gold_printer, at: [-2.9, -6], pair: gold_leg}
+  - {id: gold_leg, prefab: leg_gold_printer, at: [2.9, -6], pair: gold_arm}
+)";
+
+/// The second floor's other colours and its other printer.
+constexpr const char* kSecondFloorVariants = R"(
+floor: 1
+rooms:
+  - {id: lab, area: [-9, -12, 9, 14], tiles: mint}
+fixtures:
+  - {id: doctor, prefab: doctor, at: [0, -0.2], facing: north}
+  - {id: blue, prefab: ointment_color_machine_2, at: [-2.9, 3.4]}
+  - {id: dropper, prefab: dropper_machine_2, at: [2.9, 3.4]}
+  - {id: arm, prefab: arm_printer_machine, at: [-2.9, -2.2]}
 )";
 
 constexpr float kFrame = 1 / 60.f;
@@ -72,7 +84,7 @@ void FeedAll(size_t fromEnd) {
 /// At rest, half fed, at work, laying and done.
 void ShootMachines(Studio& studio, const char* floor, const std::string& name) {
   OpenPharmacy(studio, floor);
-  App().Resize({900, 1600});
+  App().Resize({1200, 1600});
   const auto shootAfter = [&](float seconds, const std::string& shot) {
     studio.Run(seconds);
     studio.Shoot(shot);
@@ -90,6 +102,9 @@ void ShootMachines(Studio& studio, const char* floor, const std::string& name) {
 const GalleryPage kMachines("machines", [](Studio& studio) { ShootMachines(studio, kFloor, "machines"); });
 const GalleryPage kSecondFloorMachines("surgery_machines",
                                        [](Studio& studio) { ShootMachines(studio, kSecondFloor, "surgery_machines"); });
+const GalleryPage kSecondFloorVariantMachines("surgery_variants", [](Studio& studio) {
+  ShootMachines(studio, kSecondFloorVariants, "surgery_variants");
+});
 
 const GalleryPage kFeeding("feeding", [](Studio& studio) {
   OpenPharmacy(studio);
