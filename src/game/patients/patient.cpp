@@ -76,7 +76,7 @@ void AiPatientController::SetInteractiveWithChildObject(AiPatientActivitie& spot
                                                         bool start) {
   SetInteractiveObject(spot, start);
   m_ChildController = &child;
-  child.SetTarget(&object());
+  child.FollowParent(*this);
 }
 
 void AiPatientController::SetInterenctiveEmergencyPatient(AiPatientActivitie& spot, bool inBed) {
