@@ -2,10 +2,13 @@
 
 #include "engine/core/content_path.h"
 #include "engine/io/files.h"
+#include "game/items/medicine.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/child_pool.h"
 #include "game/patients/patient.h"
 #include "game/patients/patient_pool.h"
+#include "game/patients/recipe_table.h"
+#include "game/rooms/money_pile.h"
 #include "support/game_test.h"
 
 namespace bedside {
@@ -27,60 +30,93 @@ class ChildDiagnosisTest : public GameTest {
   static size_t Active(const std::vector<AiPatientController*>& people) {
     return std::ranges::count_if(people, [](const AiPatientController* each) { return each->object().IsActive(); });
   }
-  AiPatientActivitie& Seat(const char* name) const {
-    return *Room().object().Parent()->FindChild(name)->GetInChildren<AiPatientActivitie>();
+  static AiPatientController& Patient(const Treatment& treatment) {
+    return *treatment.m_AiPatientActivitie->ReturnAiController();
+  }
+  /// Hands an item over as the doctor does: recorded first, then flown in.
+  static void Give(Treatment& treatment, MedicineType type) {
+    Medicine& item = *MedicinePooler::Instance()->ReturnMedicine(type);
+    item.object().SetPosition(treatment.ReturnAiMovingPosition()->Position() + kUp);
+    item.object().SetActive(true);
+    treatment.IncreaseMedineGivedCount(type);
+    treatment.GiveMedicineToPacient(item);
+  }
+  void GiveAll(Treatment& treatment) {
+    for (const MedicineRequirement& line : treatment.ReturnPacientRecept()->m_Medicine) {
+      while (line.Missing() > 0) {
+        Give(treatment, line.m_MedicineType);
+        if (!RunUntil([&] { return !treatment.IsMedicineGiving(); }, 5)) throw std::runtime_error("in flight");
+      }
+    }
   }
 };
 
-TEST_F(ChildDiagnosisTest, FamiliesFillTheChairsInPairsAndTheOldestIsCalledInTogether) {
+TEST_F(ChildDiagnosisTest, AChildIsDiagnosedAndTreatedWhileItsParentWaitsAndTheFamilyPaysAndLeavesTogether) {
   Open();
   ChildDiagnozeManager& room = Room();
+  ChildDiagnozeTreatment& item = The<ChildDiagnozeTreatment>();
+  ChildDiagnoze& station = The<ChildDiagnoze>();
+  ChildInChairPacientTreatment& seat = The<ChildInChairPacientTreatment>();
+  const ClientPayMoney& pile = The<ClientPayMoney>("room");
 
-  // Four chairs hold two families, however often the room is asked for more.
+  // The first family is called in at once; the chairs behind it hold two more, however often the room is asked.
+  Await("a family at the diagnosis spot", [&] { return item.IsObjectActivate(); });
+  AiPatientController& child = Patient(item);
+  AiPatientController& parent = *item.m_ParentActivitie->ReturnAiController();
+  EXPECT_EQ(parent.ReturnChildController(), &child);
+  EXPECT_EQ(child.ReturnMedicineType(), MedicineType::KidPill);
+  EXPECT_LT(child.object().LocalScale().y, parent.object().LocalScale().y) << "a child is smaller";
+  EXPECT_LE(Distance(child.object(), item.m_AiPatientActivitie->ReturnInteractivePosition()), 0.5f);
   Await("two families on the chairs", [&] { return room.Patients().size() == 2; });
   room.ActivateSpawn();
   room.SpawnCLients();
   Run(10);
-  ASSERT_EQ(room.Patients().size(), 2u);
-  EXPECT_EQ(Active(AiPatientCharacterSpawner::Instance()->Characters()), 2u) << "one parent a family";
-  EXPECT_EQ(Active(room.m_AiChildCharacterSpawner->Characters()), 2u) << "one child a family";
-  const PacientList oldest = room.Patients().front();
-  AiPatientController& parent = *oldest.m_AiPatientController;
-  AiPatientController& child = *oldest.m_AiPatientChildController;
+  EXPECT_EQ(room.Patients().size(), 2u);
+  EXPECT_EQ(Active(AiPatientCharacterSpawner::Instance()->Characters()), 3u) << "one parent a family";
+  EXPECT_EQ(Active(room.m_AiChildCharacterSpawner->Characters()), 3u) << "one child a family";
+
+  // One item on the pad, recorded by the giver and again on landing, completes it; a second is refused.
+  EXPECT_FALSE(station.IsPacientReadyForDiagnoze());
+  Give(item, MedicineType::TeddyBear);
+  EXPECT_TRUE(item.IsMedicineGiving()) << "one item a child";
+  Await("the station to open", [&] { return station.IsPacientReadyForDiagnoze(); });
+
+  // The doctor examines the child on the pad; the family goes on to the seat and the next is called in.
+  WalkTo(station.object());
+  Await("the child to be sent to its seat",
+        [&] { return child.ReturnPacientActivitie() == seat.m_AiPatientActivitie; });
+  WalkTo(Doctor().Position() + Vec3(0, 0, -3));
+  EXPECT_EQ(seat.m_ParentActivitie->ReturnAiController(), &parent);
   EXPECT_EQ(child.ReturnMedicineType(), MedicineType::KidPill);
-  EXPECT_LT(child.object().LocalScale().y, parent.object().LocalScale().y) << "a child is smaller";
-  for (const AiPatientActivitie* chair : room.m_WaitingPositions) EXPECT_TRUE(chair->IsUsingEnvironment());
-  Await("the family to sit down", [&] {
-    return Distance(child.object(), child.ReturnPacientActivitie()->ReturnInteractivePosition()) < 0.5f &&
-           Distance(parent.object(), parent.ReturnPacientActivitie()->ReturnInteractivePosition()) < 0.5f;
+  Await("the seat's treatment", [&] { return seat.IsObjectActivate(); });
+  EXPECT_LE(Distance(child.object(), seat.m_AiPatientActivitie->ReturnInteractivePosition()), 0.5f);
+  EXPECT_LE(Distance(parent.object(), seat.m_ParentActivitie->ReturnInteractivePosition()), 0.5f);
+  Await("the next family at the spot", [&] { return item.IsObjectActivate() && &Patient(item) != &child; });
+
+  // Healed, the family pays, and the child follows its parent out.
+  const int cost = child.ReturnCost();
+  const int before = pile.Total();
+  GiveAll(seat);
+  Await("the family to get up", [&] { return !seat.m_AiPatientActivitie->IsUsingEnvironment(); });
+  EXPECT_FALSE(seat.m_ParentActivitie->IsUsingEnvironment());
+  Run(1);
+  EXPECT_EQ(pile.Total(), before + cost);
+  float farthest = 0;
+  Await("the family to leave", [&] {
+    if (parent.object().IsActive() && child.object().IsActive())
+      farthest = std::max(farthest, Distance(parent.object(), child.object()));
+    return !parent.object().IsActive() && !child.object().IsActive();
   });
-
-  // Called in, the parent leads and the child follows to its own seat; the room opens once the child is there.
-  AiPatientActivitie& parentSeat = Seat("Parent's seat");
-  AiPatientActivitie& childSeat = Seat("Child's seat");
-  bool opened = false;
-  room.MoveInChildDiagnozeRoom(parentSeat, childSeat, [&] { opened = true; });
-  Run(0.1);
-  EXPECT_EQ(room.Patients().size(), 1u);
-  EXPECT_EQ(parent.ReturnPacientActivitie(), &parentSeat);
-  Await("the room to open", [&] { return opened; });
-  EXPECT_LE(Distance(child.object(), childSeat.ReturnInteractivePosition()), 0.5f);
-  EXPECT_EQ(childSeat.ReturnAiController(), &child);
-  EXPECT_EQ(parentSeat.ReturnAiController(), &parent);
-
-  // The freed chairs take the next family.
-  Await("a new family", [&] { return room.Patients().size() == 2; });
+  EXPECT_LT(farthest, 3.f) << "the child keeps up with its parent";
 }
 
-TEST_F(ChildDiagnosisTest, AHandOverAskedOfAnEmptyRoomIsServedAsSoonAsAFamilyArrives) {
+TEST_F(ChildDiagnosisTest, TheSpotThatAskedOfAnEmptyRoomTakesTheFirstFamilyInTheFrameItArrives) {
   Open();
-  ChildDiagnozeManager& room = Room();
-  bool opened = false;
-  room.MoveInChildDiagnozeRoom(Seat("Parent's seat"), Seat("Child's seat"), [&] { opened = true; });
+  const ChildDiagnozeTreatment& item = The<ChildDiagnozeTreatment>();
   Await(
-      "the first family", [&] { return Seat("Child's seat").IsUsingEnvironment(); }, 10);
-  EXPECT_TRUE(room.Patients().empty()) << "taken in the frame it was queued";
-  Await("the room to open", [&] { return opened; });
+      "the first family", [&] { return item.m_AiPatientActivitie->IsUsingEnvironment(); }, 10);
+  EXPECT_TRUE(Room().Patients().empty());
+  EXPECT_FALSE(Room().m_WaitingPositions[0]->IsUsingEnvironment()) << "straight to the spot";
 }
 
 }  // namespace
