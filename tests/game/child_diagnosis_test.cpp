@@ -1,7 +1,5 @@
 #include "game/rooms/child_diagnosis.h"
 
-#include "engine/core/content_path.h"
-#include "engine/io/files.h"
 #include "game/items/medicine.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/child_pool.h"
@@ -9,24 +7,15 @@
 #include "game/patients/patient_pool.h"
 #include "game/patients/recipe_table.h"
 #include "game/rooms/money_pile.h"
-#include "support/game_test.h"
+#include "room_test.h"
 
 namespace bedside {
 namespace {
 
-std::string FloorText() { return ReadFile(ContentPath("../tests/floors/child_diagnosis.yaml")).value(); }
-
-class ChildDiagnosisTest : public GameTest {
+class ChildDiagnosisTest : public RoomTest {
  protected:
-  void Open(const std::string& floor = FloorText()) {
-    game_config = R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
-    saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"60"}})";
-    Play(floor);
-  }
+  void Open(const std::string& floor = FloorFile("child_diagnosis")) { PlayRoom(floor); }
   ChildDiagnozeManager& Room() const { return The<ChildDiagnozeManager>(); }
-  void Await(const std::string& what, const std::function<bool()>& condition, double seconds = 40) {
-    if (!RunUntil(condition, seconds)) throw std::runtime_error("Waited in vain for " + what);
-  }
   static size_t Active(const std::vector<AiPatientController*>& people) {
     return std::ranges::count_if(people, [](const AiPatientController* each) { return each->object().IsActive(); });
   }
