@@ -1,5 +1,7 @@
 #include "game/rooms/child_diagnosis.h"
 
+#include <gmock/gmock.h>
+
 #include "game/items/medicine.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/child_pool.h"
@@ -8,6 +10,7 @@
 #include "game/patients/recipe_table.h"
 #include "game/rooms/money_pile.h"
 #include "room_test.h"
+#include "world/floor/floor_scenes.h"
 
 namespace bedside {
 namespace {
@@ -106,6 +109,16 @@ TEST_F(ChildDiagnosisTest, TheSpotThatAskedOfAnEmptyRoomTakesTheFirstFamilyInThe
       "the first family", [&] { return item.m_AiPatientActivitie->IsUsingEnvironment(); }, 10);
   EXPECT_TRUE(Room().Patients().empty());
   EXPECT_FALSE(Room().m_WaitingPositions[0]->IsUsingEnvironment()) << "straight to the spot";
+}
+
+TEST_F(ChildDiagnosisTest, ItsFloorKeepsTheRulesAndWantsItsWaitingChairsInPairs) {
+  Open();
+  using testing::HasSubstr;
+  const auto ofTheWholeTable = testing::AnyOf(HasSubstr("price list"), HasSubstr("four unlocks"), HasSubstr("level"));
+  std::string text = FloorFile("child_diagnosis");
+  EXPECT_THAT(CheckFloor(ContentNode::Parse(text)), testing::Each(ofTheWholeTable));
+  text.replace(text.find(", waiting_4]"), 12, "]");
+  EXPECT_THAT(CheckFloor(ContentNode::Parse(text)), testing::Contains(HasSubstr("in pairs, two at least")));
 }
 
 }  // namespace
