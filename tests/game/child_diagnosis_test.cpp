@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/hud/label.h"
 #include "game/items/medicine.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/child_pool.h"
@@ -85,6 +86,17 @@ TEST_F(ChildDiagnosisTest, AChildIsDiagnosedAndTreatedWhileItsParentWaitsAndTheF
   EXPECT_LE(Distance(parent.object(), seat.m_ParentActivitie->ReturnInteractivePosition()), 0.5f);
   Await("the next family at the spot", [&] { return item.IsObjectActivate() && &Patient(item) != &child; });
 
+  // With the only seat taken, the next child examined waits at the spot under the need label.
+  AiPatientController& next = Patient(item);
+  Give(item, MedicineType::TeddyBear);
+  Await("the station to open again", [&] { return station.IsPacientReadyForDiagnoze(); });
+  WalkTo(station.object());
+  Await("the next examination", [&] { return !station.IsPacientReadyForDiagnoze(); });
+  WalkTo(Doctor().Position() + Vec3(0, 0, -3));
+  Run(3);
+  EXPECT_EQ(next.ReturnPacientActivitie(), item.m_AiPatientActivitie);
+  EXPECT_TRUE(station.NeedLabel().IsShown());
+
   // Healed, the family pays, and the child follows its parent out.
   const int cost = child.ReturnCost();
   const int before = pile.Total();
@@ -100,6 +112,11 @@ TEST_F(ChildDiagnosisTest, AChildIsDiagnosedAndTreatedWhileItsParentWaitsAndTheF
     return !parent.object().IsActive() && !child.object().IsActive();
   });
   EXPECT_LT(farthest, 3.f) << "the child keeps up with its parent";
+
+  // The freed seat goes to the child that was waiting for it.
+  Await("the waiting child to get the seat",
+        [&] { return next.ReturnPacientActivitie() == seat.m_AiPatientActivitie; });
+  EXPECT_FALSE(station.NeedLabel().IsShown());
 }
 
 TEST_F(ChildDiagnosisTest, TheSpotThatAskedOfAnEmptyRoomTakesTheFirstFamilyInTheFrameItArrives) {

@@ -1,12 +1,14 @@
 #include "game/rooms/child_diagnosis.h"
 
 #include "game/hud/label.h"
+#include "game/hud/label_manager.h"
 #include "game/items/medicine.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/child_pool.h"
 #include "game/patients/patient.h"
 #include "game/patients/recipe_table.h"
 #include "game/rooms/patient_flow.h"
+#include "game/rooms/room_labels.h"
 
 namespace bedside {
 
@@ -54,6 +56,12 @@ Routine ChildDiagnozeTreatment::LastHealhPacient() {
   co_return;
 }
 
+void ChildDiagnoze::OnCreate() {
+  TimedStation::OnCreate();
+  m_EmptyBed = &TakeHiddenLabel(LabelEnum::NeedBedLabel);
+  m_EmptyBed->object().Get<NeedBedLabel>()->ActivateIconSprite(MedicineType::KidPill);
+}
+
 void ChildDiagnoze::OnFirstFrame() {
   TimedStation::OnFirstFrame();
   After(kFirstCallSeconds, [this] { m_ChildDiagnozeTreatment->MovePatientToDiagnoze(); });
@@ -77,8 +85,10 @@ Routine ChildDiagnoze::FindFreeChair() {
       if (place) break;
     }
     if (place) break;
+    if (!m_EmptyBed->IsShown()) m_EmptyBed->LabelActivation(*m_NeedBedLabelPosition);
     co_await Seconds(kLookAgainSeconds);
   }
+  m_EmptyBed->DisableLabel();
   AiPatientActivitie& seat = *place->m_PatientChairActivitie;
   AiPatientActivitie& beside = *place->m_ParentChairActivitie;
   seat.EnvironmentUsingStarts(child);

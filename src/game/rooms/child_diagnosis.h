@@ -66,15 +66,21 @@ class ChildDiagnoze final : public TimedStation {
   AiPatientActivitie* m_PatientActivitie = nullptr;       ///< The parent's, at the spot.
   AiPatientActivitie* m_PatientChildActivitie = nullptr;  ///< The child's, at the spot.
   ChildDiagnozeTreatment* m_ChildDiagnozeTreatment = nullptr;
+  Object* m_NeedBedLabelPosition = nullptr;
 
   void ActivateDiagnoze() { Open(); }
+  /// Shown while a diagnosed child waits for a seat.
+  const Label& NeedLabel() const { return *m_EmptyBed; }
   void ActivateLabel() override;
 
+  void OnCreate() override;
   void OnFirstFrame() override;
 
  private:
   void CompleteService() override;
   Routine FindFreeChair();
+
+  Label* m_EmptyBed = nullptr;
 };
 
 /// A seat where a diagnosed child is treated while its parent waits beside it; healed, the child pays and follows its

@@ -102,6 +102,7 @@ void BuildChildDiagnosisRoom(Floor& floor, Fixture& fixture) {
   station.m_DiagnozeRug->SetActive(false);
   station.m_AiMovingPosition = &place;
   station.m_LabelPosition = station.m_LabelAIPosition = &root.AddChild("Label", {kChildSeat.x, 2, 0});
+  station.m_NeedBedLabelPosition = &root.AddChild("Need", {kChildSeat.x, 2.2f, 0});
   station.m_PatientActivitie = &parentSpot;
   station.m_PatientChildActivitie = &childSpot;
   station.m_ChildDiagnozeTreatment = &treatment;
