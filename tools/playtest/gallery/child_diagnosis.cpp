@@ -44,6 +44,7 @@ const GalleryPage kChildDiagnosis("child_diagnosis", [](Studio& studio) {
   studio.Run(0.8f);
   studio.Shoot("child_diagnosis_examining");
   until([&] { return seat.IsObjectActivate(); });
+  until([&] { return thumb.WalkTo(doctor, seat.object().Position() + Vec3(0, 0, -2.5f)); });
   studio.Run(1);
   studio.Shoot("child_diagnosis_seat");
 });
