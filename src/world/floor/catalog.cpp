@@ -14,6 +14,7 @@
 #include "world/prefabs/operation.h"
 #include "world/prefabs/patients.h"
 #include "world/prefabs/prosthesis.h"
+#include "world/prefabs/therapy.h"
 #include "world/prefabs/reception.h"
 #include "world/prefabs/rehabilitation.h"
 #include "world/prefabs/rewards.h"
@@ -52,6 +53,7 @@ const Catalog& TheCatalog() {
     RegisterChildRooms(all);
     RegisterOperation(all);
     RegisterProsthesis(all);
+    RegisterTherapy(all);
     RegisterRehabilitation(all);
     RegisterToilet(all);
     RegisterReception(all);
