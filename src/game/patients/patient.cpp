@@ -76,7 +76,7 @@ void AiPatientController::SetInteractiveWithChildObject(AiPatientActivitie& spot
                                                         bool start) {
   SetInteractiveObject(spot, start);
   m_ChildController = &child;
-  child.SetTarget(&object());
+  child.FollowParent(*this);
 }
 
 void AiPatientController::SetInterenctiveEmergencyPatient(AiPatientActivitie& spot, bool inBed) {
@@ -234,6 +234,11 @@ void AiPatientController::LeaveOrStartAnotherActivitieAnimator() {
   m_PacientSkinChange->HealthyPacientAnimations();
   SetMovementSpeed(kHealthySpeed);
   if (m_ChildController) m_ChildController->SetMovementSpeed(kHealthySpeed);
+  // A child that follows its parent goes where the parent goes, even if the parent has not got up yet.
+  if (m_Child && m_Target && !m_CanResetTarget) {
+    Walk(State::ChildMove);
+    return;
+  }
   AiPatientActivitie* extra =
       m_WasInAdditionalActivitie ? nullptr : AiPatientAdditionalActivities::Instance()->ReturnAdditionalActivitie();
   if (extra) {

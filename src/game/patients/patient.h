@@ -27,8 +27,15 @@ class ToiletActivitie : public Component {
 class AiPatientController : public Component {
  public:
   enum class AiControllerStates {
-    EnterHospital, WaitForEmptyBed, StartActivitie, LoopActivitie, EndActivitie, LeaveHospital, WaitForUnusuableObject,
-    Idle, ChildMove,
+    EnterHospital,
+    WaitForEmptyBed,
+    StartActivitie,
+    LoopActivitie,
+    EndActivitie,
+    LeaveHospital,
+    WaitForUnusuableObject,
+    Idle,
+    ChildMove,
   };
 
   AiMover* m_Mover = nullptr;
@@ -60,6 +67,11 @@ class AiPatientController : public Component {
   void ActivateEndActivitie();
 
   void SetTarget(const Object* target) { m_Target = target; }
+  /// A child walks after its parent, and keeps on after it however often it catches up.
+  void FollowParent(const AiPatientController& parent) {
+    m_Target = &parent.object();
+    m_CanResetTarget = false;
+  }
   /// It has arrived.
   bool IsTargetNull() const { return m_Target == nullptr; }
   void ResetTargetState(bool clearOnArrival) { m_CanResetTarget = clearOnArrival; }

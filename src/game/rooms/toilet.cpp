@@ -33,7 +33,7 @@ void Toilet::SendParentAndChildHome(AiPatientActivitie& parentSpot) {
   child.ReturnPacientActivitie()->EnvironmentUsingFinish();
   parent.ActivateEndActivitie();
   parent.LeaveHospitalBool();
-  child.SetTarget(&parent.object());
+  child.FollowParent(parent);
 }
 
 void Toilet::NeedToiletPaperActivation() {

@@ -3,6 +3,7 @@
 #include "world/floor/reachability.h"
 #include "world/prefabs/boosts.h"
 #include "world/prefabs/child_machines.h"
+#include "world/prefabs/child_rooms.h"
 #include "world/prefabs/doctor.h"
 #include "world/prefabs/doors.h"
 #include "world/prefabs/elevator.h"
@@ -49,6 +50,7 @@ const Catalog& TheCatalog() {
     RegisterOffice(all);
     RegisterWard(all);
     RegisterXray(all);
+    RegisterChildRooms(all);
     RegisterOperation(all);
     RegisterProsthesis(all);
     RegisterTherapy(all);
