@@ -1,6 +1,5 @@
 #include "world/prefabs/machines.h"
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/time.h"
@@ -11,7 +10,10 @@
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
 #include "game/items/rug_plane.h"
+#include "game/machine_test.h"
 #include "game/machines/ingredient_drop.h"
+#include "game/machines/surgery_machines.h"
+#include "game/machines/surgery_relays.h"
 #include "support/game_test.h"
 #include "world/floor/floor.h"
 #include "world/floor/floor_scenes.h"
@@ -22,94 +24,36 @@ namespace {
 
 using enum MedicineType;
 
-/// Each wait in a chain may end up to a frame late.
-constexpr double kSlack = 0.15;
-
-std::string FloorWith(const std::string& prefab, bool active = true) {
-  return fmt::format(R"(
-floor: 1
-rooms:
-  - {{id: room, area: [-8, -8, 8, 8], tiles: mint}}
-fixtures:
-  - {{id: doctor, prefab: doctor, at: [0, -4]}}
-  - {{id: line, prefab: {}, at: [0, 2], active: {}}}
-  - {{id: bin, prefab: bin, at: [5, 2]}}
-)",
-                     prefab, active);
-}
-
-struct MachineTest : GameTest {
-  void Open(const std::string& prefab, bool active = true) {
-    Play(FloorWith(prefab, active));
-    line = &The<MachineLine>("line");
-    machine = line->machine;
-    output = machine->m_MedicineSpawner;
-    Run(1.5);
-  }
-
-  /// As a worker does it.
-  void Give(MedicineType type) {
-    ASSERT_TRUE(machine->IsNeededIngridiant(type)) << NameOf(type);
-    machine->GiveIngridiant(*MedicinePooler::Instance()->PopInAt(type, Doctor()));
-  }
-  void GiveRecipe() {
-    for (const IgridiantNeeded& need : machine->ReturnIngridientList()) {
-      SecondsUntil([&] { return machine->IsNeededIngridiant(need.m_IngridiantType); });
-      Give(need.m_IngridiantType);
-    }
-  }
-  std::vector<Medicine*> TakeAll() {
-    std::vector<Medicine*> taken;
-    while (Medicine* item = line->output->MedicinePickUp()) {
-      line->output->TakeMedicine();
-      taken.push_back(item);
-    }
-    return taken;
-  }
-
-  double SecondsUntil(const std::function<bool()>& condition) {
-    const double start = Time::Now();
-    EXPECT_TRUE(RunUntil(condition, 20));
-    return Time::Now() - start;
-  }
-  bool IsOffered() const { return line->output->object().IsActive(); }
-  bool IsOpen() const { return machine->m_Collider->IsEnabled(); }
-  bool WantsAnything() const {
-    return std::ranges::any_of(machine->ReturnIngridientList(), [&](const IgridiantNeeded& need) {
-      return machine->IsNeededIngridiant(need.m_IngridiantType) || machine->IsGivingIngridient(need.m_IngridiantType);
-    });
-  }
-
-  MachineLine* line = nullptr;
-  RecipeMachine* machine = nullptr;
-  OutputStand* output = nullptr;
-};
-
+/// A row for each machine; a machine of a pair brings its partner.
 struct Cycle {
   const char* prefab;
   MedicineType product;
-  double start;   ///< From the last give: the flight, and the clip if there is one.
-  double laying;  ///< From the start of the work.
-  double reopen;  ///< From the last take.
+  double start;    ///< From the last hand-over: the flight, and the clip or the delay if there is one.
+  double laying;   ///< From the start of the work to the first product.
+  double offered;  ///< From the start of the work to the pick-up's showing.
+  double reopen;   ///< From the last take.
+  const char* partner = "";
 };
 
 struct MachineCycleTest : MachineTest, ::testing::WithParamInterface<Cycle> {};
 
 TEST_P(MachineCycleTest, KeepsItsTimesThroughTwoCycles) {
   const Cycle& cycle = GetParam();
-  Open(cycle.prefab);
+  Open(cycle.prefab, true, cycle.partner);
   const size_t batch = output->m_SpawnMedicine.size();
+  const bool closesStands = machine->design().closesStands;
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     EXPECT_TRUE(IsOpen());
-    EXPECT_NE(Find<MedicineMakingLabel>(), nullptr);
+    EXPECT_TRUE(IsRecipeShown());
     for (const MedicinePickUpPosition* stand : line->stands) EXPECT_TRUE(stand->m_BoxCollider->IsEnabled());
 
-    GiveRecipe();
+    HandOver(RecipeOf(machine->ReturnIngridientList()));
     EXPECT_NEAR(SecondsUntil([&] { return machine->IsWorking(); }), cycle.start, kSlack);
     EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(Find<MedicineMakingLabel>(), nullptr);
-    for (const MedicinePickUpPosition* stand : line->stands) EXPECT_FALSE(stand->m_BoxCollider->IsEnabled());
+    for (const MedicinePickUpPosition* stand : line->stands) {
+      EXPECT_EQ(stand->m_BoxCollider->IsEnabled(), !closesStands);
+    }
 
     double worked = 0, laying = 0, offered = 0;
     const double began = Time::Now();
@@ -121,9 +65,10 @@ TEST_P(MachineCycleTest, KeepsItsTimesThroughTwoCycles) {
       EXPECT_FALSE(WantsAnything());
       return IsOffered() && !machine->IsWorking();
     });
+    EXPECT_FALSE(IsRecipeShown());
     EXPECT_NEAR(worked, machine->m_WorkingTime, kSlack);
     EXPECT_NEAR(laying, cycle.laying, kSlack);
-    EXPECT_NEAR(offered - laying, batch * output->m_SpawnTime + output->m_MoveTime, kSlack);
+    EXPECT_NEAR(offered, cycle.offered, kSlack);
     EXPECT_FALSE(machine->StartMachineWorking()) << "a stray clip event must not start it again";
 
     Run(2);
@@ -139,23 +84,297 @@ TEST_P(MachineCycleTest, KeepsItsTimesThroughTwoCycles) {
       taken[i]->OnMedicineReturnToPool();
     }
     EXPECT_NEAR(SecondsUntil([&] { return IsOpen(); }), cycle.reopen, kSlack);
+    Run(tween::kPopSeconds);
     EXPECT_FALSE(IsOffered());
   }
 }
 
 const Cycle kCycles[] = {
-    {"pill_machine", Pill, 1.4, 2.4, 0.3},
-    {"syrup_machine", Syrup, 1.5, 3, 0.3},
-    {"bandage_machine", Bandage, 0.5, 2.4, 0.3},
-    {"syringe_machine", Syringe, 1.4, 2.4, 0.3},
-    {"pill_upgrade_machine", Upgraded_Pill, 0.5, 4, 0.8},
-    {"syrup_upgrade_machine", Upgraded_Syrup, 0.5, 4, 0.8},
-    {"bandage_upgrade_machine", Upgraded_Bandage, 0.5, 4, 0.8},
-    {"syringe_upgrade_machine", Upgraded_Syringe, 0.5, 4, 0.8},
+    {"pill_machine", Pill, 1.4, 2.4, 4.5, 0.3},
+    {"syrup_machine", Syrup, 1.5, 3, 4.75, 0.3},
+    {"bandage_machine", Bandage, 0.5, 2.4, 4.5, 0.3},
+    {"syringe_machine", Syringe, 1.4, 2.4, 4.15, 0.3},
+    {"pill_upgrade_machine", Upgraded_Pill, 0.5, 4, 5.3, 0.8},
+    {"syrup_upgrade_machine", Upgraded_Syrup, 0.5, 4, 5.5, 0.8},
+    {"bandage_upgrade_machine", Upgraded_Bandage, 0.5, 4, 5.3, 0.8},
+    {"syringe_upgrade_machine", Upgraded_Syringe, 0.5, 4, 5.3, 0.8},
+    {"operation_bandage_machine", OperationBandage, 0.5, 4, 5.5, 0.3},
+    {"operation_tools_machine", OperationToolBox, 0.5, 1.72, 2.07, 0.3},
+    {"ointment_machine", Ointment, 1.7, 0, 1.7, 0.3},
+    {"ointment_color_machine_1", Ointment_Color_1, 1.7, 0, 1.7, 0.3},
+    {"ointment_color_machine_2", Ointment_Color_2, 1.7, 0, 1.7, 0.3},
+    {"dropper_machine_1", Dropper_1, 1.5, 0, 1.7, 0.3},
+    {"dropper_machine_2", Dropper_2, 1.5, 0, 1.7, 0.3},
+    {"leg_printer_machine", LegPrinted, 0.5, 1.44, 2.88, 0},
+    {"arm_printer_machine", ArmPrinted, 0.5, 1.44, 2.88, 0},
+    {"arm_gold_printer", ArmGoldPrinted, 0.5, 2.16, 2.16, 0, "leg_gold_printer"},
+    {"leg_gold_printer", LegGoldPrinted, 0.5, 2.16, 2.16, 0, "arm_gold_printer"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Ward, MachineCycleTest, ::testing::ValuesIn(kCycles),
+INSTANTIATE_TEST_SUITE_P(All, MachineCycleTest, ::testing::ValuesIn(kCycles),
                          [](const auto& info) { return std::string(info.param.prefab); });
+
+/// Machines of designs that no prefab has yet, on the parts of a machine without a relay.
+struct FamilyTest : MachineTest {
+  template <class T, class... Args>
+  T& Rebuild(Args&&... args) {
+    Open("bandage_upgrade_machine");
+    RecipeMachine& was = *machine;
+    was.SetEnabled(false);
+    Object& zone = FixtureNamed("line").AddChild("Other intake", was.object().LocalPosition());
+    zone.SetActive(false);
+    T& made = zone.Add<T>(std::forward<Args>(args)...);
+    made.m_Collider = was.m_Collider;
+    made.m_RugPlane = was.m_RugPlane;
+    made.m_Ingridiant1MoveSpot = made.m_IngridiantMoveSpot = was.m_IngridiantMoveSpot;
+    made.m_AiMovePosition = was.m_AiMovePosition;
+    made.m_Animator = was.m_Animator;
+    made.m_MedicineSpawner = was.m_MedicineSpawner;
+    made.m_WorkingTime = was.m_WorkingTime;
+    made.m_ReceptIngridiantLabelEnum = was.m_ReceptIngridiantLabelEnum;
+    made.m_ReceptIngridiantLabelPosition = was.m_ReceptIngridiantLabelPosition;
+    made.m_WorkingLabelPosition = was.m_WorkingLabelPosition;
+    made.m_IngridiantNeed = {{.m_IngridiantType = Bandage, .m_IngridiantNeed = 2},
+                             {.m_IngridiantType = Upgraded_Bandage}};
+    zone.SetActive(true);
+    machine = &made;
+    Run(1.5);
+    return made;
+  }
+  /// Gives it and waits for the landing; true if the work has started.
+  bool GiveAndLand(MedicineType type) {
+    Medicine& item = *MedicinePooler::Instance()->PopInAt(type, Doctor());
+    machine->GiveIngridiant(item);
+    SecondsUntil([&] { return !item.object().IsActive(); });
+    landed = item.object().Position();
+    return machine->IsWorking();
+  }
+  Vec3 landed{};
+};
+
+/// As the milk bottle's rows: one kind is laid into holders, and the other leaves its start to the clip.
+class HeldMachine final : public RecipeMachine {
+ public:
+  explicit HeldMachine(Overflow overflow)
+      : RecipeMachine({.start = Start::OnLanding,
+                       .startsTheOtherWay = {Upgraded_Bandage},
+                       .output = Output::AtWorkEnd,
+                       .heldKind = Bandage,
+                       .overflow = overflow}) {}
+};
+
+TEST_F(FamilyTest, AHeldKindFillsItsHoldersInTurnAndThenOverflows) {
+  for (const RecipeMachine::Overflow overflow :
+       {RecipeMachine::Overflow::AnyOther, RecipeMachine::Overflow::LastHolder}) {
+    SCOPED_TRACE(static_cast<int>(overflow));
+    HeldMachine& held = Rebuild<HeldMachine>(overflow);
+    Object& holder = FixtureNamed("line").AddChild("Holder", {0, 1, 0});
+    Object& shown = holder.AddChild("Milk");
+    shown.SetActive(false);
+    held.m_Holders = {{&holder, &shown}};
+
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_FALSE(GiveAndLand(Bandage));
+      EXPECT_LT(Distance(landed, holder.Position()), 0.01f);
+      EXPECT_TRUE(shown.IsActive());
+      EXPECT_FALSE(GiveAndLand(Bandage));
+      const Object& second = overflow == RecipeMachine::Overflow::LastHolder ? holder : *held.m_IngridiantMoveSpot;
+      EXPECT_LT(Distance(landed, second.Position()), 0.01f);
+      EXPECT_FALSE(GiveAndLand(Upgraded_Bandage)) << "its clip starts it";
+      EXPECT_TRUE(held.IsBusy());
+      EXPECT_TRUE(held.StartMachineWorking());
+      SecondsUntil([&] { return IsOffered() && !held.IsWorking(); });
+      TakeAll();
+      SecondsUntil([&] { return IsOpen(); });
+      EXPECT_FALSE(shown.IsActive());
+      EXPECT_FALSE(held.m_Holders[0].m_IsTaked);
+    }
+  }
+}
+
+TEST_F(FamilyTest, TheKindThatCompletesTheRecipeDecidesWhoStartsIt) {
+  HeldMachine& held = Rebuild<HeldMachine>(RecipeMachine::Overflow::AnyOther);
+  // The second kind first: the last landing of the first kind starts it at once.
+  EXPECT_FALSE(GiveAndLand(Upgraded_Bandage));
+  EXPECT_TRUE(held.StartMachineWorking() == false && !held.IsBusy()) << "the clip's check lets the next one come";
+  EXPECT_FALSE(GiveAndLand(Bandage));
+  EXPECT_TRUE(GiveAndLand(Bandage));
+}
+
+class LateLayingMachine final : public RecipeMachine {
+ public:
+  static constexpr float kDelay = 0.4f;
+  LateLayingMachine()
+      : RecipeMachine({.start = Start::OnLanding, .output = Output::AtWorkEnd, .outputDelay = kDelay}) {}
+};
+
+TEST_F(FamilyTest, AnOutputLaidAfterTheBarKeepsTheMachineBusyUntilThen) {
+  LateLayingMachine& late = Rebuild<LateLayingMachine>();
+  late.m_IngridiantNeed = {{.m_IngridiantType = Bandage}};
+  ASSERT_TRUE(GiveAndLand(Bandage));
+  EXPECT_NEAR(SecondsUntil([&] {
+                if (output->Count() > 0) return true;
+                EXPECT_TRUE(late.IsBusy());
+                EXPECT_FALSE(late.IsNeededIngridiant(Bandage));
+                return false;
+              }),
+              late.m_WorkingTime + LateLayingMachine::kDelay, kSlack);
+  EXPECT_FALSE(late.IsBusy());
+}
+
+/// A stand of each design that no prefab has yet.
+class TestStand final : public OutputStand {
+ public:
+  explicit TestStand(const Design& design) : OutputStand(design) {}
+  MedicineType laid = Upgraded_Bandage;
+  std::vector<Medicine*> seen;
+
+ protected:
+  MedicineType KindToLay() const override { return laid; }
+  void OnLaid(Medicine& product) override { seen.push_back(&product); }
+  bool OffersFirstSlotFirst() const override { return true; }
+};
+
+TEST_F(MachineTest, AStandLaysAWholeBatchInOneFrameFromItsEmitPointsInTurn) {
+  Open("bandage_upgrade_machine");
+  Object& table = FixtureNamed("line").AddChild("Test stand");
+  table.SetActive(false);
+  TestStand& stand = table.Add<TestStand>(OutputStand::Design{
+      .lay = OutputStand::Lay::AtOnce, .flight = OutputStand::Flight::Jump, .pickUp = OutputStand::PickUp::External});
+  for (int i = 0; i < 3; ++i) stand.m_SpawnMedicine.push_back({&table.AddChild("Slot", {0.3f * i, 0.5f, 0})});
+  stand.m_SpawnPosition = {&table.AddChild("Left", {-1, 1, 0}), &table.AddChild("Right", {1, 1, 0})};
+  stand.m_MedicinePickUp = &line->output->object();
+  table.SetActive(true);
+  int told = 0;
+  stand.m_EndSpawnMedicine.Add([&] { ++told; });
+  stand.m_ActivateIngridiantSpot.Add([&](MedicineType) { ++told; });
+
+  stand.StartSpawnMedicine();
+  ASSERT_EQ(stand.Count(), 3);
+  ASSERT_EQ(stand.seen.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(stand.seen[i]->ReturnMedicineType(), Upgraded_Bandage);
+    EXPECT_LT(Distance(stand.seen[i]->object(), *stand.m_SpawnPosition[i % 2]), 0.01f);
+  }
+  stand.StartSpawnMedicine();
+  EXPECT_EQ(stand.seen.size(), 3u) << "a full stand takes nothing from the pool";
+  Run(2);
+  EXPECT_EQ(stand.ReturnMedicine(), stand.seen[0]) << "the first slot is offered first";
+  stand.TakeMedicine();
+  stand.ReturnMedicine();
+  stand.TakeMedicine();
+  stand.ReturnMedicine();
+  stand.TakeMedicine();
+  Run(1);
+  EXPECT_EQ(told, 0) << "its pick-up is someone else's";
+  EXPECT_FALSE(IsOffered());
+}
+
+TEST_F(MachineTest, ThePrinterLaysTwoPartsAPrintAndNothingWithoutRoom) {
+  Open("leg_printer_machine");
+  int shown = 0;
+  output->m_EndSpawnMedicine.Add([&] { ++shown; });
+  HandOver(RecipeOf(machine->ReturnIngridientList()));
+  SecondsUntil([&] { return output->Count() == 1; });
+  EXPECT_FALSE(IsOffered());
+  SecondsUntil([&] { return output->Count() == 2; });
+  EXPECT_TRUE(IsOffered());
+  const size_t pooled = FindAll<Medicine>(Search::IncludeInactive).size();
+  output->StartSpawnMedicine();
+  EXPECT_EQ(output->Count(), 2);
+  EXPECT_EQ(FindAll<Medicine>(Search::IncludeInactive).size(), pooled);
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(MachineTest, ARearmWhileTheToolsAreStillBeingMadeWaitsForTheWorkToEnd) {
+  Open("operation_tools_machine");
+  machine->m_WorkingTime = 8;
+  GiveRecipe();
+  SecondsUntil([&] { return machine->IsWorking(); });
+  const double workStarted = Time::Now();
+  SecondsUntil([&] { return !output->ReturnIsFreeSpace() && IsOffered(); });
+  Run(2 * output->m_MoveTime);
+  ASSERT_TRUE(machine->IsWorking());
+  EXPECT_EQ(TakeAll().size(), 2u);
+  Run(1);
+  EXPECT_TRUE(machine->IsWorking());
+  EXPECT_FALSE(IsOpen());
+  EXPECT_FALSE(WantsAnything());
+  SecondsUntil([&] { return IsOpen(); });
+  EXPECT_NEAR(Time::Now() - workStarted, 8, kSlack);
+}
+
+struct PrinterPairTest : MachineTest {
+  void SetUp() override {
+    Open("arm_gold_printer", true, "leg_gold_printer");
+    arm = &The<UpgradePartsMachine>("line");
+    leg = &The<UpgradePartsMachine>("partner");
+    relay = &The<UpgradePartsMachineAnimationEvents>("partner");
+  }
+  void GiveTo(UpgradePartsMachine& printer, MedicineType type) {
+    ASSERT_TRUE(printer.IsNeededIngridiant(type)) << NameOf(type);
+    printer.GiveIngridiant(*MedicinePooler::Instance()->PopInAt(type, Doctor()));
+  }
+  static int Gold(const UpgradePartsMachine& printer) { return printer.m_IngridiantNeed[1].m_IngridiantSum; }
+  static bool IsOpen(const UpgradePartsMachine& printer) { return printer.m_Collider->IsEnabled(); }
+
+  UpgradePartsMachine* arm = nullptr;
+  UpgradePartsMachine* leg = nullptr;
+  UpgradePartsMachineAnimationEvents* relay = nullptr;
+};
+
+TEST_F(PrinterPairTest, OneBarOfGoldPlatesOnePartInWhicheverPrinterGetsItsPartFirst) {
+  GiveTo(*arm, GoldIngridiant);
+  EXPECT_FALSE(leg->IsNeededIngridiant(GoldIngridiant)) << "both take it in";
+  Run(1);
+  EXPECT_EQ(Gold(*arm), 1);
+  EXPECT_EQ(Gold(*leg), 1);
+  EXPECT_TRUE(arm->ReturnIsGoldAdd() && leg->ReturnIsGoldAdd());
+  EXPECT_TRUE(arm->m_MedicineAnimationList[1].m_MedicineObject->IsActive());
+  EXPECT_TRUE(leg->m_MedicineAnimationList[1].m_MedicineObject->IsActive());
+  EXPECT_FALSE(arm->IsWorking() || leg->IsWorking());
+
+  // The leg's part takes the gold: the arm closes, and comes back needing gold of its own.
+  GiveTo(*leg, LegPrinted);
+  EXPECT_FALSE(IsOpen(*arm));
+  EXPECT_FALSE(arm->ReturnIsGoldAdd());
+  EXPECT_FALSE(arm->IsNeededIngridiant(GoldIngridiant));
+  SecondsUntil([&] { return leg->IsWorking(); });
+  SecondsUntil([&] { return IsOpen(*arm); });
+  EXPECT_TRUE(leg->IsWorking()) << "its clip opened the arm while it prints";
+  EXPECT_EQ(Gold(*arm), 0);
+  EXPECT_EQ(leg->m_MedicineSpawner->Count(), 1);
+
+  // A second call of the relay must not wipe what the open arm has been given since.
+  GiveTo(*arm, GoldIngridiant);
+  Run(1);
+  ASSERT_EQ(Gold(*arm), 1);
+  relay->ActivateIngridiantSpots();
+  EXPECT_EQ(Gold(*arm), 1);
+  EXPECT_FALSE(IsOpen(*leg)) << "it holds its product";
+
+  // Taking the leg's product opens it, and the arm's gold counts for it too.
+  SecondsUntil([&] { return !leg->IsWorking(); });
+  Medicine* plated = leg->m_MedicineSpawner->ReturnMedicine();
+  ASSERT_NE(plated, nullptr);
+  EXPECT_EQ(plated->ReturnMedicineType(), LegGoldPrinted);
+  leg->m_MedicineSpawner->TakeMedicine();
+  EXPECT_TRUE(IsOpen(*leg));
+  EXPECT_EQ(Gold(*leg), 1);
+  EXPECT_TRUE(leg->IsNeededIngridiant(LegPrinted));
+}
+
+TEST_F(PrinterPairTest, GoldThatLandsInAPrinterClosedMeanwhileDoesNotStartIt) {
+  // The leg has its gold, so the arm's is its own, and the leg's part closes the arm while that gold is in the air.
+  leg->m_IngridiantNeed[1].m_IngridiantSum = 1;
+  GiveTo(*arm, GoldIngridiant);
+  GiveTo(*leg, LegPrinted);
+  SecondsUntil([&] { return leg->IsWorking(); });
+  Run(1);
+  EXPECT_FALSE(arm->IsWorking());
+  EXPECT_FALSE(arm->IsBusy());
+  EXPECT_EQ(arm->m_MedicineSpawner->Count(), 0);
+}
 
 TEST_F(MachineTest, ABoughtMachineIsFedAndEmptiedByTouch) {
   Open("pill_machine", false);
@@ -254,7 +473,8 @@ TEST_F(MachineTest, EveryMachineKeepsTheContentRules) {
   Start();
   for (const Cycle& cycle : kCycles) {
     Restart();
-    EXPECT_THAT(CheckFloor(ContentNode::Parse(FloorWith(cycle.prefab))), ::testing::IsEmpty());
+    EXPECT_THAT(CheckFloor(ContentNode::Parse(FloorWith(cycle.prefab, true, cycle.partner))), ::testing::IsEmpty())
+        << cycle.prefab;
   }
 }
 

@@ -29,12 +29,6 @@ class DiaperMedicineSpawner final : public OutputStand {
   DiaperMedicineSpawner() : OutputStand({.lay = Lay::Single, .flight = Flight::Jump}) {}
 };
 
-/// One product a call: it slides to a waypoint and jumps in as it is.
-class OPerationToolsMachineMedicineSpawn final : public OutputStand {
- public:
-  OPerationToolsMachineMedicineSpawn() : OutputStand({.lay = Lay::Single, .turnsInJump = false}) {}
-};
-
 /// Beside a mother's bed: lays her newborn, in the blanket that she was given and in her skin. Whoever asks for it
 /// opens and closes the pick-up.
 class ChildMedicineSpawner final : public OutputStand {

@@ -130,4 +130,10 @@ class UpgradePillMachineMedicineSpawn final : public OutputStand {
   UpgradePillMachineMedicineSpawn() : OutputStand({.flight = Flight::None, .switchesTrigger = true}) {}
 };
 
+/// Lays one product a call, by way of a waypoint; the pick-up opens with the first.
+class OPerationToolsMachineMedicineSpawn final : public OutputStand {
+ public:
+  OPerationToolsMachineMedicineSpawn() : OutputStand({.lay = Lay::Single, .turnsInJump = false}) {}
+};
+
 }  // namespace bedside

@@ -108,6 +108,8 @@ class RecipeMachine : public Component, public IMachine, public Itutorial, publi
 
   bool IsWorking() const { return m_Working; }
   bool IsBusy() const { return m_IsGivingMedicine; }
+  /// Null for the first second.
+  MedicineMakingLabel* RecipeLabel() const { return m_MedicineMakingLabel.get(); }
   /// Who runs the start check after an item of that kind lands.
   Start StartOf(MedicineType type) const;
   const Design& design() const { return design_; }
@@ -142,8 +144,6 @@ class RecipeMachine : public Component, public IMachine, public Itutorial, publi
   /// Lets the next ingredient come without a start check.
   void Refuse() { m_IsGivingMedicine = checkDue_ = false; }
   bool IsClosed() const { return closed_; }
-  /// Null for the first second.
-  MedicineMakingLabel* RecipeLabel() const { return m_MedicineMakingLabel.get(); }
   /// Opens the zone and shows the recipe, as it stands.
   void Reopen();
 

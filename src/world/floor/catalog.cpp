@@ -16,6 +16,7 @@
 #include "world/prefabs/siren.h"
 #include "world/prefabs/staff.h"
 #include "world/prefabs/storage.h"
+#include "world/prefabs/surgery_machines.h"
 #include "world/prefabs/toilet.h"
 #include "world/prefabs/upgrade_station.h"
 #include "world/prefabs/ward.h"
@@ -35,6 +36,7 @@ const Catalog& TheCatalog() {
     RegisterDoctor(all);
     RegisterStorage(all);
     RegisterWardMachines(all);
+    RegisterSurgeryMachines(all);
     RegisterChildMachines(all);
     RegisterDoors(all);
     RegisterPatients(all);

@@ -28,6 +28,8 @@ struct Catalog {
   std::vector<Step> managers;  ///< Managers and screens, which every floor has; before the saved state is restored.
   std::map<std::string, Prefab, std::less<>> prefabs;
   std::vector<Section> sections;
+  /// Every machine's prefab, with that of the other of its pair if it has one; floors need not place them all.
+  std::vector<std::pair<std::string, std::string>> machines;
   /// Run by `playtest check` on the built floor, before any hook; they report through Floor::Require.
   std::vector<Step> rules;
 };

@@ -41,6 +41,11 @@ void CheckRecipe(Floor& floor, const RecipeMachine& machine, const ContentNode& 
 }
 
 void CheckLandings(Floor& floor, const RecipeMachine& machine, const MachineKind& kind, const ContentNode& row) {
+  for (const IgridiantNeeded& line : machine.m_IngridiantNeed) {
+    floor.Require(std::ranges::count(machine.m_MedicineAnimationList, line.m_IngridiantType,
+                                     &MedicineAnimationList::m_MedicineType) > 0,
+                  row, std::string(NameOf(line.m_IngridiantType)) + " has a prop, or its landing starts nothing");
+  }
   for (const MedicineAnimationList& entry : machine.m_MedicineAnimationList) {
     const int fromCode = machine.StartOf(entry.m_MedicineType) == RecipeMachine::Start::OnLanding;
     floor.Require(fromCode + Rehearse(machine, entry.m_AnimationName, kind.startEvent, kLongestLandingClip) == 1, row,

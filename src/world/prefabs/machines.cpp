@@ -69,8 +69,8 @@ MedicinePickUpPosition& AddOutput(Floor& floor, Fixture& fixture, const MachineK
   parts.machine.m_MedicineSpawner = &output;
   output.m_MedicineType = ReadMedicineType(row["product"]);
   RequireItem(floor, fixture, output.m_MedicineType);
-  output.m_SpawnTime = row["every"].As<float>();
-  output.m_MoveTime = row["flight"].As<float>();
+  output.m_SpawnTime = row["every"].Or(1.f);
+  output.m_MoveTime = row["flight"].Or(1.f);
   output.m_JumpPower = kHopHeight;
   output.m_SpawnPosition = {&parts.body.AddChild("From", row["from"].Or(Vec3(0)))};
   output.m_MovePosition = {&parts.body.AddChild("Via", row["via"].Or(Vec3(0)))};
@@ -207,7 +207,8 @@ void BuildMachine(Floor& floor, Fixture& fixture, const MachineKind& kind) {
   const ContentNode row = RowOf(kind);
   Object& body = fixture.root.AddChild("Machine", OnMap(kBodyAt));
   RecipeMachine& machine = kind.addMachine(fixture.root.AddChild("Intake", OnMap(kIntakeAt)));
-  const MachineParts parts{machine, body, body.Add<Model>(kind.name), body.Add<Animator>(kind.name)};
+  const MachineParts parts{
+      floor, fixture, machine, body, body.Add<Model>(kind.Look()), body.Add<Animator>(kind.Look())};
   machine.m_Animator = &parts.animator;
   machine.m_WorkingTime = row["work"].As<float>();
   machine.m_ReceptIngridiantLabelEnum = static_cast<LabelEnum>(row["label"].AsIndex(LabelKindNames()));
@@ -227,7 +228,10 @@ void BuildMachine(Floor& floor, Fixture& fixture, const MachineKind& kind) {
 }  // namespace
 
 void RegisterMachine(Catalog& catalog, const MachineKind& kind) {
-  catalog.prefabs[kind.name] = {{}, [kind](Floor& floor, Fixture& fixture) { BuildMachine(floor, fixture, kind); }};
+  catalog.machines.emplace_back(kind.name, kind.pair);
+  std::vector<std::string_view> keys;
+  if (!kind.pair.empty()) keys.push_back("pair");
+  catalog.prefabs[kind.name] = {keys, [kind](Floor& floor, Fixture& fixture) { BuildMachine(floor, fixture, kind); }};
   catalog.rules.push_back([kind](Floor& floor) {
     const auto fixture = std::ranges::find(floor.Fixtures(), kind.name, &Fixture::prefab);
     if (fixture == floor.Fixtures().end()) return;

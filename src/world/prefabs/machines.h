@@ -11,11 +11,15 @@
 
 namespace bedside {
 
+class Floor;
 class Model;
 struct Catalog;
+struct Fixture;
 
-/// A machine that is built but for its relay.
+/// A machine that is built but for its relay, and whatever else only it has.
 struct MachineParts {
+  Floor& floor;
+  Fixture& fixture;
   RecipeMachine& machine;
   Object& body;
   Model& model;
@@ -26,15 +30,27 @@ struct MachineParts {
   void On(std::string_view event, Relay& relay, void (Relay::*method)()) const {
     animator.On(event, [&relay, method] { (relay.*method)(); });
   }
+  /// The event runs the start check.
+  void Starts(std::string_view event) const {
+    animator.On(event, [&machine = machine] { machine.StartMachineWorking(); });
+  }
+  /// The event starts the output.
+  void Lays(std::string_view event) const { On(event, machine, &RecipeMachine::StartSpawnMedicine); }
 };
 
 struct MachineKind {
-  std::string name;  ///< Of its prefab, its row, its model and its animator.
+  std::string name;  ///< Of its prefab and its row.
   std::function<RecipeMachine&(Object&)> addMachine;
   std::function<OutputStand&(Object&)> addOutput;
+  /// Adds the relay, and any parts that only this machine has.
   std::function<void(const MachineParts&)> addRelay{};
   // For the checks: the clip events that run the start check and that lay the output, where clips do.
   std::string startEvent{}, outputEvent{};
+  std::string look{};  ///< Its model and animator, if not those of its name.
+  /// The prefab of the other of its pair, which its floor line names by id as its `pair`.
+  std::string pair{};
+
+  const std::string& Look() const { return look.empty() ? name : look; }
 };
 
 /// For a MachineKind's `addMachine` and `addOutput`.

@@ -1,5 +1,6 @@
-/// The machines: all of them waiting, at work and done, and one being fed by touch.
+/// The machines: those of each floor waiting, at work and done, and one being fed by touch.
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
 #include "game/machines/machine_line.h"
@@ -29,43 +30,66 @@ fixtures:
   - {id: gold_syringe, prefab: syringe_upgrade_machine, at: [2.8, -6]}
 )";
 
+constexpr const char* kSecondFloor = R"(
+floor: 1
+rooms:
+  - {id: lab, area: [-9, -12, 9, 14], tiles: sky}
+fixtures:
+  - {id: doctor, prefab: doctor, at: [0, -0.2], facing: north}
+  - {id: bandage, prefab: operation_bandage_machine, at: [-1.8, 5.2]}
+  - {id: tools, prefab: operation_tools_machine, at: [2.8, 5.2]}
+  - {id: ointment, prefab: ointment_machine, at: [-1.7, 1.6]}
+  - {id: green, prefab: ointment_color_machine_1, at: [2.8, 1.6]}
+  - {id: dropper, prefab: dropper_machine_1, at: [-1.6, -2.4]}
+  - {id: leg, prefab: leg_printer_machine, at: [2.8, -2.4]}
+  - {id: gold_arm, prefab: arm_gold_printer, at: [-1.5, -6], pair: gold_leg}
+  - {id: gold_leg, prefab: leg_gold_printer, at: [2.8, -6], pair: gold_arm}
+)";
+
 constexpr float kFrame = 1 / 60.f;
 
-void OpenPharmacy(Studio& studio) {
+void OpenPharmacy(Studio& studio, const char* floor = kFloor) {
   LaunchGame();
-  RegisterFloor(ContentNode::Parse(kFloor));
+  RegisterFloor(ContentNode::Parse(floor));
   studio.Run(5);
 }
 
-/// Gives each machine the ingredient that is so far from the end of its recipe.
+/// Gives each open machine what it lacks of the ingredient that is so far from the end of its recipe.
 void FeedAll(size_t fromEnd) {
   for (RecipeMachine* machine : FindAll<RecipeMachine>()) {
     const auto& recipe = machine->ReturnIngridientList();
-    if (fromEnd >= recipe.size()) continue;
-    const MedicineType type = recipe[recipe.size() - 1 - fromEnd].m_IngridiantType;
-    Medicine& item = *MedicinePooler::Instance()->ReturnMedicine(type);
-    item.object().PlaceAt(machine->object());
-    item.object().SetActive(true);
-    machine->GiveIngridiant(item);
+    if (fromEnd >= recipe.size() || !machine->m_Collider->IsEnabled()) continue;
+    const IgridiantNeeded& line = recipe[recipe.size() - 1 - fromEnd];
+    for (int i = line.m_IngridiantSum; i < line.m_IngridiantNeed; ++i) {
+      Medicine& item = *MedicinePooler::Instance()->ReturnMedicine(line.m_IngridiantType);
+      item.object().PlaceAt(machine->object());
+      item.object().SetActive(true);
+      machine->GiveIngridiant(item);
+    }
   }
 }
 
-const GalleryPage kMachines("machines", [](Studio& studio) {
-  OpenPharmacy(studio);
+/// At rest, half fed, at work, laying and done.
+void ShootMachines(Studio& studio, const char* floor, const std::string& name) {
+  OpenPharmacy(studio, floor);
   App().Resize({900, 1600});
-  const auto shootAfter = [&](float seconds, const char* name) {
+  const auto shootAfter = [&](float seconds, const std::string& shot) {
     studio.Run(seconds);
-    studio.Shoot(name);
+    studio.Shoot(shot);
   };
-  shootAfter(0.1f, "machines_waiting");
+  shootAfter(0.1f, name + "_waiting");
   FeedAll(1);
-  shootAfter(0.95f, "machines_filling");
+  shootAfter(0.95f, name + "_filling");
   studio.Run(1);
   FeedAll(0);
-  shootAfter(2.4f, "machines_working");
-  shootAfter(2.2f, "machines_laying");
-  shootAfter(3, "machines_done");
-});
+  shootAfter(2.4f, name + "_working");
+  shootAfter(2.2f, name + "_laying");
+  shootAfter(3, name + "_done");
+}
+
+const GalleryPage kMachines("machines", [](Studio& studio) { ShootMachines(studio, kFloor, "machines"); });
+const GalleryPage kSecondFloorMachines("surgery_machines",
+                                       [](Studio& studio) { ShootMachines(studio, kSecondFloor, "surgery_machines"); });
 
 const GalleryPage kFeeding("feeding", [](Studio& studio) {
   OpenPharmacy(studio);
