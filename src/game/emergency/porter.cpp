@@ -101,8 +101,9 @@ void AiPatientReceiverController::PushToBed() {
   if (!m_EmptyBed || !m_EmptyBed->IsEmpty() || m_EmptyBed->m_PlayerUsingBed) {
     // The old bed is given up only after the asking, or he would get the same one again.
     PatientBedManager& beds = *PatientBedManager::Instance();
-    const bool newborn = stretcher.m_HealthStage.m_BedRequirement == ActivitiesObjectEnum::BornChildBed;
-    EmptyBed* old = std::exchange(m_EmptyBed, newborn ? beds.ReturnChildEmptyBed() : beds.ReturnEmptyBed());
+    const ActivitiesObjectEnum kind = stretcher.m_HealthStage.m_BedRequirement;
+    EmptyBed* old = std::exchange(m_EmptyBed, kind == ActivitiesObjectEnum::BornChildBed ? beds.ReturnChildEmptyBed()
+                                                                                         : beds.ReturnEmptyBed(kind));
     if (old) old->AiComing(false);
   }
   if (!PushTo(m_EmptyBed && !m_EmptyBed->m_PlayerUsingBed ? m_EmptyBed->ReturnMovePosition() : nullptr)) return;

@@ -32,7 +32,9 @@ const Object* MedicalStretcherController::Destination() const {
     const PatientBedManager& beds = *PatientBedManager::Instance();
     const bool newborn = m_HealthStage.m_BedRequirement == ActivitiesObjectEnum::BornChildBed;
     for (const EmptyBed* bed : newborn ? beds.m_ChildBornEmptyBed : beds.m_EmptyBedList) {
-      if (bed->IsEmpty() && bed->m_CanPlayerUseBed) consider(*bed->ReturnMovePosition());
+      const bool fits =
+          newborn || bed->ReturnPacientActivitie().ReturnObjectTypeName() == m_HealthStage.m_BedRequirement;
+      if (fits && bed->IsEmpty() && bed->m_CanPlayerUseBed) consider(*bed->ReturnMovePosition());
     }
   } else {
     for (const DiagnozeEmptyArea* slot : DiagnozeZoneManager::Instance()->m_DiagnozeListArea) {

@@ -1,6 +1,7 @@
 #include "game/rooms/bed_manager.h"
 
 #include "game/emergency/stretcher.h"
+#include "game/patients/activity_spot.h"
 #include "game/rooms/empty_bed.h"
 
 namespace bedside {
@@ -36,9 +37,10 @@ bool PatientBedManager::IsEmptyBadOperation() {
   return true;
 }
 
-EmptyBed* PatientBedManager::ReserveSouthernmost(const std::vector<EmptyBed*>& beds) {
+EmptyBed* PatientBedManager::ReserveSouthernmost(const std::vector<EmptyBed*>& beds, ActivitiesObjectEnum kind) {
   EmptyBed* chosen = nullptr;
   for (EmptyBed* bed : beds) {
+    if (bed->ReturnPacientActivitie().ReturnObjectTypeName() != kind) continue;
     if (IsVacant(*bed) && (!chosen || bed->object().Position().z < chosen->object().Position().z)) chosen = bed;
   }
   if (chosen) chosen->AiComing(true);

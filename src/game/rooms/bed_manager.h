@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/singleton.h"
+#include "game/patients/patient_kinds.h"
 
 namespace bedside {
 
@@ -24,14 +25,18 @@ class PatientBedManager : public SingletonBase<PatientBedManager> {
   /// Promises a bed, if there is one to promise.
   bool IsEmptyBadOperation();
 
-  /// For a stretcher that was promised a bed: the southernmost free one, now reserved; or null.
-  EmptyBed* ReturnEmptyBed() { return ReserveSouthernmost(m_EmptyBedList); }
-  EmptyBed* ReturnChildEmptyBed() { return ReserveSouthernmost(m_ChildBornEmptyBed); }
+  /// For a stretcher that was promised a bed of that kind: the southernmost free one, now reserved; or null.
+  EmptyBed* ReturnEmptyBed(ActivitiesObjectEnum kind = ActivitiesObjectEnum::Patient_Room_) {
+    return ReserveSouthernmost(m_EmptyBedList, kind);
+  }
+  EmptyBed* ReturnChildEmptyBed() {
+    return ReserveSouthernmost(m_ChildBornEmptyBed, ActivitiesObjectEnum::BornChildBed);
+  }
   /// For a patient who walks from the office: the first free one, now promised and reserved; or null.
   EmptyBed* ReturnEmptyBedDiagnoze();
 
  private:
-  static EmptyBed* ReserveSouthernmost(const std::vector<EmptyBed*>& beds);
+  static EmptyBed* ReserveSouthernmost(const std::vector<EmptyBed*>& beds, ActivitiesObjectEnum kind);
 
   std::vector<MedicalStretcherController*> m_MedicalStretcherControllers;
 };

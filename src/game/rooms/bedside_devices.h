@@ -28,6 +28,23 @@ class LifeMonitorLamp : public Component {
   void ActivatePartical();
 };
 
+/// The drip bag: it runs empty when a dropper has been given, and is hidden again, full, for the next.
+class DropperAnim : public Component {
+ public:
+  static constexpr float kFull = 0.4f, kEmpty = -0.4f;
+
+  Object* m_MeshRenderer = nullptr;  ///< The bag.
+  Object* m_Liquid = nullptr;        ///< Inside it; its height follows the level.
+
+  void ActivateDropper();
+  float Fill() const { return m_Fill; }
+
+  void OnLateFrame() override;
+
+ private:
+  float m_Fill = kFull;
+};
+
 class MedicineMoveBedAnimationEvent : public Component {
  public:
   Event<> m_ActivatePacientMedicineGive;

@@ -10,6 +10,7 @@
 #include "world/prefabs/foundation.h"
 #include "world/prefabs/offers.h"
 #include "world/prefabs/office.h"
+#include "world/prefabs/operation.h"
 #include "world/prefabs/patients.h"
 #include "world/prefabs/reception.h"
 #include "world/prefabs/rewards.h"
@@ -43,6 +44,7 @@ const Catalog& TheCatalog() {
     RegisterOffice(all);
     RegisterWard(all);
     RegisterXray(all);
+    RegisterOperation(all);
     RegisterToilet(all);
     RegisterReception(all);
     RegisterStaff(all);

@@ -72,7 +72,7 @@ void LinkEarnings(Floor& floor) {
 }
 
 void BuildElevator(Floor& floor, Fixture& fixture) {
-  constexpr Vec2 kShaft{2.5f, 1.1f}, kDoorstep{0, 1.35f}, kDoorstepSize{1.6f, 1.3f};
+  constexpr Vec2 kShaft{2.5f, 1.1f}, kDoorstep{0, 1.35f}, kDoorstepSize{1.6f, 1.3f}, kCabinDoor{0.6f, 1.1f};
   Object& root = fixture.root;
   Object& shaft = root.AddChild("Shaft");
   shaft.Add<Model>("elevator");
@@ -95,7 +95,8 @@ void BuildElevator(Floor& floor, Fixture& fixture) {
   elevator.hudButton = &floor.The<ActivateElevatorUIButton>();
 
   auto& positions = root.Add<ElevatorOutInPositions>();
-  positions.m_InMovePosition = &root.AddChild("Cabin");
+  // Both at the door, where the mesh runs: those who leave step in from beside the doorstep.
+  positions.m_InMovePosition = &floor.AddSpot(fixture, root, "Cabin", kCabinDoor);
   positions.m_OutMovePosition = &doorstep;
 }
 

@@ -71,7 +71,10 @@ CleaningBed& AddCleaningSpot(Floor& floor, Fixture& fixture, Animator& animator)
   return cleaning;
 }
 
-void BuildWardBed(Floor& floor, Fixture& fixture) {
+}  // namespace
+
+WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
+                      const std::function<Treatment&(Object&)>& treat) {
   Object& bed = fixture.root.AddChild("Bed");
   const std::string model = fixture["model"].Or(std::string("ward_bed"));
   if (!HasModel(model)) fixture["model"].Fail("there is no model \"" + model + "\"");
@@ -79,15 +82,15 @@ void BuildWardBed(Floor& floor, Fixture& fixture) {
   auto& animator = bed.Add<Animator>("ward_bed");
   Floor::Block(bed, {1.1f, 2.1f});
 
-  AiPatientActivitie& spot = AddBedSpot(floor, fixture, fixture.root, ActivitiesObjectEnum::Patient_Room_);
+  AiPatientActivitie& spot = AddBedSpot(floor, fixture, fixture.root, kind);
   spot.m_Animator = &animator;
-  PacientTreatment& treatment = AddPacientTreatment(floor, fixture, spot, {kAisle, kAislePad, kFacingBed, {0, 1, 0}});
+  Treatment& treatment = treat(fixture.root.AddChild("Treatment"));
+  WireTreatment(floor, fixture, treatment, spot, {kAisle, kAislePad, kFacingBed, {0, 1, 0}});
   treatment.m_CostumerTips = &AddMoneyPile(floor, fixture, fixture.root, {0, 1.95f});
   treatment.m_LifeMonitor = &AddMonitor(fixture.root);
   CleaningBed& cleaning = AddCleaningSpot(floor, fixture, animator);
   cleaning.m_EmptyBed = &AddFreeMarker(floor, fixture, spot, treatment);
   cleaning.m_PatientTreatment = &treatment;
-  treatment.m_CleaningBed = &cleaning;
 
   auto& relay = bed.Add<BedAnimationEvents>();
   relay.m_CleaningBed = &cleaning;
@@ -95,6 +98,15 @@ void BuildWardBed(Floor& floor, Fixture& fixture) {
   animator.On(kPrescriptionEvent, [&relay] { relay.ActivatePacientRecept(); });
   animator.On("Rustle", [&bed] { The::Sounds->cleaningBed.Play3D(bed.Position()); });
   animator.On("Sparkle", [shine = &AddParticles(bed, "sparkle", {0, 0.7f, 0})] { shine->Play(); });
+  return {spot, treatment, cleaning, *cleaning.m_EmptyBed};
+}
+
+namespace {
+
+void BuildWardBed(Floor& floor, Fixture& fixture) {
+  const WardBedParts bed = BuildBed(floor, fixture, ActivitiesObjectEnum::Patient_Room_,
+                                    [](Object& object) -> Treatment& { return object.Add<PacientTreatment>(); });
+  static_cast<PacientTreatment&>(bed.treatment).m_CleaningBed = &bed.cleaning;
 }
 
 void CheckBeds(Floor& floor) {

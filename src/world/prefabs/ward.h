@@ -1,9 +1,32 @@
 /// The ward's bed, with its monitor, its treatment, its cleaning and its pile.
 #pragma once
 
+#include <functional>
+
+#include "game/patients/patient_kinds.h"
+
 namespace bedside {
 
+class AiPatientActivitie;
+class CleaningBed;
+class EmptyBed;
+class Floor;
+class Object;
+class Treatment;
 struct Catalog;
+struct Fixture;
+
+struct WardBedParts {
+  AiPatientActivitie& spot;
+  Treatment& treatment;
+  CleaningBed& cleaning;
+  EmptyBed& bed;
+};
+/// A bed for patients from a stretcher, with its spot of that kind, its monitor, pile, cleaning and free marker, and
+/// the treatment that `treat` adds to the child that it is given, wired to its pad. The fixture may name its `model`
+/// and `recipes`.
+WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
+                      const std::function<Treatment&(Object&)>& treat);
 
 void RegisterWard(Catalog& catalog);
 
