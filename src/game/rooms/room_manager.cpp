@@ -34,6 +34,8 @@ void RoomManager<Host>::OnCreate() {
   const bool inToOut = design_.way == RoomDesign::Way::InToOut;
   if (!m_ClientSpawnPosition) m_ClientSpawnPosition = inToOut ? elevator.m_InMovePosition : elevator.m_OutMovePosition;
   if (!m_ClientLeavePosition) m_ClientLeavePosition = inToOut ? elevator.m_OutMovePosition : elevator.m_InMovePosition;
+  // On a floor without an elevator, patients leave the way they came in.
+  if (!m_ClientLeavePosition) m_ClientLeavePosition = m_ClientSpawnPosition;
 }
 
 template <class Host>

@@ -12,7 +12,9 @@
 #include "world/prefabs/office.h"
 #include "world/prefabs/operation.h"
 #include "world/prefabs/patients.h"
+#include "world/prefabs/prosthesis.h"
 #include "world/prefabs/reception.h"
+#include "world/prefabs/rehabilitation.h"
 #include "world/prefabs/rewards.h"
 #include "world/prefabs/siren.h"
 #include "world/prefabs/staff.h"
@@ -45,6 +47,8 @@ const Catalog& TheCatalog() {
     RegisterWard(all);
     RegisterXray(all);
     RegisterOperation(all);
+    RegisterProsthesis(all);
+    RegisterRehabilitation(all);
     RegisterToilet(all);
     RegisterReception(all);
     RegisterStaff(all);

@@ -1,5 +1,6 @@
 #include "world/prefabs/staff.h"
 
+#include "engine/animation/animation_library.h"
 #include "engine/model/model.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
@@ -12,6 +13,8 @@
 #include "game/staff/cleaner.h"
 #include "game/staff/lab_worker.h"
 #include "game/staff/nurse.h"
+#include "game/staff/rehabilitation_doctor.h"
+#include "game/staff/roaming_doctor.h"
 #include "game/staff/station_doctor.h"
 #include "game/staff/warehouse_worker.h"
 #include "world/floor/catalog.h"
@@ -74,6 +77,47 @@ void BuildXrayDoctor(Floor& floor, Fixture& fixture) {
   AddProp(BuildStationDoctor(floor, fixture, "xray_doctor", Worker::Scope::XRAY_DOCTOR), "xray_film", "hand_l");
 }
 
+/// His stations, in the fixture's order.
+void LinkStations(Floor& floor, Fixture& fixture, RoamingDoctor& doctor) {
+  floor.Later([&floor, &fixture, &doctor] {
+    for (const ContentNode& id : fixture["stations"].Items()) {
+      doctor.m_MedicineMachines.push_back(&floor.Link<IMedicineMachine>(id));
+    }
+  });
+}
+
+void BuildProsthesisDoctor(Floor& floor, Fixture& fixture) {
+  auto& doctor = fixture.root.Add<AiProthesesDoctorController>();
+  AssembleWorker(floor, fixture, doctor, "prosthesis_doctor");
+  Object& gauge = AddProp(doctor, "prosthesis_gauge", "hand_r");
+  gauge.SetActive(false);
+  doctor.m_Tools = {&gauge};
+  LinkStations(floor, fixture, doctor);
+}
+
+void BuildRehabTrainer(Floor& floor, Fixture& fixture) {
+  auto& trainer = fixture.root.Add<AiRehabiliatationTrainerController>();
+  AssembleWorker(floor, fixture, trainer, "rehab_trainer");
+  trainer.m_TrainerAnimTypes = {
+      {DiagnozeType::RehabilitationPump, {FindOverrides("trainer_count")}},
+      {DiagnozeType::RehablititationWalk, {FindOverrides("trainer_spot")}},
+      {DiagnozeType::RehabilitationYoga, {FindOverrides("trainer_stretch"), FindOverrides("trainer_count")}},
+  };
+  LinkStations(floor, fixture, trainer);
+}
+
+void BuildRehabDoctor(Floor& floor, Fixture& fixture) {
+  auto& doctor = fixture.root.Add<AiRehabilitationDoctorController>();
+  AssembleCarrier(floor, fixture, doctor, "rehab_doctor");
+  floor.Later([&floor, &fixture, &doctor] {
+    for (const NurseTreatment* bed : floor.LinkAll<NurseTreatment>(fixture["beds"])) {
+      doctor.m_PacientTreatmentList.push_back(bed->ReturnPatientTreatment());
+    }
+    const std::vector<MedicinePickUpPosition*> from = LinkSources(floor, fixture["from"]);
+    if (!from.empty()) doctor.m_MedicinePickUpPositions = from.front();
+  });
+}
+
 void BuildWarehouseWorker(Floor& floor, Fixture& fixture) {
   auto& worker = fixture.root.Add<AIWarehouseWorkerController>();
   AssembleCarrier(floor, fixture, worker, "warehouse_worker");
@@ -119,6 +163,9 @@ void RegisterStaff(Catalog& catalog) {
   catalog.prefabs["nurse"] = {{"beds", "shelves", "machines", "bin"}, BuildNurse};
   catalog.prefabs["office_doctor"] = {{"station"}, BuildOfficeDoctor};
   catalog.prefabs["xray_doctor"] = {{"station"}, BuildXrayDoctor};
+  catalog.prefabs["prosthesis_doctor"] = {{"stations"}, BuildProsthesisDoctor};
+  catalog.prefabs["rehab_trainer"] = {{"stations"}, BuildRehabTrainer};
+  catalog.prefabs["rehab_doctor"] = {{"beds", "from", "bin"}, BuildRehabDoctor};
   catalog.prefabs["warehouse_worker"] = {{"from", "shelves", "bin", "waits_at"}, BuildWarehouseWorker};
   catalog.prefabs["lab_worker"] = {{"machines", "from", "bin"}, BuildLabWorker};
   catalog.prefabs["cleaner"] = {{"toilets", "paper", "bin"}, BuildCleaner};

@@ -8,11 +8,15 @@
 #include "game/machines/recipe_machine.h"
 #include "game/patients/recipe_table.h"
 #include "game/rooms/office.h"
+#include "game/rooms/rehabilitation.h"
+#include "game/rooms/station.h"
 #include "game/rooms/treatment.h"
 #include "game/staff/cleaner.h"
 #include "game/staff/first_of.h"
 #include "game/staff/lab_worker.h"
 #include "game/staff/nurse.h"
+#include "game/staff/rehabilitation_doctor.h"
+#include "game/staff/roaming_doctor.h"
 #include "game/staff/warehouse_worker.h"
 #include "world/floor/floor.h"
 
@@ -98,6 +102,35 @@ void CheckCleaner(Floor& floor, const Fixture& fixture, const AiCleanerControlle
                 "a cleaner's `paper` is a stand of Toilet_Paper");
 }
 
+void CheckRoamingDoctor(Floor& floor, const Fixture& fixture, const RoamingDoctor& doctor) {
+  floor.Require(!doctor.m_MedicineMachines.empty(), fixture.node, "a doctor who walks between stations needs stations");
+  floor.Require(std::ranges::none_of(
+                    doctor.m_MedicineMachines,
+                    [](const IMedicineMachine* station) { return station->ReturnAiMovingPosition() == nullptr; }),
+                fixture.node, "each of his stations needs a place for him to stand");
+}
+
+/// He brings his beds what the stand offers, and nothing else; so their recipes must all be made of it.
+void CheckRehabDoctor(Floor& floor, const Fixture& fixture, const AiRehabilitationDoctorController& doctor) {
+  const MedicinePickUpPosition* source = doctor.m_MedicinePickUpPositions;
+  floor.Require(source && !doctor.m_PacientTreatmentList.empty(), fixture.node,
+                "a rehabilitation doctor needs beds and a stand to fetch from");
+  if (!source) return;
+  for (const GypsumRebilitationManager* room : floor.All<GypsumRebilitationManager>()) {
+    const bool serves = FirstOf(room->m_RebilitationTreatment, [&](const RebilitationTreatment& bed) {
+      return Lists(doctor.m_PacientTreatmentList, static_cast<const IPatientTreatment*>(&bed));
+    });
+    if (!serves) continue;
+    for (const PacientTreatmentRecept& recipe : room->m_Recep->m_PacientTreatmentRecept) {
+      for (const MedicineRequirement& line : recipe.m_Medicine) {
+        floor.Require(line.m_MedicineType == source->ReturnType(), fixture.node,
+                      "a rehabilitation doctor's stand offers what his beds prescribe, and they prescribe " +
+                          std::string(NameOf(line.m_MedicineType)));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::set<const Recept*> TablesOf(Floor& floor, const AiNurseWorkerController& nurse,
@@ -123,6 +156,8 @@ void CheckStaff(Floor& floor) {
     if (auto* worker = root.Get<AIWarehouseWorkerController>()) CheckWarehouseWorker(floor, fixture, *worker);
     if (auto* worker = root.Get<AiMiniLabWorkerController>()) CheckLabWorker(floor, fixture, *worker);
     if (auto* cleaner = root.Get<AiCleanerController>()) CheckCleaner(floor, fixture, *cleaner);
+    if (auto* doctor = root.Get<RoamingDoctor>()) CheckRoamingDoctor(floor, fixture, *doctor);
+    if (auto* doctor = root.Get<AiRehabilitationDoctorController>()) CheckRehabDoctor(floor, fixture, *doctor);
   }
 }
 

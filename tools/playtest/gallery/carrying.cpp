@@ -9,9 +9,9 @@
 #include "game/player/player_controller.h"
 #include "playtest/bot/launch.h"
 #include "playtest/gallery/gallery.h"
+#include "render/picture.h"
 #include "world/floor/floor_scenes.h"
 #include "world/prefabs/parts.h"
-#include "render/picture.h"
 
 namespace bedside {
 namespace {
