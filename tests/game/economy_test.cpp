@@ -50,8 +50,8 @@ struct EconomyTest : GameTest {
   ~EconomyTest() override { unsetenv("BEDSIDE_INFO_HOST"); }
 
   void OnStart() override {
+    if (hasSecondFloor) other_floors = {kSecondFloor};
     GameTest::OnStart();
-    if (hasSecondFloor) RegisterFloor(ContentNode::Parse(kSecondFloor));
     Run(2);
   }
 
@@ -269,7 +269,8 @@ TEST_F(EconomyTest, FinishingTheFloorBringsTheElevatorIntoUse) {
   WalkTo(doorstep());
   Run(1);
   EXPECT_FALSE(CanMove());
-  EXPECT_FALSE(Offers("Floor 1") || Offers("Floor 2")) << "the second is coming soon";
+  EXPECT_TRUE(Offers("Floor 2"));
+  EXPECT_FALSE(Offers("Floor 1") || Offers("Floor 3")) << "one is here, and the third is coming soon";
   Answer("Close");
   EXPECT_TRUE(CanMove()) << "it opens once for each visit";
   EXPECT_TRUE(Offers("Elevator"));
@@ -298,9 +299,12 @@ TEST_F(EconomyTest, TheElevatorTravelsAndCollectsAnotherFloorsMoney) {
   EXPECT_EQ(Cash(), 1800);
   EXPECT_FALSE(Offers("Watch"));
 
-  DropAndRestart(5);  // Opens the first floor, as the second is added only after the start.
+  DropAndRestart(5);  // Opens the floor that was played last.
+  ASSERT_EQ(App().scenes.CurrentName(), "2_Floor");
   EXPECT_EQ(Cash(), 1800);
   EXPECT_EQ(Offline().ReturnCost(0), 0);
+  Answer("Elevator");
+  travel("Floor 1", "1_Floor");
   Restart(3 * kHour);
   Answer("Elevator");
   travel("Floor 2", "2_Floor");

@@ -12,13 +12,13 @@ namespace bedside {
 namespace {
 
 TEST_F(PlaythroughTest, ANewPlayerHealsSoonAndOpensTheNextRoom) {
-  const PlayReport report = Play({.level = 1});
+  const PlayReport report = Play({.floor = 1, .level = 1});
   EXPECT_LT(report.first_heal_seconds.value_or(INFINITY), 90);
   ExpectExactPayments(report.purchases);
 }
 
 TEST_F(PlaythroughTest, BeingDroppedEveryFewSecondsLosesAndDoublesNothing) {
-  const PlayReport report = Play({.level = 1, .seed = 2, .fps = 30, .restart_every = 7});
+  const PlayReport report = Play({.floor = 1, .level = 1, .seed = 2, .fps = 30, .restart_every = 7});
   EXPECT_GT(report.restarts, 10);
   ExpectExactPayments(report.purchases);
 }
