@@ -17,6 +17,7 @@
 #include "game/foundation/billboards.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/scene_loader.h"
+#include "game/foundation/server_time.h"
 #include "game/hud/ad_warning.h"
 #include "game/hud/text_timer.h"
 #include "game/items/rug_plane.h"
@@ -333,6 +334,28 @@ TEST_F(EconomyTest, TheNewFloorOfferRunsOutUntaken) {
     EXPECT_EQ(The<NewFloorOffer>().m_Button->IsShown(), open);
     DropAndRestart(3 * kHour);
   }
+}
+
+TEST_F(EconomyTest, TheNewFloorOfferEndsWithItsWindowToTheSecond) {
+  hasSecondFloor = true;
+  HaveFinishedLevels(5);
+  Begin(1);
+  The<ElevatorPanel>().GoToFloor(2);
+  Run(6);
+  Answer("Close");
+  NewFloorOffer& offer = The<NewFloorOffer>();
+  int stamp = 0;
+  ASSERT_TRUE(offer.CaptureState().Read("button_activation_time", stamp));
+  const int end = stamp + 14400;
+  App().Step(end - 2 - ServerTime::Get());
+  while (ServerTime::Get() < end - 1) Step();
+  EXPECT_TRUE(offer.m_Button->IsShown()) << "a second is left";
+  ASSERT_TRUE(TapButton("New-floor offer"));
+  while (ServerTime::Get() < end) Step();
+  EXPECT_FALSE(offer.m_Button->IsShown()) << "the window is over at its end";
+  Run(1);
+  EXPECT_FALSE(Offers("New-floor offer") || Offers("Accept")) << "and so is the panel that was open";
+  EXPECT_EQ(Tickets(), 0);
 }
 
 TEST_F(EconomyTest, AnEventRunsFromItsStartThroughItsCoolDown) {
