@@ -10,6 +10,10 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 # Some libraries ask for this; a precompiled header only fits if every file has it.
 add_compile_options(-pthread)
 add_compile_definitions(_REENTRANT)
+# Floating point rounds after every operation, as written: the compiler may not fuse a multiply and an add into one
+# instruction. x86-64 has none without -march, but 64-bit ARM does, and g++ fuses them there by default, which would
+# change the rewards, the offline earnings and everything the simulation adds up from one processor to the other.
+add_compile_options(-ffp-contract=off)
 
 option(BEDSIDE_WARNINGS_ARE_ERRORS "Fail the build on a warning" OFF)
 if(BEDSIDE_WARNINGS_ARE_ERRORS)
@@ -35,6 +39,10 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND CMAKE_CROSSCOMPILING)
+  # A cross compiler asks for a linker by its target's name; mold keeps a plain "ld" in a folder of its own.
+  cmake_path(GET MOLD PARENT_PATH mold_bin)
+  add_link_options(-B${mold_bin}/../libexec/mold)
+elseif(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()

@@ -7,6 +7,8 @@
 #include "engine/core/application.h"
 #include "engine/core/content_path.h"
 #include "engine/core/log.h"
+#include "engine/data/content.h"
+#include "engine/io/preferences.h"
 #include "game/foundation/game_config.h"
 #include "platform/curl_http_client.h"
 #include "platform/hardware.h"
@@ -16,6 +18,7 @@
 #include "render/renderer.h"
 #include "render/screenshot.h"
 #include "standins/stand_ins.h"
+#include "world/screens/loading_screen.h"
 #include "world/start_game.h"
 
 namespace bedside {
@@ -64,7 +67,8 @@ void RunFrames(Application& app, Window& window, Renderer& renderer) {
   }
 }
 
-void Play(const std::vector<std::string>& arguments) {
+/// 0, or 1 after a failure that the player has been told of.
+int Play(const std::vector<std::string>& arguments) {
   const std::filesystem::path data_dir = DataDirFrom(arguments);
   ContentDir();  // Says so at once when the content is missing.
   const Subscription log = Log::Subscribe([](const LogEntry& entry) {
@@ -79,12 +83,25 @@ void Play(const std::vector<std::string>& arguments) {
                    .screen_size = window.Size()});
   ProvidePlatform(data_dir);
   InstallStandIns(app);
-  StartGame(app);
-  SimpleScreenshot screenshot(renderer);
-  const Subscription keys = window.key_down.Subscribe([&](int key, bool left_shift) {
-    if (Config().ActivateDebug != 0) screenshot.OnKeyDown(key, left_shift);
-  });
-  RunFrames(app, window, renderer);
+  try {
+    StartGame(app);
+    SimpleScreenshot screenshot(renderer);
+    const Subscription keys = window.key_down.Subscribe([&](int key, bool left_shift) {
+      if (Config().ActivateDebug != 0) screenshot.OnKeyDown(key, left_shift);
+    });
+    RunFrames(app, window, renderer);
+  } catch (const ContentError& error) {
+    // Said on the terminal and in the window, which stays until it is closed.
+    std::cerr << error.what() << '\n';
+    OpenStartFailureScreen(error.what());
+    RunFrames(app, window, renderer);
+    return 1;
+  }
+  // The quit hook wrote last: what it could not keep would be lost without a word.
+  if (!Preferences::IsWriting()) {
+    throw std::runtime_error("Bedside quit without saving its last changes. " + Preferences::Problem());
+  }
+  return 0;
 }
 
 }  // namespace
@@ -92,8 +109,7 @@ void Play(const std::vector<std::string>& arguments) {
 
 int main(int argc, char** argv) {
   try {
-    bedside::Play({argv + 1, argv + argc});
-    return 0;
+    return bedside::Play({argv + 1, argv + argc});
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <system_error>
 
 #include "engine/io/files.h"
@@ -19,6 +20,16 @@ namespace fs = std::filesystem;
 
 /// A lock held by another program is waited for at the start; during play the write is retried later instead.
 constexpr int kOpeningPatienceMs = 250;
+
+/// The log is folded into the store once it holds this many pages, and cut back to this size once it has been, so that
+/// the store needs little room beyond its own: a full disk refuses no write that fits into the log's old space.
+constexpr int kLogCheckpointPages = 16;
+constexpr int kLogLimitBytes = 128 * 1024;
+
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value)";
+
+/// Keys that a damaged store lost, named in the notice before the rest are counted.
+constexpr size_t kLostKeysNamed = 3;
 
 class DamagedStore : public StorageError {
  public:
@@ -120,11 +131,18 @@ class SqlitePreferenceStore::Database {
 
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& data_folder)
     : file_(fs::absolute(data_folder / "preferences.db")), lock_(std::make_unique<FolderLock>(file_.parent_path())) {
+  // A recovery cut short after the damaged store was moved aside: what it had read is complete once its journal is
+  // gone.
+  std::error_code error;
+  const fs::path recovered = RecoveredFile();
+  if (!fs::exists(file_, error) && fs::exists(recovered, error) &&
+      !fs::exists(recovered.string() + "-journal", error)) {
+    fs::rename(recovered, file_, error);
+  }
   try {
     Open();
   } catch (const DamagedStore&) {
-    MoveAside();
-    Open();
+    Recover();
   }
 }
 
@@ -148,14 +166,108 @@ void SqlitePreferenceStore::Open() {
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
   // Setting the version is a real write: a store that cannot take one fails now, not after an hour of play.
-  database_->Run(
-      "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN IMMEDIATE;"
-      "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value);"
-      "PRAGMA user_version = 1; COMMIT");
+  database_->Run(fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = {};"
+                             "PRAGMA wal_autocheckpoint = {}; BEGIN IMMEDIATE; {}; PRAGMA user_version = 1; COMMIT",
+                             kLogLimitBytes, kLogCheckpointPages, kCreateTable)
+                     .c_str());
   sqlite3_busy_timeout(connection, 0);
 }
 
-void SqlitePreferenceStore::MoveAside() {
+SqlitePreferenceStore::Salvage SqlitePreferenceStore::ReadWhatReads() {
+  Salvage salvage;
+  sqlite3* raw = nullptr;
+  sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(raw, sqlite3_close);
+  if (!raw) return salvage;
+  // The damaged file is kept as it was found, log and all.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_exec(raw, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+
+  // Rows after a damaged page may still read from the other end; the index names even the keys whose rows are gone.
+  const auto scan = [&](const char* sql, const std::function<void(sqlite3_stmt*)>& take) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr);
+    while (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
+      take(statement);
+      code = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    return code == SQLITE_DONE;
+  };
+  const auto keep = [&](sqlite3_stmt* row) {
+    std::string key = ColumnText(row, 0);
+    if (salvage.rows.contains(key)) return;
+    Row& kept = salvage.rows[std::move(key)];
+    kept.type = sqlite3_column_type(row, 1);
+    kept.number = sqlite3_column_double(row, 1);
+    kept.integer = sqlite3_column_int64(row, 1);
+    kept.text = ColumnText(row, 1);
+  };
+  salvage.complete = scan("SELECT key, value FROM preferences NOT INDEXED", keep);
+  if (!salvage.complete) scan("SELECT key, value FROM preferences NOT INDEXED ORDER BY rowid DESC", keep);
+  scan("SELECT key FROM preferences ORDER BY key", [&](sqlite3_stmt* row) {
+    if (std::string key = ColumnText(row, 0); !salvage.rows.contains(key)) salvage.lost.push_back(std::move(key));
+  });
+  salvage.complete = salvage.complete && salvage.lost.empty();
+  return salvage;
+}
+
+void SqlitePreferenceStore::Recover() {
+  database_.reset();
+  const Salvage salvage = ReadWhatReads();
+
+  // What could be read goes into a file of its own before the damaged one is moved aside; a kill before it takes the
+  // damaged one's place leaves it to be put there at the next start.
+  const fs::path fresh = RecoveredFile();
+  std::error_code error;
+  for (const char* suffix : {"", "-journal"}) fs::remove(fresh.string() + suffix, error);
+  {
+    Database database(fresh);
+    database.Run(fmt::format("BEGIN IMMEDIATE; {}", kCreateTable).c_str());
+    const auto put = database.Prepare("INSERT INTO preferences(key, value) VALUES(?, ?)");
+    for (const auto& [key, row] : salvage.rows) {
+      database.Check(Bind(put.get(), 1, key));
+      switch (row.type) {
+        case SQLITE_INTEGER: database.Check(sqlite3_bind_int64(put.get(), 2, row.integer)); break;
+        case SQLITE_FLOAT: database.Check(sqlite3_bind_double(put.get(), 2, row.number)); break;
+        case SQLITE_NULL: database.Check(sqlite3_bind_null(put.get(), 2)); break;
+        default: database.Check(Bind(put.get(), 2, row.text));
+      }
+      database.Step(put);
+    }
+    database.Run("COMMIT");
+  }
+  const std::string aside = MoveAside();
+  fs::rename(fresh, file_, error);
+  if (error) {
+    throw StorageError(
+        fmt::format("The saved game {} was damaged and what could be read of it cannot be put in its "
+                    "place: {}.",
+                    file_.string(), error.message()));
+  }
+  Open();
+
+  if (salvage.complete) {
+    recovery_notice_ = fmt::format(
+        "Your saved game was damaged, but all of it could still be read, so nothing was lost. The damaged file is "
+        "kept as {}.",
+        aside);
+  } else if (salvage.rows.empty()) {
+    recovery_notice_ =
+        fmt::format("Your saved game was damaged, so a new one was started. The old one is kept as {}.", aside);
+  } else {
+    std::string lost;
+    for (size_t index = 0; index < salvage.lost.size() && index < kLostKeysNamed; ++index) {
+      lost += fmt::format("{}\"{}\"", index == 0 ? "" : ", ", salvage.lost[index]);
+    }
+    if (salvage.lost.size() > kLostKeysNamed) lost += fmt::format(" and {} more", salvage.lost.size() - kLostKeysNamed);
+    recovery_notice_ = fmt::format(
+        "Your saved game was damaged. {} entries were saved from it; {}. The damaged file is kept as {}.",
+        salvage.rows.size(), lost.empty() ? "some of the rest could not be read" : "lost were " + lost, aside);
+  }
+}
+
+std::string SqlitePreferenceStore::MoveAside() {
   database_.reset();
   std::error_code error;
   std::string aside = file_.string() + ".corrupt";
@@ -168,8 +280,7 @@ void SqlitePreferenceStore::MoveAside() {
           fmt::format("The saved game {} is damaged and cannot be moved aside: {}.", file_.string(), error.message()));
     }
   }
-  recovery_notice_ = fmt::format("Your saved game was damaged, so a new one was started. The old one is kept as {}.",
-                                 fs::path(aside).filename().string());
+  return fs::path(aside).filename().string();
 }
 
 PreferenceValues SqlitePreferenceStore::ReadAll() {

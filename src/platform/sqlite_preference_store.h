@@ -1,9 +1,12 @@
 /// Keeps the preferences in `preferences.db` of a data folder.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/io/preference_store.h"
 
@@ -11,7 +14,8 @@ namespace bedside {
 
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
-  /// Makes the folder if need be, and holds it until destroyed. A damaged store is moved aside and a new one begun.
+  /// Makes the folder if need be, and holds it until destroyed. A damaged store is moved aside, and a new one begun
+  /// with every row that could still be read.
   /// Throws StorageError, leaving the store as it is, when another copy of the game holds the folder or the store is
   /// locked, read-only or on a full disk.
   explicit SqlitePreferenceStore(const std::filesystem::path& data_folder);
@@ -25,8 +29,24 @@ class SqlitePreferenceStore final : public PreferenceStore {
   class FolderLock;
   class Database;
 
+  struct Row {
+    int type = 0;
+    int64_t integer = 0;
+    double number = 0;
+    std::string text;
+  };
+  struct Salvage {
+    std::map<std::string, Row> rows;
+    std::vector<std::string> lost;  ///< Keys whose rows did not read.
+    bool complete = false;
+  };
+
   void Open();
-  void MoveAside();
+  std::filesystem::path RecoveredFile() const { return file_.string() + ".recovered"; }
+  Salvage ReadWhatReads();
+  void Recover();
+  /// The name that the damaged store is kept under.
+  std::string MoveAside();
 
   std::filesystem::path file_;
   std::unique_ptr<FolderLock> lock_;

@@ -2,16 +2,60 @@
 #include "standins/reporting_stand_ins.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
+#include "engine/core/per_app.h"
 #include "engine/core/time.h"
 #include "engine/io/preferences.h"
 
 namespace bedside {
 namespace {
 
+/// Where the partner's clock stood at the last answer, or when the game last paused or quit, and the device's then.
+constexpr const char* kClockKey = "standin.clock";
+constexpr const char* kDeviceClockKey = "standin.device_clock";
+/// What an older version kept: the highest answer, which a clock set far ahead once could pin for good.
 constexpr const char* kHighestTimeKey = "standin.highest_time";
+/// The most that the clock moves between two launches, however far ahead the device's clock was set.
+constexpr int64_t kLongestJumpSeconds = 7 * 24 * 60 * 60;
 constexpr const char* kAttributedKey = "standin.attributed";
+
+int64_t DeviceSeconds() {
+  return static_cast<int64_t>(std::clamp<double>(Time::DeviceClock(), 0, std::numeric_limits<int64_t>::max() / 2));
+}
+
+std::optional<int64_t> SavedSeconds(const char* key) {
+  const std::string text = Preferences::GetString(key);
+  int64_t seconds = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return seconds;
+}
+
+/// Keeps the clock where it stands when the game pauses or quits, so that the time played counts at the next launch
+/// even when the device's clock has been set back meanwhile.
+class StandInClock final : public System {
+ public:
+  void Answered(int64_t time) {
+    answer_ = time;
+    answered_at_ = Time::RealtimeSinceStartup();
+    Keep();
+  }
+  void OnPause() override { Keep(); }
+  void OnQuit() override { Keep(); }
+
+ private:
+  void Keep() {
+    if (!answer_) return;
+    const auto since = static_cast<int64_t>(Time::RealtimeSinceStartup() - answered_at_);
+    Preferences::SetString(kClockKey, std::to_string(*answer_ + since));
+    Preferences::SetString(kDeviceClockKey, std::to_string(DeviceSeconds()));
+  }
+
+  std::optional<int64_t> answer_;
+  double answered_at_ = 0;
+};
 
 struct ParameterToJson {
   Json operator()(std::monostate) const { return {}; }
@@ -39,11 +83,18 @@ void PartnerStandIn::SendEvent(const PartnerEvent& event) {
                        {"campaign", event.campaign}});
 }
 
-int PartnerStandIn::OfflineTime() {
+int64_t PartnerStandIn::OfflineTime() {
   Enter("OfflineTime");
-  const auto clock = static_cast<int>(std::clamp<double>(Time::DeviceClock(), 0, std::numeric_limits<int>::max()));
-  const int time = std::max(clock, Preferences::GetInt(kHighestTimeKey));
-  Preferences::SetInt(kHighestTimeKey, time);
+  const int64_t device = DeviceSeconds();
+  const std::optional<int64_t> clock = SavedSeconds(kClockKey), device_then = SavedSeconds(kDeviceClockKey);
+  int64_t time = device;
+  if (clock && device_then) {
+    time = *clock + std::clamp<int64_t>(device - *device_then, 0, kLongestJumpSeconds);
+  } else if (Preferences::HasKey(kHighestTimeKey)) {
+    time = std::max<int64_t>(device, Preferences::GetInt(kHighestTimeKey));
+  }
+  Preferences::DeleteKey(kHighestTimeKey);
+  PerApp<StandInClock>().Answered(time);
   return time;
 }
 

@@ -15,8 +15,8 @@ class PartnerStandIn final : public IPartnerPlatform, public StandIn {
 
   void Init(const std::string& app_token, const std::string& game_id) override;
   void SendEvent(const PartnerEvent& event) override;
-  /// The device's clock, but never less than it has answered before, in any launch.
-  int OfflineTime() override;
+  /// The device's clock as it has moved since the last launch, but never back, and forward by a week at most.
+  int64_t OfflineTime() override;
 };
 
 class AnalyticsStandIn : public IEventAnalytics, public StandIn {

@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/object.h"
+#include "engine/data/content_files.h"
 #include "game/audio/audio_manager.h"
 #include "game/foundation/scene_loader.h"
 #include "kit/tavrix.h"
@@ -11,6 +12,7 @@
 namespace bedside {
 
 void StartGame(Application& app) {
+  CheckContentFiles();
   for (const std::filesystem::path& file : FloorFiles()) RegisterFloor(ContentNode::Load(file));
   app.scenes.Register(SceneLoader::kFirstScene, [] {
     AddPublisherKit();

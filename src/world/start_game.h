@@ -5,7 +5,8 @@ namespace bedside {
 
 class Application;
 
-/// Registers the scenes and opens the first. The platform's services must have been provided.
+/// Registers the scenes and opens the first. The platform's services must have been provided. Throws a ContentError,
+/// naming the file, when one that the game needs is missing or empty.
 void StartGame(Application& app);
 
 }  // namespace bedside

@@ -253,6 +253,47 @@ TEST_F(EconomyTest, AnAbsenceIsLaidOutAsBillsThatPayOnlyOnce) {
   EXPECT_EQ(The<ClientPayMoney>().Total(), 0);
 }
 
+TEST_F(EconomyTest, AClockSetFarAheadOrBackMovesTheGameOnlyForwardAndAbsencesStillPay) {
+  constexpr double k2040 = 2'208'988'800, k2027 = 1'798'761'600, kTwentyYears = 20.0 * 365 * 24 * kHour;
+  constexpr int64_t kWeek = 7 * 24 * kHour, kSlack = 10;  // A start takes a few seconds.
+  // A first start past 2038.
+  settings.device_clock = k2040;
+  HaveFinishedLevels(2);
+  Begin(5);
+  EXPECT_NEAR(static_cast<double>(ServerTime::Get()), k2040, kSlack);
+
+  // Set back, by years or by a day, the clock goes on from where the last run left it.
+  for (const double back : {k2027, k2027 - 24 * kHour}) {
+    Run(60);
+    const int64_t quit = ServerTime::Get();
+    Restart(back - Time::DeviceClock());
+    EXPECT_GE(ServerTime::Get(), quit);
+    EXPECT_LE(ServerTime::Get(), quit + kSlack);
+  }
+  const int64_t quit = ServerTime::Get();
+  Restart(kTwentyYears);
+  EXPECT_GE(ServerTime::Get(), quit + kWeek);
+  EXPECT_LE(ServerTime::Get(), quit + kWeek + kSlack);
+
+  EXPECT_EQ(The<ClientPayMoney>().Total(), 300) << "a week away, up to the cap";
+  EXPECT_TRUE(The<WelcomeBackOffer>().panel.IsOpen()) << "a timed offer for the long absence";
+  Answer("Close");
+
+  // And runs on from there: a timer counts down through a restart, and the next absence pays.
+  WalkTo(The<ClientPayMoney>().object());
+  Run(4);
+  SirenaManager& rushHour = The<SirenaManager>();
+  rushHour.WatchAddBuffActivation();
+  Run(30);
+  EXPECT_NEAR(rushHour.GetTimeLeft(), 150, kSlack);
+  Restart(60);
+  EXPECT_NEAR(The<SirenaManager>().GetTimeLeft(), 90, kSlack);
+  Restart(90 * 60 + 30);
+  EXPECT_NEAR(The<ClientPayMoney>().Total(), 226, 4);
+  EXPECT_THAT(Preferences::GetString("WelcomeBackOffer"), testing::HasSubstr(R"("game_launch_time":"22)"))
+      << "stamps stay 64-bit";
+}
+
 TEST_F(EconomyTest, FinishingTheFloorBringsTheElevatorIntoUse) {
   saved_before["SaveProgression"] = R"({"SaveProgression":{"MoneyCount":"100"}})";
   Begin(1, R"("ActivateUpgradePanel":0)");

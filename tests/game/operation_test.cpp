@@ -10,6 +10,7 @@
 #include "game/patients/activity_spot.h"
 #include "game/patients/patient.h"
 #include "game/rooms/bedside_devices.h"
+#include "game/rooms/cleaning_spot.h"
 #include "game/rooms/elevator_patients.h"
 #include "game/rooms/empty_bed.h"
 #include "game/rooms/money_pile.h"
@@ -127,6 +128,7 @@ TEST_F(OperationTest, AHardPatientLeavesTheTableOnAStretcherAndRecoversInAnAfter
   EmptyBed& bed = The<EmptyBed>("recovery_2");
   WalkTo(*bed.ReturnMovePosition());
   Await("the patient in the bed", [&] { return bed.ReturnPacientActivitie().ReturnAiController() == &patient; });
+  WalkTo(Doctor().Position() + Vec3(4, 0, 0));
   Await(
       "the next on the table", [&] { return Station().Patient() && Station().Patient() != &patient; }, 60);
 
@@ -145,6 +147,8 @@ TEST_F(OperationTest, AHardPatientLeavesTheTableOnAStretcherAndRecoversInAnAfter
   Await(
       "it to get up and go", [&] { return !patient.object().IsActive(); }, 60);
   EXPECT_FALSE(recovery.IsObjectActivate());
+  EXPECT_TRUE(FixtureNamed("recovery_2").GetInChildren<CleaningBed>()->object().IsActive()) << "to be cleaned first";
+  EXPECT_FALSE(bed.IsObjectActivate());
 }
 
 TEST_F(OperationTest, TheTablesOfARoomAreSentTheirPatientsFiveSecondsApartAndTheSurgeonServesTheFirstThatIsReady) {

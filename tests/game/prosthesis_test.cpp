@@ -83,13 +83,11 @@ TEST_F(ProsthesisTest,
 }
 
 TEST_F(ProsthesisTest, ThePartThatIsPrescribedFollowsHowBadThePatientIs) {
-  for (const auto& [disease, part] : {std::pair{"Bandage", MedicineType::Pill},
-                                      std::pair{"{medicine: Bandage, hard: true}", MedicineType::Bandage}}) {
+  for (const auto& [disease, part] : {std::pair{"LegPrinted", MedicineType::LegPrinted},
+                                      std::pair{"{medicine: LegPrinted, hard: true}", MedicineType::LegGoldPrinted}}) {
     SCOPED_TRACE(disease);
     std::string floor = FloorText();
-    floor.replace(floor.find("diseases: [Bandage]"), 19, std::string("diseases: [") + disease + "]");
-    floor.replace(floor.find("[{needs: {Bandage: 1}}]"), 23, "[{needs: {Pill: 1}}, {needs: {Bandage: 1}, hard: true}]");
-    floor.replace(floor.find("unlocked: [Bandage]"), 19, "unlocked: [Bandage, Pill]");
+    floor.replace(floor.find("diseases: [LegPrinted]"), 22, std::string("diseases: [") + disease + "]");
     Open(floor);
     The<AiProthesesDoctorController>().Upgrade();
     Await("a patient measured", [&] { return Fitting().IsObjectActivate(); });

@@ -1,5 +1,6 @@
 /// The partner bridge: its events, its settings file, the offline time and the localised texts.
 #include "engine/io/files.h"
+#include "engine/io/preferences.h"
 #include "engine/ui/theme.h"
 #include "kit/partner/localized_text.h"
 #include "kit/partner/playvorn.h"
@@ -82,14 +83,28 @@ TEST_F(Partner, ConversionDataWaitsForThePlatformAndNamesTheSource) {
               HasMembers(R"({source:"web", campaign:"Unknown", creative:"red"})"));
 }
 
-TEST_F(Partner, OfflineTimeNeverRunsBackwards) {
+TEST_F(Partner, OfflineTimeNeverRunsBackwardsAndJumpsAheadByAWeekAtMost) {
+  constexpr int64_t kWeek = 7 * 24 * 3600;
   Launch();
-  const int first = Playvorn::GetServerTime();
+  const int64_t first = Playvorn::GetServerTime();
   EXPECT_NEAR(first, settings.device_clock, 1);
   Restart(-3600);
   EXPECT_EQ(Playvorn::GetServerTime(), first);
-  Restart(7200);
-  EXPECT_NEAR(Playvorn::GetServerTime(), first + 3600, 1);
+  Restart(7200);  // Two hours on the device's clock since the last launch, wherever it had been set.
+  EXPECT_NEAR(Playvorn::GetServerTime(), first + 7200, 1);
+  Restart(30.0 * kWeek);
+  EXPECT_NEAR(Playvorn::GetServerTime(), first + 7200 + kWeek, 1);
+  Restart(60);
+  EXPECT_NEAR(Playvorn::GetServerTime(), first + 7200 + kWeek + 60, 1);
+}
+
+TEST_F(Partner, AnOfflineTimeThatAnOlderVersionPinnedRunsOn) {
+  Launch();
+  Preferences::SetInt("standin.highest_time", std::numeric_limits<int>::max());
+  Restart();
+  EXPECT_EQ(Playvorn::GetServerTime(), std::numeric_limits<int>::max());
+  Restart(60);
+  EXPECT_NEAR(Playvorn::GetServerTime(), int64_t{std::numeric_limits<int>::max()} + 60, 1);
 }
 
 TEST_F(Partner, TheRatePopUpReachesTheStore) {

@@ -1,4 +1,5 @@
 /// The SQLite store against kills, damage and disks that will not take a write.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -6,6 +7,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <random>
+#include <set>
 
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
@@ -105,6 +108,134 @@ TEST_F(PreferenceStoreTest, EachDamagedStoreIsKeptAsideAndThePlayerIsTold) {
   Start();
   EXPECT_EQ(Preferences::Problem(), "");
   EXPECT_EQ(Preferences::GetInt("money"), 120);
+}
+
+/// A store of rows that fill a page each, whose later half was deleted, so that the file also holds free pages.
+class DamagedPageTest : public PreferenceStoreTest {
+ protected:
+  static constexpr int kRows = 60, kKept = 30;
+  static constexpr size_t kPage = 4096;
+
+  static std::string Value(int row) { return fmt::format("row {:03} ", row) + std::string(2500, 'a' + row % 26); }
+
+  void SetUp() override {
+    PreferenceStoreTest::SetUp();
+    for (int row = 0; row < kRows; ++row) Preferences::SetString(fmt::format("{:03}", row), Value(row));
+    Quit();
+    Start();
+    for (int row = kKept; row < kRows; ++row) Preferences::DeleteKey(fmt::format("{:03}", row));
+    Quit();
+  }
+
+  /// Random bytes over one page of the file.
+  static void Spoil(const fs::path& file, size_t page) {
+    std::string bytes = *ReadFile(file);
+    std::mt19937 random(static_cast<unsigned>(page));
+    for (size_t at = page * kPage; at < std::min(bytes.size(), (page + 1) * kPage); ++at) bytes[at] = char(random());
+    WriteFileAtomically(file, bytes);
+  }
+
+  static uint32_t BigEndianAt(const std::string& bytes, size_t at) {
+    uint32_t number = 0;
+    for (size_t index = 0; index < 4; ++index) number = number << 8 | static_cast<unsigned char>(bytes[at + index]);
+    return number;
+  }
+
+  /// The rows that read, each as it was written.
+  std::set<int> Readable() {
+    std::set<int> rows;
+    for (int row = 0; row < kRows; ++row) {
+      const std::string value = Preferences::GetString(fmt::format("{:03}", row));
+      if (value.empty()) continue;
+      EXPECT_EQ(value, Value(row));
+      rows.insert(row);
+    }
+    return rows;
+  }
+
+  std::set<int> Kept() const {
+    std::set<int> rows;
+    for (int row = 0; row < kKept; ++row) rows.insert(row);
+    return rows;
+  }
+};
+
+TEST_F(DamagedPageTest, RandomBytesWhereNoRowLivesCostNothing) {
+  const std::string bytes = *ReadFile(File());
+  const size_t trunk = BigEndianAt(bytes, 32);  // The first page of the list of free ones.
+  ASSERT_GT(trunk, 0u);
+  const size_t last_free = BigEndianAt(bytes, (trunk - 1) * kPage + 8);
+  // Only the first fails the check of the whole file; the others must not make it fail.
+  const std::tuple<const char*, size_t, bool> pages[] = {{"the list of free pages", trunk - 1, true},
+                                                         {"a free page", last_free - 1, false},
+                                                         {"the last page", bytes.size() / kPage - 1, false}};
+  for (const auto& [where, page, told] : pages) {
+    SCOPED_TRACE(where);
+    Drop();
+    WriteFileAtomically(File(), bytes);
+    Spoil(File(), page);
+    Start();
+    EXPECT_EQ(Readable(), Kept());
+    EXPECT_EQ(Preferences::Problem().find("nothing was lost") != std::string::npos, told) << Preferences::Problem();
+  }
+  // Each recovered store is as sound as a new one.
+  Quit();
+  Start();
+  EXPECT_EQ(Preferences::Problem(), "");
+  EXPECT_EQ(Readable(), Kept());
+}
+
+TEST_F(DamagedPageTest, RandomBytesInARowsPageLoseThatPageAloneAndSaySo) {
+  const std::string bytes = *ReadFile(File());
+  const size_t page = bytes.find(Value(kKept / 2).substr(0, 8)) / kPage;
+  Spoil(File(), page);
+  Start();
+  const std::set<int> readable = Readable();
+  EXPECT_FALSE(readable.contains(kKept / 2));
+  EXPECT_GE(readable.size(), kKept - 2);
+  EXPECT_THAT(Preferences::Problem(), testing::AllOf(testing::HasSubstr("entries were saved"),
+                                                     testing::HasSubstr(fmt::format("\"{:03}\"", kKept / 2))));
+  EXPECT_TRUE(fs::exists(File().string() + ".corrupt"));
+}
+
+TEST_F(DamagedPageTest, RandomBytesInTheLogLoseNoRowThatWasWrittenBeforeThem) {
+  // Changes that are still in the log, as a killed process leaves them.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+  sqlite3_db_config(other, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_exec(other, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
+  for (int row = 0; row < kKept; ++row) {
+    const std::string sql = fmt::format("UPDATE preferences SET value = 'new' WHERE key = '{:03}'", row);
+    ASSERT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  sqlite3_close(other);
+  const fs::path log = File().string() + "-wal";
+  const size_t frames = fs::file_size(log) / kPage;
+  ASSERT_GE(frames, size_t{kKept});
+  Spoil(log, frames / 2);
+  Start();
+  int renewed = 0;
+  for (int row = 0; row < kKept; ++row) {
+    const std::string value = Preferences::GetString(fmt::format("{:03}", row));
+    if (value == "new") {
+      EXPECT_EQ(renewed++, row) << "a change kept after one that was lost";
+    } else {
+      EXPECT_EQ(value, Value(row));
+    }
+  }
+  EXPECT_GT(renewed, 0);
+}
+
+TEST_F(DamagedPageTest, ARecoveryCutShortIsFinishedAtTheNextStart) {
+  // Killed after the damaged store went aside, with what was read of it complete, or still being written.
+  fs::rename(File(), File().string() + ".recovered");
+  Start();
+  EXPECT_EQ(Readable(), Kept());
+  Quit();
+  fs::rename(File(), File().string() + ".recovered");
+  WriteFileAtomically(File().string() + ".recovered-journal", "cut short");
+  Start();
+  EXPECT_TRUE(Readable().empty());
 }
 
 TEST_F(PreferenceStoreTest, ALockedFullOrReadOnlyStoreRefusesTheStartAndKeepsItsData) {

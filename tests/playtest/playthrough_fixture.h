@@ -16,12 +16,19 @@ struct PlaythroughTest : ::testing::Test {
   PlayReport Play(PlayOptions options) {
     if (options.data_dir.empty()) options.data_dir = folder.path();
     Playthrough run(options);
-    while (run.Step()) continue;
+    while (run.Step()) NoteTheLog();
     const std::string state = run.Describe();
     const PlayReport report = run.Finish();
     EXPECT_TRUE(report.finished) << state;
     EXPECT_EQ(report.errors, 0);
     return report;
+  }
+
+  /// Keeps the largest size that the store's log has had.
+  void NoteTheLog() {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(folder.path() / "preferences.db-wal", error);
+    if (!error) largest_log = std::max(largest_log, size);
   }
 
   /// Runs `use` with the saved preferences open.
@@ -46,10 +53,15 @@ struct PlaythroughTest : ::testing::Test {
     EXPECT_GT(report.game_seconds, 45 * 60);
     EXPECT_LT(report.game_seconds, 120 * 60);
     EXPECT_LT(report.longest_wait_seconds, 4 * 60);
+    EXPECT_LT(largest_log, kLargestLog);
     ExpectExactPayments(report.purchases);
   }
 
+  /// The store folds its log back often and cuts it short, so that it needs little room beyond its own.
+  static constexpr uintmax_t kLargestLog = 256 * 1024;
+
   TemporaryFolder folder;
+  uintmax_t largest_log = 0;
 };
 
 }  // namespace bedside

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/core/content_path.h"
 #include "engine/core/input.h"
 #include "engine/ui/theme.h"
 #include "render/gl.h"
@@ -100,6 +101,36 @@ TEST(ProgramTest, BadSurroundingsEndItWithOneSentence) {
     EXPECT_THAT(outcome.output, HasSubstr(words));
     EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
   }
+}
+
+/// Runs the real program on a copy of the content, lets `then` act on it once its window is up (`$game` is its
+/// process), asks it to quit as the system does, and answers what it wrote and its exit status.
+ShellOutcome RunTheProgram(const std::string& prepare, const std::string& then) {
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bedside";
+  const TemporaryFolder folder;
+  const XServer server;
+  // A disk that refuses writes raises no signal here, as a full one does not. What the graphics driver holds at the
+  // program's end is not these tests' concern, and the sanitizers cannot name its unloaded code.
+  return Shell(fmt::format(
+      "trap '' XFSZ; export ASAN_OPTIONS=detect_leaks=0; cd {1} && cp '{0}' . && cp -r '{2}' content && {3} && "
+      "{{ ./bedside --data-dir data & game=$!; }} && "
+      "xdotool search --sync --name '^Bedside$' > /dev/null && sleep 1 && {4} && kill -TERM $game; "
+      "wait $game",
+      program.string(), folder.path().string(), ContentDir().string(), prepare, then));
+}
+
+TEST(ProgramTest, ABrokenContentFileIsNamedOnTheTerminalAndInTheWindowUntilItIsClosed) {
+  const ShellOutcome outcome = RunTheProgram(": > content/tables/first_aid.yaml", "kill -0 $game && echo still up");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output, HasSubstr("content/tables/first_aid.yaml:1: the file is empty\nstill up"));
+}
+
+TEST(ProgramTest, ALastWriteThatFailsAtQuitIsAnErrorExit) {
+  EXPECT_EQ(RunTheProgram("true", "true").status, 0);
+  // Once the floor is up and its clock has been asked, quitting has something to write.
+  const ShellOutcome outcome = RunTheProgram("true", "sleep 4 && prlimit --pid $game --fsize=0:unlimited");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.output, HasSubstr("Bedside quit without saving its last changes. The saved game"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/data/content_files.h"
 #include "platform/temporary_folder.h"
 #include "playtest/command.h"
 #include "standins/stand_ins.h"
@@ -29,7 +30,7 @@ struct Check : Command {
   int Run() override {
     if (files.empty()) std::ranges::copy(FloorFiles(), std::back_inserter(files));
     const TemporaryFolder data;
-    std::vector<std::string> breaches;
+    std::vector<std::string> breaches = ContentFileBreaches();
     for (const std::string& file : files) {
       const Subscription errors = Log::Subscribe([&](const LogEntry& entry) {
         if (entry.IsError()) breaches.push_back(file + ": " + entry.message + " " + entry.trace);

@@ -21,7 +21,10 @@ ContentNode::ContentNode() {
 ContentNode ContentNode::Load(const std::filesystem::path& file) {
   const std::optional<std::string> text = ReadFile(file);
   if (!text) throw ContentError(fmt::format("{}:1: the file is missing or cannot be read", file.string()));
-  return Parse(*text, file.string());
+  ContentNode root = Parse(*text, file.string());
+  // Every file has something to say: one with nothing in it was wiped or cut short, and is no empty table.
+  if (root.data_->kind == Data::Kind::Blank) throw ContentError(fmt::format("{}:1: the file is empty", file.string()));
+  return root;
 }
 
 ContentNode ContentNode::Parse(std::string_view text, std::string file_name) {

@@ -35,6 +35,7 @@ class ContentNode {
   /// An absent value of no file.
   ContentNode();
 
+  /// Fails on a file that is missing, or holds nothing but blanks and comments.
   static ContentNode Load(const std::filesystem::path& file);
   /// `file_name` is what errors call the text.
   static ContentNode Parse(std::string_view text, std::string file_name = "<text>");

@@ -40,6 +40,8 @@ class PreferenceCache final : public System {
   }
 
   void RetryThisFrame() { retry_at_ = 0; }
+  bool IsWriting() const { return failure_.empty(); }
+  bool IsAllWritten() const { return changes_.empty() && failure_.empty(); }
   std::string Problem() const { return failure_.empty() && store_ ? store_->RecoveryNotice() : failure_; }
 
   int Order() const override { return kLastOrder; }
@@ -108,6 +110,9 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() { Cache().RetryThisFrame(); }
+
+bool Preferences::IsWriting() { return Cache().IsWriting(); }
+bool Preferences::IsAllWritten() { return Cache().IsAllWritten(); }
 
 std::string Preferences::Problem() { return Cache().Problem(); }
 

@@ -27,6 +27,12 @@ class Preferences {
   /// Asks for a write at this frame's end even while the store is failing, when other changes wait for the next retry.
   static void Save();
 
+  /// False from a write that the store refused until one that it takes. What is shown as bought must be on disk, so
+  /// money is not spent meanwhile.
+  static bool IsWriting();
+  /// Every change so far is on disk.
+  static bool IsAllWritten();
+
   /// What the player should be told, or empty: the store was found damaged and set aside, or cannot be written just
   /// now.
   static std::string Problem();

@@ -111,7 +111,7 @@ void EmergencyCallEventManager::Prepare() {
 void EmergencyCallEventManager::Run() {
   m_EventButtonState(CanCollectReward() ? EmergencyButtonState::COLLECTMONEY : EmergencyButtonState::DEFAULT);
   if (GetEventDurationLeftTime() > 0 || CanCollectReward()) return;
-  const int64_t cooledDown = int64_t{m_EventStartTime} + GetEventDuration() + Config().EmergencyCallEventDelayTime;
+  const int64_t cooledDown = m_EventStartTime + GetEventDuration() + Config().EmergencyCallEventDelayTime;
   if (m_EventStartTime < 1 || ServerTime::Get() < cooledDown) return EndEvent();
   m_EventState = EventState::WAIT_TO_START;
 }

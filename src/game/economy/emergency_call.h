@@ -86,8 +86,8 @@ class EmergencyCallEventManager : public SingletonBase<EmergencyCallEventManager
   std::vector<int> m_MinimumCashSums;
 
   std::vector<MilestoneData> m_MilestoneData;
-  int m_EventEndedTime = 0;
-  int m_EventStartTime = 0;  ///< 0 when none runs.
+  int64_t m_EventEndedTime = 0;
+  int64_t m_EventStartTime = 0;  ///< 0 when none runs.
   int m_PeopleHealedCount = 0;
   int m_Cashbagcost = 0;  ///< As it was at the set-up.
   bool m_FirstEvent = true;

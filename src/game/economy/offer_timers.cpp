@@ -1,7 +1,5 @@
 #include "game/economy/offer_timers.h"
 
-#include <limits>
-
 #include "game/economy/time_window.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/server_time.h"
@@ -27,7 +25,7 @@ int OfferTimerManager::ReturnCashOfferLeftTime() const {
 
 int OfferTimerManager::CashPhaseLeft() const {
   const int64_t shown = Config().m_CashOfferShowTime, cycle = shown + std::max(Config().m_CashOfferDelayTime, 0);
-  const int64_t since = int64_t{ServerTime::Get()} - m_CashOfferActivationTime;
+  const int64_t since = ServerTime::Get() - m_CashOfferActivationTime;
   if (since <= 0 || shown <= 0) return 0;
   const int64_t intoCycle = since % cycle;
   return intoCycle > 0 && intoCycle < shown ? static_cast<int>(shown - intoCycle) : 0;
@@ -35,12 +33,11 @@ int OfferTimerManager::CashPhaseLeft() const {
 
 void OfferTimerManager::DelayCashOfferShowTime() {
   if (!IsTimeKnown()) return;
-  const int64_t next = int64_t{ServerTime::Get()} + std::max(Config().m_CashOfferDelayTime, 0);
-  m_CashOfferActivationTime = static_cast<int>(std::min<int64_t>(next, std::numeric_limits<int>::max()));
+  m_CashOfferActivationTime = ServerTime::Get() + std::max(Config().m_CashOfferDelayTime, 0);
   SaveOne(*this);
 }
 
-void OfferTimerManager::StampOnce(int& stamp) {
+void OfferTimerManager::StampOnce(int64_t& stamp) {
   if (stamp != 0 || !IsTimeKnown()) return;
   stamp = ServerTime::Get();
   SaveOne(*this);

@@ -25,13 +25,13 @@ class OfferTimerManager : public Component, public ISaveable {
   void RestoreState(const SaveState& state) override;
 
  private:
-  void StampOnce(int& stamp);
+  void StampOnce(int64_t& stamp);
   /// 0 outside a visible phase.
   int CashPhaseLeft() const;
 
   // 0 until first shown.
-  int m_StartedPackActivationTime = 0;
-  int m_CashOfferActivationTime = 0;
+  int64_t m_StartedPackActivationTime = 0;
+  int64_t m_CashOfferActivationTime = 0;
 };
 
 }  // namespace bedside

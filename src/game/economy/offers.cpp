@@ -53,7 +53,8 @@ Routine WelcomeBackOffer::CheckOnceTimeIsKnown() {
 void WelcomeBackOffer::CheckIsPass2Days() {
   if (Config().ActivateAllOffers == 1) return m_Button->Show();
   if (!IsTimeKnown()) return;
-  const int now = ServerTime::Get(), length = Config().WelcomeBackOfferActiveTime;
+  const int64_t now = ServerTime::Get();
+  const int length = Config().WelcomeBackOfferActiveTime;
   if (m_GameLaunchTime > 0) {
     if (m_ButtonActivationTime > 0 && SecondsLeft(m_ButtonActivationTime, length) > 0) {
       if (taken_in_window_ != m_ButtonActivationTime) m_Button->ShowFor(SecondsLeft(m_ButtonActivationTime, length));

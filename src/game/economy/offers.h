@@ -46,10 +46,10 @@ class WelcomeBackOffer final : public OfferPanel, public ISaveable {
   Routine CheckOnceTimeIsKnown();
   Routine CheckAfterResume();
 
-  int m_GameLaunchTime = 0;  ///< The last start or resume.
-  int m_ButtonActivationTime = 0;
+  int64_t m_GameLaunchTime = 0;  ///< The last start or resume.
+  int64_t m_ButtonActivationTime = 0;
   /// The opening of the window in which the offer was taken: it pays once a window, however often the game starts.
-  int taken_in_window_ = 0;
+  int64_t taken_in_window_ = 0;
   RoutineHandle check_;
 };
 
@@ -73,7 +73,7 @@ class NewFloorOffer final : public OfferPanel, public ISaveable {
   Routine Appear();
 
   int taken_ = 0;
-  int m_ButtonActivationTime = 0;
+  int64_t m_ButtonActivationTime = 0;
   bool m_FirstTimeShowPanel = true;
 };
 

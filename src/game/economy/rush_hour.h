@@ -53,7 +53,7 @@ class SirenaManager : public SingletonBase<SirenaManager>, public ISaveable {
 
   bool m_IsBought = false;
   bool m_IsSirenaActive = false;
-  int m_SirenaActivationTime = 0;  ///< When the ad's buff began; 0 for none.
+  int64_t m_SirenaActivationTime = 0;  ///< When the ad's buff began; 0 for none.
   RoutineHandle check_;
   RewardedAd ad_;
 };

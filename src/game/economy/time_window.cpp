@@ -13,10 +13,10 @@ Routine TimeKnown() {
   while (!IsTimeKnown()) co_await NextFrame();
 }
 
-int SecondsLeft(int start, int length) {
+int SecondsLeft(int64_t start, int length) {
   length = std::max(length, 0);
   if (!IsTimeKnown()) return length;
-  return static_cast<int>(std::clamp<int64_t>(int64_t{start} + length - ServerTime::Get(), 0, length));
+  return static_cast<int>(std::clamp<int64_t>(start + length - ServerTime::Get(), 0, length));
 }
 
 }  // namespace bedside

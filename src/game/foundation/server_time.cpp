@@ -1,6 +1,5 @@
 #include "game/foundation/server_time.h"
 
-#include <limits>
 #include <memory>
 #include <optional>
 
@@ -14,16 +13,16 @@ namespace {
 
 constexpr double kRetrySeconds = 30;
 
-int WholeSecondsSinceStart() { return static_cast<int>(Time::RealtimeSinceStartup()); }
+int64_t WholeSecondsSinceStart() { return static_cast<int64_t>(Time::RealtimeSinceStartup()); }
 
 struct TrustedClock {
   bool gotServerTime = false;
-  int timestamp = 0;
-  int secondsAtTimestamp = 0;
+  int64_t timestamp = 0;
+  int64_t secondsAtTimestamp = 0;
   std::optional<double> lastAskedAt;
   std::optional<ServerTimeRequest> retry;
 
-  void Take(int answer) {
+  void Take(int64_t answer) {
     timestamp = answer;
     if (answer <= 0) return;
     gotServerTime = true;
@@ -35,7 +34,7 @@ struct TrustedClock {
 struct RetryPoller : System {
   void OnFrameBegin() override {
     TrustedClock& clock = PerApp<TrustedClock>();
-    if (const std::optional<int> answer = clock.retry ? clock.retry->Poll() : std::nullopt) {
+    if (const std::optional<int64_t> answer = clock.retry ? clock.retry->Poll() : std::nullopt) {
       clock.Take(*answer);
       clock.retry.reset();
     }
@@ -63,11 +62,10 @@ bool ServerTime::IsFresh() {
   return clock.gotServerTime;
 }
 
-int ServerTime::Get() {
+int64_t ServerTime::Get() {
   if (!IsFresh()) return kUnknown;
   const TrustedClock& clock = PerApp<TrustedClock>();
-  const int64_t now = int64_t{clock.timestamp} + WholeSecondsSinceStart() - clock.secondsAtTimestamp;
-  return static_cast<int>(std::min<int64_t>(now, std::numeric_limits<int>::max()));
+  return clock.timestamp + WholeSecondsSinceStart() - clock.secondsAtTimestamp;
 }
 
 }  // namespace bedside

@@ -1,14 +1,16 @@
 /// The clock that the player cannot move: one timestamp from the server, advanced by the process's own clock.
 #pragma once
 
+#include <cstdint>
+
 namespace bedside {
 
 class ServerTime {
  public:
-  static constexpr int kUnknown = -1;
+  static constexpr int64_t kUnknown = -1;
 
   /// Unix seconds, or kUnknown. Only the first request waits; after a failure they go on in the background.
-  static int Get();
+  static int64_t Get();
   static bool IsFresh();
   /// Waits for the answer.
   static void RequestServerTime();

@@ -1,4 +1,5 @@
-/// Tells the player when saved progress was found damaged, or cannot be written.
+/// Tells the player when saved progress was found damaged, for a while, or cannot be written, for as long as that
+/// lasts.
 #pragma once
 
 #include <string>

@@ -83,6 +83,8 @@ class RecipeMachine : public Component, public IMachine, public Itutorial, publi
   void GiveIngridiant(Medicine& item) override;
   void IncreaseIngridiantValue(const Medicine& item) override;
   const std::vector<IgridiantNeeded>& ReturnIngridientList() const override { return m_IngridiantNeed; }
+  /// Every recipe that it makes; most make one.
+  virtual std::vector<const std::vector<IgridiantNeeded>*> Recipes() const { return {&m_IngridiantNeed}; }
   Object* ReturnAiMovePosition() const override { return m_AiMovePosition; }
   void ActivateRugPlane() override;
   void DiActivateRugPlane() override;

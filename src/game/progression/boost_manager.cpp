@@ -111,7 +111,7 @@ void SpetcialUpgradesManager::Take(BoostRecord& boost, int index) {
   }
   boost.m_ActivationPreviuosIndex = std::exchange(boost.m_ActivationIndex, index);
   boost.m_IsActive = true;
-  boost.m_ActivationTime = std::max(ServerTime::Get(), 0);
+  boost.m_ActivationTime = std::max<int64_t>(ServerTime::Get(), 0);
   Save();
 }
 

@@ -12,9 +12,9 @@ int SpetcialUpgradeDatabase::SpetcialUpgradeData::Duration() const {
   return m_ActivationPreviuosIndex == 1 ? m_SpetcialUpgradeAfterAdsActivationTime : m_SpetcialUpgradeActivationTime;
 }
 
-int SpetcialUpgradeDatabase::SpetcialUpgradeData::SecondsLeftAt(int now) const {
+int SpetcialUpgradeDatabase::SpetcialUpgradeData::SecondsLeftAt(int64_t now) const {
   if (now <= 0 || m_ActivationTime <= 0) return 0;
-  return Duration() - std::clamp(now - m_ActivationTime, 0, Duration());
+  return Duration() - static_cast<int>(std::clamp<int64_t>(now - m_ActivationTime, 0, Duration()));
 }
 
 void SpetcialUpgradeDatabase::SpetcialUpgradeData::SwitchOff() {

@@ -25,7 +25,7 @@ class SpetcialUpgradeDatabase {
 
     int m_ActivationIndex = 0;          ///< 1 once it has been used.
     int m_ActivationPreviuosIndex = 0;  ///< The same, before the latest use.
-    int m_ActivationTime = 0;           ///< On the server's clock; 0 when off, or begun with no clock.
+    int64_t m_ActivationTime = 0;       ///< On the server's clock; 0 when off, or begun with no clock.
     bool m_IsActive = false;
     bool m_DisableOffer = false;
     bool m_FirstTimeShowPopUp = false;  ///< Its panel has been seen.
@@ -35,7 +35,7 @@ class SpetcialUpgradeDatabase {
     /// Of the latest use.
     int Duration() const;
     /// Never more than the duration, and 0 when either time is unknown.
-    int SecondsLeftAt(int now) const;
+    int SecondsLeftAt(int64_t now) const;
     void SwitchOff();
     const char* ReturnADWatchString() const;
   };

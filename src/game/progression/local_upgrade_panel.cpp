@@ -140,7 +140,8 @@ Routine LocalUpgradePanel::CoolDown() {
 void LocalUpgradePanel::ResetWatchAdCashButton() {
   m_UiWatchAdTextTimer->StopUpdating();
   ShowCountdown(false);
-  m_AdCashTakeIndex = m_AdCashDelayStartTime = 0;
+  m_AdCashTakeIndex = 0;
+  m_AdCashDelayStartTime = 0;
   SaveOne(*this);
   StopAllRoutines();
 }

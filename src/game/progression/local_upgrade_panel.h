@@ -87,7 +87,7 @@ class LocalUpgradePanel : public SingletonBase<LocalUpgradePanel>, public ISavea
   std::vector<LocalUpgradeButton*> m_LocalUpgradeButtons;
   int m_AdCash = 0;
   int m_AdCashTakeIndex = 0;
-  int m_AdCashDelayStartTime = 0;  ///< On the server's clock; 0 until that is known.
+  int64_t m_AdCashDelayStartTime = 0;  ///< On the server's clock; 0 until that is known.
   RewardedAd ad_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/io/preferences.h"
 #include "engine/physics/collider.h"
 #include "game/currency/currency_dropper.h"
 #include "game/foundation/ad_placements.h"
@@ -88,6 +89,8 @@ void UnclokArea::Pay(PurchaseZone& zone) {
   const ParticleType currency = zone.Currency();
   const bool gems = currency == ParticleType::GEMS;
   if (!zone.IsPurchareObjectActive() || (gems && m_Activated)) return;
+  if (!Preferences::IsWriting()) return;            // The notice says why.
+  if (zone.IsPaidEnoughMoney()) TryToUnlock(zone);  // Held back until its payment was saved.
   if (m_SpawnTime >= m_SpawnTimeMoneyMax && IsStandingStill()) {
     CurrencyDropper& dropper = gems ? *gemDropper : *cashDropper;
     if (zone.IsPaidEnoughMoney() || dropper.IsFull()) return;
@@ -117,7 +120,9 @@ void UnclokArea::OnCurrencyReachedTarget(ParticleType currency, int amount) {
 }
 
 void UnclokArea::TryToUnlock(PurchaseZone& zone) {
-  if (!zone.UnlockArea()) return;
+  // Nothing is shown as bought that the store may not keep: the zone opens once its payment is on disk, a frame after
+  // the last coin, or once progress can be saved again.
+  if (!Preferences::IsAllWritten() || !zone.UnlockArea()) return;
   m_SpendingMoney = false;
   if (zone.Currency() == ParticleType::GEMS) return;
 

@@ -37,7 +37,6 @@ void ElevatorBed::ActivateEmptyBed() {
   object().SetActive(true);
   Request();
   SwitchMonitors(false);
-  m_IsAiComing = false;
 }
 
 void ElevatorBed::SwitchMonitors(bool on) const {

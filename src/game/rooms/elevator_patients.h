@@ -30,7 +30,6 @@ class ElevatorBed : public Component {
   void SetBedActivitieToAiCharacter(AiPatientController& patient);
   /// The patient has gone: the bed asks for the next.
   void ActivateEmptyBed();
-  bool IsAiComing() const { return m_IsAiComing; }
 
   void OnFirstFrame() override;
 
@@ -42,8 +41,6 @@ class ElevatorBed : public Component {
 
  private:
   void Request();
-
-  bool m_IsAiComing = false;
 };
 
 /// Prescribes for the patient's severity at once, shows its blanket and starts the preparation.
@@ -106,7 +103,6 @@ class AiOperatintPatientReceiver : public Component {
   const OverrideSet* m_PushMedicalStretcherOverrideController = nullptr;
 
   void ActivatePatientReceiver(AiPatientReceiverPickUp& stretcher, ElevatorBed& bed);
-  AiPatientReceiverStates State() const { return m_AiPacientReceiverStates; }
 
   void OnFrame() override;
 

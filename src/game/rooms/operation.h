@@ -43,7 +43,6 @@ class OperationStation : public TimedStation {
   void ActivateOperationEffect() override;
   void DisableOperationEffect() override;
   void DisablePlayerPatientCheckPosition() override { CloseToPlayer(); }
-  bool CanSetDiagnozePatient(float /*amount*/) const override { return ElapsedService() >= m_MaxServiceTime; }
 
  protected:
   OperationStation() : TimedStation(Rule::BySpeed) {}
@@ -88,7 +87,6 @@ class PreparationTreatment : public Treatment {
 
   MedicineMovingPositions* ReturnMovingPosition(MedicineType type);
   void ResetMedicineMovePositionsIndex();
-  bool IsPacientReadyForOpperation() const { return IsPatientHealthy(); }
 
  protected:
   /// `stacks`: items of one kind pile up by their height, or else lie on one point.

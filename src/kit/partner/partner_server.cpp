@@ -13,10 +13,10 @@ namespace bedside {
 namespace {
 
 constexpr float kTimeoutSeconds = 3;
-constexpr int kNoTime = -1;
+constexpr int64_t kNoTime = -1;
 
 struct PlayvornServerTime {
-  int ts_int = kNoTime;
+  int64_t ts_int = kNoTime;
   BEDSIDE_RECORD(ts_int)
 };
 
@@ -24,7 +24,7 @@ const std::string& InfoHost() { return Tavrix::Settings().servers.infoHost; }
 
 HttpRequest TimeRequest() { return PartnerRequest(InfoHost() + "/info", kTimeoutSeconds); }
 
-int TimeIn(const HttpResponse& response) {
+int64_t TimeIn(const HttpResponse& response) {
   if (!response.Succeeded() || response.status != kHttpOk) return kNoTime;
   try {
     return ReadDocument<PlayvornServerTime>(response.body).ts_int;
@@ -42,9 +42,9 @@ HttpRequest PartnerRequest(std::string url, float timeout_seconds) {
           .timeout_seconds = timeout_seconds};
 }
 
-int PlayvornServerManager::GetServerTime() {
+int64_t PlayvornServerManager::GetServerTime() {
   if (!InfoHost().empty()) return TimeIn(Service<HttpClient>()->SendAndWait(TimeRequest()));
-  int time = kNoTime;
+  int64_t time = kNoTime;
   Tavrix::Logger().Guard(Tavrix::LoggerOrigin, "Partner time failure",
                          [&] { time = Service<IPartnerPlatform>()->OfflineTime(); });
   return time;
@@ -54,7 +54,7 @@ ServerTimeRequest::ServerTimeRequest() {
   if (!InfoHost().empty()) call_ = Service<HttpClient>()->Send(TimeRequest());
 }
 
-std::optional<int> ServerTimeRequest::Poll() {
+std::optional<int64_t> ServerTimeRequest::Poll() {
   if (!call_) return PlayvornServerManager::GetServerTime();
   return call_->Poll() ? std::optional(TimeIn(call_->Response())) : std::nullopt;
 }

@@ -16,7 +16,7 @@ HttpRequest PartnerRequest(std::string url, float timeout_seconds);
 
 struct PlayvornServerManager {
   /// Unix seconds, or -1. Every call asks again and waits for the answer.
-  static int GetServerTime();
+  static int64_t GetServerTime();
 };
 
 /// Asks for the time without waiting.
@@ -25,7 +25,7 @@ class ServerTimeRequest {
   ServerTimeRequest();
 
   /// Call it every frame until it answers: Unix seconds, or -1.
-  std::optional<int> Poll();
+  std::optional<int64_t> Poll();
 
  private:
   std::unique_ptr<HttpCall> call_;  ///< None without a host.

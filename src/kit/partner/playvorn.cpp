@@ -170,7 +170,7 @@ void Playvorn::ShowBanner() {
 
 void Playvorn::ShowRatePopup() { Tavrix::AppStore().ShowRateUsDialog(); }
 
-int Playvorn::GetServerTime() { return PlayvornServerManager::GetServerTime(); }
+int64_t Playvorn::GetServerTime() { return PlayvornServerManager::GetServerTime(); }
 
 std::string Playvorn::GetLocalizedText(const std::string& key, const std::vector<std::optional<std::string>>& values) {
   return PlayvornLocalization::GetLocalizedText(key, values);

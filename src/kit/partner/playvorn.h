@@ -61,7 +61,7 @@ class Playvorn final : public Component {
   static void ShowRatePopup();
 
   /// Unix seconds, or -1. Blocks for up to three seconds, so keep the answer.
-  static int GetServerTime();
+  static int64_t GetServerTime();
   /// `values` replace "{1}" to "{5}".
   static std::string GetLocalizedText(const std::string& key,
                                       const std::vector<std::optional<std::string>>& values = {});

@@ -27,7 +27,7 @@ class IPartnerPlatform {
   virtual void Init(const std::string& app_token, const std::string& game_id) = 0;
   virtual void SendEvent(const PartnerEvent& event) = 0;
   /// Unix seconds, or -1. Asked only when the settings name no time server.
-  virtual int OfflineTime() = 0;
+  virtual int64_t OfflineTime() = 0;
 };
 
 }  // namespace bedside

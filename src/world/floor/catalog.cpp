@@ -20,6 +20,7 @@
 #include "world/prefabs/staff.h"
 #include "world/prefabs/storage.h"
 #include "world/prefabs/surgery_machines.h"
+#include "world/prefabs/therapy_machines.h"
 #include "world/prefabs/toilet.h"
 #include "world/prefabs/upgrade_station.h"
 #include "world/prefabs/ward.h"
@@ -39,6 +40,7 @@ const Catalog& TheCatalog() {
     RegisterDoctor(all);
     RegisterStorage(all);
     RegisterWardMachines(all);
+    RegisterTherapyMachines(all);
     RegisterSurgeryMachines(all);
     RegisterChildMachines(all);
     RegisterDoors(all);

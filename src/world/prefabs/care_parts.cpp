@@ -118,15 +118,13 @@ size_t MostMedicinesInARecipe() {
 }
 
 Recept& AddRecipes(Floor& floor, const Fixture& fixture, std::string_view fallback) {
-  // A fixture names a table, or lists its own recipes.
-  const ContentNode given = fixture["recipes"];
-  const std::string name = given.IsList() ? "" : given.Or(std::string(fallback));
-  const ContentNode rows = given.IsList() ? given : RecipeTables()[name];
-  if (rows.Items().empty()) fixture.node.Fail("there are no recipes called \"" + name + "\"");
+  const ContentNode& tables = RecipeTables();
+  const std::string name = fixture["recipes"].Or(std::string(fallback));
+  if (tables[name].Items().empty()) fixture.node.Fail("there are no recipes called \"" + name + "\"");
 
   auto& table = fixture.root.Add<Recept>();
   table.m_UseWeights = true;
-  for (const ContentNode& row : rows.Items()) {
+  for (const ContentNode& row : tables[name].Items()) {
     row.CheckKeys({"needs", "weight", "hard"});
     PacientTreatmentRecept& recipe = table.m_PacientTreatmentRecept.emplace_back();
     recipe.m_DeseasesType = row["hard"].Or(false) ? DeseasesType::Hard : DeseasesType::Simple;

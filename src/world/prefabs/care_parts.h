@@ -48,8 +48,7 @@ void WireTreatment(Floor& floor, const Fixture& fixture, Treatment& treatment, A
                    const TreatmentLayout& layout);
 PacientTreatment& AddPacientTreatment(Floor& floor, const Fixture& fixture, AiPatientActivitie& spot,
                                       const TreatmentLayout& layout);
-/// The table of content/tables/recipes.yaml that the fixture's `recipes` names, or else `fallback`; or the recipes that
-/// `recipes` lists itself.
+/// The table of content/tables/recipes.yaml that the fixture's `recipes` names, or else `fallback`.
 Recept& AddRecipes(Floor& floor, const Fixture& fixture, std::string_view fallback);
 /// The most medicines that any recipe of any table names: as many rows as a patient's bubble can need.
 size_t MostMedicinesInARecipe();

@@ -1,5 +1,7 @@
 #include "world/prefabs/emergency.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.h"
 #include "engine/core/content_path.h"
 #include "engine/graphics/particle_emitter.h"
@@ -49,6 +51,11 @@ std::vector<MedicineType> MedicinesOf(MedicalStretcherType type) {
   std::vector<MedicineType> medicines;
   for (const ContentNode& row : FirstAidTable().Items()) {
     if (ReadStretcherType(row["stretcher"]) == type) medicines.push_back(ReadMedicineType(row["medicine"]));
+  }
+  // The first of each colour is its fallback, so each needs one.
+  if (medicines.empty()) {
+    FirstAidTable().Fail(
+        fmt::format("no first aid for the {} stretcher", type == MedicalStretcherType::Orange ? "orange" : "purple"));
   }
   return medicines;
 }

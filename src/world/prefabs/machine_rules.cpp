@@ -25,8 +25,8 @@ int Rehearse(const RecipeMachine& machine, const std::string& trigger, const std
   return count;
 }
 
-void CheckRecipe(Floor& floor, const RecipeMachine& machine, const ContentNode& row) {
-  const std::vector<IgridiantNeeded>& recipe = machine.m_IngridiantNeed;
+void CheckRecipe(Floor& floor, const RecipeMachine& machine, const std::vector<IgridiantNeeded>& recipe,
+                 const ContentNode& row) {
   floor.Require(!recipe.empty(), row, "a recipe has an ingredient");
   for (const IgridiantNeeded& line : recipe) {
     floor.Require(line.m_IngridiantNeed == 1 || line.m_IngridiantNeed == 2, row,
@@ -70,7 +70,7 @@ std::vector<float> SpeedValues(Floor& floor, const RecipeMachine& machine, const
 }  // namespace
 
 void CheckMachine(Floor& floor, const RecipeMachine& machine, const MachineKind& kind, const ContentNode& row) {
-  CheckRecipe(floor, machine, row);
+  for (const std::vector<IgridiantNeeded>* recipe : machine.Recipes()) CheckRecipe(floor, machine, *recipe, row);
   CheckLandings(floor, machine, kind, row);
   const std::vector<float> values = SpeedValues(floor, machine, row);
   if (machine.design().output != RecipeMachine::Output::FromClip) return;

@@ -27,6 +27,8 @@ constexpr Vec2 kStandsAt[] = {{2.12f, -0.35f}, {-2.12f, -0.35f}};
 constexpr Vec2 kIntakeAt{0.7f, 0.675f}, kPickUpAt{-0.85f, 0.675f};
 constexpr Vec2 kBlockAt{0, -0.72f};
 constexpr float kBlockDepth = 1.45f, kBareWidth = 3.2f, kWidthWithStands = 5.2f;
+/// Between the tables of a machine with two products, which push the second stand along.
+constexpr float kTablePitch = 1.2f;
 
 // The table is empty while the recipe shows, so that is where a bubble hides least.
 constexpr Vec3 kRecipeOverTable{0, 0.9f, 0.8f}, kBarOverTable{-0.15f, 1.35f, -0.75f};
@@ -60,14 +62,26 @@ void AddSlots(OutputStand& output, const ContentNode& batch) {
   }
 }
 
-MedicinePickUpPosition& AddOutput(Floor& floor, Fixture& fixture, const MachineKind& kind, const MachineParts& parts) {
+/// The products of a row: one, or a list.
+std::vector<ContentNode> ProductsOf(const ContentNode& row) {
+  if (!row["product"].IsList()) return {row["product"]};
+  return row["product"].Items();
+}
+
+Vec2 TableAt(size_t index) { return kTableAt - Vec2(static_cast<float>(index) * kTablePitch, 0); }
+
+MedicinePickUpPosition& AddOutput(Floor& floor, Fixture& fixture, const MachineKind& kind, MachineParts& parts,
+                                  const ContentNode& product) {
   const ContentNode row = RowOf(kind);
-  Model& table = AddScenery(fixture.root, "output_table", OnMap(kTableAt), 0);
+  const size_t index = parts.outputs.size();
+  Model& table = AddScenery(fixture.root, "output_table", OnMap(TableAt(index)), 0);
   table.tint = PaletteColor(row["color"].As<std::string>());
 
   OutputStand& output = kind.addOutput(table.object());
-  parts.machine.m_MedicineSpawner = &output;
-  output.m_MedicineType = ReadMedicineType(row["product"]);
+  if (index == 0) parts.machine.m_MedicineSpawner = &output;
+  parts.outputs.push_back(&output);
+  parts.recipeSpots.push_back(&fixture.root.AddChild("Recipe", OnMap(TableAt(index)) + kRecipeOverTable));
+  output.m_MedicineType = ReadMedicineType(product);
   RequireItem(floor, fixture, output.m_MedicineType);
   output.m_SpawnTime = row["every"].Or(1.f);
   output.m_MoveTime = row["flight"].Or(1.f);
@@ -77,7 +91,8 @@ MedicinePickUpPosition& AddOutput(Floor& floor, Fixture& fixture, const MachineK
   output.m_MachineAnimator = &parts.animator;
   AddSlots(output, row["batch"]);
 
-  MedicinePickUpPosition& pickUp = AddPickUpPosition(floor, fixture, fixture.root, output, kPickUpAt, kSmallPadSize);
+  MedicinePickUpPosition& pickUp =
+      AddPickUpPosition(floor, fixture, fixture.root, output, TableAt(index) - kTableAt + kPickUpAt, kSmallPadSize);
   AddPadIcon(*pickUp.m_RugPlane, ModelNameOf(output.m_MedicineType));
   pickUp.object().SetActive(false);
   output.m_MedicinePickUp = &pickUp.object();
@@ -104,6 +119,7 @@ void AddIntake(Floor& floor, Fixture& fixture, RecipeMachine& machine) {
 /// An ingredient flies to a bone of the model, where a prop takes its place.
 void AddRecipeLine(Floor& floor, Fixture& fixture, const MachineParts& parts, MachineLine& places,
                    const ContentNode& line) {
+  const float pushedAlong = places.stands.size() == 1 ? static_cast<float>(parts.outputs.size() - 1) * kTablePitch : 0;
   line.CheckKeys({"item", "need", "bone", "trigger"});
   RecipeMachine& machine = parts.machine;
   const MedicineType item = ReadMedicineType(line["item"]);
@@ -123,7 +139,7 @@ void AddRecipeLine(Floor& floor, Fixture& fixture, const MachineParts& parts, Ma
   MedicinePickUpPosition* stand = nullptr;
   if (IsIngredient(item)) {
     if (places.stands.size() == std::size(kStandsAt)) line.Fail("there is no room for a third stand");
-    Object& root = fixture.root.AddChild("Stand", OnMap(kStandsAt[places.stands.size()]));
+    Object& root = fixture.root.AddChild("Stand", OnMap(kStandsAt[places.stands.size()] - Vec2(pushedAlong, 0)));
     stand = places.stands.emplace_back(&AddStand(floor, fixture, root, item, StandSize::Narrow));
   }
   machine.m_IngridiantNeed.push_back(
@@ -207,20 +223,28 @@ void BuildMachine(Floor& floor, Fixture& fixture, const MachineKind& kind) {
   const ContentNode row = RowOf(kind);
   Object& body = fixture.root.AddChild("Machine", OnMap(kBodyAt));
   RecipeMachine& machine = kind.addMachine(fixture.root.AddChild("Intake", OnMap(kIntakeAt)));
-  const MachineParts parts{
-      floor, fixture, machine, body, body.Add<Model>(kind.Look()), body.Add<Animator>(kind.Look())};
+  MachineParts parts{floor, fixture, machine, body, body.Add<Model>(kind.Look()), body.Add<Animator>(kind.Look())};
   machine.m_Animator = &parts.animator;
   machine.m_WorkingTime = row["work"].As<float>();
   machine.m_ReceptIngridiantLabelEnum = static_cast<LabelEnum>(row["label"].AsIndex(LabelKindNames()));
-  machine.m_ReceptIngridiantLabelPosition = &fixture.root.AddChild("Recipe", OnMap(kTableAt) + kRecipeOverTable);
   machine.m_WorkingLabelPosition = &fixture.root.AddChild("Bar", OnMap(kTableAt) + kBarOverTable);
 
   auto& places = fixture.root.Add<MachineLine>();
   places.machine = &machine;
-  places.output = &AddOutput(floor, fixture, kind, parts);
+  for (const ContentNode& product : ProductsOf(row)) {
+    MedicinePickUpPosition& output = AddOutput(floor, fixture, kind, parts, product);
+    if (places.output) {
+      places.otherOutputs.push_back(&output);
+    } else {
+      places.output = &output;
+    }
+  }
+  machine.m_ReceptIngridiantLabelPosition = parts.recipeSpots[0];
   AddIntake(floor, fixture, machine);
   for (const ContentNode& line : row["recipe"].Items()) AddRecipeLine(floor, fixture, parts, places, line);
-  Floor::Block(fixture.root, {places.stands.empty() ? kBareWidth : kWidthWithStands, kBlockDepth}, kBlockAt);
+  const float widening = static_cast<float>(parts.outputs.size() - 1) * kTablePitch;
+  Floor::Block(fixture.root, {(places.stands.empty() ? kBareWidth : kWidthWithStands) + widening, kBlockDepth},
+               kBlockAt - Vec2(widening / 2, 0));
   AddEffects(parts, row["effects"]);
   if (kind.addRelay) kind.addRelay(parts);
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "game/machines/machine_line.h"
@@ -24,6 +25,9 @@ struct MachineParts {
   Object& body;
   Model& model;
   Animator& animator;
+  /// One for each product of the row, in its order, and where each one's recipe shows.
+  std::vector<OutputStand*> outputs{};
+  std::vector<Object*> recipeSpots{};
 
   /// Makes the clips' events of that name call a relay's method.
   template <class Relay>
@@ -60,8 +64,8 @@ T& AddA(Object& object) {
 }
 
 /// Adds the prefab and its rules. Seen from the front it is a row, with a pad before each: the first ingredient's
-/// stand, the machine, the output, the second stand. The output's pad is never there together with the others, so no
-/// walk crosses a wrong one.
+/// stand, the machine, the output (one for each product of a row that has two), the second stand. The output's pad is
+/// never there together with the others, so no walk crosses a wrong one.
 void RegisterMachine(Catalog& catalog, const MachineKind& kind);
 
 }  // namespace bedside

@@ -232,9 +232,11 @@ void RegisterOperation(Catalog& catalog) {
   catalog.prefabs["after_operation_bed"] = {{"recipes", "model", "drips"}, BuildAfterOperationBed};
   catalog.prefabs["surgeon"] = {{"stations", "speed"}, BuildSurgeon};
   catalog.rules.push_back([](Floor& floor) {
+    const bool rooms = std::ranges::count(floor.Fixtures(), "operation_room", &Fixture::prefab) > 0;
     for (const Fixture& fixture : floor.Fixtures()) {
-      if (fixture.prefab != "operation_room") continue;
-      CheckOperationRoom(floor, fixture);
+      if (fixture.prefab == "operation_room") CheckOperationRoom(floor, fixture);
+      if (fixture.prefab == "after_operation_bed")
+        floor.Require(rooms, fixture.node, "an after-operation bed takes its patients from an operation room");
     }
   });
 }

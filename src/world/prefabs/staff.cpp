@@ -25,12 +25,13 @@
 namespace bedside {
 namespace {
 
-/// Of a machine, that is its output and not one of its ingredient stands.
+/// Of a machine, that is its outputs and not its ingredient stands.
 std::vector<MedicinePickUpPosition*> LinkSources(Floor& floor, const ContentNode& ids) {
   std::vector<MedicinePickUpPosition*> sources;
   for (const ContentNode& id : ids.Items()) {
     const MachineLine* line = floor.FixtureOf(id).root.Get<MachineLine>();
     sources.push_back(line ? line->output : &floor.Link<MedicinePickUpPosition>(id));
+    if (line) sources.insert(sources.end(), line->otherOutputs.begin(), line->otherOutputs.end());
   }
   return sources;
 }
@@ -53,6 +54,8 @@ void BuildNurse(Floor& floor, Fixture& fixture) {
     for (const MachineLine* line : floor.LinkAll<MachineLine>(fixture["machines"])) {
       nurse.m_MachineList.push_back(&line->machine->object());
       nurse.m_SpetcialMedicinePickUpPositions.push_back(line->output);
+      nurse.m_SpetcialMedicinePickUpPositions.insert(nurse.m_SpetcialMedicinePickUpPositions.end(),
+                                                     line->otherOutputs.begin(), line->otherOutputs.end());
     }
   });
 }

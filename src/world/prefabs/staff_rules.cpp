@@ -89,9 +89,15 @@ void CheckWarehouseWorker(Floor& floor, const Fixture& fixture, const AIWarehous
 
 void CheckLabWorker(Floor& floor, const Fixture& fixture, const AiMiniLabWorkerController& worker) {
   for (const Object* machine : worker.m_MachineList) {
-    for (const IgridiantNeeded& line : machine->Get<IMachine>()->ReturnIngridientList()) {
-      floor.Require(Offers(worker.m_MedicinePickUpPositions, line.m_IngridiantType), fixture.node,
-                    "a lab worker needs a source of " + std::string(NameOf(line.m_IngridiantType)));
+    // A machine with two recipes shows workers one at a time.
+    const RecipeMachine* recipes = machine->Get<RecipeMachine>();
+    const std::vector<const std::vector<IgridiantNeeded>*> all =
+        recipes ? recipes->Recipes() : std::vector{&machine->Get<IMachine>()->ReturnIngridientList()};
+    for (const std::vector<IgridiantNeeded>* recipe : all) {
+      for (const IgridiantNeeded& line : *recipe) {
+        floor.Require(Offers(worker.m_MedicinePickUpPositions, line.m_IngridiantType), fixture.node,
+                      "a lab worker needs a source of " + std::string(NameOf(line.m_IngridiantType)));
+      }
     }
   }
 }

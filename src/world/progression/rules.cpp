@@ -291,10 +291,15 @@ class Rehearsal {
   bool IsUsable(const Object& object) const { return IsThere(object) && IsOpen(floor_.RoomAt(object.Position())); }
 
   bool IsOnHand(MedicineType type) const {
+    const auto supplied = [&](const IgridiantNeeded& need) { return IsOnHand(need.m_IngridiantType); };
     for (const MachineLine* line : floor_.All<MachineLine>()) {
-      if (line->output->ReturnType() != type || !IsUsable(line->object())) continue;
-      const auto supplied = [&](const IgridiantNeeded& need) { return IsOnHand(need.m_IngridiantType); };
-      if (std::ranges::all_of(line->machine->m_IngridiantNeed, supplied)) return true;
+      if (!IsUsable(line->object())) continue;
+      // A machine with two products makes each from a recipe of its own, in the same order.
+      const std::vector<const std::vector<IgridiantNeeded>*> recipes = line->machine->Recipes();
+      for (size_t i = 0; i < recipes.size() && i <= line->otherOutputs.size(); ++i) {
+        const MedicinePickUpPosition& output = i == 0 ? *line->output : *line->otherOutputs[i - 1];
+        if (output.ReturnType() == type && std::ranges::all_of(*recipes[i], supplied)) return true;
+      }
     }
     const auto stand = [&](const MedicinePickUpPosition* at) {
       return at->ReturnType() == type && IsUsable(at->object());

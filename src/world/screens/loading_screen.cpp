@@ -1,5 +1,6 @@
 #include "world/screens/loading_screen.h"
 
+#include "engine/core/application.h"
 #include "engine/ui/theme.h"
 #include "game/foundation/scene_loader.h"
 #include "game/items/medicine_type.h"
@@ -48,6 +49,24 @@ SceneLoader& AddLoadingScreen() {
   loader.bgCanvasGroup = &screen;
   loader.m_Fatty = &ui::AddIcon(bar.track, ui::Center({0, 4}, {68, 68}), IconOf(MedicineType::Pill));
   return loader;
+}
+
+void OpenStartFailureScreen(const std::string& message) {
+  App().scenes.Register("Start failure", [message] {
+    ui::Canvas& screen = ui::AddScreen("Screen", ui::order::kLoading);
+    screen.IgnoreInset();
+    ui::Image& page = ui::AddPlate(screen, ui::Fill(-2), ui::kTeal, 0);
+    page.shape.shading = 0.25f;
+    page.blocks_touches = true;
+    ui::AddText(page, ui::Center({0, 330}, {480, 120}), "BEDSIDE", ui::kTitle.Sized(104));
+    ui::AddText(page, ui::Center({0, 240}, {480, 40}), "cannot start", ui::kLabel.Colored(ui::kLemon));
+    ui::Image& card = ui::AddCard(page, ui::Center({0, -20}, {480, 420}), ui::kWhite);
+    ui::AddText(card, ui::Fill(24), message, ui::kBody.Sized(20));
+    ui::AddText(page, ui::Center({0, -320}, {480, 60}),
+                "Mend the file, or install the game again. Close the window to quit.",
+                ui::kCaption.Colored(ui::kWhite));
+  });
+  App().scenes.Open("Start failure");
 }
 
 }  // namespace bedside

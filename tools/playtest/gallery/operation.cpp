@@ -9,6 +9,7 @@
 #include "game/items/medicine.h"
 #include "game/player/player_controller.h"
 #include "game/rooms/elevator_patients.h"
+#include "game/staff/surgeon.h"
 #include "playtest/bot/launch.h"
 #include "playtest/bot/thumb.h"
 #include "playtest/gallery/gallery.h"
@@ -60,6 +61,17 @@ const GalleryPage kOperation("operation", [](Studio& studio) {
   studio.Shoot("operation_working");
   until([&] { return station.RecoveryStretcher() && station.RecoveryStretcher()->IsPickUpOpen(); });
   studio.Shoot("operation_recovery_stretcher");
+
+  // The surgeon takes the next while the doctor wheels the stretcher off.
+  auto& surgeon = *Find<AiOperationRoomDoctorController>(Search::IncludeInactive);
+  surgeon.Upgrade();
+  until([&] { return thumb.WalkTo(doctor, station.RecoveryStretcher()->Handle().Position()); });
+  until([&] { return preparation.IsObjectActivate(); });
+  if (!preparation.IsObjectActivate()) return;
+  LayOut(studio, preparation);
+  until([&] { return surgeon.State() == AiOperationRoomDoctorController::AiOperationDoctorStates::Operate; });
+  studio.Run(0.8f);
+  studio.Shoot("operation_surgeon");
 });
 
 }  // namespace

@@ -1,0 +1,176 @@
+/// The real game started on content with one file deleted, emptied or cut short, each in a copy of its own.
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/content_path.h"
+#include "engine/data/content.h"
+#include "engine/io/files.h"
+#include "platform/temporary_folder.h"
+
+namespace bedside {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+/// A start must end within this; the check, which builds every floor, has longer.
+constexpr auto kBudget = std::chrono::seconds(5);
+constexpr auto kCheckBudget = std::chrono::seconds(60);
+constexpr size_t kAtOnce = 8;
+
+struct Case {
+  std::string file;                 ///< In the content folder.
+  std::optional<std::string> text;  ///< Its new text, or none to delete it.
+
+  std::string Name() const { return file + (!text ? " deleted" : text->empty() ? " emptied" : " spoilt"); }
+};
+
+struct Outcome {
+  bool hung = false;
+  int exit_code = 0;
+  std::string output, errors;
+};
+
+using Command = std::vector<std::string>;
+const Command kPlay{"play", "--minutes", "1", "--data-dir"};  // The data folder follows.
+const Command kCheck{"check"};
+
+/// Starts the tool in a folder of its own that holds the content as the case has it.
+class Run {
+ public:
+  Run(const fs::path& folder, const fs::path& program, const Case& spoil, Command command)
+      : folder_(folder), budget_(command == kCheck ? kCheckBudget : kBudget) {
+    fs::create_directories(folder / "data");
+    fs::copy(ContentDir(), folder / "content", fs::copy_options::recursive);
+    fs::create_hard_link(program, folder / "playtest");  // The game finds the content beside itself.
+    const fs::path file = folder / "content" / spoil.file;
+    if (spoil.text) {
+      WriteFileAtomically(file, *spoil.text);
+    } else {
+      fs::remove(file);
+    }
+    started_ = Clock::now();
+    child_ = fork();
+    if (child_ == 0) {
+      dup2(open((folder / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+      dup2(open((folder / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+      command.insert(command.begin(), (folder / "playtest").string());
+      if (command.back() == "--data-dir") command.push_back((folder / "data").string());
+      std::vector<char*> arguments;
+      for (std::string& argument : command) arguments.push_back(argument.data());
+      arguments.push_back(nullptr);
+      execv(arguments[0], arguments.data());
+      _exit(127);
+    }
+  }
+
+  /// Whether it has ended, or has been stopped for overrunning its budget.
+  bool Poll() {
+    if (outcome_) return true;
+    int status = 0;
+    if (waitpid(child_, &status, WNOHANG) == 0) {
+      if (Clock::now() - started_ < budget_) return false;
+      kill(child_, SIGKILL);
+      waitpid(child_, &status, 0);
+      outcome_.emplace().hung = true;
+    } else {
+      outcome_.emplace().exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    outcome_->output = ReadFile(folder_ / "out").value_or("");
+    outcome_->errors = ReadFile(folder_ / "err").value_or("");
+    return true;
+  }
+  const Outcome& Result() const { return *outcome_; }
+
+ private:
+  fs::path folder_;
+  Clock::duration budget_;
+  pid_t child_ = 0;
+  Clock::time_point started_;
+  std::optional<Outcome> outcome_;
+};
+
+/// The report without what depends on the machine's speed.
+std::string Played(const std::string& report) {
+  const size_t wall = report.find("\"wall_seconds\"");
+  return wall == std::string::npos ? report : report.substr(0, wall) + report.substr(report.find(',', wall));
+}
+
+std::vector<Outcome> RunAll(const std::vector<Case>& cases, const Command& command) {
+  const TemporaryFolder scratch;
+  // One copy of the tool on the scratch disk, so that every case can link to it there.
+  const fs::path program = scratch.path() / "playtest";
+  fs::copy_file(fs::read_symlink("/proc/self/exe").parent_path() / "playtest", program);
+  std::vector<std::unique_ptr<Run>> runs;
+  for (size_t next = 0, done = 0; done < cases.size();) {
+    while (next < cases.size() && next - done < kAtOnce) {
+      runs.push_back(std::make_unique<Run>(scratch.path() / std::to_string(next), program, cases[next], command));
+      ++next;
+    }
+    while (done < next && runs[done]->Poll()) ++done;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  std::vector<Outcome> outcomes;
+  for (const auto& run : runs) outcomes.push_back(run->Result());
+  return outcomes;
+}
+
+TEST(ContentFilesTest, EachFileMissingOrEmptyStopsTheStartNamingItOrIsOptionalAndChangesNothing) {
+  const ContentNode list = ContentNode::Load(ContentPath("files.yaml"));
+  std::set<std::string> optional;
+  for (const ContentNode& file : list["optional"].Items()) optional.insert(file.As<std::string>());
+
+  std::string first_aid = ReadFile(ContentPath("tables/first_aid.yaml")).value();
+  for (size_t line; (line = first_aid.find("orange")) != std::string::npos;) {
+    first_aid.erase(first_aid.rfind('\n', line) + 1, first_aid.find('\n', line) - first_aid.rfind('\n', line));
+  }
+  std::vector<Case> cases{{"tables/first_aid.yaml", first_aid},
+                          {"files.yaml", "required: [tables/items.yaml]"},
+                          {"files.yaml", std::nullopt},
+                          {"files.yaml", ""}};
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ContentDir())) {
+    if (!entry.is_regular_file()) continue;
+    const std::string file = fs::relative(entry.path(), ContentDir()).generic_string();
+    if (file == "files.yaml") continue;
+    cases.push_back({file, std::nullopt});
+    cases.push_back({file, ""});
+  }
+  cases.push_back({"tables/items.yaml", ReadFile(ContentPath("tables/items.yaml"))});  // As it was: the baseline.
+
+  // The game stops at its start, and the check finds the same.
+  const std::vector<Outcome> played = RunAll(cases, kPlay), checked = RunAll(cases, kCheck);
+  const Outcome& sound = played.back();
+  ASSERT_EQ(sound.exit_code, 0) << sound.errors;
+  ASSERT_EQ(checked.back().exit_code, 0) << checked.back().output;
+  for (size_t index = 0; index + 1 < cases.size(); ++index) {
+    const Case& spoil = cases[index];
+    const Outcome& outcome = played[index];
+    const Outcome& check = checked[index];
+    SCOPED_TRACE(spoil.Name());
+    EXPECT_FALSE(check.hung);
+    EXPECT_FALSE(outcome.hung) << "still running after " << kBudget.count() << " s";
+    if (optional.contains(spoil.file)) {
+      EXPECT_EQ(outcome.exit_code, 0) << outcome.errors;
+      EXPECT_EQ(Played(outcome.output), Played(sound.output));
+      EXPECT_EQ(check.exit_code, 0) << check.output;
+    } else {
+      EXPECT_EQ(outcome.exit_code, 1) << outcome.errors;
+      // The file, and the line to mend.
+      const bool spoilt = spoil.text && !spoil.text->empty();
+      const std::string named = "content/" + spoil.file + (spoilt ? ":" : ":1: the file is");
+      EXPECT_THAT(outcome.errors, testing::HasSubstr(named));
+      EXPECT_EQ(check.exit_code, 1);
+      EXPECT_THAT(check.output + check.errors, testing::HasSubstr(named));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bedside
