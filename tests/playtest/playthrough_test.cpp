@@ -61,6 +61,17 @@ TEST_F(PlaythroughTest, TheGroundFloorIsFinishedDespiteRestartsLongPlaythrough) 
   ExpectAWellPacedFloor(Play({.floor = 1, .seed = 2, .fps = 30, .restart_every = 20}));
 }
 
+TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorUpToAWellPacedSecondFloorLongPlaythrough) {
+  const PlayReport first = Play({.floor = 1});
+  ASSERT_TRUE(first.finished);
+  const PlayReport second = Play({.floor = 2});
+  EXPECT_EQ(second.floor, 2);
+  EXPECT_GT(second.game_seconds, 60 * 60);
+  EXPECT_LT(second.game_seconds, 150 * 60);
+  EXPECT_LT(second.longest_wait_seconds, 4 * 60);
+  ExpectExactPayments(second.purchases);
+}
+
 TEST_F(PlaythroughTest, TheGroundFloorIsFinishedAndThenRunsByItselfLongPlaythrough) {
   constexpr double kSpan = 600, kLongestVisit = 400;
   constexpr int kSpans = 6, kFewestHealsInASpan = 100;
