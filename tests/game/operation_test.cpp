@@ -1,7 +1,5 @@
 #include "game/rooms/operation.h"
 
-#include "engine/core/content_path.h"
-#include "engine/io/files.h"
 #include "engine/physics/collider.h"
 #include "game/economy/elevator.h"
 #include "game/emergency/porter.h"
@@ -16,23 +14,14 @@
 #include "game/rooms/money_pile.h"
 #include "game/rooms/recovery.h"
 #include "game/staff/surgeon.h"
-#include "support/game_test.h"
+#include "room_test.h"
 
 namespace bedside {
 namespace {
 
-std::string FloorText() { return ReadFile(ContentPath("../tests/floors/operation.yaml")).value(); }
-
-class OperationTest : public GameTest {
+class OperationTest : public RoomTest {
  protected:
-  void Open(const std::string& floor = FloorText()) {
-    game_config = R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
-    saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"60"}})";
-    Play(floor);
-  }
-  void Await(const std::string& what, const std::function<bool()>& condition, double seconds = 40) {
-    if (!RunUntil(condition, seconds)) throw std::runtime_error("Waited in vain for " + what);
-  }
+  void Open(const std::string& floor = FloorFile("operation")) { PlayRoom(floor); }
   PatientOperation& Station() const { return The<PatientOperation>(); }
   EmptyOperationBed& Bed() const { return The<EmptyOperationBed>(); }
   OperationTreatment& Preparation() const { return The<OperationTreatment>(); }
@@ -61,7 +50,7 @@ class OperationTest : public GameTest {
 };
 
 TEST_F(OperationTest, SimplePatientsComeUpByElevatorAndAreOperatedOnByTheDoctorOnThePadThenByTheHiredSurgeon) {
-  std::string floor = FloorText();
+  std::string floor = FloorFile("operation");
   // Simple patients first, then hard ones.
   floor.replace(floor.find("hard: [Syringe]"), 15, "hard: []");
   Open(floor);
@@ -105,7 +94,7 @@ TEST_F(OperationTest, SimplePatientsComeUpByElevatorAndAreOperatedOnByTheDoctorO
 }
 
 TEST_F(OperationTest, AHardPatientLeavesTheTableOnAStretcherAndRecoversInAnAfterOperationBed) {
-  std::string floor = FloorText();
+  std::string floor = FloorFile("operation");
   floor.replace(floor.find("diseases: [Bandage]"), 19, "diseases: []");
   // A ward bed nearer the table than either after-operation bed, which the stretcher is not meant for.
   floor += "  - {id: ward_bed, prefab: ward_bed, at: [4.5, 4]}\n";
@@ -152,7 +141,7 @@ TEST_F(OperationTest, AHardPatientLeavesTheTableOnAStretcherAndRecoversInAnAfter
 }
 
 TEST_F(OperationTest, TheTablesOfARoomAreSentTheirPatientsFiveSecondsApartAndTheSurgeonServesTheFirstThatIsReady) {
-  std::string floor = FloorText();
+  std::string floor = FloorFile("operation");
   floor.replace(floor.find("hard: [Syringe]"), 15, "hard: []\n    tables: [[0, 0], [-5, 0]]");
   Open(floor);
   const AiPatientReceiverSpawner& porters = The<AiPatientReceiverSpawner>();
@@ -184,7 +173,7 @@ TEST_F(OperationTest, TheTablesOfARoomAreSentTheirPatientsFiveSecondsApartAndThe
 TEST_F(OperationTest, APorterWhoTakesTheStretcherToABedRightBesideTheTableFreesTheTableForTheNext) {
   // The bed's stretcher point is where the stretcher comes out, and the porter waits at its handle: the push is over
   // in a moment.
-  std::string floor = FloorText();
+  std::string floor = FloorFile("operation");
   floor.replace(floor.find("diseases: [Bandage]"), 19, "diseases: []");
   floor.replace(floor.find("at: [-6, 4], recipes"), 11, "at: [3.5, 7.35], facing: north");
   floor.replace(floor.find("  - {id: recovery_2"), 0, "  - {id: porter, prefab: porter, at: [0, 2]}\n#");

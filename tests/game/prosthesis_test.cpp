@@ -1,7 +1,5 @@
 #include "game/rooms/prosthesis.h"
 
-#include "engine/core/content_path.h"
-#include "engine/io/files.h"
 #include "engine/physics/collider.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
@@ -10,23 +8,14 @@
 #include "game/player/player_controller.h"
 #include "game/rooms/money_pile.h"
 #include "game/staff/roaming_doctor.h"
-#include "support/game_test.h"
+#include "room_test.h"
 
 namespace bedside {
 namespace {
 
-std::string FloorText() { return ReadFile(ContentPath("../tests/floors/prosthesis.yaml")).value(); }
-
-class ProsthesisTest : public GameTest {
+class ProsthesisTest : public RoomTest {
  protected:
-  void Open(const std::string& floor = FloorText()) {
-    game_config = R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
-    saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"60"}})";
-    Play(floor);
-  }
-  void Await(const std::string& what, const std::function<bool()>& condition, double seconds = 40) {
-    if (!RunUntil(condition, seconds)) throw std::runtime_error("Waited in vain for " + what);
-  }
+  void Open(const std::string& floor = FloorFile("prosthesis")) { PlayRoom(floor); }
   ProthesisDiagnoze& Station() const { return The<ProthesisDiagnoze>(); }
   ProthesisTreatment& Fitting() const { return The<ProthesisTreatment>(); }
   AiPatientActivitie& Bench() const { return *Station().m_PatientActivitie; }
@@ -86,7 +75,7 @@ TEST_F(ProsthesisTest, ThePartThatIsPrescribedFollowsHowBadThePatientIs) {
   for (const auto& [disease, part] : {std::pair{"LegPrinted", MedicineType::LegPrinted},
                                       std::pair{"{medicine: LegPrinted, hard: true}", MedicineType::LegGoldPrinted}}) {
     SCOPED_TRACE(disease);
-    std::string floor = FloorText();
+    std::string floor = FloorFile("prosthesis");
     floor.replace(floor.find("diseases: [LegPrinted]"), 22, std::string("diseases: [") + disease + "]");
     Open(floor);
     The<AiProthesesDoctorController>().Upgrade();

@@ -1,7 +1,5 @@
 #include "game/rooms/rehabilitation.h"
 
-#include "engine/core/content_path.h"
-#include "engine/io/files.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
 #include "game/patients/activity_spot.h"
@@ -11,23 +9,14 @@
 #include "game/rooms/treatment.h"
 #include "game/staff/rehabilitation_doctor.h"
 #include "game/staff/roaming_doctor.h"
-#include "support/game_test.h"
+#include "room_test.h"
 
 namespace bedside {
 namespace {
 
-std::string FloorText() { return ReadFile(ContentPath("../tests/floors/rehabilitation.yaml")).value(); }
-
-class RehabilitationTest : public GameTest {
+class RehabilitationTest : public RoomTest {
  protected:
-  void Open(const std::string& floor = FloorText()) {
-    game_config = R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
-    saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"60"}})";
-    Play(floor);
-  }
-  void Await(const std::string& what, const std::function<bool()>& condition, double seconds = 40) {
-    if (!RunUntil(condition, seconds)) throw std::runtime_error("Waited in vain for " + what);
-  }
+  void Open(const std::string& floor = FloorFile("rehabilitation")) { PlayRoom(floor); }
   GypsumRebilitationManager& Room() const { return The<GypsumRebilitationManager>(); }
   AiPatientActivitie& Bed(const std::string& id) const { return *The<RebilitationTreatment>(id).m_AiPatientActivitie; }
   MedicineHolder& Stack() const { return *The<PlayerController>().m_MedicineHolder; }

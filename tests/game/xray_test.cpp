@@ -2,32 +2,21 @@
 
 #include "engine/animation/animation_library.h"
 #include "engine/animation/animator.h"
-#include "engine/core/content_path.h"
-#include "engine/io/files.h"
 #include "engine/physics/collider.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/patient.h"
 #include "game/patients/patient_pool.h"
 #include "game/rooms/treatment.h"
 #include "game/staff/station_doctor.h"
-#include "support/game_test.h"
+#include "room_test.h"
 
 namespace bedside {
 namespace {
 
-std::string FloorText() { return ReadFile(ContentPath("../tests/floors/xray.yaml")).value(); }
-
-class XrayTest : public GameTest {
+class XrayTest : public RoomTest {
  protected:
-  void Open(const std::string& floor = FloorText()) {
-    game_config = R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
-    saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"60"}})";
-    Play(floor);
-  }
+  void Open(const std::string& floor = FloorFile("xray")) { PlayRoom(floor); }
   XrayDiagnozeManager& Xray() const { return The<XrayDiagnozeManager>(); }
-  void Await(const std::string& what, const std::function<bool()>& condition, double seconds = 40) {
-    if (!RunUntil(condition, seconds)) throw std::runtime_error("Waited in vain for " + what);
-  }
   size_t PatientsAbout() const {
     return std::ranges::count_if(AiPatientCharacterSpawner::Instance()->Characters(),
                                  [](const AiPatientController* each) { return each->object().IsActive(); });
@@ -85,7 +74,7 @@ TEST_F(XrayTest, APatientIsXrayedByTheDoctorOnThePadThenOneByTheHiredDoctorAndEa
 }
 
 TEST_F(XrayTest, WithNoDiseaseUnlockedEveryPatientHasOintmentAndWalksOnWithASling) {
-  std::string floor = FloorText();
+  std::string floor = FloorFile("xray");
   floor.replace(floor.find("[Pill, Ointment]"), 16, "[Ointment]");
   Open(floor);
   The<AiDiagnozeDoctor>().Upgrade();

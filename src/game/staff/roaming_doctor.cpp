@@ -42,7 +42,7 @@ std::string RoamingDoctor::Activity() const {
   using enum AiOperationDoctorStates;
   switch (m_AiWareHouseStates) {
     case GoOperate: return "walking to a patient";
-    case Operate: return "serving a patient";
+    case Operate: return habits_.serving;
     default: return "waiting for a patient";
   }
 }

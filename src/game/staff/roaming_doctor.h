@@ -19,10 +19,13 @@ class RoamingDoctor : public StationDoctor {
   std::vector<IMedicineMachine*> m_MedicineMachines;  ///< In order of priority.
 
   AiOperationDoctorStates State() const { return m_AiWareHouseStates; }
+  /// The station he is walking to or serving; null while he waits.
+  IMedicineMachine* Selected() const { return m_SelectedMedicineMachine; }
 
  protected:
   struct Habits {
-    bool switchesEffect = true;  ///< Turns the station's working effect on while he serves.
+    bool switchesEffect = true;                 ///< Turns the station's working effect on while he serves.
+    const char* serving = "serving a patient";  ///< What the stall report says he is doing there.
   };
   RoamingDoctor(const Design& design, Habits habits) : StationDoctor(design), habits_(habits) {}
 

@@ -1,9 +1,7 @@
-/// The surgeon walks between his stations and operates at the first one that is ready.
+/// The surgeon walks between his operating tables and operates at the first one that is ready.
 #pragma once
 
-#include <vector>
-
-#include "game/staff/station_doctor.h"
+#include "game/staff/roaming_doctor.h"
 
 namespace bedside {
 
@@ -13,28 +11,15 @@ class AiDoctorTreatment : public Component {
   IMedicineMachine* ReturnOperation() const;
 };
 
-class AiOperationRoomDoctorController final : public StationDoctor {
+class AiOperationRoomDoctorController final : public RoamingDoctor {
  public:
-  enum class AiOperationDoctorStates { FindOperationSpot, GoOperate, Operate, Upgrade };
-
   AiOperationRoomDoctorController()
-      : StationDoctor({.scope = Scope::SURGERY_DOCTOR,
+      : RoamingDoctor({.scope = Scope::SURGERY_DOCTOR,
                        .global = kWalk | kWork,
                        .local = kWalk | kWork,
                        .buffed = kWalk | kWork,
-                       .atStart = false}) {}
-
-  std::vector<AiDoctorTreatment*> m_AiDoctorTreatment;  ///< In the order he serves them.
-
-  AiOperationDoctorStates State() const { return m_AiWareHouseStates; }
-  IMedicineMachine* Selected() const { return m_SelectedMedicineMachine; }
-
- private:
-  void Work() override;
-  std::string Activity() const override;
-
-  IMedicineMachine* m_SelectedMedicineMachine = nullptr;
-  AiOperationDoctorStates m_AiWareHouseStates = AiOperationDoctorStates::FindOperationSpot;
+                       .atStart = false},
+                      {.serving = "operating"}) {}
 };
 
 }  // namespace bedside

@@ -13,6 +13,7 @@
 #include "world/prefabs/operation.h"
 #include "world/prefabs/patients.h"
 #include "world/prefabs/prosthesis.h"
+#include "world/prefabs/therapy.h"
 #include "world/prefabs/reception.h"
 #include "world/prefabs/rehabilitation.h"
 #include "world/prefabs/rewards.h"
@@ -50,6 +51,7 @@ const Catalog& TheCatalog() {
     RegisterXray(all);
     RegisterOperation(all);
     RegisterProsthesis(all);
+    RegisterTherapy(all);
     RegisterRehabilitation(all);
     RegisterToilet(all);
     RegisterReception(all);

@@ -191,8 +191,8 @@ void BuildSurgeon(Floor& floor, Fixture& fixture) {
   surgeon.m_PacientServiceSpeed = fixture["speed"].Or(surgeon.m_PacientServiceSpeed);
   floor.Later([&floor, &fixture, &surgeon] {
     for (const ContentNode& id : fixture["stations"].Items()) {
-      for (AiDoctorTreatment* station : floor.FixtureOf(id).root.GetAllInChildren<AiDoctorTreatment>()) {
-        surgeon.m_AiDoctorTreatment.push_back(station);
+      for (const AiDoctorTreatment* station : floor.FixtureOf(id).root.GetAllInChildren<AiDoctorTreatment>()) {
+        surgeon.m_MedicineMachines.push_back(station->ReturnOperation());
       }
     }
   });

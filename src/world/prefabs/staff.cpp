@@ -80,6 +80,16 @@ void BuildXrayDoctor(Floor& floor, Fixture& fixture) {
   AddProp(BuildStationDoctor(floor, fixture, "xray_doctor", Worker::Scope::XRAY_DOCTOR), "xray_film", "hand_l");
 }
 
+void BuildTherapyDoctor(Floor& floor, Fixture& fixture) {
+  AddProp(BuildStationDoctor(floor, fixture, "therapy_doctor", Worker::Scope::THERAPY_DOCTOR), "therapy_notepad",
+          "hand_l");
+}
+
+void BuildSleepDoctor(Floor& floor, Fixture& fixture) {
+  AddProp(BuildStationDoctor(floor, fixture, "sleep_doctor", Worker::Scope::SLEEP_THERAPY_DOCTOR), "sleep_mask",
+          "hand_l");
+}
+
 /// His stations, in the fixture's order.
 void LinkStations(Floor& floor, Fixture& fixture, RoamingDoctor& doctor) {
   floor.Later([&floor, &fixture, &doctor] {
@@ -166,6 +176,8 @@ void RegisterStaff(Catalog& catalog) {
   catalog.prefabs["nurse"] = {{"beds", "shelves", "machines", "bin"}, BuildNurse};
   catalog.prefabs["office_doctor"] = {{"station"}, BuildOfficeDoctor};
   catalog.prefabs["xray_doctor"] = {{"station"}, BuildXrayDoctor};
+  catalog.prefabs["therapy_doctor"] = {{"station"}, BuildTherapyDoctor};
+  catalog.prefabs["sleep_doctor"] = {{"station"}, BuildSleepDoctor};
   catalog.prefabs["prosthesis_doctor"] = {{"stations"}, BuildProsthesisDoctor};
   catalog.prefabs["rehab_trainer"] = {{"stations"}, BuildRehabTrainer};
   catalog.prefabs["rehab_doctor"] = {{"beds", "from", "bin"}, BuildRehabDoctor};

@@ -1,0 +1,128 @@
+/// The therapy rooms of the third floor. A patient is talked to on the couch, or looked over at the sleep station,
+/// until the bar is full, and then walks on to one of the room's own places with a prescription: a therapy medicine
+/// chair or a sleeping bed. Some couch patients feel better at once and pay on the spot.
+#pragma once
+
+#include <vector>
+
+#include "game/rooms/room_manager.h"
+#include "game/rooms/timed_station.h"
+#include "game/rooms/treatment.h"
+
+namespace bedside {
+
+class Animator;
+class CleaningBed;
+class Label;
+class NeedBedLabel;
+class ParticleEmitter;
+class Recept;
+class TherapyStation;
+
+/// Keeps the room's waiting chairs filled and sends the oldest patient to its station when asked.
+class TherapyRoomManager : public RoomManager<Component> {
+ public:
+  TherapyRoomManager() : TherapyRoomManager(2.7f) {}
+
+  /// Sends the oldest patient to the station's spot, and opens the station once it has settled there.
+  void StartMoveIntoTherapyRoom(AiPatientActivitie& spot, TherapyStation& station);
+
+ protected:
+  explicit TherapyRoomManager(float settleSeconds) : RoomManager({.settleSeconds = settleSeconds}) {}
+};
+
+class SleepingRoomManager final : public TherapyRoomManager {
+ public:
+  SleepingRoomManager() : TherapyRoomManager(4) {}
+};
+
+/// How one therapy station differs from the other.
+struct TherapyDesign {
+  float firstAskSeconds = 0;      ///< Real seconds from its first frame to asking for a patient.
+  MedicineType placeKind{};       ///< The icon of the need label when every place is taken.
+  float openAfterSeconds = 1;     ///< From the patient's arrival at its place to the place's treatment opening.
+  bool placeMustBeClean = false;  ///< A place whose cleaning spot is active is dirty and is not given.
+};
+
+/// The base of the couch and the sleep station: the bar fills with time, whoever serves, while the patient plays its
+/// special loop; then the patient is prescribed to and sent to the first free place, and the station asks again.
+class TherapyStation : public TimedStation {
+ public:
+  std::vector<AiPatientActivitie*> m_WaitingMedicinePositions;  ///< The room's places: chairs or beds.
+  std::vector<CleaningBed*> m_CleaningBeds;                     ///< Of each place, same order; optional.
+  Recept* m_Recept = nullptr;
+  AiPatientActivitie* m_PatientActivitie = nullptr;  ///< The couch, or the station's bed.
+  TherapyRoomManager* m_TherapyRoomManager = nullptr;
+  Object* m_NeedBedLabelPosition = nullptr;
+
+  void ActivateTherapy() { Open(); }
+  /// Asks the room for its next patient.
+  void MovePatientToDiagnoze();
+  /// The first place in order that is free (and clean, where that matters), reserved for the patient.
+  AiPatientActivitie* ReturnChairFreeAcitivieWaitingMedicine(AiPatientController& patient);
+  /// The need label is up: every place is taken.
+  bool IsWaitingForPlace() const;
+
+  void ActivateOperationEffect() override;
+  void DisableOperationEffect() override;
+
+  void OnCreate() override;
+  void OnFirstFrame() override;
+
+ protected:
+  explicit TherapyStation(const TherapyDesign& design) : TimedStation(Rule::ByClock), design_(design) {}
+
+  /// The one on the station's spot.
+  AiPatientController& Patient() const;
+  /// Waits, with the need label up, for a free place, and then sends the patient there with its prescription; the
+  /// station asks for its next patient at once.
+  Routine FindFreePlace(AiPatientController& patient);
+  /// The patient's new place opens its treatment once it has settled there.
+  Routine ActivateRecept(AiPatientController& patient);
+
+ private:
+  const TherapyDesign design_;
+  Label* m_EmptyBed = nullptr;
+  NeedBedLabel* m_EmptyBedLabel = nullptr;
+};
+
+/// The couch: after the talk three in ten patients who need therapy medicine feel better at once and pay the room;
+/// everybody else is sent to a therapy medicine chair.
+class TherapyDiagnoze final : public TherapyStation {
+ public:
+  TherapyDiagnoze() : TherapyStation({.firstAskSeconds = 0.25f, .placeKind = MedicineType::TherapyMedicine}) {}
+
+  static constexpr float kHealedAtOnceChance = 0.3f;
+  static constexpr int kHealedAtOncePays = 10;
+
+  ParticleEmitter* m_HealhParticalSystem = nullptr;
+
+ private:
+  void CompleteService() override;
+  void HealAtOnce(AiPatientController& patient);
+};
+
+/// The sleep station: every patient is sent to a clean sleeping bed.
+class SleepingTherapy final : public TherapyStation {
+ public:
+  SleepingTherapy()
+      : TherapyStation({.placeKind = MedicineType::SleepingPill, .openAfterSeconds = 4, .placeMustBeClean = true}) {}
+
+ private:
+  void CompleteService() override;
+};
+
+/// A sleeping bed: the patient takes its pills, sleeps, gets up healed, pays and leaves the bed to be cleaned.
+class SleepingPatientTreatment final : public Treatment {
+ public:
+  SleepingPatientTreatment() = default;
+
+  CleaningBed* m_CleaningBed = nullptr;
+  ParticleEmitter* m_ZParticalSystemHealh = nullptr;  ///< The sleep.
+  Animator* m_Animator = nullptr;                     ///< Of the bed: "LoopActivitie" and "EndActivitie".
+
+ private:
+  Routine LastHealhPacient() override;
+};
+
+}  // namespace bedside

@@ -1,0 +1,11 @@
+/// The therapy rooms: the couch with the therapist's pad and the room's pile, and the sleep station with its sleeping
+/// beds. Their waiting chairs, medicine chairs and beds are fixtures of their own.
+#pragma once
+
+namespace bedside {
+
+struct Catalog;
+
+void RegisterTherapy(Catalog& catalog);
+
+}  // namespace bedside
