@@ -51,8 +51,8 @@ struct EconomyTest : GameTest {
   ~EconomyTest() override { unsetenv("BEDSIDE_INFO_HOST"); }
 
   void OnStart() override {
+    if (hasSecondFloor) other_floors = {kSecondFloor};
     GameTest::OnStart();
-    if (hasSecondFloor) RegisterFloor(ContentNode::Parse(kSecondFloor));
     Run(2);
   }
 
@@ -311,7 +311,8 @@ TEST_F(EconomyTest, FinishingTheFloorBringsTheElevatorIntoUse) {
   WalkTo(doorstep());
   Run(1);
   EXPECT_FALSE(CanMove());
-  EXPECT_FALSE(Offers("Floor 1") || Offers("Floor 2")) << "the second is coming soon";
+  EXPECT_TRUE(Offers("Floor 2"));
+  EXPECT_FALSE(Offers("Floor 1") || Offers("Floor 3")) << "one is here, and the third is coming soon";
   Answer("Close");
   EXPECT_TRUE(CanMove()) << "it opens once for each visit";
   EXPECT_TRUE(Offers("Elevator"));
@@ -340,9 +341,12 @@ TEST_F(EconomyTest, TheElevatorTravelsAndCollectsAnotherFloorsMoney) {
   EXPECT_EQ(Cash(), 1800);
   EXPECT_FALSE(Offers("Watch"));
 
-  DropAndRestart(5);  // Opens the first floor, as the second is added only after the start.
+  DropAndRestart(5);  // Opens the floor that was played last.
+  ASSERT_EQ(App().scenes.CurrentName(), "2_Floor");
   EXPECT_EQ(Cash(), 1800);
   EXPECT_EQ(Offline().ReturnCost(0), 0);
+  Answer("Elevator");
+  travel("Floor 1", "1_Floor");
   Restart(3 * kHour);
   Answer("Elevator");
   travel("Floor 2", "2_Floor");
@@ -371,6 +375,28 @@ TEST_F(EconomyTest, TheNewFloorOfferRunsOutUntaken) {
     EXPECT_EQ(The<NewFloorOffer>().m_Button->IsShown(), open);
     DropAndRestart(3 * kHour);
   }
+}
+
+TEST_F(EconomyTest, TheNewFloorOfferEndsWithItsWindowToTheSecond) {
+  hasSecondFloor = true;
+  HaveFinishedLevels(5);
+  Begin(1);
+  The<ElevatorPanel>().GoToFloor(2);
+  Run(6);
+  Answer("Close");
+  NewFloorOffer& offer = The<NewFloorOffer>();
+  int stamp = 0;
+  ASSERT_TRUE(offer.CaptureState().Read("button_activation_time", stamp));
+  const int end = stamp + 14400;
+  App().Step(end - 2 - ServerTime::Get());
+  while (ServerTime::Get() < end - 1) Step();
+  EXPECT_TRUE(offer.m_Button->IsShown()) << "a second is left";
+  ASSERT_TRUE(TapButton("New-floor offer"));
+  while (ServerTime::Get() < end) Step();
+  EXPECT_FALSE(offer.m_Button->IsShown()) << "the window is over at its end";
+  Run(1);
+  EXPECT_FALSE(Offers("New-floor offer") || Offers("Accept")) << "and so is the panel that was open";
+  EXPECT_EQ(Tickets(), 0);
 }
 
 TEST_F(EconomyTest, AnEventRunsFromItsStartThroughItsCoolDown) {

@@ -233,7 +233,7 @@ struct KillTest : PlaythroughTest {
 TEST_F(KillTest, TheGameKilledAtRandomMomentsLosesNoPurchaseAndNoSavedCash) {
   constexpr int kKills = 10;
   constexpr float kLongestLife = 30;
-  Play({.level = 1, .fps = kFps});
+  Play({.floor = 1, .level = 1, .fps = kFps});
   const XServer server;
   const TemporaryFolder scratch;
   const std::string script_file = (scratch.path() / "touches").string();
@@ -291,7 +291,7 @@ TEST_F(KillTest, TheGameKilledAtRandomMomentsLosesNoPurchaseAndNoSavedCash) {
   RecordProperty("money", static_cast<int>(at_last_kill.Money() - at_first.Money()));
   EXPECT_GT(at_last_kill.bought.size(), at_first.bought.size()) << "the touches bought nothing";
   // Nothing was bought twice or for less than its price.
-  ExpectExactPayments(Play({.level = 2, .fps = kFps}).purchases);
+  ExpectExactPayments(Play({.floor = 1, .level = 2, .fps = kFps}).purchases);
 }
 
 }  // namespace

@@ -42,10 +42,13 @@ struct PlaythroughTest : ::testing::Test {
   }
 
   /// Every zone that was bought has taken its price, no more and no less.
+  /// Floors are played in turn, and each floor's zones in the order of its table.
   void ExpectExactPayments(int purchases) {
     int64_t due = 0;
-    for (const auto& [id, price] : FromJsonText<std::map<int, int>>(BuiltInConfig().Floor1ProgressionPriceList)) {
-      if (price > 0 && purchases-- > 0) due += price;
+    for (int floor = 1; floor <= kFloorCount; ++floor) {
+      for (const auto& [id, price] : FromJsonText<std::map<int, int>>(BuiltInConfig().*ProgressionPriceList(floor))) {
+        if (price > 0 && purchases-- > 0) due += price;
+      }
     }
     WithSave([&] { EXPECT_EQ(SavedGame::Read().paid, due); });
   }

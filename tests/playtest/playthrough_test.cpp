@@ -12,13 +12,13 @@ namespace bedside {
 namespace {
 
 TEST_F(PlaythroughTest, ANewPlayerHealsSoonAndOpensTheNextRoom) {
-  const PlayReport report = Play({.level = 1});
+  const PlayReport report = Play({.floor = 1, .level = 1});
   EXPECT_LT(report.first_heal_seconds.value_or(INFINITY), 90);
   ExpectExactPayments(report.purchases);
 }
 
 TEST_F(PlaythroughTest, BeingDroppedEveryFewSecondsLosesAndDoublesNothing) {
-  const PlayReport report = Play({.level = 1, .seed = 2, .fps = 30, .restart_every = 7});
+  const PlayReport report = Play({.floor = 1, .level = 1, .seed = 2, .fps = 30, .restart_every = 7});
   EXPECT_GT(report.restarts, 10);
   ExpectExactPayments(report.purchases);
 }
@@ -59,6 +59,17 @@ TEST_F(PlaythroughTest, AnEagerPlayerMeetsEveryRewardedPlacementLongPlaythrough)
 
 TEST_F(PlaythroughTest, TheGroundFloorIsFinishedDespiteRestartsLongPlaythrough) {
   ExpectAWellPacedFloor(Play({.floor = 1, .seed = 2, .fps = 30, .restart_every = 20}));
+}
+
+TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorUpToAWellPacedSecondFloorLongPlaythrough) {
+  const PlayReport first = Play({.floor = 1});
+  ASSERT_TRUE(first.finished);
+  const PlayReport second = Play({.floor = 2});
+  EXPECT_EQ(second.floor, 2);
+  EXPECT_GT(second.game_seconds, 60 * 60);
+  EXPECT_LT(second.game_seconds, 150 * 60);
+  EXPECT_LT(second.longest_wait_seconds, 4 * 60);
+  ExpectExactPayments(second.purchases);
 }
 
 TEST_F(PlaythroughTest, TheGroundFloorIsFinishedAndThenRunsByItselfLongPlaythrough) {

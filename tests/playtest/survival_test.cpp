@@ -131,8 +131,8 @@ TEST_F(SurvivalTest, TheSameSeedGivesTheSameGame) {
 
 TEST_F(SurvivalTest, TheFirstLevelIsFinishedOnTenSeedsAndAtEachFrameRate) {
   std::vector<PlayOptions> cases;
-  for (uint64_t seed = 1; seed <= 10; ++seed) cases.push_back({.level = 1, .seed = seed, .fps = 20});
-  for (const double fps : {60.0, 144.0}) cases.push_back({.level = 1, .seed = 11, .fps = fps});
+  for (uint64_t seed = 1; seed <= 10; ++seed) cases.push_back({.floor = 1, .level = 1, .seed = seed, .fps = 20});
+  for (const double fps : {60.0, 144.0}) cases.push_back({.floor = 1, .level = 1, .seed = 11, .fps = fps});
   for (PlayOptions options : cases) {
     SCOPED_TRACE(fmt::format("seed {} at {} frames a second", options.seed, options.fps));
     const TemporaryFolder data;
@@ -145,14 +145,14 @@ TEST_F(SurvivalTest, BlindTappingLeavesAGameThatCanBeFinished) {
   Play({.minutes = 5, .fps = 20, .style = PlayStyle::Random});
   Play({.minutes = 3, .fps = 20});
   Play({.minutes = 5, .seed = 2, .fps = 20, .style = PlayStyle::Random});
-  Play({.level = 1, .fps = 20});
+  Play({.floor = 1, .level = 1, .fps = 20});
 }
 
 TEST_F(SurvivalTest, BlindTappingOnAHalfBuiltFloorWithEverythingOnLeavesAGameThatCanBeFinished) {
   const std::string everything = ReadFile(ContentPath("resources/example_config.json")).value_or("");
-  Play({.level = 2, .fps = 20, .config = everything});
+  Play({.floor = 1, .level = 2, .fps = 20, .config = everything});
   Play({.minutes = 10, .seed = 3, .fps = 20, .style = PlayStyle::Random, .config = everything});
-  ExpectExactPayments(Play({.level = 3, .fps = 20, .config = everything}).purchases);
+  ExpectExactPayments(Play({.floor = 1, .level = 3, .fps = 20, .config = everything}).purchases);
 }
 
 TEST_F(SurvivalTest, NonsenseInARecordOrTheConfigurationBreaksNothingElse) {
@@ -165,7 +165,7 @@ TEST_F(SurvivalTest, NonsenseInARecordOrTheConfigurationBreaksNothingElse) {
 
 TEST_F(SurvivalTest, NonsenseOnAFloorWithEverythingBreaksNothingElseLongPlaythrough) {
   const std::string everything = ReadFile(ContentPath("resources/example_config.json")).value_or("");
-  Play({.level = 3, .fps = 20, .style = PlayStyle::Eager, .config = everything});
+  Play({.floor = 1, .level = 3, .fps = 20, .style = PlayStyle::Eager, .config = everything});
   const Records sound = ReadRecords();
   SpoilEachRecord(everything, {"2147483647", "-2147483648", "-1", "3e38"});
   WriteRecords(sound);
@@ -208,7 +208,7 @@ TEST_F(SurvivalTest, AHundredKillsLoseNoPurchaseAndNoSavedCashLongPlaythrough) {
   }
   EXPECT_GT(witness->purchases, 10);
   munmap(witness, sizeof(Witness));
-  ExpectExactPayments(Play({.fps = 20}).purchases);
+  ExpectExactPayments(Play({.floor = 1, .fps = 20}).purchases);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <map>
+
+#include "engine/core/application.h"
 #include "engine/core/content_path.h"
 #include "engine/io/files.h"
 #include "game/tasks/task.h"
@@ -16,27 +19,31 @@ TEST_P(TaskListTest, EveryTaskIsCompletedExactlyOnceThroughRestartsLongPlaythrou
                    .style = PlayStyle::Eager,
                    .config = ReadFile(ContentPath("resources/example_config.json")).value(),
                    .restart_every = 20});
-  std::vector<Ref<Task>> tasks;
-  std::vector<int> completions;
+  // By floor and task, as each floor has its own list.
+  std::map<std::string, int> completions;
+  std::vector<std::pair<Ref<Task>, std::string>> tasks;
   std::vector<bool> was_open;
   while (run.Step()) {
     if (!run.IsOnAFloor()) continue;
-    if (tasks.empty() || !tasks.front()) {
-      const std::vector<Task*> found = FindAll<Task>(Search::IncludeInactive);
-      tasks.assign(found.begin(), found.end());
-      completions.resize(tasks.size());
+    if (tasks.empty() || !tasks.front().first) {
+      tasks.clear();
+      for (Task* task : FindAll<Task>(Search::IncludeInactive)) {
+        tasks.emplace_back(task, App().scenes.CurrentName() + " task " + std::to_string(tasks.size() + 1));
+        completions.try_emplace(tasks.back().second, 0);
+      }
       was_open.assign(tasks.size(), false);
     }
     for (size_t i = 0; i < tasks.size(); ++i) {
-      completions[i] += was_open[i] && tasks[i]->IsUnlcokedArea();
-      was_open[i] = tasks[i]->object().IsActive() && !tasks[i]->IsUnlcokedArea();
+      const Task& task = *tasks[i].first;
+      completions[tasks[i].second] += was_open[i] && task.IsUnlcokedArea();
+      was_open[i] = task.object().IsActive() && !task.IsUnlcokedArea();
     }
   }
   const PlayReport report = run.Finish();
   EXPECT_TRUE(report.finished);
   EXPECT_EQ(report.errors, 0);
   ASSERT_FALSE(completions.empty());
-  EXPECT_EQ(completions, std::vector<int>(completions.size(), 1));
+  for (const auto& [task, count] : completions) EXPECT_EQ(count, 1) << task;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TaskListTest, ::testing::Values(1, 3));

@@ -20,6 +20,7 @@ void GameTest::OnStart() {
   for (const auto& [key, text] : std::exchange(saved_before, {})) Preferences::SetString(key, text);
   LaunchGame(game_config.empty() ? "" : R"({"version":"test","game_config":{)" + game_config + "}}");
   if (floor_file_) RegisterFloor(ContentNode::Parse(*floor_file_, "test floor"));
+  for (const std::string& file : other_floors) RegisterFloor(ContentNode::Parse(file, "test floor"));
   if (!RunUntil([] { return GameManager::Existing() && !SceneLoader::Instance->object().IsActive(); })) {
     throw std::runtime_error("The floor did not load");
   }

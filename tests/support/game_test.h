@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "playtest/bot/thumb.h"
 #include "support/test_app.h"
@@ -21,6 +22,8 @@ class GameTest : public AppTest {
 
   /// For the next start: members of the configuration's "game_config", such as R"("ActivateDebug":1)".
   std::string game_config;
+  /// Floor files that stand in for the real ones of their floors, at every start.
+  std::vector<std::string> other_floors;
   /// For the first start: what the preference store holds, such as a save record.
   std::map<std::string, std::string> saved_before;
 

@@ -108,6 +108,11 @@ Routine NewFloorOffer::Appear() {
     m_Button->ShowFor(left);
     m_PanelUITextTimer->InitTimer(left);
   }
+  // The countdowns run on real time, and end up to a second after the server's clock has closed the window; so the
+  // window is read again until it is over, and the offer goes with it to the second.
+  while (SecondsLeft(m_ButtonActivationTime, length) > 0) co_await NextFrame();
+  m_Button->Hide();
+  if (panel.IsOpen()) DiActivatePanel();
 }
 
 void NewFloorOffer::OnTaken() {

@@ -7,10 +7,14 @@
 #include "engine/navigation/navigation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/touch.h"
+#include "game/economy/offline_earnings.h"
+#include "game/foundation/game_config.h"
 #include "game/items/medicine.h"
 #include "game/items/medicine_holder.h"
 #include "game/player/player_controller.h"
+#include "game/progression/progression_manager.h"
 #include "standins/stand_ins.h"
+#include "world/floor/floor_scenes.h"
 
 namespace bedside {
 namespace {
@@ -39,6 +43,19 @@ constexpr Answer kAnswers[] = {
 };
 
 }  // namespace
+
+std::optional<int> FloorToRideTo() {
+  const auto* progression = Find<GameProgressionManager>();
+  const auto* offline = Find<OfflineManager>();
+  if (!progression || !offline) return std::nullopt;
+  const int floors = static_cast<int>(FloorFiles().size());
+  for (int floor = progression->m_FloorIndex + 1; floor <= floors; ++floor) {
+    const int index = floor - 1;
+    if (!offline->IsUnlocked(index)) return std::nullopt;
+    if (offline->ReturnLevel(index) < kLevelsPerFloor) return floor;
+  }
+  return std::nullopt;
+}
 
 void Bot::Act() {
   if (style_ == PlayStyle::Random) return Fumble();
@@ -79,6 +96,18 @@ bool Bot::AnswerPanels() {
   for (const auto& [button, pixel] : buttons) seen[button] = seen_at_.try_emplace(button, now).first->second;
   seen_at_ = std::move(seen);
 
+  if (const std::optional<int> floor = FloorToRideTo()) {
+    const std::string go = fmt::format("Floor {}", *floor);
+    for (const auto& [button, pixel] : buttons) {
+      if (button->object().name != go || now < rests_until_[button]) continue;
+      if (now - seen_at_[button] < kReadingSeconds) return false;
+      answering(*button);
+      thumb_.Tap(pixel);
+      rests_until_[button] = now + kShunSeconds;
+      busy_until_ = now + kThinkSeconds;
+      return true;
+    }
+  }
   for (const Answer& answer : kAnswers) {
     if (answer.eager_only && style_ != PlayStyle::Eager) continue;
     for (const auto& [button, pixel] : buttons) {

@@ -1,5 +1,6 @@
 /// The errands that move the floor on.
 #include "game/currency/wallet.h"
+#include "game/economy/elevator.h"
 #include "game/guidance/intro.h"
 #include "game/guidance/tutorial_step.h"
 #include "game/items/rug_plane.h"
@@ -31,6 +32,7 @@ class ProgressSurvey final : public Survey {
       if (wanted()) errands.push_back({"follow the arrow", &step->object(), Errand::kUrgent, wanted});
     }
     Collect(errands, Buy(errands));
+    RideUp(errands);
   }
 
  private:
@@ -45,7 +47,8 @@ class ProgressSurvey final : public Survey {
     }
   }
 
-  /// Answers the cash that is missing for the cheapest zone, or with none on offer the next upgrade; 0 when nothing is saved for.
+  /// Answers the cash that is missing for the cheapest zone, or with none on offer the next upgrade; 0 when nothing is
+  /// saved for.
   int Buy(std::vector<Errand>& errands) const {
     std::optional<int> least_missing, least_upgrade;
     for (PurchaseZone* zone : zones_()) {
@@ -60,7 +63,9 @@ class ProgressSurvey final : public Survey {
     for (LocalUpgradesManager* station : stations_()) {
       if (station->Listed().empty()) continue;
       // The bot does not scroll, so it saves for the top row.
-      const auto missing = [station] { return station->Listed().front()->upgradePrice - Wallet().Owned(ParticleType::CASH); };
+      const auto missing = [station] {
+        return station->Listed().front()->upgradePrice - Wallet().Owned(ParticleType::CASH);
+      };
       const auto wanted = [=] { return !station->Listed().empty() && missing() <= 0; };
       if (wanted()) errands.push_back({"upgrade", &station->object(), Errand::kUrgent, wanted});
       least_upgrade = std::min(least_upgrade.value_or(missing()), missing());
@@ -82,6 +87,18 @@ class ProgressSurvey final : public Survey {
     }
   }
 
+  /// Once this floor is finished, the elevator to the next: standing still on its doorstep opens the list of floors.
+  void RideUp(std::vector<Errand>& errands) const {
+    constexpr float kWaitForTheList = 3;
+    if (!elevator_ || !FloorToRideTo()) return;
+    const auto wanted = [elevator = elevator_] { return elevator && elevator->IsInUse() && FloorToRideTo(); };
+    if (wanted()) {
+      errands.push_back({"ride the elevator", elevator_->elevatorTrigger->object().Parent(), Errand::kUrgent, wanted,
+                         kWaitForTheList});
+    }
+  }
+
+  Ref<ElevatorController> elevator_ = Find<ElevatorController>(Search::IncludeInactive);
   Key* key_ = Find<Key>(Search::IncludeInactive);
   Stock<TutorialLock> locks_;
   Stock<UnlockRoom> rooms_;

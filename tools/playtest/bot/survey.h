@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ class Survey {
   virtual ~Survey() = default;
   virtual void AddErrands(std::vector<Errand>& errands) = 0;
 };
+
+/// The floor above this one that is open and not yet finished, once this one is finished.
+std::optional<int> FloorToRideTo();
 
 /// Keys, boxes, rubbish, purchases, tutorial arrows, and the cash to pay with.
 std::unique_ptr<Survey> SurveyProgress();
