@@ -19,12 +19,20 @@ fi
 apt_dir=$root/.apt
 rm -rf "$apt_dir" && mkdir -p "$apt_dir"/{lists/partial,archives/partial,etc/preferences.d,etc/sources.list.d}
 touch "$apt_dir/status"
-cat >"$apt_dir/etc/sources.list" <<SOURCES
-deb [arch=arm64 signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
-deb [arch=arm64 signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm-updates main
-deb [arch=arm64 signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security bookworm-security main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
-SOURCES
+# The same Debian archives as the host's own apt uses, for arm64 and with their sources.
+: >"$apt_dir/etc/sources.list"
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  [[ -f $file ]] || continue
+  grep -E '^deb\s' "$file" | grep -i debian | while read -r _ rest; do
+    echo "deb [arch=arm64] ${rest#\[*\] }" >>"$apt_dir/etc/sources.list"
+    echo "deb-src ${rest#\[*\] }" >>"$apt_dir/etc/sources.list"
+  done || true
+done
+for file in /etc/apt/sources.list.d/*.sources; do
+  [[ -f $file ]] && grep -qi '^URIs:.*debian' "$file" || continue
+  sed -e 's/^Types:.*/Types: deb deb-src/' -e '/^Architectures:/d' -e '/^Types:/a Architectures: arm64' "$file" \
+    >"$apt_dir/etc/sources.list.d/$(basename "$file")"
+done
 apt=(apt-get -qq
   -o "APT::Architecture=arm64" -o "APT::Architectures::=arm64"
   -o "Dir::Etc::SourceList=$apt_dir/etc/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/etc/sources.list.d"
