@@ -25,8 +25,8 @@ Studio::Studio(std::filesystem::path folder, int height)
 
 Application& Studio::Restart() {
   app_.reset();
-  app_ = std::make_unique<Application>(AppSettings{.data_dir = data_folder_.emplace().path(),
-                                                  .screen_size = {540, static_cast<float>(height_)}});
+  app_ = std::make_unique<Application>(
+      AppSettings{.data_dir = data_folder_.emplace().path(), .screen_size = {540, static_cast<float>(height_)}});
   return *app_;
 }
 
@@ -37,6 +37,10 @@ void Studio::Open(std::function<void()> build) {
 
 void Studio::Run(float seconds) {
   for (int frame = 0; frame * kFrame < seconds; ++frame) app_->Step(kFrame);
+}
+
+void Studio::RunUntil(const std::function<bool()>& done, double seconds) {
+  for (int frame = 0; !done() && frame * kFrame < seconds; ++frame) app_->Step(kFrame);
 }
 
 Picture Studio::Capture() {

@@ -25,6 +25,8 @@ class Studio {
   void Open(std::function<void()> build);
   /// Lets game time pass, at 60 frames a second.
   void Run(float seconds);
+  /// Lets game time pass until `done`, or for `seconds` at the most; a picture shows what went wrong if it never is.
+  void RunUntil(const std::function<bool()>& done, double seconds = 60);
   Picture Capture();
   /// Saves the screen as NAME.png, and prints what drawing it took.
   void Shoot(const std::string& name);

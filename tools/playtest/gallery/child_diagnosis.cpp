@@ -3,7 +3,6 @@
 #include "game/rooms/child_diagnosis.h"
 
 #include "engine/core/content_path.h"
-#include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "game/items/medicine.h"
 #include "game/patients/activity_spot.h"
@@ -23,10 +22,7 @@ const GalleryPage kChildDiagnosis("child_diagnosis", [](Studio& studio) {
 
   Thumb thumb;
   const Object& doctor = PlayerController::Instance()->object();
-  const auto until = [&](const auto& done) {
-    const double giveUp = Time::Now() + 60;
-    while (!done() && Time::Now() < giveUp) studio.Run(1 / 60.f);
-  };
+  const auto until = [&](const std::function<bool()>& done) { studio.RunUntil(done); };
   ChildDiagnozeTreatment& item = *Find<ChildDiagnozeTreatment>(Search::IncludeInactive);
   ChildDiagnoze& station = *Find<ChildDiagnoze>(Search::IncludeInactive);
   ChildInChairPacientTreatment& seat = *Find<ChildInChairPacientTreatment>(Search::IncludeInactive);

@@ -1,6 +1,5 @@
 /// The emergency room: an ambulance unloading, a stretcher pushed by touch, and the four first aids.
 #include "engine/core/content_path.h"
-#include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "game/emergency/ambulance.h"
 #include "game/emergency/emergency_tutorial.h"
@@ -29,10 +28,7 @@ const GalleryPage kEmergency("emergency", [](Studio& studio) {
 
   Thumb thumb;
   const Object& doctor = PlayerController::Instance()->object();
-  const auto until = [&](const auto& done) {
-    const double giveUp = Time::Now() + 60;
-    while (!done() && Time::Now() < giveUp) studio.Run(1 / 60.f);
-  };
+  const auto until = [&](const std::function<bool()>& done) { studio.RunUntil(done); };
   const auto walk = [&](const Object& walker, Vec3 goal) { until([&] { return thumb.WalkTo(walker, goal); }); };
   const auto shootAfter = [&](float seconds, const std::string& name) {
     studio.Run(seconds);

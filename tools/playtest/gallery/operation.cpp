@@ -3,7 +3,6 @@
 #include "game/rooms/operation.h"
 
 #include "engine/core/content_path.h"
-#include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "game/emergency/stretcher.h"
 #include "game/items/medicine.h"
@@ -41,10 +40,7 @@ const GalleryPage kOperation("operation", [](Studio& studio) {
 
   Thumb thumb;
   const Object& doctor = PlayerController::Instance()->object();
-  const auto until = [&](const auto& done) {
-    const double giveUp = Time::Now() + 60;
-    while (!done() && Time::Now() < giveUp) studio.Run(1 / 60.f);
-  };
+  const auto until = [&](const std::function<bool()>& done) { studio.RunUntil(done); };
   PatientOperation& station = *Find<PatientOperation>(Search::IncludeInactive);
   OperationTreatment& preparation = *Find<OperationTreatment>(Search::IncludeInactive);
   // From beside the table, to see the stretcher come in; then on the pad once the items are laid out.

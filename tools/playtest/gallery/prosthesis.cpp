@@ -2,7 +2,6 @@
 #include "game/rooms/prosthesis.h"
 
 #include "engine/core/content_path.h"
-#include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
@@ -23,10 +22,7 @@ const GalleryPage kProsthesis("prosthesis", [](Studio& studio) {
   Thumb thumb;
   const PlayerController& player = *PlayerController::Instance();
   const Object& doctor = player.object();
-  const auto until = [&](const auto& done) {
-    const double giveUp = Time::Now() + 60;
-    while (!done() && Time::Now() < giveUp) studio.Run(1 / 60.f);
-  };
+  const auto until = [&](const std::function<bool()>& done) { studio.RunUntil(done); };
   ProthesisDiagnoze& station = *Find<ProthesisDiagnoze>(Search::IncludeInactive);
   ProthesisTreatment& fitting = *Find<ProthesisTreatment>(Search::IncludeInactive);
   const MedicinePickUpPosition& parts = *Find<MedicinePickUpPosition>();

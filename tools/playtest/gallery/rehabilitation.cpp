@@ -3,7 +3,6 @@
 #include "game/rooms/rehabilitation.h"
 
 #include "engine/core/content_path.h"
-#include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "game/patients/activity_spot.h"
 #include "game/player/player_controller.h"
@@ -24,10 +23,7 @@ const GalleryPage kRehabilitation("rehabilitation", [](Studio& studio) {
 
   Thumb thumb;
   const Object& doctor = PlayerController::Instance()->object();
-  const auto until = [&](const auto& done, float seconds = 90) {
-    const double giveUp = Time::Now() + seconds;
-    while (!done() && Time::Now() < giveUp) studio.Run(1 / 60.f);
-  };
+  const auto until = [&](const std::function<bool()>& done, double seconds = 90) { studio.RunUntil(done, seconds); };
   Find<AiRehabilitationDoctorController>(Search::IncludeInactive)->Upgrade();
   Find<AiRehabiliatationTrainerController>(Search::IncludeInactive)->Upgrade();
   const GypsumRebilitationManager& room = *Find<GypsumRebilitationManager>();

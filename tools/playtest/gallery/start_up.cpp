@@ -1,10 +1,10 @@
 /// The game as it starts: the loading screen and the settings; and each floor from above.
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
-#include "game/progression/area_lock.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/scene_loader.h"
 #include "game/hud/option_panel.h"
+#include "game/progression/area_lock.h"
 #include "game/progression/progression_table.h"
 #include "playtest/bot/launch.h"
 #include "playtest/gallery/gallery.h"

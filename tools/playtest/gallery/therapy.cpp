@@ -2,7 +2,6 @@
 #include "game/rooms/therapy.h"
 
 #include "engine/core/content_path.h"
-#include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
@@ -24,10 +23,7 @@ Station& Serve(Studio& studio, Thumb& thumb, const char* floor, const char* shot
   studio.Run(5);
   const PlayerController& player = *PlayerController::Instance();
   const Object& doctor = player.object();
-  const auto until = [&](const auto& done) {
-    const double giveUp = Time::Now() + 60;
-    while (!done() && Time::Now() < giveUp) studio.Run(1 / 60.f);
-  };
+  const auto until = [&](const std::function<bool()>& done) { studio.RunUntil(done); };
   Station& station = *Find<Station>(Search::IncludeInactive);
   const MedicinePickUpPosition& pills = *Find<MedicinePickUpPosition>();
   until([&] { return station.IsPacientReadyForDiagnoze(); });
@@ -51,10 +47,7 @@ const GalleryPage kSleep("sleep", [](Studio& studio) {
   const Object& doctor = PlayerController::Instance()->object();
   auto& sleep =
       *station.m_WaitingMedicinePositions.front()->object().Parent()->GetInChildren<SleepingPatientTreatment>();
-  const auto until = [&](const auto& done) {
-    const double giveUp = Time::Now() + 60;
-    while (!done() && Time::Now() < giveUp) studio.Run(1 / 60.f);
-  };
+  const auto until = [&](const std::function<bool()>& done) { studio.RunUntil(done); };
   until([&] { return sleep.IsObjectActivate(); });
   until([&] { return thumb.WalkTo(doctor, sleep.ReturnAiMovingPosition()->Position()); });
   until([&] { return sleep.IsPatientHealthy(); });

@@ -2,7 +2,6 @@
 #include "game/rooms/xray.h"
 
 #include "engine/core/content_path.h"
-#include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "game/player/player_controller.h"
 #include "playtest/bot/launch.h"
@@ -20,10 +19,7 @@ const GalleryPage kXray("xray", [](Studio& studio) {
 
   Thumb thumb;
   const Object& doctor = PlayerController::Instance()->object();
-  const auto until = [&](const auto& done) {
-    const double giveUp = Time::Now() + 60;
-    while (!done() && Time::Now() < giveUp) studio.Run(1 / 60.f);
-  };
+  const auto until = [&](const std::function<bool()>& done) { studio.RunUntil(done); };
   XrayDiagnozeManager& xray = *Find<XrayDiagnozeManager>();
   until([&] { return xray.IsPacientReadyForDiagnoze() && xray.Patients().size() == xray.m_WaitingPositions.size(); });
   until([&] { return thumb.WalkTo(doctor, xray.object().Position()); });
