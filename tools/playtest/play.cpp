@@ -53,6 +53,7 @@ struct Play : Command {
     options.Require("--data-dir", data_dir, "The save to play on from; an empty folder is a fresh install");
     options.Add("--floor", play.floor, "Play until this floor (by default the last)");
     options.Add("--level", play.level, "and this level are finished, and its key room is open");
+    options.Add("--start-floor", play.start_floor, "On a fresh install, open this floor first, as a developer would");
     options.Add("--minutes", play.minutes, "Or play for exactly this many game minutes");
     options.Add("--seed", seed, "Of everything random");
     options.Add("--fps", play.fps, "Frames in a game second");

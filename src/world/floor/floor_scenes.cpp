@@ -9,13 +9,27 @@
 
 namespace bedside {
 
+namespace {
+
+std::filesystem::path FloorFile(int number) { return ContentPath("floors/floor_" + std::to_string(number) + ".yaml"); }
+
+}  // namespace
+
 std::vector<std::filesystem::path> FloorFiles() {
   std::vector<std::filesystem::path> files;
   for (int floor = 1; floor <= kFloorCount; ++floor) {
-    const std::filesystem::path file = ContentPath("floors/floor_" + std::to_string(floor) + ".yaml");
-    if (std::filesystem::exists(file)) files.push_back(file);
+    if (HasFloor(floor)) files.push_back(FloorFile(floor));
   }
   return files;
+}
+
+bool HasFloor(int number) { return std::filesystem::exists(FloorFile(number)); }
+
+int LastFloor() {
+  for (int floor = kFloorCount; floor > 0; --floor) {
+    if (HasFloor(floor)) return floor;
+  }
+  return 0;
 }
 
 std::string RegisterFloor(const ContentNode& file) {

@@ -11,6 +11,10 @@ namespace bedside {
 
 /// content/floors/floor_N.yaml, for the floors that have one.
 std::vector<std::filesystem::path> FloorFiles();
+/// Whether floor N has its file.
+bool HasFloor(int number);
+/// The number of the highest floor that has a file, which need not be the count of them while one is being made.
+int LastFloor();
 
 /// Makes the floor a scene of the application, under its name ("1_Floor"), in place of any other of that number.
 std::string RegisterFloor(const ContentNode& file);
