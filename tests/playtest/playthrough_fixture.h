@@ -42,10 +42,10 @@ struct PlaythroughTest : ::testing::Test {
   }
 
   /// Every zone that was bought has taken its price, no more and no less.
-  /// Floors are played in turn, and each floor's zones in the order of its table.
-  void ExpectExactPayments(int purchases) {
+  /// Floors are played in turn from the first played, and each floor's zones in the order of its table.
+  void ExpectExactPayments(int purchases, int firstFloor = 1) {
     int64_t due = 0;
-    for (int floor = 1; floor <= kFloorCount; ++floor) {
+    for (int floor = firstFloor; floor <= kFloorCount; ++floor) {
       for (const auto& [id, price] : FromJsonText<std::map<int, int>>(BuiltInConfig().*ProgressionPriceList(floor))) {
         if (price > 0 && purchases-- > 0) due += price;
       }

@@ -72,6 +72,18 @@ TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorUpToAWellPacedSecondFloorLongPl
   ExpectExactPayments(second.purchases);
 }
 
+// Until the floor below leads there, the children's ward is played from where a developer opens it: with nothing
+// earned on the floors below, and so at least as slowly as a player who comes up by the elevator.
+TEST_F(PlaythroughTest, TheChildrensWardOpenedByADeveloperIsWellPacedLongPlaythrough) {
+  const PlayReport report = Play({.floor = 4, .start_floor = 4});
+  EXPECT_EQ(report.floor, 4);
+  EXPECT_EQ(report.levels_done, 5);
+  EXPECT_GT(report.game_seconds, 60 * 60);
+  EXPECT_LT(report.game_seconds, 180 * 60);
+  EXPECT_LT(report.longest_wait_seconds, 4 * 60);
+  ExpectExactPayments(report.purchases, 4);
+}
+
 TEST_F(PlaythroughTest, TheGroundFloorIsFinishedAndThenRunsByItselfLongPlaythrough) {
   constexpr double kSpan = 600, kLongestVisit = 400;
   constexpr int kSpans = 6, kFewestHealsInASpan = 100;
