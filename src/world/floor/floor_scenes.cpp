@@ -25,11 +25,10 @@ std::vector<std::filesystem::path> FloorFiles() {
 
 bool HasFloor(int number) { return std::filesystem::exists(FloorFile(number)); }
 
-int LastFloor() {
-  for (int floor = kFloorCount; floor > 0; --floor) {
-    if (HasFloor(floor)) return floor;
-  }
-  return 0;
+int FloorsInTurn() {
+  int floors = 0;
+  while (floors < kFloorCount && HasFloor(floors + 1)) ++floors;
+  return floors;
 }
 
 std::string RegisterFloor(const ContentNode& file) {

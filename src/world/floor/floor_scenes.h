@@ -13,8 +13,8 @@ namespace bedside {
 std::vector<std::filesystem::path> FloorFiles();
 /// Whether floor N has its file.
 bool HasFloor(int number);
-/// The number of the highest floor that has a file, which need not be the count of them while one is being made.
-int LastFloor();
+/// How many floors have files from the first up, with none missing between: those that can be played in turn.
+int FloorsInTurn();
 
 /// Makes the floor a scene of the application, under its name ("1_Floor"), in place of any other of that number.
 std::string RegisterFloor(const ContentNode& file);

@@ -32,12 +32,11 @@ constexpr int kMostLabelFaultsShown = 20;
 }  // namespace
 
 Playthrough::Playthrough(PlayOptions options) : options_(std::move(options)), random_(options_.seed) {
-  const int floors = LastFloor();
-  if (options_.floor > floors) throw std::runtime_error(fmt::format("There is no floor {} yet.", options_.floor));
-  if (options_.floor <= 0) options_.floor = floors;
-  if (options_.start_floor > floors || (options_.start_floor > 0 && !HasFloor(options_.start_floor))) {
+  if (options_.start_floor > 0 && !HasFloor(options_.start_floor)) {
     throw std::runtime_error(fmt::format("There is no floor {} to start on.", options_.start_floor));
   }
+  if (options_.floor <= 0) options_.floor = std::max(FloorsInTurn(), options_.start_floor);
+  if (!HasFloor(options_.floor)) throw std::runtime_error(fmt::format("There is no floor {} yet.", options_.floor));
 
   subscriptions_.push_back(Log::Subscribe([this](const LogEntry& entry) {
     if (!entry.IsError() || ++report_.errors > kMostErrorsShown) return;
