@@ -48,7 +48,7 @@ constexpr Vec2 kBesideSeat{-0.9f, 0};
 constexpr Vec3 kChildChestOnSeat{0, 0.55f, 0.2f};
 // A child's bed runs along Z with its head at -Z; the child gets in from -X, where the pads are, and its parent sits
 // at the other side, facing it.
-constexpr Vec2 kBesideBed{1.15f, 0.1f};
+constexpr Vec2 kBesideBed{1.9f, 0.1f};
 constexpr float kFacingBed = 270;
 // The dentist's chair faces +Z: the parent sits on its left, the items are laid on the tray at its right, and the
 // dentist works from behind that.
