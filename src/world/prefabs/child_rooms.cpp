@@ -279,8 +279,8 @@ void BuildChildTherapyRoom(Floor& floor, Fixture& fixture) {
   treatment.m_LetterCubeAnimatorOverrideController = FindOverrides("spot_play_cubes");
   treatment.m_BearAnimatorOverrideController = FindOverrides("spot_play_bear");
   Object& toys = root.AddChild("Toys", kToys);
-  for (const auto& [at, yaw] : {std::pair{Vec3(-0.15f, 0.06f, 0), 10.f}, std::pair{Vec3(0.1f, 0.06f, 0.05f), -25.f},
-                                std::pair{Vec3(-0.02f, 0.18f, 0.02f), 40.f}}) {
+  for (const auto& [at, yaw] : {std::pair{Vec3(-0.2f, 0.15f, 0), 10.f}, std::pair{Vec3(0.15f, 0.15f, 0.05f), -25.f},
+                                std::pair{Vec3(-0.03f, 0.45f, 0.02f), 40.f}}) {
     Object& cube = toys.AddChild("Letter cube", at, yaw);
     cube.Add<Model>("item_letter_cube");
     cube.SetActive(false);
