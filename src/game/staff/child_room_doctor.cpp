@@ -70,6 +70,10 @@ void AiChildRoomDoctorController::FindStation() {
 
 void AiChildRoomDoctorController::FindChild() {
   WalkHome();
+  if (!m_MedicinePickUpPosition) {
+    m_AiWareHouseStates = FindDiagnozeSpot;
+    return;
+  }
   const MedicineType kind = m_MedicinePickUpPosition->ReturnType();
   for (const IDiagnozeSpot& spot : m_MedicineMachines) {
     IPatientTreatment& place = *spot.m_PatientTreatment;
