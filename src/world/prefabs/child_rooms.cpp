@@ -256,7 +256,7 @@ void BuildChildTherapyRoom(Floor& floor, Fixture& fixture) {
 
   Object& place = floor.AddSpot(fixture, root, "Station", kDoctorsPlace, kFacingChild);
   auto& station = place.Add<ChildTherapyDiagnoze>();
-  station.m_LabelEnum = LabelEnum::DiagnozeRoomLabel;
+  station.m_LabelEnum = LabelEnum::TherapyDiagnozeLabel;
   station.m_DiagnozeType = DiagnozeType::DoctorDiagnoze;
   station.m_Collider = &AddTrigger(place, tags::kStation, kPad);
   station.m_Collider->SetEnabled(false);
