@@ -9,6 +9,8 @@
 namespace bedside {
 namespace {
 
+using enum AiChildBornNurseController::AiOperationDoctorStates;
+
 /// What the patient's first line asks for; none while it has no prescription.
 std::optional<MedicineType> FirstLine(const IPatientTreatment& patient) {
   const PacientTreatmentRecept* recipe = patient.ReturnPacientRecept();

@@ -25,8 +25,6 @@ class AiChildBornNurseController final : public Carrier {
   IPatientTreatment* Selected() const { return m_SelectedPatientDiagnozeTreatment; }
 
  private:
-  using enum AiOperationDoctorStates;
-
   void Work() override;
   std::string Activity() const override;
   void ChoosePatient();
@@ -35,7 +33,7 @@ class AiChildBornNurseController final : public Carrier {
 
   MedicinePickUpPosition* m_SelectedMedicinePickUp = nullptr;
   IPatientTreatment* m_SelectedPatientDiagnozeTreatment = nullptr;
-  AiOperationDoctorStates m_AiWareHouseStates = FindPatientTreatment;
+  AiOperationDoctorStates m_AiWareHouseStates = AiOperationDoctorStates::FindPatientTreatment;
 };
 
 }  // namespace bedside

@@ -1,6 +1,7 @@
 #include "world/floor/catalog.h"
 
 #include "world/floor/reachability.h"
+#include "world/prefabs/births.h"
 #include "world/prefabs/boosts.h"
 #include "world/prefabs/child_machines.h"
 #include "world/prefabs/child_rooms.h"
@@ -52,6 +53,7 @@ const Catalog& TheCatalog() {
     RegisterXray(all);
     RegisterChildRooms(all);
     RegisterOperation(all);
+    RegisterBirths(all);
     RegisterProsthesis(all);
     RegisterTherapy(all);
     RegisterRehabilitation(all);

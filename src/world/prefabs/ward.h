@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "game/patients/patient_kinds.h"
 
@@ -24,9 +25,10 @@ struct WardBedParts {
 };
 /// A bed for patients from a stretcher, with its spot of that kind, its monitor, pile, cleaning and free marker, and
 /// the treatment that `treat` adds to the child that it is given, wired to its pad. The fixture may name its `model`
-/// and `recipes`.
+/// and `recipes` in place of those given here.
 WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
-                      const std::function<Treatment&(Object&)>& treat);
+                      const std::function<Treatment&(Object&)>& treat, std::string_view recipes = "ward",
+                      std::string_view model = "ward_bed");
 
 void RegisterWard(Catalog& catalog);
 
