@@ -1,5 +1,7 @@
 #include "world/prefabs/births.h"
 
+#include <map>
+
 #include "engine/animation/animation_library.h"
 #include "engine/animation/animator.h"
 #include "engine/model/model.h"
@@ -260,6 +262,46 @@ void BuildPharmacyWorker(Floor& floor, Fixture& fixture) {
   });
 }
 
+/// A newborn's stretcher can be let go only at a free newborn bed, and every mother in a women's bed has a newborn who
+/// holds a cot until she has it in her arms: so at no point of the floor's table may there be fewer cots than women's
+/// beds. Beds that the table does not list are there from the start.
+void CheckBirths(Floor& floor) {
+  std::map<std::string, const Fixture*> beds;
+  for (const Fixture& fixture : floor.Fixtures()) {
+    if (fixture.prefab == "newborn_bed" || fixture.prefab == "mother_bed") beds[fixture.id] = &fixture;
+    if (fixture.prefab == "birth_room") {
+      floor.Require(std::ranges::count(floor.Fixtures(), "elevator", &Fixture::prefab) > 0, fixture.node,
+                    "a birth room's mothers come by the elevator");
+    }
+  }
+  std::vector<ContentNode> entries;
+  for (const ContentNode& level : floor.File()["levels"].Items()) {
+    for (const ContentNode& entry : level["entries"].Items()) entries.push_back(entry);
+  }
+  int cots = 0, mothers = 0;
+  const auto count = [&](const Fixture& bed) { (bed.prefab == "newborn_bed" ? cots : mothers) += 1; };
+  std::map<std::string, const ContentNode*> listed;
+  for (const ContentNode& entry : entries) {
+    const std::vector<ContentNode> members = entry.Members();
+    if (!members.empty() && members[0].IsScalar()) listed[members[0].As<std::string>()] = &entry;
+  }
+  for (const auto& [id, bed] : beds) {
+    if (!listed.contains(id)) count(*bed);
+  }
+  const auto check = [&](const ContentNode& where) {
+    floor.Require(cots >= mothers, where, "there must never be fewer newborn beds than women's beds");
+  };
+  if (!beds.empty()) check(beds.begin()->second->node);
+  for (const ContentNode& entry : entries) {
+    const std::vector<ContentNode> members = entry.Members();
+    if (members.empty() || !members[0].IsScalar()) continue;
+    const auto bed = beds.find(members[0].As<std::string>());
+    if (bed == beds.end()) continue;
+    count(*bed->second);
+    check(entry);
+  }
+}
+
 }  // namespace
 
 void RegisterBirths(Catalog& catalog) {
@@ -268,24 +310,7 @@ void RegisterBirths(Catalog& catalog) {
   catalog.prefabs["mother_bed"] = {{"recipes", "model", "delivery"}, BuildMotherBed};
   catalog.prefabs["birth_nurse"] = {{"beds", "outputs", "bin"}, BuildBirthNurse};
   catalog.prefabs["pharmacy_worker"] = {{"routes", "capacity", "per_output"}, BuildPharmacyWorker};
-  catalog.rules.push_back([](Floor& floor) {
-    int newbornBeds = 0, motherBeds = 0;
-    for (const Fixture& fixture : floor.Fixtures()) {
-      newbornBeds += fixture.prefab == "newborn_bed";
-      motherBeds += fixture.prefab == "mother_bed";
-      if (fixture.prefab == "birth_room") {
-        floor.Require(std::ranges::count(floor.Fixtures(), "elevator", &Fixture::prefab) > 0, fixture.node,
-                      "a birth room's mothers come by the elevator");
-      }
-    }
-    // A newborn's stretcher can be let go only at a newborn bed, and each mother in a ward bed has a newborn.
-    for (const Fixture& fixture : floor.Fixtures()) {
-      if (fixture.prefab == "mother_bed" || fixture.prefab == "birth_room") {
-        floor.Require(newbornBeds >= motherBeds, fixture.node, "a floor needs as many newborn beds as mothers' beds");
-        break;
-      }
-    }
-  });
+  catalog.rules.push_back(CheckBirths);
 }
 
 }  // namespace bedside
