@@ -33,6 +33,7 @@ class AIPharmacyWorkerController : public Component {
   Object* m_DefaultPosition = nullptr;
 
   PharmacyStates State() const { return m_PharmacyStates; }
+  const Object& Home() const { return *m_DefaultPosition; }
 
   void OnCreate() override;
   void OnFrame() override;

@@ -59,6 +59,7 @@ constexpr Vec2 kWaitingPad{1.5f, 1.9f};
 constexpr Vec2 kWaitingPadSize{1.2f, 1.1f};
 // A newborn is small: the people's rig at this size, swaddled.
 constexpr float kNewbornScale = 0.42f;
+constexpr float kCotMattress = 0.62f;
 constexpr MedicineType kBlankets[] = {MedicineType::Blanket, MedicineType::BlanketB, MedicineType::BlanketC,
                                       MedicineType::BlanketD};
 
@@ -177,6 +178,10 @@ void BuildNewbornBed(Floor& floor, Fixture& fixture) {
       floor, fixture, Kind::BornChildBed,
       [](Object& object) -> Treatment& { return object.Add<BornChiltPatientTreatment>(); }, "newborn", "newborn_cot");
   auto& treatment = static_cast<BornChiltPatientTreatment&>(parts.treatment);
+  // A newborn is too small to climb in from the side: it is laid flat on the mattress, as on a stretcher.
+  parts.spot.m_OwnAnimations = FindOverrides("spot_stretcher");
+  parts.spot.m_StartInteractivePosition->SetLocalPosition(kUp * kCotMattress);
+  parts.spot.m_StartInteractivePosition->SetLocalRotation(Yaw(180));
   treatment.m_CostumerTips = nullptr;  // The family pays when the mother leaves.
   parts.bed.m_ChildBed = true;
   PatientBedManager& beds = floor.The<PatientBedManager>();
