@@ -10,6 +10,7 @@
 #include "game/machines/child_machines.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/patient.h"
+#include "game/rooms/bed_manager.h"
 #include "game/rooms/cleaning_spot.h"
 #include "game/rooms/empty_bed.h"
 #include "game/rooms/money_pile.h"
@@ -147,6 +148,25 @@ TEST_F(BirthsTest, TheNewbornIsWrappedIntoTheCradleWhichOpensForItsMotherAndFree
   EXPECT_TRUE(mothersBed.GetInChildren<CleaningBed>()->object().IsActive()) << "her bed is to be cleaned";
   Await(
       "her to go home", [&] { return !mother.object().IsActive(); }, 60);
+}
+
+TEST_F(BirthsTest, TwoMothersBroughtForOneWomensBedAreNotBothPromisedIt) {
+  std::string floor = FloorFile("births");
+  floor.replace(floor.find("prefab: birth_room,"), 19, "prefab: birth_room, beds: [[0, 0], [3.6, 0]],");
+  Open(floor);
+  const std::vector<EmptyChildBirdBed*> beds = FixtureNamed("births").GetAllInChildren<EmptyChildBirdBed>();
+  const std::vector<OperationChildBirthTreatment*> preparations =
+      FixtureNamed("births").GetAllInChildren<OperationChildBirthTreatment>();
+  ASSERT_EQ(beds.size(), 2u);
+  Await("both mothers", [&] {
+    return std::ranges::count_if(beds, [](const EmptyChildBirdBed* bed) {
+             return bed->m_AiPatientActivitie->ReturnAiController() != nullptr;
+           }) == 2;
+  });
+  Run(3);
+  EXPECT_EQ(std::ranges::count_if(preparations, [](const Treatment* each) { return each->IsObjectActivate(); }), 1);
+  EXPECT_EQ(std::ranges::count_if(beds, [](const EmptyChildBirdBed* bed) { return bed->IsWaitingForBed(); }), 1);
+  EXPECT_EQ(PatientBedManager::Instance()->m_CountEmptyBed, 0);
 }
 
 TEST_F(BirthsTest, APauseDuringTheMothersRestDoesNotStartHerWaitUntilSheHoldsTheSpotInGameTime) {
