@@ -10,6 +10,7 @@
 #include "game/machines/child_machines.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/patient.h"
+#include "game/player/player_controller.h"
 #include "game/rooms/bed_manager.h"
 #include "game/rooms/cleaning_spot.h"
 #include "game/rooms/empty_bed.h"
@@ -101,6 +102,25 @@ TEST_F(BirthsTest, AMotherIsDeliveredAndSheAndHerNewbornLeaveOnTwoStretchersBefo
   Await("the next mother", [&] { return The<EmptyChildBirdBed>().IsWaitingForBed(); });
   EXPECT_NE(Station().Patient(), &mother);
   EXPECT_FALSE(Preparation().IsObjectActivate());
+}
+
+TEST_F(BirthsTest, ThePlaceOfEachBedIsShownOnceEverSoNotAgainAfterARestart) {
+  saved_before["1_Floor/births/first_pick"] =
+      R"({"FirstPatientPickChildBorn":{"first_child_pick":"True","first_women_pick":"True"}})";
+  Open();
+  The<AiPatientReceiverController>().Upgrade();
+  Prepare();
+  WalkTo(Station().object());
+  Await("the delivery", [&] { return !Station().IsPacientReadyForDiagnoze(); });
+  bool held = false;
+  Await(
+      "both in their beds",
+      [&] {
+        held = held || !PlayerController::Instance()->IsMovementEnabled();
+        return Newborn().IsObjectActivate() && Ward().IsObjectActivate();
+      },
+      90);
+  EXPECT_FALSE(held) << "the camera stayed with the doctor";
 }
 
 TEST_F(BirthsTest, TheNewbornIsWrappedIntoTheCradleWhichOpensForItsMotherAndFreesTheCotWhenTheBundleIsTaken) {
