@@ -147,6 +147,7 @@ void BuildBirthRoom(Floor& floor, Fixture& fixture) {
   std::vector<MedicineType> kinds = ReadMedicineTypes(fixture["diseases"]);
   if (kinds.empty()) kinds = {MedicineType::Blanket};
   for (const MedicineType kind : kinds) spawner.m_DeseasesTypes.push_back({kind});
+  spawner.m_Takes = [](const AiPatientController& patient) { return patient.m_CanBeMother; };
 
   auto& newborns = root.Add<AiBornChildCharacterSpawner>();
   newborns.m_AiPatientController.push_back(BuildNewborn);

@@ -253,6 +253,8 @@ AiPatientController& BuildPatient(const std::string& model, SkinType skin) {
   patient.m_PacientRecept = &AddPrescription(object);
   patient.m_Smile = &AddSmiles(object);
   patient.m_ActivateChildeObject = &AddBabyInArms(object);
+  for (const ContentNode& mother : Table()["mothers"].Items())
+    patient.m_CanBeMother |= mother.As<std::string>() == model;
 
   auto& events = object.Add<PatientAnimationEvents>();
   events.m_AiPAtientController = &patient;
