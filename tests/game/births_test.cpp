@@ -250,6 +250,7 @@ TEST_F(BirthsTest, OnAnIdleHourTheStaffDeliverEveryMotherAndEveryNewbornMeetsIts
         },
         600);
     EXPECT_TRUE(reunited.back()->m_ActivateChildeObject->m_ChildObject->IsActive());
+    EXPECT_TRUE(reunited.back()->m_CanBeMother);
   }
   EXPECT_LE(blankets.Blankets().size(), 1u) << "colours are given back as mothers leave";
 }
