@@ -177,20 +177,21 @@ ChildBedManager& RoomOfBed(Floor& floor, const Fixture& fixture) {
 void BuildNewbornBed(Floor& floor, Fixture& fixture) {
   const WardBedParts parts = BuildBed(
       floor, fixture, Kind::BornChildBed,
-      [](Object& object) -> Treatment& { return object.Add<BornChiltPatientTreatment>(); }, "newborn", "newborn_cot");
+      [](Object& object) -> Treatment& { return object.Add<BornChiltPatientTreatment>(); }, true, "newborn_cot",
+      "newborn");
   auto& treatment = static_cast<BornChiltPatientTreatment&>(parts.treatment);
   // A newborn is too small to climb in from the side: it is laid flat on the mattress, as on a stretcher.
   parts.spot.m_OwnAnimations = FindOverrides("spot_stretcher");
   parts.spot.m_StartInteractivePosition->SetLocalPosition(kUp * kCotMattress);
   parts.spot.m_StartInteractivePosition->SetLocalRotation(Yaw(180));
   treatment.m_CostumerTips = nullptr;  // The family pays when the mother leaves.
-  parts.bed.m_ChildBed = true;
+  parts.bed->m_ChildBed = true;
   PatientBedManager& beds = floor.The<PatientBedManager>();
-  std::erase(beds.m_EmptyBedList, &parts.bed);
-  beds.m_ChildBornEmptyBed.push_back(&parts.bed);
+  std::erase(beds.m_EmptyBedList, parts.bed);
+  beds.m_ChildBornEmptyBed.push_back(parts.bed);
 
   auto& cradle = fixture.root.Add<ChildSpawnerController>();
-  cradle.m_EmptyBed = &parts.bed;
+  cradle.m_EmptyBed = parts.bed;
   treatment.m_ChildSpawnerController = &cradle;
   floor.Later([&floor, &fixture, &cradle] {
     cradle.m_SpawnChild = &floor.Link<ChildMedicineSpawner>(fixture["stand"]);
@@ -204,7 +205,8 @@ void BuildNewbornBed(Floor& floor, Fixture& fixture) {
 void BuildMotherBed(Floor& floor, Fixture& fixture) {
   const WardBedParts parts = BuildBed(
       floor, fixture, Kind::WomenPatientRoomActivitie,
-      [](Object& object) -> Treatment& { return object.Add<WomenPatientTreatment>(); }, "mother", "ward_bed_pink");
+      [](Object& object) -> Treatment& { return object.Add<WomenPatientTreatment>(); }, true, "ward_bed_pink",
+      "mother");
   auto& ward = static_cast<WomenPatientTreatment&>(parts.treatment);
   AiPatientActivitie& waiting =
       AddPatientSpot(floor, fixture, fixture.root, Kind::WomenWaitingChild, "spot_standing", kWaitingSpot, 180);

@@ -75,12 +75,12 @@ CleaningBed& AddCleaningSpot(Floor& floor, Fixture& fixture, Animator& animator)
 }  // namespace
 
 WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
-                      const std::function<Treatment&(Object&)>& treat, std::string_view recipes,
-                      std::string_view model) {
+                      const std::function<Treatment&(Object&)>& treat, bool forStretchers,
+                      std::string_view defaultModel, std::string_view recipes) {
   Object& bed = fixture.root.AddChild("Bed");
-  const std::string look = fixture["model"].Or(std::string(model));
-  if (!HasModel(look)) fixture["model"].Fail("there is no model \"" + look + "\"");
-  bed.Add<Model>(look);
+  const std::string model = fixture["model"].Or(std::string(defaultModel));
+  if (!HasModel(model)) fixture["model"].Fail("there is no model \"" + model + "\"");
+  bed.Add<Model>(model);
   auto& animator = bed.Add<Animator>("ward_bed");
   Floor::Block(bed, {1.1f, 2.1f});
 
@@ -91,7 +91,7 @@ WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
   treatment.m_CostumerTips = &AddMoneyPile(floor, fixture, fixture.root, {0, 1.95f});
   treatment.m_LifeMonitor = &AddMonitor(fixture.root);
   CleaningBed& cleaning = AddCleaningSpot(floor, fixture, animator);
-  cleaning.m_EmptyBed = &AddFreeMarker(floor, fixture, spot, treatment, recipes);
+  if (forStretchers) cleaning.m_EmptyBed = &AddFreeMarker(floor, fixture, spot, treatment, recipes);
   cleaning.m_PatientTreatment = &treatment;
 
   auto& relay = bed.Add<BedAnimationEvents>();
@@ -100,7 +100,7 @@ WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
   animator.On(kPrescriptionEvent, [&relay] { relay.ActivatePacientRecept(); });
   animator.On("Rustle", [&bed] { The::Sounds->cleaningBed.Play3D(bed.Position()); });
   animator.On("Sparkle", [shine = &AddParticles(bed, "sparkle", {0, 0.7f, 0})] { shine->Play(); });
-  return {spot, treatment, cleaning, *cleaning.m_EmptyBed};
+  return {spot, treatment, cleaning, cleaning.m_EmptyBed};
 }
 
 namespace {

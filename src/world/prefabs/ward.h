@@ -21,14 +21,15 @@ struct WardBedParts {
   AiPatientActivitie& spot;
   Treatment& treatment;
   CleaningBed& cleaning;
-  EmptyBed& bed;
+  EmptyBed* bed;  ///< Null for a bed that takes no stretchers.
 };
 /// A bed for patients from a stretcher, with its spot of that kind, its monitor, pile, cleaning and free marker, and
 /// the treatment that `treat` adds to the child that it is given, wired to its pad. The fixture may name its `model`
-/// and `recipes` in place of those given here.
+/// and `recipes`, or else has `model` and `recipes`. Without `forStretchers` it has no free marker, and only a room
+/// sends patients to it.
 WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
-                      const std::function<Treatment&(Object&)>& treat, std::string_view recipes = "ward",
-                      std::string_view model = "ward_bed");
+                      const std::function<Treatment&(Object&)>& treat, bool forStretchers = true,
+                      std::string_view model = "ward_bed", std::string_view recipes = "ward");
 
 void RegisterWard(Catalog& catalog);
 
