@@ -1,6 +1,7 @@
 #include "world/floor/catalog.h"
 
 #include "world/floor/reachability.h"
+#include "world/prefabs/art_music.h"
 #include "world/prefabs/boosts.h"
 #include "world/prefabs/child_machines.h"
 #include "world/prefabs/child_rooms.h"
@@ -14,7 +15,6 @@
 #include "world/prefabs/operation.h"
 #include "world/prefabs/patients.h"
 #include "world/prefabs/prosthesis.h"
-#include "world/prefabs/therapy.h"
 #include "world/prefabs/reception.h"
 #include "world/prefabs/rehabilitation.h"
 #include "world/prefabs/rewards.h"
@@ -22,6 +22,7 @@
 #include "world/prefabs/staff.h"
 #include "world/prefabs/storage.h"
 #include "world/prefabs/surgery_machines.h"
+#include "world/prefabs/therapy.h"
 #include "world/prefabs/therapy_machines.h"
 #include "world/prefabs/toilet.h"
 #include "world/prefabs/upgrade_station.h"
@@ -54,6 +55,7 @@ const Catalog& TheCatalog() {
     RegisterOperation(all);
     RegisterProsthesis(all);
     RegisterTherapy(all);
+    RegisterArtMusic(all);
     RegisterRehabilitation(all);
     RegisterToilet(all);
     RegisterReception(all);

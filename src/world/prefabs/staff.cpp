@@ -90,6 +90,16 @@ void BuildSleepDoctor(Floor& floor, Fixture& fixture) {
           "hand_l");
 }
 
+void BuildArtDoctor(Floor& floor, Fixture& fixture) {
+  AddProp(BuildStationDoctor(floor, fixture, "art_doctor", Worker::Scope::ART_THERAPY_DOCTOR), "item_paint_set",
+          "hand_l");
+}
+
+void BuildMusicDoctor(Floor& floor, Fixture& fixture) {
+  AddProp(BuildStationDoctor(floor, fixture, "music_doctor", Worker::Scope::MUSIC_THERAPY_DOCTOR), "item_vinyl_blue",
+          "hand_l");
+}
+
 /// His stations, in the fixture's order.
 void LinkStations(Floor& floor, Fixture& fixture, RoamingDoctor& doctor) {
   floor.Later([&floor, &fixture, &doctor] {
@@ -178,6 +188,8 @@ void RegisterStaff(Catalog& catalog) {
   catalog.prefabs["xray_doctor"] = {{"station"}, BuildXrayDoctor};
   catalog.prefabs["therapy_doctor"] = {{"station"}, BuildTherapyDoctor};
   catalog.prefabs["sleep_doctor"] = {{"station"}, BuildSleepDoctor};
+  catalog.prefabs["art_doctor"] = {{"station"}, BuildArtDoctor};
+  catalog.prefabs["music_doctor"] = {{"station"}, BuildMusicDoctor};
   catalog.prefabs["prosthesis_doctor"] = {{"stations"}, BuildProsthesisDoctor};
   catalog.prefabs["rehab_trainer"] = {{"stations"}, BuildRehabTrainer};
   catalog.prefabs["rehab_doctor"] = {{"beds", "from", "bin"}, BuildRehabDoctor};
