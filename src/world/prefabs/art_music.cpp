@@ -86,14 +86,17 @@ void BuildArtSpot(Floor& floor, Fixture& fixture) {
   art.m_ArtTherapyDiagnoze = &station;
 
   // The easel faces the patient, a little to its right; the paint table is at its left hand.
-  constexpr Vec2 kEasel{0.15f, 1.35f};
-  constexpr Vec3 kCanvas{0.15f, 1.22f, 1.3f};
-  constexpr Vec2 kTable{-0.95f, 0.75f};
-  constexpr float kTableTop = 0.72f;
-  AddFurniture(root, "art_easel", {0.8f, 0.45f}, kEasel, 180);
-  AddFurniture(root, "paint_table", {0.6f, 0.5f}, kTable);
+  // Both are a size larger than life, to be read from above.
+  constexpr float kLarger = 1.25f;
+  constexpr Vec2 kEasel{0.3f, 1.4f};
+  constexpr Vec3 kCanvas{0.3f, 1.5f, 1.33f};
+  constexpr Vec2 kTable{-1, 0.75f};
+  constexpr float kTableTop = 0.72f * kLarger;
+  AddFurniture(root, "art_easel", {1, 0.55f}, kEasel, 180).object().SetLocalScale(Vec3{kLarger});
+  AddFurniture(root, "paint_table", {0.75f, 0.6f}, kTable).object().SetLocalScale(Vec3{kLarger});
   art.m_PaintCanvas = &AddShownProp(root, "Canvas", "easel_canvas", kCanvas, 180);
-  Object& picture = AddShownProp(*art.m_PaintCanvas, "Picture", "picture_sunny_1", {0, 0, 0.035f});
+  Object& picture = AddShownProp(*art.m_PaintCanvas, "Picture", "picture_sunny_1", {0, 0, 0.045f});
+  picture.SetLocalScale(Vec3{1.33f});
   art.m_SpriteRender = picture.Get<Model>();
   for (const char* name : kPictures) {
     ArtTherapyTreatment::Drawing& drawing = art.m_Drawing.emplace_back();
@@ -102,7 +105,7 @@ void BuildArtSpot(Floor& floor, Fixture& fixture) {
     }
   }
   art.m_PaintSet = &AddShownProp(root, "Paint set", "item_paint_set", OnMap(kTable, kTableTop + 0.12f), 20);
-  art.m_PaintPallet = &AddShownProp(root, "Palette", "easel_palette", {0.55f, 0.95f, 1.3f}, 180);
+  art.m_PaintPallet = &AddShownProp(root, "Palette", "easel_palette", {0.85f, 1.2f, 1.33f}, 180);
   art.m_PaintPallet->SetActive(true);
   art.m_PaintCanvasMovePosition = &root.AddChild("Canvas's place", kCanvas, 180);
   art.m_PaintSetMovePosition = &root.AddChild("Paint set's place", OnMap(kTable, kTableTop + 0.12f), 20);
@@ -119,9 +122,10 @@ void BuildMusicSpot(Floor& floor, Fixture& fixture) {
 
   constexpr Vec2 kPlayer{0, 1.45f};
   Object& player = root.AddChild("Record player", OnMap(kPlayer), 180);
+  player.SetLocalScale(Vec3{1.3f});
   auto& model = player.Add<Model>("record_player");
   music.m_Animator = &player.Add<Animator>("record_player");
-  Floor::Block(player, {0.9f, 0.5f});
+  Floor::Block(player, {0.8f, 0.46f});
   const auto addRecord = [&](const char* name, const char* disc) {
     Object& record = player.AddChild(name);
     record.Add<Model>(disc).FollowBone(&model, "platter");
