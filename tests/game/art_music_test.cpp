@@ -216,6 +216,7 @@ TEST_F(ArtMusicTest, TheCheckFindsRoomsThatCouldNeverTreatTheirPatients) {
        "{id: player_1, prefab: music_spot, at: [3.5, 9.5], facing: north, recipes: art}",
        "each of a music spot's recipes is one record"},
       {"spots: [easel_1]", "spots: [easel_1, player_1]", "an art room's spots must be art spots"},
+      {"spots: [player_1]", "spots: []", "a music spot is one of a music room's spots"},
       {"waiting_chairs: [music_wait_1]", "waiting_chairs: [waiting_1]",
        "a music room's waiting chairs must be ones that patients walk on from"},
   };

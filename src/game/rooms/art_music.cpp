@@ -41,6 +41,7 @@ void TherapySpotStation::OnFirstFrame() {
 }
 
 void TherapySpotStation::MovePatientToDiagnoze() {
+  if (!m_TherapyManager) return;  // No room lists the spot, and the floor's check says so.
   m_TherapyManager->StartMoveIntoMusicTherapyRoom(*m_PatientActivitie, *this);
 }
 

@@ -168,10 +168,14 @@ void CheckSpot(Floor& floor, const Fixture& fixture, const TherapySpotStation& s
                     "each of a music spot's recipes is one record, since the player holds one");
     }
   }
-  floor.Require(std::ranges::count(floor.Fixtures(), art ? "art_room" : "music_room", &Fixture::prefab) > 0,
-                fixture.node,
-                art ? "an art spot needs an art room to call its patients"
-                    : "a music spot needs a music room to call its patients");
+  // Without a room the spot would never be sent anybody.
+  const auto lists = [&](const Fixture& room) {
+    if (room.prefab != (art ? "art_room" : "music_room")) return false;
+    const auto& spots = room.node["spots"].Items();
+    return std::ranges::any_of(spots, [&](const ContentNode& id) { return id.As<std::string>() == fixture.id; });
+  };
+  floor.Require(std::ranges::any_of(floor.Fixtures(), lists), fixture.node,
+                art ? "an art spot is one of an art room's spots" : "a music spot is one of a music room's spots");
 }
 
 }  // namespace
