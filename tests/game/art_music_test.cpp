@@ -206,6 +206,17 @@ TEST_F(ArtMusicTest, APatientGivenAnArtChairAfterWaitingForOneIsSentThereInTheSa
             std::ranges::count_if(room.m_WaitingPositions, &AiPatientActivitie::IsUsingEnvironment));
 }
 
+TEST_F(ArtMusicTest, AnArtChairThatIsNotBoughtYetIsNotGiven) {
+  Open("PaintSet");
+  FixtureNamed("art_wait_2").SetActive(false);
+  TherapyDiagnoze& couch = The<TherapyDiagnoze>();
+  The<AiDiagnozeDoctor>("therapy_doctor").Upgrade();
+  Await(
+      "the couch to wait for an art chair", [&] { return couch.IsWaitingForPlace(); }, 120);
+  EXPECT_EQ(The<ArtTherapyManager>().Patients().size(), 1);
+  EXPECT_FALSE(The<AiPatientActivitie>("art_wait_2").IsUsingEnvironment());
+}
+
 TEST_F(ArtMusicTest, TheCheckFindsRoomsThatCouldNeverTreatTheirPatients) {
   Open("PaintSet");
   const std::array<std::string, 3> cases[] = {
