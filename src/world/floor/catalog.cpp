@@ -1,6 +1,8 @@
 #include "world/floor/catalog.h"
 
 #include "world/floor/reachability.h"
+#include "world/prefabs/art_music.h"
+#include "world/prefabs/births.h"
 #include "world/prefabs/boosts.h"
 #include "world/prefabs/child_machines.h"
 #include "world/prefabs/child_rooms.h"
@@ -53,8 +55,10 @@ const Catalog& TheCatalog() {
     RegisterXray(all);
     RegisterChildRooms(all);
     RegisterOperation(all);
+    RegisterBirths(all);
     RegisterProsthesis(all);
     RegisterTherapy(all);
+    RegisterArtMusic(all);
     RegisterUltrasound(all);
     RegisterRehabilitation(all);
     RegisterToilet(all);
