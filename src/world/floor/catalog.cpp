@@ -2,6 +2,7 @@
 
 #include "world/floor/reachability.h"
 #include "world/prefabs/boosts.h"
+#include "world/prefabs/cafe.h"
 #include "world/prefabs/child_machines.h"
 #include "world/prefabs/child_rooms.h"
 #include "world/prefabs/doctor.h"
@@ -14,7 +15,6 @@
 #include "world/prefabs/operation.h"
 #include "world/prefabs/patients.h"
 #include "world/prefabs/prosthesis.h"
-#include "world/prefabs/therapy.h"
 #include "world/prefabs/reception.h"
 #include "world/prefabs/rehabilitation.h"
 #include "world/prefabs/rewards.h"
@@ -22,6 +22,7 @@
 #include "world/prefabs/staff.h"
 #include "world/prefabs/storage.h"
 #include "world/prefabs/surgery_machines.h"
+#include "world/prefabs/therapy.h"
 #include "world/prefabs/therapy_machines.h"
 #include "world/prefabs/toilet.h"
 #include "world/prefabs/upgrade_station.h"
@@ -56,6 +57,7 @@ const Catalog& TheCatalog() {
     RegisterTherapy(all);
     RegisterRehabilitation(all);
     RegisterToilet(all);
+    RegisterCafe(all);
     RegisterReception(all);
     RegisterStaff(all);
     RegisterEmergency(all);
