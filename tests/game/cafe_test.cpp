@@ -58,7 +58,8 @@ class CafeTest : public RoomTest {
     }
     using enum AiPatientController::AiControllerStates;
     Await("the patient on the bench", [&] {
-      return patient.ReturnControllState() == LoopActivitie && (!child || child->ReturnControllState() == LoopActivitie);
+      return patient.ReturnControllState() == LoopActivitie &&
+             (!child || child->ReturnControllState() == LoopActivitie);
     });
     if (child) {
       child->ChangeSkinHealty();
@@ -79,19 +80,23 @@ class CafeTest : public RoomTest {
     item.object().SetActive(true);
     seat.IncreaseMedineGivedCount(type);
     seat.GiveMedicineToPacient(item);
-    Await("the item to land", [&] { return !seat.IsMedicineGiving(); }, 5);
+    Await(
+        "the item to land", [&] { return !seat.IsMedicineGiving(); }, 5);
   }
 
   /// The seat of that kind where the customer sits down.
   template <class Seat>
   Seat& SeatOf(const AiPatientController& customer) {
     Seat* taken = nullptr;
-    Await("the customer at a seat", [&] {
-      for (Seat* seat : FindAll<Seat>(Search::IncludeInactive)) {
-        if (seat->m_AiPatientActivitie->ReturnAiController() == &customer) taken = seat;
-      }
-      return taken != nullptr;
-    }, 30);
+    Await(
+        "the customer at a seat",
+        [&] {
+          for (Seat* seat : FindAll<Seat>(Search::IncludeInactive)) {
+            if (seat->m_AiPatientActivitie->ReturnAiController() == &customer) taken = seat;
+          }
+          return taken != nullptr;
+        },
+        30);
     return *taken;
   }
   void ServeEverywhere(const std::vector<std::pair<MedicineType, int>>& order) {
@@ -112,7 +117,8 @@ TEST_F(CafeTest, ACoffeeCustomerOrdersAtTheTableIsServedEatsPaysForItsOrderAndLe
   ServeEverywhere({{CofeCup, 1}, {DonutChocolate, 1}});
   AiPatientController& customer = SendHealedOnTheirWay(false);
   auto& seat = SeatOf<CoffePatientTreatment>(customer);
-  Await("the order", [&] { return seat.IsObjectActivate(); }, 20);
+  Await(
+      "the order", [&] { return seat.IsObjectActivate(); }, 20);
   EXPECT_TRUE(customer.IsReceptActivated());
   EXPECT_EQ(customer.ReturnRecept().m_Medicine.size(), 2u);
   EXPECT_FALSE(seat.IsPatientHealthy());
@@ -137,20 +143,23 @@ TEST_F(CafeTest, ACoffeeCustomerOrdersAtTheTableIsServedEatsPaysForItsOrderAndLe
   EXPECT_GT(cost, 0);
   Run(4.5);
   EXPECT_EQ(seat.m_CostumerTips->Total(), 0);
-  Await("the payment", [&] { return seat.m_CostumerTips->Total() > 0; }, 1);
+  Await(
+      "the payment", [&] { return seat.m_CostumerTips->Total() > 0; }, 1);
   Run(2);
   EXPECT_EQ(seat.m_CostumerTips->Total(), cost);
   EXPECT_FALSE(seat.IsObjectActivate());
   EXPECT_FALSE(seat.m_Coffe->IsActive());
   EXPECT_FALSE(seat.m_AiPatientActivitie->IsUsingEnvironment());
-  Await("the customer to leave", [&] { return !customer.object().IsActive(); }, 30);
+  Await(
+      "the customer to leave", [&] { return !customer.object().IsActive(); }, 30);
 }
 
 TEST_F(CafeTest, AnItemWithoutAPropOfItsOwnLandsOnThePlateAndStillCounts) {
   Open("coffee_corner");
   ServeEverywhere({{EateryBurger, 1}});
   auto& seat = SeatOf<CoffePatientTreatment>(SendHealedOnTheirWay(false));
-  Await("the order", [&] { return seat.IsObjectActivate(); }, 20);
+  Await(
+      "the order", [&] { return seat.IsObjectActivate(); }, 20);
   Medicine& burger = *MedicinePooler::Instance()->ReturnMedicine(EateryBurger);
   burger.object().SetActive(true);
   seat.IncreaseMedineGivedCount(EateryBurger);
@@ -182,7 +191,8 @@ TEST_F(EateryTest, AParentWaitsForItsChildsMealThenPaysForBothAndTheChildLeavesW
   FindTable(parent);
 
   // The parent sits down and the child takes the seat beside it; a second later both orders open.
-  Await("both orders", [&] { return parent_->IsObjectActivate() && child_->IsObjectActivate(); }, 30);
+  Await(
+      "both orders", [&] { return parent_->IsObjectActivate() && child_->IsObjectActivate(); }, 30);
   EXPECT_EQ(child_->m_AiPatientActivitie->ReturnAiController(), &child);
   ASSERT_NE(child_->ReturnPacientRecept(), nullptr);
 
@@ -200,17 +210,21 @@ TEST_F(EateryTest, AParentWaitsForItsChildsMealThenPaysForBothAndTheChildLeavesW
   const int both = parent.ReturnCost() + child.ReturnCost();
   Run(4.5);
   EXPECT_EQ(parent_->m_CostumerTips->Total(), 0) << "the child is still eating";
-  Await("the payment for both", [&] { return parent_->m_CostumerTips->Total() == both; }, 4);
+  Await(
+      "the payment for both", [&] { return parent_->m_CostumerTips->Total() == both; }, 4);
   EXPECT_FALSE(parent_->m_AiPatientActivitie->IsUsingEnvironment());
   EXPECT_FALSE(child_->m_AiPatientActivitie->IsUsingEnvironment());
 
   // The child keeps after its parent all the way out, and is not left standing where it first caught up with it.
   const Vec3 table = parent_->object().Position();
-  Await("the parent to walk off", [&] { return Distance(parent.object().Position(), table) > 5; }, 20);
+  Await(
+      "the parent to walk off", [&] { return Distance(parent.object().Position(), table) > 5; }, 20);
   EXPECT_FALSE(child.IsTargetNull());
   EXPECT_EQ(child.ReturnControllState(), AiPatientController::AiControllerStates::ChildMove);
-  Await("the child to come along", [&] { return Distance(child.object().Position(), table) > 4; }, 10);
-  Await("both to leave", [&] { return !parent.object().IsActive() && !child.object().IsActive(); }, 30);
+  Await(
+      "the child to come along", [&] { return Distance(child.object().Position(), table) > 4; }, 10);
+  Await(
+      "both to leave", [&] { return !parent.object().IsActive() && !child.object().IsActive(); }, 30);
 }
 
 TEST_F(EateryTest, AParentAloneOpensOnlyItsOwnOrderAndPaysForItself) {
@@ -218,14 +232,16 @@ TEST_F(EateryTest, AParentAloneOpensOnlyItsOwnOrderAndPaysForItself) {
   ServeEverywhere({{JuiceCup, 1}});
   AiPatientController& parent = SendHealedOnTheirWay(false);
   FindTable(parent);
-  Await("the order", [&] { return parent_->IsObjectActivate(); }, 30);
+  Await(
+      "the order", [&] { return parent_->IsObjectActivate(); }, 30);
   Run(1);
   EXPECT_FALSE(child_->IsObjectActivate());
   Give(*parent_, JuiceCup);
   const int cost = parent.ReturnCost();
   Run(4.5);
   EXPECT_EQ(parent_->m_CostumerTips->Total(), 0);
-  Await("the payment", [&] { return parent_->m_CostumerTips->Total() == cost; }, 4);
+  Await(
+      "the payment", [&] { return parent_->m_CostumerTips->Total() == cost; }, 4);
   EXPECT_FALSE(parent_->IsObjectActivate());
 }
 
@@ -272,7 +288,12 @@ TEST_F(CafeTest, TheWaitressBringsEachOrderFromTheCountersAndBinsWhatNobodyWants
   for (int i = 0; i < 2; ++i) {
     AiPatientController& customer = SendHealedOnTheirWay(false);
     const int before = Takings({"seat_1", "seat_2"});
-    Await("the customer to pay", [&] { return Takings({"seat_1", "seat_2"}) > before; }, 90);
+    Await(
+        "the customer to pay",
+        [&] {
+          return Takings({"seat_1", "seat_2"}) > before;
+        },
+        90);
     paid += customer.ReturnCost();
   }
   Run(3);
@@ -281,12 +302,13 @@ TEST_F(CafeTest, TheWaitressBringsEachOrderFromTheCountersAndBinsWhatNobodyWants
   // The doctor serves the next one while she is fetching: she finds nobody for her coffee and bins it.
   ServeEverywhere({{CofeCup, 1}});
   auto& seat = SeatOf<CoffePatientTreatment>(SendHealedOnTheirWay(false));
-  Await("her to carry the coffee", [&] { return !waitress.m_MedicineHolder->IsEmpty(); }, 30);
+  Await(
+      "her to carry the coffee", [&] { return !waitress.m_MedicineHolder->IsEmpty(); }, 30);
   Give(seat, CofeCup);
-  Await("her to bin it", [&] {
-    return waitress.State() == AiNurseWorkerController::AiNurseStates::DropMedicine;
-  }, 30);
-  Await("her hands to be empty", [&] { return waitress.m_MedicineHolder->IsEmpty(); }, 30);
+  Await(
+      "her to bin it", [&] { return waitress.State() == AiNurseWorkerController::AiNurseStates::DropMedicine; }, 30);
+  Await(
+      "her hands to be empty", [&] { return waitress.m_MedicineHolder->IsEmpty(); }, 30);
   Run(1);
   EXPECT_EQ(waitress.State(), AiNurseWorkerController::AiNurseStates::FindDiagnozeZone);
 }
@@ -297,9 +319,9 @@ TEST_F(CafeTest, TheWaitressWaitsAtACounterThatRanOutInsteadOfTurningBackAndFort
   waitress.Upgrade();
   ServeEverywhere({{CofeCup, 2}});
   SendHealedOnTheirWay(false);
-  Await("her to set out for the coffee", [&] {
-    return waitress.State() == AiNurseWorkerController::AiNurseStates::TakeMedicine;
-  }, 30);
+  Await(
+      "her to set out for the coffee",
+      [&] { return waitress.State() == AiNurseWorkerController::AiNurseStates::TakeMedicine; }, 30);
   // The counter is switched off while she walks to it.
   The<MedicinePickUpPosition>("coffee").object().SetActive(false);
   int changes = 0;

@@ -3,9 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/model/model.h"
 #include "engine/physics/collider.h"
+#include "game/effects/room_doors.h"
 #include "game/items/rug_plane.h"
 #include "game/patients/activity_spot.h"
-#include "game/effects/room_doors.h"
 #include "game/player/tags.h"
 #include "game/rooms/cafe.h"
 #include "game/rooms/treatment_contract.h"
@@ -60,7 +60,7 @@ void BuildCafeSeat(Floor& floor, Fixture& fixture) {
   spot.m_EnvironmentType = AiPatientActivitie::EnvironmentType::AdditionalActivities;
   AddFurniture(root, "cafe_table", kTableFootprint, kTable);
 
-  const float side = fixture["serve_from"].Or(std::string("east")) == "west" ? -1.f : 1.f;
+  const float side = fixture["serve_from"].Or(std::string("right")) == "left" ? -1.f : 1.f;
   auto& seat = AddSeatTreatment<CoffePatientTreatment>(floor, fixture, spot, {0, 0}, kTable, side);
   seat.m_Recept = &AddRecipes(floor, fixture, "coffee_corner");
   seat.m_CoffeMovingPosition = &root.AddChild("Cup's place", OnMap(kTable + Vec2(0.16f, -0.12f), kOnTable));
@@ -80,7 +80,8 @@ void BuildCafeSeat(Floor& floor, Fixture& fixture) {
 
 void WireEaterySeat(Fixture& fixture, EaterySeat& seat, Vec2 table, const char* name) {
   Object& root = fixture.root;
-  seat.m_JuiceMovingPosition = &root.AddChild(std::string(name) + "'s glass", OnMap(table + Vec2(0.2f, -0.2f), kOnTable));
+  seat.m_JuiceMovingPosition =
+      &root.AddChild(std::string(name) + "'s glass", OnMap(table + Vec2(0.2f, -0.2f), kOnTable));
   seat.m_LunchMovingPosition = seat.m_MedicineMovingPosition =
       &root.AddChild(std::string(name) + "'s plate", OnMap(table + Vec2(-0.08f, -0.16f), kOnTable));
   seat.m_Juice = &AddProp(root, "item_juice_cup", seat.m_JuiceMovingPosition->LocalPosition());
@@ -105,8 +106,8 @@ void BuildEateryTable(Floor& floor, Fixture& fixture) {
   Recept& menu = AddRecipes(floor, fixture, "eatery");
   auto& parent =
       AddSeatTreatment<JanitorPatientTreatment>(floor, fixture, parentSpot, {-kApart, 0}, {-kApart, kTableZ}, -1);
-  auto& child = AddSeatTreatment<ChildJanitorPatientTreatment>(floor, fixture, childSpot, {kApart, 0},
-                                                               {kApart, kTableZ}, 1);
+  auto& child =
+      AddSeatTreatment<ChildJanitorPatientTreatment>(floor, fixture, childSpot, {kApart, 0}, {kApart, kTableZ}, 1);
   parent.m_Recept = child.m_Recept = &menu;
   parent.m_ChildJanitorPatientTreatment = &child;
   WireEaterySeat(fixture, parent, {-kApart, kTableZ}, "Parent");
@@ -123,20 +124,14 @@ void BuildEateryTable(Floor& floor, Fixture& fixture) {
 }
 
 /// Where the chef works and the machines stand: it only stands in the way.
-void BuildCounter(Floor&, Fixture& fixture, std::string_view model) {
-  AddFurniture(fixture.root, model, {2.4f, 0.7f});
-}
+void BuildCounter(Floor&, Fixture& fixture, std::string_view model) { AddFurniture(fixture.root, model, {2.4f, 0.7f}); }
 
-/// The eatery's double door, padlocked and chained until its zone is bought. The doorway runs across the fixture's
+/// The eatery's door, padlocked and chained until its zone is bought. The doorway runs across the fixture's
 /// facing, `width` wide.
 void BuildJanitorsRoom(Floor&, Fixture& fixture) {
   const float width = fixture["width"].Or(2.f);
   Object& root = fixture.root;
   auto& room = root.Add<JanitorsRoom>();
-  for (const float side : {-1.f, 1.f}) {
-    Object& leaf = root.AddChild(side < 0 ? "Left door" : "Right door", OnMap({side * width / 2, 0}));
-    leaf.Add<Model>(side < 0 ? "swing_door_left" : "swing_door_right");
-  }
   Object& door = AddSlidingDoor(root, {-width / 2, 0}, {width / 2, 0});
   auto& doors = root.Add<RoomDoors>();
   doors.m_Animator = door.Get<Animator>();
@@ -184,18 +179,17 @@ void BuildChef(Floor& floor, Fixture& fixture) {
 void RegisterCafe(Catalog& catalog) {
   catalog.prefabs["cafe_seat"] = {{"recipes", "chair", "serve_from"}, BuildCafeSeat};
   catalog.prefabs["eatery"] = {{"recipes"}, BuildEateryTable};
-  catalog.prefabs["coffee_corner"] = {{}, [](Floor& floor, Fixture& fixture) {
-                                        BuildCounter(floor, fixture, "cafe_counter");
-                                      }};
-  catalog.prefabs["eatery_counter"] = {{}, [](Floor& floor, Fixture& fixture) {
-                                         BuildCounter(floor, fixture, "eatery_counter");
-                                       }};
+  catalog.prefabs["coffee_corner"] = {
+      {}, [](Floor& floor, Fixture& fixture) { BuildCounter(floor, fixture, "cafe_counter"); }};
+  catalog.prefabs["eatery_counter"] = {
+      {}, [](Floor& floor, Fixture& fixture) { BuildCounter(floor, fixture, "eatery_counter"); }};
   catalog.prefabs["janitors_room"] = {{"width"}, BuildJanitorsRoom};
   catalog.prefabs["waitress"] = {{"seats", "counters", "bin"}, BuildWaitress};
   catalog.prefabs["chef"] = {{}, BuildChef};
   catalog.rules.push_back([](Floor& floor) {
     for (const Fixture& fixture : floor.Fixtures()) {
-      if (const auto* waitress = fixture.root.Get<AiWaitressWorkerController>()) CheckWaitress(floor, fixture, *waitress);
+      if (const auto* waitress = fixture.root.Get<AiWaitressWorkerController>())
+        CheckWaitress(floor, fixture, *waitress);
     }
   });
 }
