@@ -1,6 +1,7 @@
 #include "game/rooms/cafe.h"
 
 #include "engine/physics/collider.h"
+#include "game/economy/rush_hour.h"
 #include "game/items/medicine.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
@@ -281,6 +282,10 @@ TEST_F(CafeTest, TheWaitressBringsEachOrderFromTheCountersAndBinsWhatNobodyWants
   waitress.Upgrade();
   chef.Upgrade();
   EXPECT_TRUE(chef.object().IsActive());
+  const std::vector<LocalWorkerUpgrade*>& rushHour = The<SirenaManager>().m_LocalWorkerUpgrade;
+  EXPECT_TRUE(std::ranges::none_of(rushHour, [&](const LocalWorkerUpgrade* each) {
+    return &each->object() == &waitress.object() || &each->object() == &chef.object();
+  })) << "neither is on the rush-hour list";
   ServeEverywhere({{CofeCup, 1}, {DonutStrawberry, 2}});
 
   // Two customers in turn are served by her alone, from the counters.

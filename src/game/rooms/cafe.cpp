@@ -68,6 +68,7 @@ Routine CoffePatientTreatment::LastHealhPacient() {
   EatingLoop(customer, false);
   HideProps();
   m_HealthyPacient(customer);
+  StopHealEffects();
   Discharge();
   Close();
 }
@@ -94,6 +95,7 @@ Routine EaterySeat::Eat(AiPatientController& customer) {
 
 Routine ChildJanitorPatientTreatment::LastHealhPacient() {
   co_await Eat(Patient());
+  StopHealEffects();
   Close();
 }
 
@@ -115,6 +117,7 @@ Routine JanitorPatientTreatment::LastHealhPacient() {
     child->FollowParent(parent);
   }
   Pay(bills, nullptr);
+  StopHealEffects();
   Discharge();
   Close();
 }
