@@ -171,7 +171,11 @@ void CheckWaitress(Floor& floor, const Fixture& fixture, const AiWaitressWorkerC
 }
 
 void BuildChef(Floor& floor, Fixture& fixture) {
-  AssembleStandingWorker(floor, fixture, fixture.root.Add<AiChefWorkerController>(), "chef");
+  auto& chef = fixture.root.Add<AiChefWorkerController>();
+  AssembleStandingWorker(floor, fixture, chef, "chef");
+  fixture.root.Get<Animator>()->SetOverrides("cooking");
+  Object& pan = fixture.root.AddChild("Pan");
+  pan.Add<Model>("held_pan").FollowBone(chef.m_MeshRender, "hand_r");
 }
 
 }  // namespace
