@@ -339,9 +339,11 @@ TEST_F(CafeTest, TheWaitressWaitsAtACounterThatRanOutInsteadOfTurningBackAndFort
   EXPECT_LE(changes, 2);
 }
 
-TEST_F(CafeTest, TheCheckFindsAWaitressWithNothingToServe) {
+TEST_F(CafeTest, TheCheckFindsAWaitressWhoCouldNotServeHerSeats) {
   Open("coffee_corner");
   const std::array<std::string, 3> cases[] = {
+      {"counters: [coffee, chocolate, strawberry]", "counters: [coffee, chocolate]",
+       "a waitress needs a counter of DonutStrawberry"},
       {"seats: [seat_1, seat_2], ", "seats: [], ", "a waitress needs cafe seats"},
       {"seats: [seat_1, seat_2]", "seats: [seat_1, bench]", "a waitress serves only cafe seats"},
       {"counters: [coffee, chocolate, strawberry]", "counters: []", "a waitress needs counters"},

@@ -4,8 +4,10 @@
 #include "engine/model/model.h"
 #include "engine/physics/collider.h"
 #include "game/effects/room_doors.h"
+#include "game/items/pick_up_position.h"
 #include "game/items/rug_plane.h"
 #include "game/patients/activity_spot.h"
+#include "game/patients/recipe_table.h"
 #include "game/player/tags.h"
 #include "game/rooms/cafe.h"
 #include "game/rooms/treatment_contract.h"
@@ -162,8 +164,19 @@ void CheckWaitress(Floor& floor, const Fixture& fixture, const AiWaitressWorkerC
   const auto require = [&](bool holds, const std::string& rule) { floor.Require(holds, fixture.node, rule); };
   require(!waitress.m_PacientTreatmentList.empty(), "a waitress needs cafe seats");
   require(!waitress.m_CounterOutputs.empty(), "a waitress needs counters");
-  for (const IPatientTreatment* seat : waitress.m_PacientTreatmentList) {
-    require(dynamic_cast<const CafeSeat*>(seat) != nullptr, "a waitress serves only cafe seats");
+  for (const IPatientTreatment* each : waitress.m_PacientTreatmentList) {
+    const auto* seat = dynamic_cast<const CafeSeat*>(each);
+    require(seat != nullptr, "a waitress serves only cafe seats");
+    if (!seat) continue;
+    for (const PacientTreatmentRecept& recipe : seat->m_Recept->m_PacientTreatmentRecept) {
+      for (const MedicineRequirement& line : recipe.m_Medicine) {
+        const auto makes = [&](const MedicinePickUpPosition* counter) {
+          return counter->ReturnType() == line.m_MedicineType;
+        };
+        require(std::ranges::any_of(waitress.m_CounterOutputs, makes),
+                "a waitress needs a counter of " + std::string(NameOf(line.m_MedicineType)));
+      }
+    }
   }
   for (const ContentNode& id : fixture["seats"].Items()) {
     require(floor.FixtureOf(id).root.GetInChildren<CafeSeat>() != nullptr, "a waitress serves only cafe seats");
