@@ -74,7 +74,7 @@ const GalleryPage kCoffeeCorner("coffee_corner", [](Studio& studio) {
   OpenCafe(studio, "coffee_corner.yaml");
   Thumb thumb;
   const Object& doctor = PlayerController::Instance()->object();
-  studio.RunUntil([&] { return thumb.WalkTo(doctor, {1.5f, 0, 3}); });
+  studio.RunUntil([&] { return thumb.WalkTo(doctor, {-2.5f, 0, 2.6f}); });
   AiPatientActivitie& bench = SpotOf("bench");
   SendHealedToTheCafe(studio, bench, nullptr);
   studio.Run(2);
