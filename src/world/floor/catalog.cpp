@@ -25,6 +25,7 @@
 #include "world/prefabs/therapy.h"
 #include "world/prefabs/therapy_machines.h"
 #include "world/prefabs/toilet.h"
+#include "world/prefabs/ultrasound.h"
 #include "world/prefabs/upgrade_station.h"
 #include "world/prefabs/ward.h"
 #include "world/prefabs/ward_machines.h"
@@ -55,6 +56,7 @@ const Catalog& TheCatalog() {
     RegisterOperation(all);
     RegisterProsthesis(all);
     RegisterTherapy(all);
+    RegisterUltrasound(all);
     RegisterRehabilitation(all);
     RegisterToilet(all);
     RegisterCafe(all);
