@@ -357,5 +357,24 @@ TEST_F(CafeTest, TheCheckFindsAWaitressWhoCouldNotServeHerSeats) {
   }
 }
 
+TEST_F(CafeTest, TheCheckWantsEachCounterOfAHiredWaitressThereOrForSale) {
+  Open("coffee_corner");
+  const auto breaches = [&](const std::string& levels) {
+    return testing::PrintToString(CheckFloor(ContentNode::Parse(FloorFile("coffee_corner") + levels)));
+  };
+  const std::string rule = "a waitress's customers may order DonutStrawberry after this";
+  const std::string late = R"(
+levels:
+  - entries: [{hire: waitress, price: 10, at: [2, 4]}]
+  - entries: [{buy: strawberry, price: 10, at: [2, 4]}]
+)";
+  EXPECT_NE(breaches(late).find(rule), std::string::npos);
+  const std::string inTime = R"(
+levels:
+  - entries: [{buy: strawberry, price: 10, at: [4, 4]}, {hire: waitress, price: 10, at: [2, 4]}]
+)";
+  EXPECT_EQ(breaches(inTime).find("a waitress's customers"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace bedside
