@@ -141,7 +141,9 @@ void BuildJanitorsRoom(Floor&, Fixture& fixture) {
   sensor.SetEnabled(false);
   room.m_Doors = {&sensor};
   Object& lock = root.AddChild("Lock");
-  lock.AddChild("Padlock", {0, 1.05f, 0.12f}).Add<Model>("padlock");
+  Object& padlock = lock.AddChild("Padlock", {0, 0.7f, 0.14f});
+  padlock.SetLocalScale(0.6f);
+  padlock.Add<Model>("padlock");
   lock.AddChild("Chain").Add<Model>("door_chain");
   room.m_LockObject = &lock;
 }

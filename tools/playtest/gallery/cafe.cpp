@@ -1,5 +1,5 @@
 /// The cafes at work: the coffee corner with two customers, one eating while the waitress brings the other's order,
-/// and the eatery with a parent and child eating at their table.
+/// and the eatery, locked and then with a parent and child eating at their table.
 #include "game/rooms/cafe.h"
 
 #include "engine/core/content_path.h"
@@ -91,9 +91,13 @@ const GalleryPage kCoffeeCorner("coffee_corner", [](Studio& studio) {
 
 const GalleryPage kEatery("eatery", [](Studio& studio) {
   OpenCafe(studio, "eatery.yaml");
-  Find<JanitorsRoom>(Search::IncludeInactive)->ActivateOnStart();
   Thumb thumb;
   const Object& doctor = PlayerController::Instance()->object();
+  // Chained and padlocked until its zone is bought.
+  studio.RunUntil([&] { return thumb.WalkTo(doctor, {1, 0, 5.5f}); });
+  studio.Run(0.5f);
+  studio.Shoot("eatery_locked");
+  Find<JanitorsRoom>(Search::IncludeInactive)->ActivateOnStart();
   studio.RunUntil([&] { return thumb.WalkTo(doctor, {3.5f, 0, 9}); });
   SendHealedToTheCafe(studio, SpotOf("bench"), &SpotOf("beside"));
   const auto children = FindAll<ChildJanitorPatientTreatment>(Search::IncludeInactive);
