@@ -2,6 +2,7 @@
 
 #include "world/floor/reachability.h"
 #include "world/prefabs/art_music.h"
+#include "world/prefabs/births.h"
 #include "world/prefabs/boosts.h"
 #include "world/prefabs/cafe.h"
 #include "world/prefabs/child_machines.h"
@@ -55,6 +56,7 @@ const Catalog& TheCatalog() {
     RegisterXray(all);
     RegisterChildRooms(all);
     RegisterOperation(all);
+    RegisterBirths(all);
     RegisterProsthesis(all);
     RegisterTherapy(all);
     RegisterArtMusic(all);
