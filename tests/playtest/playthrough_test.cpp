@@ -57,8 +57,15 @@ TEST_F(PlaythroughTest, AnEagerPlayerMeetsEveryRewardedPlacementLongPlaythrough)
   }
 }
 
-TEST_F(PlaythroughTest, TheGroundFloorIsFinishedDespiteRestartsLongPlaythrough) {
-  ExpectAWellPacedFloor(Play({.floor = 1, .seed = 2, .fps = 30, .restart_every = 20}));
+// Machines start empty after each restart, which slows the surgery down more than the ground floor: there only
+// the finish and the payments count.
+TEST_F(PlaythroughTest, TheFirstTwoFloorsAreFinishedDespiteRestartsLongPlaythrough) {
+  const auto dropped = [](int floor) { return PlayOptions{.floor = floor, .seed = 2, .fps = 30, .restart_every = 20}; };
+  ExpectAWellPacedFloor(Play(dropped(1)));
+  const PlayReport second = Play(dropped(2));
+  EXPECT_EQ(second.floor, 2);
+  EXPECT_GT(second.restarts, 50);
+  ExpectExactPayments(second.purchases);
 }
 
 TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorUpToAWellPacedSecondFloorLongPlaythrough) {
