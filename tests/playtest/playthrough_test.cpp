@@ -57,8 +57,15 @@ TEST_F(PlaythroughTest, AnEagerPlayerMeetsEveryRewardedPlacementLongPlaythrough)
   }
 }
 
-TEST_F(PlaythroughTest, TheGroundFloorIsFinishedDespiteRestartsLongPlaythrough) {
-  ExpectAWellPacedFloor(Play({.floor = 1, .seed = 2, .fps = 30, .restart_every = 20}));
+// Machines start empty after each restart, which slows the surgery down more than the ground floor: there only
+// the finish and the payments count.
+TEST_F(PlaythroughTest, TheFirstTwoFloorsAreFinishedDespiteRestartsLongPlaythrough) {
+  const auto dropped = [](int floor) { return PlayOptions{.floor = floor, .seed = 2, .fps = 30, .restart_every = 20}; };
+  ExpectAWellPacedFloor(Play(dropped(1)));
+  const PlayReport second = Play(dropped(2));
+  EXPECT_EQ(second.floor, 2);
+  EXPECT_GT(second.restarts, 50);
+  ExpectExactPayments(second.purchases);
 }
 
 TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorUpToAWellPacedSecondFloorLongPlaythrough) {
@@ -66,20 +73,20 @@ TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorUpToAWellPacedSecondFloorLongPl
   ASSERT_TRUE(first.finished);
   const PlayReport second = Play({.floor = 2});
   EXPECT_EQ(second.floor, 2);
-  EXPECT_GT(second.game_seconds, 60 * 60);
-  EXPECT_LT(second.game_seconds, 150 * 60);
-  EXPECT_LT(second.longest_wait_seconds, 4 * 60);
-  ExpectExactPayments(second.purchases);
+  ExpectAWellPacedFloor(second);
 }
 
-TEST_F(PlaythroughTest, TheGroundFloorIsFinishedAndThenRunsByItselfLongPlaythrough) {
+/// The floors from the ground floor up to this one.
+struct FinishedFloorTest : PlaythroughTest, ::testing::WithParamInterface<int> {};
+
+TEST_P(FinishedFloorTest, IsFinishedAndThenRunsByItselfLongPlaythrough) {
   constexpr double kSpan = 600, kLongestVisit = 400;
   constexpr int kSpans = 6, kFewestHealsInASpan = 100;
   struct VisitClock : Component {
     void OnEnable() override { since = Time::Now(); }
     double since = 0;
   };
-  ExpectAWellPacedFloor(Play({.floor = 1}));
+  for (int floor = 1; floor <= GetParam(); ++floor) ExpectAWellPacedFloor(Play({.floor = floor}));
 
   Playthrough run({.data_dir = folder.path(), .minutes = kSpans * kSpan / 60, .style = PlayStyle::Idle});
   int healed = 0;
@@ -90,7 +97,9 @@ TEST_F(PlaythroughTest, TheGroundFloorIsFinishedAndThenRunsByItselfLongPlaythrou
       for (AiPatientController* patient : AiPatientCharacterSpawner::Instance()->Characters()) {
         if (!patient->object().IsActive()) continue;
         const VisitClock* clock = patient->object().Get<VisitClock>();
+        const Vec3 at = patient->object().Position();
         ASSERT_LT(Time::Now() - (clock ? *clock : patient->object().Add<VisitClock>()).since, kLongestVisit)
+            << "the patient at [" << at.x << ", " << at.z << "]\n"
             << run.Describe();
       }
     }
@@ -99,6 +108,8 @@ TEST_F(PlaythroughTest, TheGroundFloorIsFinishedAndThenRunsByItselfLongPlaythrou
   }
   EXPECT_EQ(run.Finish().errors, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(UpTo, FinishedFloorTest, ::testing::Values(1, 2));
 
 }  // namespace
 }  // namespace bedside
