@@ -1,3 +1,4 @@
+#include "engine/graphics/camera.h"
 #include "engine/ui/text.h"
 #include "game/foundation/game_manager.h"
 #include "game/items/desk.h"
@@ -78,6 +79,18 @@ TEST_F(ItemsTest, AStandGivesAtItsPaceUntilTheStackIsFull) {
   EXPECT_EQ(Carried().size(), 3u);
   EXPECT_FALSE(HintShows());
   EXPECT_FALSE(The<SpawnMedicine>("pills").ReturnIsFreeSpace()) << "it has refilled";
+}
+
+TEST_F(ItemsTest, TheHintShowsOverTheStackThatHeHoldsUpWalkingAwayFromTheCamera) {
+  // He comes to the stand from the south, so he faces away from the camera, and his stack rises over his head.
+  StandAt<MedicinePickUpPosition>("pills", 2.5);
+  ASSERT_TRUE(HintShows());
+  const Camera& camera = *Camera::Main();
+  const Vec3 top = Stack().Top();
+  const Vec3 hint = The<PlayerHints>().object().Position();
+  EXPECT_GT(camera.WorldToScreen(hint).y, camera.WorldToScreen(top).y);
+  EXPECT_LT(glm::distance(Vec2(camera.WorldToScreen(hint)), Vec2(camera.WorldToScreen(top))), 150.f)
+      << "it is still his";
 }
 
 TEST_F(ItemsTest, AnIngredientIsCarriedAlone) {
