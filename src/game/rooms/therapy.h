@@ -1,8 +1,10 @@
 /// The therapy rooms of the third floor. A patient is talked to on the couch, or looked over at the sleep station,
-/// until the bar is full, and then walks on to one of the room's own places with a prescription: a therapy medicine
-/// chair or a sleeping bed. Some couch patients feel better at once and pay on the spot.
+/// until the bar is full, and then walks on: to the art or the music room if that is what it needs, or else to one of
+/// the room's own places with a prescription, a therapy medicine chair or a sleeping bed. Some couch patients feel
+/// better at once and pay on the spot.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/rooms/room_manager.h"
@@ -12,7 +14,9 @@
 namespace bedside {
 
 class Animator;
+class ArtTherapyManager;
 class CleaningBed;
+class MusicTherapyManager;
 class Label;
 class NeedBedLabel;
 class ParticleEmitter;
@@ -53,6 +57,9 @@ class TherapyStation : public TimedStation {
   Recept* m_Recept = nullptr;
   AiPatientActivitie* m_PatientActivitie = nullptr;  ///< The couch, or the station's bed.
   TherapyRoomManager* m_TherapyRoomManager = nullptr;
+  /// Where patients who need a record or a paint set go; without one they are treated here like the rest.
+  MusicTherapyManager* m_MusicTherapyManager = nullptr;
+  ArtTherapyManager* m_ArtTherapyManager = nullptr;
   Object* m_NeedBedLabelPosition = nullptr;
 
   void ActivateTherapy() { Open(); }
@@ -74,13 +81,18 @@ class TherapyStation : public TimedStation {
 
   /// The one on the station's spot.
   AiPatientController& Patient() const;
-  /// Waits, with the need label up, for a free place, and then sends the patient there with its prescription; the
-  /// station asks for its next patient at once.
-  Routine FindFreePlace(AiPatientController& patient);
+  /// Sends the patient to the art or the music room if it needs one of them and the station has it, or else to one of
+  /// its own places with a prescription.
+  void SendOn(AiPatientController& patient);
   /// The patient's new place opens its treatment once it has settled there.
   Routine ActivateRecept(AiPatientController& patient);
 
  private:
+  /// Waits, with the need label up, until `ask` gives a place, and then sends the patient there; the station asks for
+  /// its next patient at once. A prescription, if any, is given first.
+  Routine FindFreePlace(AiPatientController& patient, std::function<AiPatientActivitie*()> ask, MedicineType icon,
+                        bool ownPlace);
+
   const TherapyDesign design_;
   Label* m_EmptyBed = nullptr;
   NeedBedLabel* m_EmptyBedLabel = nullptr;
