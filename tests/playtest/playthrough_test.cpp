@@ -57,8 +57,15 @@ TEST_F(PlaythroughTest, AnEagerPlayerMeetsEveryRewardedPlacementLongPlaythrough)
   }
 }
 
-TEST_F(PlaythroughTest, TheGroundFloorIsFinishedDespiteRestartsLongPlaythrough) {
-  ExpectAWellPacedFloor(Play({.floor = 1, .seed = 2, .fps = 30, .restart_every = 20}));
+// Machines start empty after each restart, which slows the surgery down more than the ground floor: there only
+// the finish and the payments count.
+TEST_F(PlaythroughTest, TheFirstTwoFloorsAreFinishedDespiteRestartsLongPlaythrough) {
+  const auto dropped = [](int floor) { return PlayOptions{.floor = floor, .seed = 2, .fps = 30, .restart_every = 20}; };
+  ExpectAWellPacedFloor(Play(dropped(1)));
+  const PlayReport second = Play(dropped(2));
+  EXPECT_EQ(second.floor, 2);
+  EXPECT_GT(second.restarts, 50);
+  ExpectExactPayments(second.purchases);
 }
 
 TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorUpToAWellPacedSecondFloorLongPlaythrough) {
@@ -66,10 +73,7 @@ TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorUpToAWellPacedSecondFloorLongPl
   ASSERT_TRUE(first.finished);
   const PlayReport second = Play({.floor = 2});
   EXPECT_EQ(second.floor, 2);
-  EXPECT_GT(second.game_seconds, 60 * 60);
-  EXPECT_LT(second.game_seconds, 150 * 60);
-  EXPECT_LT(second.longest_wait_seconds, 4 * 60);
-  ExpectExactPayments(second.purchases);
+  ExpectAWellPacedFloor(second);
 }
 
 // Until the floor below leads there, the children's ward is played from where a developer opens it: with nothing
@@ -77,21 +81,27 @@ TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorUpToAWellPacedSecondFloorLongPl
 TEST_F(PlaythroughTest, TheChildrensWardOpenedByADeveloperIsWellPacedLongPlaythrough) {
   const PlayReport report = Play({.floor = 4, .start_floor = 4});
   EXPECT_EQ(report.floor, 4);
-  EXPECT_EQ(report.levels_done, 5);
-  EXPECT_GT(report.game_seconds, 60 * 60);
-  EXPECT_LT(report.game_seconds, 180 * 60);
-  EXPECT_LT(report.longest_wait_seconds, 4 * 60);
-  ExpectExactPayments(report.purchases, 4);
+  ExpectAWellPacedFloor(report, 4);
 }
 
-TEST_F(PlaythroughTest, TheGroundFloorIsFinishedAndThenRunsByItselfLongPlaythrough) {
+/// A floor, and the first floor played on the way to it: the ground floor, or the floor itself where a developer opens
+/// it because the one below does not lead there yet.
+struct Finished {
+  int floor, first;
+};
+struct FinishedFloorTest : PlaythroughTest, ::testing::WithParamInterface<Finished> {};
+
+TEST_P(FinishedFloorTest, IsFinishedAndThenRunsByItselfLongPlaythrough) {
   constexpr double kSpan = 600, kLongestVisit = 400;
   constexpr int kSpans = 6, kFewestHealsInASpan = 100;
   struct VisitClock : Component {
     void OnEnable() override { since = Time::Now(); }
     double since = 0;
   };
-  ExpectAWellPacedFloor(Play({.floor = 1}));
+  const auto [last, first] = GetParam();
+  for (int floor = first; floor <= last; ++floor) {
+    ExpectAWellPacedFloor(Play({.floor = floor, .start_floor = first > 1 ? first : 0}), first);
+  }
 
   Playthrough run({.data_dir = folder.path(), .minutes = kSpans * kSpan / 60, .style = PlayStyle::Idle});
   int healed = 0;
@@ -102,7 +112,9 @@ TEST_F(PlaythroughTest, TheGroundFloorIsFinishedAndThenRunsByItselfLongPlaythrou
       for (AiPatientController* patient : AiPatientCharacterSpawner::Instance()->Characters()) {
         if (!patient->object().IsActive()) continue;
         const VisitClock* clock = patient->object().Get<VisitClock>();
+        const Vec3 at = patient->object().Position();
         ASSERT_LT(Time::Now() - (clock ? *clock : patient->object().Add<VisitClock>()).since, kLongestVisit)
+            << "the patient at [" << at.x << ", " << at.z << "]\n"
             << run.Describe();
       }
     }
@@ -111,6 +123,8 @@ TEST_F(PlaythroughTest, TheGroundFloorIsFinishedAndThenRunsByItselfLongPlaythrou
   }
   EXPECT_EQ(run.Finish().errors, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(UpTo, FinishedFloorTest, ::testing::Values(Finished{1, 1}, Finished{2, 1}, Finished{4, 4}));
 
 }  // namespace
 }  // namespace bedside

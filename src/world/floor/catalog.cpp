@@ -4,6 +4,7 @@
 #include "world/prefabs/art_music.h"
 #include "world/prefabs/births.h"
 #include "world/prefabs/boosts.h"
+#include "world/prefabs/cafe.h"
 #include "world/prefabs/child_machines.h"
 #include "world/prefabs/child_rooms.h"
 #include "world/prefabs/doctor.h"
@@ -62,6 +63,7 @@ const Catalog& TheCatalog() {
     RegisterUltrasound(all);
     RegisterRehabilitation(all);
     RegisterToilet(all);
+    RegisterCafe(all);
     RegisterReception(all);
     RegisterStaff(all);
     RegisterEmergency(all);
