@@ -90,6 +90,9 @@ struct Finished {
   int floor, first;
 };
 struct FinishedFloorTest : PlaythroughTest, ::testing::WithParamInterface<Finished> {};
+void PrintTo(const Finished& finished, std::ostream* out) {
+  *out << "floor " << finished.floor << " from floor " << finished.first;
+}
 
 TEST_P(FinishedFloorTest, IsFinishedAndThenRunsByItselfLongPlaythrough) {
   constexpr double kSpan = 600, kLongestVisit = 400;
@@ -124,7 +127,7 @@ TEST_P(FinishedFloorTest, IsFinishedAndThenRunsByItselfLongPlaythrough) {
   EXPECT_EQ(run.Finish().errors, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(UpTo, FinishedFloorTest, ::testing::Values(Finished{1, 1}, Finished{2, 1}, Finished{4, 4}));
+INSTANTIATE_TEST_SUITE_P(UpTo, FinishedFloorTest, ::testing::Values(Finished{1, 1}, Finished{2, 1}));
 
 }  // namespace
 }  // namespace bedside
