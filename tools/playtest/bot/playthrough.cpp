@@ -35,8 +35,12 @@ Playthrough::Playthrough(PlayOptions options) : options_(std::move(options)), ra
   if (options_.start_floor > 0 && !HasFloor(options_.start_floor)) {
     throw std::runtime_error(fmt::format("There is no floor {} to start on.", options_.start_floor));
   }
-  if (options_.floor <= 0) options_.floor = std::max(FloorsInTurn(), options_.start_floor);
-  if (!HasFloor(options_.floor)) throw std::runtime_error(fmt::format("There is no floor {} yet.", options_.floor));
+  // With no floor named, one whose file is missing is the game's own to report when it starts.
+  if (options_.floor <= 0) {
+    options_.floor = std::max(FloorsInTurn(), options_.start_floor);
+  } else if (!HasFloor(options_.floor)) {
+    throw std::runtime_error(fmt::format("There is no floor {} yet.", options_.floor));
+  }
 
   subscriptions_.push_back(Log::Subscribe([this](const LogEntry& entry) {
     if (!entry.IsError() || ++report_.errors > kMostErrorsShown) return;
