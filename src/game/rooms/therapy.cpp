@@ -16,7 +16,6 @@ namespace bedside {
 
 namespace {
 
-constexpr float kLookAgainSeconds = 0.5f;
 constexpr float kArrivalRadius = 0.5f;
 
 }  // namespace
@@ -77,17 +76,18 @@ AiPatientActivitie* TherapyStation::ReturnChairFreeAcitivieWaitingMedicine(AiPat
 
 Routine TherapyStation::FindFreePlace(AiPatientController& patient) {
   patient.SetRecept(m_Recept->ReturnRecept(DeseasesType::Simple));
+  Prescribed(patient);
   AiPatientActivitie* place = ReturnChairFreeAcitivieWaitingMedicine(patient);
   if (!place) {
     m_EmptyBedLabel->ActivateIconSprite(design_.placeKind);
     m_EmptyBed->LabelActivation(*m_NeedBedLabelPosition);
-    while (!(place = ReturnChairFreeAcitivieWaitingMedicine(patient))) co_await Seconds(kLookAgainSeconds);
+    while (!(place = ReturnChairFreeAcitivieWaitingMedicine(patient))) co_await Seconds(design_.lookAgainSeconds);
   }
   if (m_EmptyBed->IsShown()) m_EmptyBed->DisableLabel();
   patient.ActivateEndActivitie();
   m_PatientActivitie->EnvironmentUsingFinish();
   patient.SetInteractiveObject(*place, false);
-  StartRoutine(ActivateRecept(patient));
+  if (!design_.placeOpensItself) StartRoutine(ActivateRecept(patient));
   MovePatientToDiagnoze();
 }
 
@@ -127,6 +127,24 @@ void SleepingTherapy::CompleteService() {
   // Whatever its kind, a patient of this room is put to bed.
   StartRoutine(FindFreePlace(Patient()));
 }
+
+void BrainScanTherapy::ActivateOperationEffect() { m_Animator->SetBool("StartLoop", true); }
+
+void BrainScanTherapy::DisableOperationEffect() { m_Animator->SetBool("StartLoop", false); }
+
+void BrainScanTherapy::Settled() {
+  // Getting up from the waiting chair also told the scanner to let its patient out.
+  m_Animator->ResetTrigger("EndActivitie");
+}
+
+void BrainScanTherapy::CompleteService() {
+  // The ring turns on until whoever served steps away.
+  Close(Closing::KeepRunning);
+  m_Animator->SetTrigger("WaitForFreeBed");
+  StartRoutine(FindFreePlace(Patient()));
+}
+
+void BrainScanTherapy::Prescribed(AiPatientController& patient) { PayHere(patient.ReturnCost()); }
 
 Routine SleepingPatientTreatment::LastHealhPacient() {
   constexpr float kSleepSeconds = 5;

@@ -90,6 +90,11 @@ void BuildSleepDoctor(Floor& floor, Fixture& fixture) {
           "hand_l");
 }
 
+void BuildBrainScanDoctor(Floor& floor, Fixture& fixture) {
+  AddProp(BuildStationDoctor(floor, fixture, "brain_scan_doctor", Worker::Scope::THERAPY_DOCTOR), "brain_scan_chart",
+          "hand_l");
+}
+
 /// His stations, in the fixture's order.
 void LinkStations(Floor& floor, Fixture& fixture, RoamingDoctor& doctor) {
   floor.Later([&floor, &fixture, &doctor] {
@@ -178,6 +183,7 @@ void RegisterStaff(Catalog& catalog) {
   catalog.prefabs["xray_doctor"] = {{"station"}, BuildXrayDoctor};
   catalog.prefabs["therapy_doctor"] = {{"station"}, BuildTherapyDoctor};
   catalog.prefabs["sleep_doctor"] = {{"station"}, BuildSleepDoctor};
+  catalog.prefabs["brain_scan_doctor"] = {{"station"}, BuildBrainScanDoctor};
   catalog.prefabs["prosthesis_doctor"] = {{"stations"}, BuildProsthesisDoctor};
   catalog.prefabs["rehab_trainer"] = {{"stations"}, BuildRehabTrainer};
   catalog.prefabs["rehab_doctor"] = {{"beds", "from", "bin"}, BuildRehabDoctor};
