@@ -72,6 +72,16 @@ TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorUpToAWellPacedSecondFloorLongPl
   ExpectExactPayments(second.purchases);
 }
 
+TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorOnUpToAWellPacedThirdFloorLongPlaythrough) {
+  ASSERT_TRUE(Play({.floor = 2}).finished);
+  const PlayReport third = Play({.floor = 3});
+  EXPECT_EQ(third.floor, 3);
+  EXPECT_GT(third.game_seconds, 60 * 60);
+  EXPECT_LT(third.game_seconds, 150 * 60);
+  EXPECT_LT(third.longest_wait_seconds, 4 * 60);
+  ExpectExactPayments(third.purchases);
+}
+
 TEST_F(PlaythroughTest, TheGroundFloorIsFinishedAndThenRunsByItselfLongPlaythrough) {
   constexpr double kSpan = 600, kLongestVisit = 400;
   constexpr int kSpans = 6, kFewestHealsInASpan = 100;
