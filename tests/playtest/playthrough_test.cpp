@@ -82,16 +82,16 @@ TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorOnUpToAWellPacedThirdFloorLongP
   ExpectExactPayments(third.purchases);
 }
 
-TEST_F(PlaythroughTest, TheGroundFloorIsFinishedAndThenRunsByItselfLongPlaythrough) {
+/// With the doctor standing aside, the staff go on healing the floor that the save is on, ten minutes after ten
+/// minutes, and no patient stays long.
+void ExpectTheStaffToRunItAlone(const std::filesystem::path& folder, int fewestHealsInASpan) {
   constexpr double kSpan = 600, kLongestVisit = 400;
-  constexpr int kSpans = 6, kFewestHealsInASpan = 100;
+  constexpr int kSpans = 6;
   struct VisitClock : Component {
     void OnEnable() override { since = Time::Now(); }
     double since = 0;
   };
-  ExpectAWellPacedFloor(Play({.floor = 1}));
-
-  Playthrough run({.data_dir = folder.path(), .minutes = kSpans * kSpan / 60, .style = PlayStyle::Idle});
+  Playthrough run({.data_dir = folder, .minutes = kSpans * kSpan / 60, .style = PlayStyle::Idle});
   int healed = 0;
   const Subscription counting = Treatment::OnPatientHealed.Subscribe([&] { ++healed; });
   for (int span = 1; span <= kSpans; ++span) {
@@ -104,10 +104,20 @@ TEST_F(PlaythroughTest, TheGroundFloorIsFinishedAndThenRunsByItselfLongPlaythrou
             << run.Describe();
       }
     }
-    RecordProperty("healed_" + std::to_string(span), healed);
-    ASSERT_GE(std::exchange(healed, 0), kFewestHealsInASpan) << "span " << span << "\n" << run.Describe();
+    ::testing::Test::RecordProperty("healed_" + std::to_string(span), healed);
+    ASSERT_GE(std::exchange(healed, 0), fewestHealsInASpan) << "span " << span << "\n" << run.Describe();
   }
   EXPECT_EQ(run.Finish().errors, 0);
+}
+
+TEST_F(PlaythroughTest, TheGroundFloorIsFinishedAndThenRunsByItselfLongPlaythrough) {
+  ExpectAWellPacedFloor(Play({.floor = 1}));
+  ExpectTheStaffToRunItAlone(folder.path(), 100);
+}
+
+TEST_F(PlaythroughTest, TheTherapyFloorIsFinishedAndThenRunsByItselfLongPlaythrough) {
+  ASSERT_TRUE(Play({.floor = 3}).finished);
+  ExpectTheStaffToRunItAlone(folder.path(), 100);
 }
 
 }  // namespace
