@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/graphics/quality.h"
 #include "engine/io/device.h"
 #include "engine/io/preferences.h"
@@ -181,6 +184,40 @@ TEST_F(FoundationTest, AListThatDoesNotParseKeepsTheBuiltInValues) {
   EXPECT_EQ(ReadConfigList<List>(AdBannerActivationList(1)), (List{{101, 0}}));
   EXPECT_EQ(ReadConfigList<List>(LocalUpgradePriceList(1, 2))[106], 350);
   EXPECT_EQ(Config().RatePopUpAtLevel, 12);
+}
+
+TEST(GameConfigDefaults, EachFloorsPriceListHasItsShape) {
+  struct Shape {
+    int floor, entries, free, openingFree, highest;
+    bool neverCheaper;  ///< Of the prices above 0, from one id to the next.
+    std::vector<std::pair<int, int>> next;
+  };
+  const Shape shapes[] = {
+      {1, 133, 64, 9, 1100, false, {{1010, 30}, {1011, 30}, {1012, 30}, {1013, 25}}},
+      {2, 152, 63, 9, 5100, false, {{2010, 150}, {2013, 0}, {2014, 150}, {2015, 70}}},
+      {3, 179, 68, 5, 6200, true, {{3006, 500}, {3007, 0}, {3008, 0}, {3009, 550}, {3010, 600}}},
+  };
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.floor);
+    const auto prices = FromJsonText<std::map<int, int>>(BuiltInConfig().*ProgressionPriceList(shape.floor));
+    const int base = shape.floor * 1000;
+    ASSERT_EQ(std::ssize(prices), shape.entries);
+    EXPECT_EQ(prices.begin()->first, base + 1);
+    EXPECT_EQ(prices.rbegin()->first, base + shape.entries);
+    EXPECT_EQ(std::ranges::count(prices | std::views::values, 0), shape.free);
+    EXPECT_EQ(prices.rbegin()->second, shape.highest);
+    EXPECT_EQ(std::ranges::max(prices | std::views::values), shape.highest);
+    for (int id = base + 1; id <= base + shape.openingFree; ++id) EXPECT_EQ(prices.at(id), 0) << id;
+    for (const auto& [id, price] : shape.next) EXPECT_EQ(prices.at(id), price) << id;
+    int last = 0;
+    for (const auto& [id, price] : prices) {
+      if (price == 0) continue;
+      if (shape.neverCheaper) {
+        EXPECT_GE(price, last) << id;
+      }
+      last = price;
+    }
+  }
 }
 
 TEST_F(FoundationTest, QualityFollowsTheDeviceUnlessOverridden) {
