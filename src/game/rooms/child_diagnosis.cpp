@@ -4,9 +4,9 @@
 #include "game/hud/label_manager.h"
 #include "game/items/medicine.h"
 #include "game/patients/activity_spot.h"
-#include "game/patients/child_pool.h"
 #include "game/patients/patient.h"
 #include "game/patients/recipe_table.h"
+#include "game/rooms/cleaning_spot.h"
 #include "game/rooms/patient_flow.h"
 #include "game/rooms/room_labels.h"
 
@@ -16,22 +16,12 @@ namespace {
 
 /// Before a spot asks for its first family.
 constexpr float kFirstCallSeconds = 0.25f;
-constexpr float kLookAgainSeconds = 0.5f;
+constexpr float kSeatLookAgainSeconds = 0.5f;
+constexpr float kBedLookAgainSeconds = 1;
 constexpr float kHealSeconds = 0.5f;
 constexpr float kSmileSeconds = 1;
 
 }  // namespace
-
-void ChildDiagnozeManager::OnCreate() {
-  RoomManager::OnCreate();
-  if (!m_AiChildCharacterSpawner) m_AiChildCharacterSpawner = Find<AiChildPatientCharacterSpawner>();
-  m_ChildSpawner = [this]() -> AiPatientController& { return m_AiChildCharacterSpawner->SpawnAiCharacter(); };
-}
-
-void ChildDiagnozeManager::MoveInChildDiagnozeRoom(AiPatientActivitie& parentSpot, AiPatientActivitie& childSpot,
-                                                   std::function<void()> open) {
-  StartRoutine(HandOver(parentSpot, &childSpot, std::move(open)));
-}
 
 void ChildDiagnozeTreatment::MovePatientToDiagnoze() {
   m_ChildDiagnozeManager->MoveInChildDiagnozeRoom(*m_ParentActivitie, *m_AiPatientActivitie,
@@ -59,7 +49,7 @@ Routine ChildDiagnozeTreatment::LastHealhPacient() {
 void ChildDiagnoze::OnCreate() {
   TimedStation::OnCreate();
   m_EmptyBed = &TakeHiddenLabel(LabelEnum::NeedBedLabel);
-  m_EmptyBed->object().Get<NeedBedLabel>()->ActivateIconSprite(MedicineType::KidPill);
+  m_EmptyBedLabel = m_EmptyBed->object().Get<NeedBedLabel>();
 }
 
 void ChildDiagnoze::OnFirstFrame() {
@@ -71,35 +61,59 @@ void ChildDiagnoze::ActivateLabel() { m_Label->LabelActivation(*m_LabelPosition)
 
 void ChildDiagnoze::CompleteService() {
   Close(Closing::KeepRunning);
-  StartRoutine(FindFreeChair());
+  const AiPatientController& child = *m_PatientChildActivitie->ReturnAiController();
+  StartRoutine(FindPlace(child.ReturnMedicineType() != MedicineType::KidPill));
 }
 
-Routine ChildDiagnoze::FindFreeChair() {
+const ChildDiagnoze::BedList* ChildDiagnoze::ReturnFreeBed(AiPatientController& child) {
+  for (const BedList& each : m_BedList) {
+    AiPatientActivitie& bed = *each.m_PatientBedActivitie;
+    const bool dirty = each.m_CleaningBed && each.m_CleaningBed->object().IsActive();
+    if (bed.IsUsingEnvironment() || !bed.object().IsActive() || dirty) continue;
+    bed.EnvironmentUsingStarts(child);
+    return &each;
+  }
+  return nullptr;
+}
+
+Routine ChildDiagnoze::FindPlace(bool bed) {
   AiPatientController& child = *m_PatientChildActivitie->ReturnAiController();
   AiPatientController& parent = *m_PatientActivitie->ReturnAiController();
-  child.SetRecept(m_Recept->ReturnRecept(DeseasesType::Simple));
-  const ChairList* place = nullptr;
-  for (;;) {
-    for (const ChairList& each : m_WaitingMedicinePositions) {
-      if (!each.m_PatientChairActivitie->IsUsingEnvironment()) place = &each;
-      if (place) break;
+  child.SetRecept(m_Recept->ReturnRecept(bed ? DeseasesType::Hard : DeseasesType::Simple));
+  AiPatientActivitie* place = nullptr;
+  AiPatientActivitie* beside = nullptr;
+  const auto look = [&] {
+    if (bed) {
+      const BedList* found = ReturnFreeBed(child);
+      if (found) std::tie(place, beside) = std::pair(found->m_PatientBedActivitie, found->m_PatientChairActivitie);
+      return found != nullptr;
     }
-    if (place) break;
-    if (!m_EmptyBed->IsShown()) m_EmptyBed->LabelActivation(*m_NeedBedLabelPosition);
-    co_await Seconds(kLookAgainSeconds);
+    // Only the child's seat is looked at: the chair beside it is its parent's.
+    for (const ChairList& each : m_WaitingMedicinePositions) {
+      if (each.m_PatientChairActivitie->IsUsingEnvironment()) continue;
+      std::tie(place, beside) = std::pair(each.m_PatientChairActivitie, each.m_ParentChairActivitie);
+      place->EnvironmentUsingStarts(child);
+      return true;
+    }
+    return false;
+  };
+  while (!look()) {
+    if (!m_EmptyBed->IsShown()) {
+      m_EmptyBedLabel->ActivateIconSprite(bed ? MedicineType::KidPill1 : MedicineType::KidPill);
+      m_EmptyBed->LabelActivation(*m_NeedBedLabelPosition);
+    }
+    co_await Seconds(bed ? kBedLookAgainSeconds : kSeatLookAgainSeconds);
   }
-  m_EmptyBed->DisableLabel();
-  AiPatientActivitie& seat = *place->m_PatientChairActivitie;
-  AiPatientActivitie& beside = *place->m_ParentChairActivitie;
-  seat.EnvironmentUsingStarts(child);
+  if (m_EmptyBed->IsShown()) m_EmptyBed->DisableLabel();
   m_PatientActivitie->EnvironmentUsingFinish();
   m_PatientChildActivitie->EnvironmentUsingFinish();
-  beside.EnvironmentUsingStarts(parent);
-  parent.SetInteractiveWithChildObject(beside, child, false);
+  beside->EnvironmentUsingStarts(parent);
+  parent.SetInteractiveWithChildObject(*beside, child, false);
   parent.ActivateEndActivitie();
   child.ActivateEndActivitie();
-  child.SetInteractiveChildObject(seat);
-  StartRoutine(StartTreatmentOnArrival(child));
+  child.SetInteractiveChildObject(*place);
+  // A bed starts its treatment from its own clip, once the child lies in it.
+  if (!bed) StartRoutine(StartTreatmentOnArrival(child));
   m_ChildDiagnozeTreatment->MovePatientToDiagnoze();
 }
 
@@ -112,6 +126,7 @@ Routine ChildInChairPacientTreatment::LastHealhPacient() {
   AiPatientController& parent = *Parent();
   // Paid, counted and freed only once the family gets up, which may be after this treatment has closed.
   After(m_EndActionDelayTime, [this, &child, &parent] {
+    if (m_CleaningBed) m_CleaningBed->ActivateCleaningArea();
     Pay(child, nullptr);
     OnPatientHealed();
     parent.ActivateEndActivitie();

@@ -1,33 +1,31 @@
 /// The child diagnosis room: families come out of the elevator, a parent with a child, take two waiting chairs and
 /// are called in, oldest first, to a diagnosis spot. There the child gets one item on the pad, then is examined at the
-/// station, and goes on with its parent to a seat beside it, where it is treated and the family pays and leaves.
+/// station, and goes on with its parent: a child who needs kid pills to a seat, any other to a bed, with the parent on
+/// the chair beside it. There the child is treated, and the family pays and leaves.
 #pragma once
 
 #include <functional>
 #include <vector>
 
-#include "game/rooms/room_manager.h"
+#include "game/rooms/child_room_manager.h"
 #include "game/rooms/timed_station.h"
 #include "game/rooms/treatment.h"
 
 namespace bedside {
 
-class AiChildPatientCharacterSpawner;
 class ChildDiagnoze;
+class CleaningBed;
+class NeedBedLabel;
 class Recept;
 
-class ChildDiagnozeManager final : public RoomManager<Component> {
+class ChildDiagnozeManager final : public ChildRoomManager {
  public:
-  ChildDiagnozeManager() : RoomManager({.party = RoomDesign::Party::ParentAndChild, .askAgainSeconds = 0}) {}
-
-  AiChildPatientCharacterSpawner* m_AiChildCharacterSpawner = nullptr;
-
   /// Sends the oldest family to the spot, the child to its own beside it, as soon as there is one; `open` runs once
   /// the child has arrived and settled.
   void MoveInChildDiagnozeRoom(AiPatientActivitie& parentSpot, AiPatientActivitie& childSpot,
-                               std::function<void()> open);
-
-  void OnCreate() override;
+                               std::function<void()> open) {
+    CallFamily(parentSpot, childSpot, std::move(open));
+  }
 };
 
 /// The first half of a diagnosis spot: the child on it takes one item, and the spot's station opens.
@@ -51,7 +49,7 @@ class ChildDiagnozeTreatment final : public Treatment {
 };
 
 /// The second half of a diagnosis spot: once examined, the child is given its prescription and goes with its parent
-/// to the first free seat, and the spot calls the next family.
+/// to the first free seat, or the first free clean bed, and the spot calls the next family.
 class ChildDiagnoze final : public TimedStation {
  public:
   ChildDiagnoze() : TimedStation(Rule::ByClock) {}
@@ -60,35 +58,46 @@ class ChildDiagnoze final : public TimedStation {
     AiPatientActivitie* m_PatientChairActivitie = nullptr;  ///< The child's.
     AiPatientActivitie* m_ParentChairActivitie = nullptr;
   };
+  struct BedList {
+    CleaningBed* m_CleaningBed = nullptr;  ///< Active while the bed is dirty.
+    AiPatientActivitie* m_PatientBedActivitie = nullptr;
+    AiPatientActivitie* m_PatientChairActivitie = nullptr;  ///< The parent's.
+  };
 
-  std::vector<ChairList> m_WaitingMedicinePositions;
-  Recept* m_Recept = nullptr;
+  std::vector<ChairList> m_WaitingMedicinePositions;      ///< For children who need kid pills.
+  std::vector<BedList> m_BedList;                         ///< For all others.
+  Recept* m_Recept = nullptr;                             ///< Simple recipes for the seats, hard ones for the beds.
   AiPatientActivitie* m_PatientActivitie = nullptr;       ///< The parent's, at the spot.
   AiPatientActivitie* m_PatientChildActivitie = nullptr;  ///< The child's, at the spot.
   ChildDiagnozeTreatment* m_ChildDiagnozeTreatment = nullptr;
   Object* m_NeedBedLabelPosition = nullptr;
 
   void ActivateDiagnoze() { Open(); }
-  /// Shown while a diagnosed child waits for a seat.
+  /// Shown while a diagnosed child waits for a seat or a bed.
   const Label& NeedLabel() const { return *m_EmptyBed; }
   void ActivateLabel() override;
+  /// The first free bed that is bought and clean, reserved for the child; null when there is none.
+  const BedList* ReturnFreeBed(AiPatientController& child);
 
   void OnCreate() override;
   void OnFirstFrame() override;
 
  private:
   void CompleteService() override;
-  Routine FindFreeChair();
+  /// Waits, under the need label, for a place, and sends the family there.
+  Routine FindPlace(bool bed);
 
   Label* m_EmptyBed = nullptr;
+  NeedBedLabel* m_EmptyBedLabel = nullptr;
 };
 
-/// A seat where a diagnosed child is treated while its parent waits beside it; healed, the child pays and follows its
-/// parent out.
+/// A seat or a bed where a diagnosed child is treated while its parent waits beside it; healed, the child pays and
+/// follows its parent out.
 class ChildInChairPacientTreatment final : public Treatment {
  public:
-  float m_EndActionDelayTime = 1;  ///< Real seconds from the heal until the family gets up.
-  bool m_InChair = true;           ///< A seat: the child smiles a second after the heal.
+  float m_EndActionDelayTime = 1;        ///< Real seconds from the heal until the family gets up.
+  bool m_InChair = true;                 ///< A seat: the child smiles a second after the heal.
+  CleaningBed* m_CleaningBed = nullptr;  ///< A bed's: dirty once the family has gone.
 
  private:
   Routine LastHealhPacient() override;

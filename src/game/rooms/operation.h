@@ -90,7 +90,7 @@ class PreparationTreatment : public Treatment {
 
  protected:
   /// `stacks`: items of one kind pile up by their height, or else lie on one point.
-  explicit PreparationTreatment(bool stacks) : stacks_(stacks) {}
+  explicit PreparationTreatment(bool stacks, const TreatmentDesign& design = {}) : Treatment(design), stacks_(stacks) {}
 
   const Object& LandingPoint(const Medicine& item) override;
   void OnItemLanded(Medicine& item) override;

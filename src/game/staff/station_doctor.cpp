@@ -14,23 +14,29 @@ constexpr float kTakeOverSeconds = 0.5f;
 
 }  // namespace
 
-void StationDoctor::EnableBuff() {
-  Worker::EnableBuff();
-  if (!(design().buffed & kWork) || std::exchange(m_IsBuffActive, true)) return;
+template <class Base>
+void Serving<Base>::EnableBuff() {
+  Base::EnableBuff();
+  if (!(this->design().buffed & Worker::kWork) || std::exchange(m_IsBuffActive, true)) return;
   m_OldPacientServiceSpeed = m_PacientServiceSpeed;
   m_PacientServiceSpeed *= kBuffFactor;
 }
 
-void StationDoctor::DisableBuff() {
-  Worker::DisableBuff();
+template <class Base>
+void Serving<Base>::DisableBuff() {
+  Base::DisableBuff();
   if (std::exchange(m_IsBuffActive, false)) m_PacientServiceSpeed = m_OldPacientServiceSpeed;
 }
 
-void StationDoctor::ApplyUpgrade(UpgradeType kind, float value) {
-  if (kind == UpgradeType::INCREASE_WORK_SPEED)
+template <class Base>
+void Serving<Base>::ApplyUpgrade(Worker::UpgradeType kind, float value) {
+  if (kind == Worker::UpgradeType::INCREASE_WORK_SPEED)
     (m_IsBuffActive ? m_OldPacientServiceSpeed : m_PacientServiceSpeed) = value;
-  Worker::ApplyUpgrade(kind, value);
+  Base::ApplyUpgrade(kind, value);
 }
+
+template class Serving<Worker>;
+template class Serving<Carrier>;
 
 IMedicineMachine& AiDiagnozeDoctor::Station() const { return *DiagnozeManager->Get<IMedicineMachine>(); }
 

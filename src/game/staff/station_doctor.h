@@ -1,14 +1,17 @@
 /// Doctors who serve a station in the player's place.
 #pragma once
 
+#include "game/staff/carrier.h"
 #include "game/staff/worker.h"
 
 namespace bedside {
 
 class IMedicineMachine;
 
-/// A worker with a service speed, which rush hour doubles if his design says so.
-class StationDoctor : public Worker {
+/// A worker with a service speed, which rush hour doubles if his design says so. `Base` is Worker, or Carrier for one
+/// who also brings items.
+template <class Base>
+class Serving : public Base {
  public:
   float m_PacientServiceSpeed = 1;
 
@@ -16,15 +19,17 @@ class StationDoctor : public Worker {
   void DisableBuff() override;
 
  protected:
-  using Worker::Worker;
+  using Base::Base;
 
   /// A speed that is gained during rush hour takes effect when that ends.
-  void ApplyUpgrade(UpgradeType kind, float value) override;
+  void ApplyUpgrade(Worker::UpgradeType kind, float value) override;
 
  private:
   float m_OldPacientServiceSpeed = 0;  ///< Without the buff, while that is on.
   bool m_IsBuffActive = false;
 };
+
+using StationDoctor = Serving<Worker>;
 
 /// Stays at one station, and takes it over from the player.
 class AiDiagnozeDoctor final : public StationDoctor {

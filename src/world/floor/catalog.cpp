@@ -14,7 +14,6 @@
 #include "world/prefabs/operation.h"
 #include "world/prefabs/patients.h"
 #include "world/prefabs/prosthesis.h"
-#include "world/prefabs/therapy.h"
 #include "world/prefabs/reception.h"
 #include "world/prefabs/rehabilitation.h"
 #include "world/prefabs/rewards.h"
@@ -22,8 +21,10 @@
 #include "world/prefabs/staff.h"
 #include "world/prefabs/storage.h"
 #include "world/prefabs/surgery_machines.h"
+#include "world/prefabs/therapy.h"
 #include "world/prefabs/therapy_machines.h"
 #include "world/prefabs/toilet.h"
+#include "world/prefabs/ultrasound.h"
 #include "world/prefabs/upgrade_station.h"
 #include "world/prefabs/ward.h"
 #include "world/prefabs/ward_machines.h"
@@ -54,6 +55,7 @@ const Catalog& TheCatalog() {
     RegisterOperation(all);
     RegisterProsthesis(all);
     RegisterTherapy(all);
+    RegisterUltrasound(all);
     RegisterRehabilitation(all);
     RegisterToilet(all);
     RegisterReception(all);

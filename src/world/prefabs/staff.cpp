@@ -10,6 +10,7 @@
 #include "game/rooms/station.h"
 #include "game/rooms/toilet.h"
 #include "game/rooms/treatment_contract.h"
+#include "game/staff/child_room_doctor.h"
 #include "game/staff/cleaner.h"
 #include "game/staff/lab_worker.h"
 #include "game/staff/nurse.h"
@@ -93,6 +94,43 @@ void BuildSleepDoctor(Floor& floor, Fixture& fixture) {
 void BuildBrainScanDoctor(Floor& floor, Fixture& fixture) {
   AddProp(BuildStationDoctor(floor, fixture, "brain_scan_doctor", Worker::Scope::THERAPY_DOCTOR), "brain_scan_chart",
           "hand_l");
+}
+
+void BuildUltrasoundDoctor(Floor& floor, Fixture& fixture) {
+  AddProp(BuildStationDoctor(floor, fixture, "ultrasound_doctor", Worker::Scope::ULTRA_SOUND_DOCTOR),
+          "ultrasound_probe", "hand_r");
+}
+
+void BuildDentist(Floor& floor, Fixture& fixture) {
+  AddProp(BuildStationDoctor(floor, fixture, "dentist", Worker::Scope::DENTIST_DOCTOR), "dentist_mirror", "hand_r");
+}
+
+/// He serves the spots of the rooms that `spots` lists, in that order, and brings their children what the stand or
+/// machine `from` offers.
+AiChildRoomDoctorController& BuildChildRoomWorker(Floor& floor, Fixture& fixture, const std::string& model,
+                                                  Worker::Scope scope) {
+  auto& doctor = fixture.root.Add<AiChildRoomDoctorController>();
+  doctor.m_UpgradeType = scope;
+  AssembleCarrier(floor, fixture, doctor, model);
+  doctor.m_PacientServiceSpeed = fixture["speed"].Or(doctor.m_PacientServiceSpeed);
+  floor.Later([&floor, &fixture, &doctor] {
+    for (const ContentNode& id : fixture["spots"].Items()) {
+      const Object& room = floor.FixtureOf(id).root;
+      doctor.m_MedicineMachines.push_back(
+          {room.GetInChildren<IMedicineMachine>(), room.GetInChildren<NurseTreatment>()->ReturnPatientTreatment()});
+    }
+    const std::vector<MedicinePickUpPosition*> from = LinkSources(floor, fixture["from"]);
+    if (!from.empty()) doctor.m_MedicinePickUpPosition = from.front();
+  });
+  return doctor;
+}
+
+void BuildChildDoctor(Floor& floor, Fixture& fixture) {
+  BuildChildRoomWorker(floor, fixture, "child_doctor", Worker::Scope::CHILD_DOCTOR);
+}
+
+void BuildClown(Floor& floor, Fixture& fixture) {
+  BuildChildRoomWorker(floor, fixture, "clown", Worker::Scope::CLOWN_DOCTOR);
 }
 
 /// His stations, in the fixture's order.
@@ -184,6 +222,10 @@ void RegisterStaff(Catalog& catalog) {
   catalog.prefabs["therapy_doctor"] = {{"station"}, BuildTherapyDoctor};
   catalog.prefabs["sleep_doctor"] = {{"station"}, BuildSleepDoctor};
   catalog.prefabs["brain_scan_doctor"] = {{"station"}, BuildBrainScanDoctor};
+  catalog.prefabs["ultrasound_doctor"] = {{"station"}, BuildUltrasoundDoctor};
+  catalog.prefabs["dentist"] = {{"station"}, BuildDentist};
+  catalog.prefabs["child_doctor"] = {{"spots", "from", "speed", "bin"}, BuildChildDoctor};
+  catalog.prefabs["clown"] = {{"spots", "from", "speed", "bin"}, BuildClown};
   catalog.prefabs["prosthesis_doctor"] = {{"stations"}, BuildProsthesisDoctor};
   catalog.prefabs["rehab_trainer"] = {{"stations"}, BuildRehabTrainer};
   catalog.prefabs["rehab_doctor"] = {{"beds", "from", "bin"}, BuildRehabDoctor};

@@ -74,9 +74,9 @@ CleaningBed& AddCleaningSpot(Floor& floor, Fixture& fixture, Animator& animator)
 }  // namespace
 
 WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
-                      const std::function<Treatment&(Object&)>& treat) {
+                      const std::function<Treatment&(Object&)>& treat, bool forStretchers, const char* defaultModel) {
   Object& bed = fixture.root.AddChild("Bed");
-  const std::string model = fixture["model"].Or(std::string("ward_bed"));
+  const std::string model = fixture["model"].Or(std::string(defaultModel));
   if (!HasModel(model)) fixture["model"].Fail("there is no model \"" + model + "\"");
   bed.Add<Model>(model);
   auto& animator = bed.Add<Animator>("ward_bed");
@@ -89,7 +89,7 @@ WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
   treatment.m_CostumerTips = &AddMoneyPile(floor, fixture, fixture.root, {0, 1.95f});
   treatment.m_LifeMonitor = &AddMonitor(fixture.root);
   CleaningBed& cleaning = AddCleaningSpot(floor, fixture, animator);
-  cleaning.m_EmptyBed = &AddFreeMarker(floor, fixture, spot, treatment);
+  if (forStretchers) cleaning.m_EmptyBed = &AddFreeMarker(floor, fixture, spot, treatment);
   cleaning.m_PatientTreatment = &treatment;
 
   auto& relay = bed.Add<BedAnimationEvents>();
@@ -98,7 +98,7 @@ WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
   animator.On(kPrescriptionEvent, [&relay] { relay.ActivatePacientRecept(); });
   animator.On("Rustle", [&bed] { The::Sounds->cleaningBed.Play3D(bed.Position()); });
   animator.On("Sparkle", [shine = &AddParticles(bed, "sparkle", {0, 0.7f, 0})] { shine->Play(); });
-  return {spot, treatment, cleaning, *cleaning.m_EmptyBed};
+  return {spot, treatment, cleaning, cleaning.m_EmptyBed};
 }
 
 namespace {

@@ -20,13 +20,15 @@ struct WardBedParts {
   AiPatientActivitie& spot;
   Treatment& treatment;
   CleaningBed& cleaning;
-  EmptyBed& bed;
+  EmptyBed* bed;  ///< Null for a bed that takes no stretchers.
 };
 /// A bed for patients from a stretcher, with its spot of that kind, its monitor, pile, cleaning and free marker, and
 /// the treatment that `treat` adds to the child that it is given, wired to its pad. The fixture may name its `model`
-/// and `recipes`.
+/// and `recipes`, or else has `model`. Without `forStretchers` it has no free marker, and only a room sends patients to
+/// it.
 WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
-                      const std::function<Treatment&(Object&)>& treat);
+                      const std::function<Treatment&(Object&)>& treat, bool forStretchers = true,
+                      const char* model = "ward_bed");
 
 void RegisterWard(Catalog& catalog);
 
