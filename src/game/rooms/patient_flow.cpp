@@ -1,6 +1,7 @@
 #include "game/rooms/patient_flow.h"
 
 #include "game/patients/patient.h"
+#include "game/patients/recipe_table.h"
 #include "game/rooms/treatment.h"
 
 namespace bedside {
@@ -15,6 +16,12 @@ void SendOn(AiPatientController& patient, AiPatientActivitie& next) {
   patient.ReturnPacientActivitie()->EnvironmentUsingFinish();
   next.EnvironmentUsingStarts(patient);
   patient.SetInteractiveObject(next, false);
+}
+
+void PrescribeOnTheSpot(AiPatientController& patient, const Recept& recipes) {
+  patient.FollowRecept(false);
+  patient.SetPositionLabel(patient.ReturnPacientActivitie()->m_ReceptSpotLabel->Position());
+  patient.SetRecept(recipes.ReturnRecept(patient.ReturnDeseasesType()));
 }
 
 Routine WaitUntilSeated(const AiPatientController& patient, float radius) {

@@ -7,6 +7,7 @@ namespace bedside {
 
 class AiPatientActivitie;
 class AiPatientController;
+class Recept;
 
 /// A patient of a room's queue.
 struct PacientList {
@@ -19,6 +20,9 @@ struct PacientList {
 void SendTo(AiPatientController& patient, AiPatientActivitie& spot);
 /// The patient gets up, frees its spot and walks on to the next, which is reserved for it.
 void SendOn(AiPatientController& patient, AiPatientActivitie& next);
+/// For a patient who stays on its spot to be treated there: its bubble stands at the spot, and it is given a
+/// prescription for its own kind of illness.
+void PrescribeOnTheSpot(AiPatientController& patient, const Recept& recipes);
 /// Waits until the patient is within `radius` of its spot, and then a second more for it to sit down.
 Routine WaitUntilSeated(const AiPatientController& patient, float radius);
 /// Starts the treatment of the patient's spot once it sits there.

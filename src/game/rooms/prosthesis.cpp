@@ -28,11 +28,8 @@ void ProthesisDiagnoze::ActivateOperationEffect() { m_ProthesisDiagnozeMachineAn
 void ProthesisDiagnoze::DisableOperationEffect() { m_ProthesisDiagnozeMachineAnimator->SetBool("StartWorking", false); }
 
 void ProthesisDiagnoze::CompleteService() {
-  AiPatientController& patient = *m_PatientActivitie->ReturnAiController();
-  patient.FollowRecept(false);
-  patient.SetPositionLabel(m_PatientActivitie->m_ReceptSpotLabel->Position());
   // Unlike the other rooms, the part follows how bad the patient is.
-  patient.SetRecept(m_Recept->ReturnRecept(patient.ReturnDeseasesType()));
+  PrescribeOnTheSpot(*m_PatientActivitie->ReturnAiController(), *m_Recept);
   DisableOperationEffect();
   Close(Closing::Deactivate);
   m_ProthesisTreatment->ActivatePacientTreatment();

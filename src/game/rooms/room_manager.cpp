@@ -62,8 +62,12 @@ AiPatientActivitie* RoomManager<Host>::ReturnChairFreeAcitivieWaiting() const {
 
 template <class Host>
 AiPatientActivitie* RoomManager<Host>::ReturnChairFreeAcitivieWaiting(AiPatientController& patient) {
-  AiPatientActivitie* chair = FirstFreeSpot(m_WaitingPositions);
-  if (!chair) return nullptr;
+  // The chairs of such a room may be bought one by one, and nobody is sent to one that is not there yet.
+  const auto free = std::ranges::find_if(m_WaitingPositions, [](const AiPatientActivitie* chair) {
+    return chair->object().IsActive() && !chair->IsUsingEnvironment();
+  });
+  if (free == m_WaitingPositions.end()) return nullptr;
+  AiPatientActivitie* chair = *free;
   chair->EnvironmentUsingStarts(patient);
   m_SpawnedPatientList.push_back({&patient});
   return chair;

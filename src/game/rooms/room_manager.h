@@ -71,7 +71,8 @@ class RoomManager : public Host {
   /// How many parties the chairs hold.
   int ReturnSpawnPatientCount() const;
   AiPatientActivitie* ReturnChairFreeAcitivieWaiting() const;
-  /// For a room that others fill: seats and queues the patient, and returns the chair; null when all are taken.
+  /// For a room that others fill: seats and queues the patient, and returns the chair; null when all that are there
+  /// are taken.
   AiPatientActivitie* ReturnChairFreeAcitivieWaiting(AiPatientController& patient);
   void RemoveFromList(const AiPatientController& patient);
   PatientType ReturnDeseasesType();

@@ -9,6 +9,7 @@
 #include "game/patients/activity_spot.h"
 #include "game/patients/patient.h"
 #include "game/patients/recipe_table.h"
+#include "game/rooms/art_music.h"
 #include "game/rooms/cleaning_spot.h"
 #include "game/rooms/room_labels.h"
 
@@ -74,20 +75,44 @@ AiPatientActivitie* TherapyStation::ReturnChairFreeAcitivieWaitingMedicine(AiPat
   return nullptr;
 }
 
-Routine TherapyStation::FindFreePlace(AiPatientController& patient) {
-  patient.SetRecept(m_Recept->ReturnRecept(DeseasesType::Simple));
-  Prescribed(patient);
-  AiPatientActivitie* place = ReturnChairFreeAcitivieWaitingMedicine(patient);
+void TherapyStation::SendOn(AiPatientController& patient) {
+  const MedicineType need = patient.ReturnMedicineType();
+  if (need == MedicineType::VinylBlue && m_MusicTherapyManager) {
+    StartRoutine(FindFreePlace(
+        patient, [this, &patient] { return m_MusicTherapyManager->ReturnChairFreeAcitivieWaiting(patient); }, need,
+        false));
+  } else if (need == MedicineType::PaintSet && m_ArtTherapyManager) {
+    StartRoutine(FindFreePlace(
+        patient, [this, &patient] { return m_ArtTherapyManager->ReturnChairFreeAcitivieWaiting(patient); }, need,
+        false));
+  } else {
+    // A kind that the station has no other room for is treated in its own places like the rest.
+    StartRoutine(FindFreePlace(
+        patient, [this, &patient] { return ReturnChairFreeAcitivieWaitingMedicine(patient); }, design_.placeKind,
+        true));
+  }
+}
+
+Routine TherapyStation::FindFreePlace(AiPatientController& patient, std::function<AiPatientActivitie*()> ask,
+                                      MedicineType icon, bool ownPlace) {
+  // The art and music rooms give their prescription themselves.
+  if (ownPlace) {
+    patient.SetRecept(m_Recept->ReturnRecept(DeseasesType::Simple));
+    Prescribed(patient);
+  }
+  AiPatientActivitie* place = ask();
   if (!place) {
-    m_EmptyBedLabel->ActivateIconSprite(design_.placeKind);
+    m_EmptyBedLabel->ActivateIconSprite(icon);
     m_EmptyBed->LabelActivation(*m_NeedBedLabelPosition);
-    while (!(place = ReturnChairFreeAcitivieWaitingMedicine(patient))) co_await Seconds(design_.lookAgainSeconds);
+    // A room that gives a chair has queued the patient already, and may call it in at any moment: so it is sent
+    // there in the same step, before that call could find it still on the station.
+    while (!(place = ask())) co_await Seconds(design_.lookAgainSeconds);
   }
   if (m_EmptyBed->IsShown()) m_EmptyBed->DisableLabel();
   patient.ActivateEndActivitie();
   m_PatientActivitie->EnvironmentUsingFinish();
   patient.SetInteractiveObject(*place, false);
-  if (!design_.placeOpensItself) StartRoutine(ActivateRecept(patient));
+  if (ownPlace && !design_.placeOpensItself) StartRoutine(ActivateRecept(patient));
   MovePatientToDiagnoze();
 }
 
@@ -103,12 +128,11 @@ void TherapyDiagnoze::CompleteService() {
   DisableOperationEffect();
   Close(Closing::KeepRunning);
   AiPatientController& patient = Patient();
-  // A kind that the couch has no special way for is given therapy medicine like the rest.
   if (patient.ReturnMedicineType() == MedicineType::TherapyMedicine && Random::Value() > 1 - kHealedAtOnceChance) {
     HealAtOnce(patient);
     return;
   }
-  StartRoutine(FindFreePlace(patient));
+  SendOn(patient);
 }
 
 void TherapyDiagnoze::HealAtOnce(AiPatientController& patient) {
@@ -124,8 +148,7 @@ void TherapyDiagnoze::HealAtOnce(AiPatientController& patient) {
 void SleepingTherapy::CompleteService() {
   DisableOperationEffect();
   Close(Closing::KeepRunning);
-  // Whatever its kind, a patient of this room is put to bed.
-  StartRoutine(FindFreePlace(Patient()));
+  SendOn(Patient());
 }
 
 void BrainScanTherapy::ActivateOperationEffect() { m_Animator->SetBool("StartLoop", true); }
@@ -141,7 +164,7 @@ void BrainScanTherapy::CompleteService() {
   // The ring turns on until whoever served steps away.
   Close(Closing::KeepRunning);
   m_Animator->SetTrigger("WaitForFreeBed");
-  StartRoutine(FindFreePlace(Patient()));
+  SendOn(Patient());
 }
 
 void BrainScanTherapy::Prescribed(AiPatientController& patient) { PayHere(patient.ReturnCost()); }

@@ -1,9 +1,11 @@
 /// The therapy rooms of the third floor. A patient is talked to on the couch, looked over at the sleep station or
-/// scanned, until the bar is full, and then walks on to one of the room's own places with a prescription: a therapy
-/// medicine chair, a sleeping bed or a bed of the scan room. Some couch patients feel better at once and pay on the
-/// spot, and everybody scanned pays for the prescription before getting up.
+/// scanned, until the bar is full, and then walks on: to the art or the music room if that is what it needs, or else
+/// to one of the room's own places with a prescription, a therapy medicine chair, a sleeping bed or a bed of the scan
+/// room. Some couch patients feel better at once and pay on the spot, and everybody scanned pays for the prescription
+/// before getting up.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/rooms/room_manager.h"
@@ -13,7 +15,9 @@
 namespace bedside {
 
 class Animator;
+class ArtTherapyManager;
 class CleaningBed;
+class MusicTherapyManager;
 class Label;
 class NeedBedLabel;
 class ParticleEmitter;
@@ -62,6 +66,9 @@ class TherapyStation : public TimedStation {
   Recept* m_Recept = nullptr;
   AiPatientActivitie* m_PatientActivitie = nullptr;  ///< The couch, or the station's bed.
   TherapyRoomManager* m_TherapyRoomManager = nullptr;
+  /// Where patients who need a record or a paint set go; without one they are treated here like the rest.
+  MusicTherapyManager* m_MusicTherapyManager = nullptr;
+  ArtTherapyManager* m_ArtTherapyManager = nullptr;
   Object* m_NeedBedLabelPosition = nullptr;
 
   void ActivateTherapy() {
@@ -86,9 +93,9 @@ class TherapyStation : public TimedStation {
 
   /// The one on the station's spot.
   AiPatientController& Patient() const;
-  /// Waits, with the need label up, for a free place, and then sends the patient there with its prescription; the
-  /// station asks for its next patient at once.
-  Routine FindFreePlace(AiPatientController& patient);
+  /// Sends the patient to the art or the music room if it needs one of them and the station has it, or else to one of
+  /// its own places with a prescription.
+  void SendOn(AiPatientController& patient);
   /// The patient's new place opens its treatment once it has settled there.
   Routine ActivateRecept(AiPatientController& patient);
   /// The patient has settled on the station, which opens next.
@@ -97,6 +104,11 @@ class TherapyStation : public TimedStation {
   virtual void Prescribed(AiPatientController&) {}
 
  private:
+  /// Waits, with the need label up, until `ask` gives a place, and then sends the patient there; the station asks for
+  /// its next patient at once. A prescription, if any, is given first.
+  Routine FindFreePlace(AiPatientController& patient, std::function<AiPatientActivitie*()> ask, MedicineType icon,
+                        bool ownPlace);
+
   const TherapyDesign design_;
   Label* m_EmptyBed = nullptr;
   NeedBedLabel* m_EmptyBedLabel = nullptr;

@@ -36,7 +36,8 @@ void Treatment::OnItemLanded(Medicine& item) { item.OnMedicineReturnToPool(); }
 
 void Treatment::ResetMedicineGived() {
   if (m_ParticalSystemHealh) m_ParticalSystemHealh->Play();
-  m_IsGivingMedicine = design_.givesOnce;
+  // Until the prescription is complete the next item is welcome, whatever the design.
+  m_IsGivingMedicine = design_.givesOnce && Patient().IsAllMedicineGived();
   HealhPacientActivate();
 }
 

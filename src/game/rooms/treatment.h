@@ -18,7 +18,8 @@ class ShowWaitingUI;
 
 /// How one treatment differs from the others.
 struct TreatmentDesign {
-  bool givesOnce = false;    ///< Takes one item a visit: the giving lock holds from the first until the next patient.
+  /// Made for one item a visit: once the prescription is complete the giving lock holds until the next patient.
+  bool givesOnce = false;
   bool staysActive = false;  ///< Its object stays active between patients, and only its pad comes and goes.
 };
 

@@ -24,7 +24,7 @@ void UltraSoundDiagnoze::CompleteService() {
     MovePatientToDiagnoze();
     return;
   }
-  StartRoutine(FindFreePlace(patient));
+  SendOn(patient);
 }
 
 }  // namespace bedside

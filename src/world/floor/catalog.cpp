@@ -1,6 +1,7 @@
 #include "world/floor/catalog.h"
 
 #include "world/floor/reachability.h"
+#include "world/prefabs/art_music.h"
 #include "world/prefabs/boosts.h"
 #include "world/prefabs/child_machines.h"
 #include "world/prefabs/child_rooms.h"
@@ -55,6 +56,7 @@ const Catalog& TheCatalog() {
     RegisterOperation(all);
     RegisterProsthesis(all);
     RegisterTherapy(all);
+    RegisterArtMusic(all);
     RegisterUltrasound(all);
     RegisterRehabilitation(all);
     RegisterToilet(all);

@@ -96,6 +96,16 @@ void BuildBrainScanDoctor(Floor& floor, Fixture& fixture) {
           "hand_l");
 }
 
+void BuildArtDoctor(Floor& floor, Fixture& fixture) {
+  AddProp(BuildStationDoctor(floor, fixture, "art_doctor", Worker::Scope::ART_THERAPY_DOCTOR), "item_paint_set",
+          "hand_l");
+}
+
+void BuildMusicDoctor(Floor& floor, Fixture& fixture) {
+  AddProp(BuildStationDoctor(floor, fixture, "music_doctor", Worker::Scope::MUSIC_THERAPY_DOCTOR), "item_vinyl_blue",
+          "hand_l");
+}
+
 void BuildUltrasoundDoctor(Floor& floor, Fixture& fixture) {
   AddProp(BuildStationDoctor(floor, fixture, "ultrasound_doctor", Worker::Scope::ULTRA_SOUND_DOCTOR),
           "ultrasound_probe", "hand_r");
@@ -222,6 +232,8 @@ void RegisterStaff(Catalog& catalog) {
   catalog.prefabs["therapy_doctor"] = {{"station"}, BuildTherapyDoctor};
   catalog.prefabs["sleep_doctor"] = {{"station"}, BuildSleepDoctor};
   catalog.prefabs["brain_scan_doctor"] = {{"station"}, BuildBrainScanDoctor};
+  catalog.prefabs["art_doctor"] = {{"station"}, BuildArtDoctor};
+  catalog.prefabs["music_doctor"] = {{"station"}, BuildMusicDoctor};
   catalog.prefabs["ultrasound_doctor"] = {{"station"}, BuildUltrasoundDoctor};
   catalog.prefabs["dentist"] = {{"station"}, BuildDentist};
   catalog.prefabs["child_doctor"] = {{"spots", "from", "speed", "bin"}, BuildChildDoctor};

@@ -9,6 +9,7 @@
 #include "game/patients/activity_spot.h"
 #include "game/patients/recipe_table.h"
 #include "game/player/tags.h"
+#include "game/rooms/art_music.h"
 #include "game/rooms/bed_treatment.h"
 #include "game/rooms/bedside_devices.h"
 #include "game/rooms/cleaning_spot.h"
@@ -79,6 +80,10 @@ Object& BuildStation(Floor& floor, Fixture& fixture, TherapyStation& station, Th
   station.m_NeedBedLabelPosition = &root.AddChild("Need label", {0, 2.5f, 0.6f});
   station.m_Recept = &AddRecipes(floor, fixture, look.recipes);
   station.m_MaxServiceTime = fixture["service"].Or(station.m_MaxServiceTime);
+  floor.Later([&floor, &fixture, &station] {
+    if (fixture["art_room"]) station.m_ArtTherapyManager = &floor.Link<ArtTherapyManager>(fixture["art_room"]);
+    if (fixture["music_room"]) station.m_MusicTherapyManager = &floor.Link<MusicTherapyManager>(fixture["music_room"]);
+  });
   return furniture;
 }
 
@@ -237,11 +242,12 @@ void CheckTherapyRoom(Floor& floor, const Fixture& fixture, const TherapyRoomMan
 }  // namespace
 
 void RegisterTherapy(Catalog& catalog) {
-  catalog.prefabs["therapy_room"] = {
-      {"waiting_chairs", "medicine_chairs", "diseases", "entrance", "interval", "recipes", "service"},
-      BuildTherapyRoom};
-  catalog.prefabs["sleep_room"] = {{"waiting_chairs", "beds", "diseases", "entrance", "interval", "recipes", "service"},
-                                   BuildSleepRoom};
+  catalog.prefabs["therapy_room"] = {{"waiting_chairs", "medicine_chairs", "diseases", "entrance", "interval",
+                                      "recipes", "service", "art_room", "music_room"},
+                                     BuildTherapyRoom};
+  catalog.prefabs["sleep_room"] = {
+      {"waiting_chairs", "beds", "diseases", "entrance", "interval", "recipes", "service", "art_room", "music_room"},
+      BuildSleepRoom};
   catalog.prefabs["sleeping_bed"] = {{"recipes"}, BuildSleepingBed};
   catalog.prefabs["brain_scan_room"] = {
       {"waiting_chairs", "beds", "diseases", "entrance", "interval", "recipes", "service"}, BuildBrainScanRoom};
