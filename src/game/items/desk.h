@@ -19,6 +19,7 @@ class TableMedicineHolder : public Component {
   int m_MaxmimumMedicinePlace = 15;
 
   bool IsEmptyMedicinePlaceSlot() const { return std::ssize(m_MedicineList) < m_MaxmimumMedicinePlace; }
+  int ReturnEmptyPlaceCount() const { return m_MaxmimumMedicinePlace - static_cast<int>(std::ssize(m_MedicineList)); }
   /// Despite its name, true when something lies on the desk.
   bool IsEmptyList() const { return !m_MedicineList.empty(); }
   MedicineType ReturnMedicineType() const { return m_MedicineType; }

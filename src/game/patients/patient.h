@@ -51,6 +51,7 @@ class AiPatientController : public Component {
   bedside::ActivateChildObject* m_ActivateChildeObject = nullptr;  ///< A mother's newborn; optional.
   bool m_Child = false;
   bool m_ToddleChild = false;  ///< Its parent frees the toilet for it.
+  bool m_CanBeMother = false;  ///< May come up for a delivery.
 
   // The start of a visit. The first keeps the disease, prescription and look of the last one.
   void OnActivateObject(const Object& spawn, const Object& leave);

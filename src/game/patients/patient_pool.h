@@ -17,6 +17,8 @@ class AiPatientCharacterSpawner : public SingletonBase<AiPatientCharacterSpawner
 
   /// A free patient at random, or else a new one. Activate it at once, or the next call may give it again.
   AiPatientController& CreateCharacter();
+  /// The same among those that `fits`: a new one is made until one fits, and the others wait in the pool.
+  AiPatientController& CreateCharacter(const std::function<bool(const AiPatientController&)>& fits);
   AiPatientController& SpawnAiCharacter() { return CreateCharacter(); }
   const std::vector<AiPatientController*>& Characters() const { return m_AiControllerList; }
 

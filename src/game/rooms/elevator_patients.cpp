@@ -92,7 +92,8 @@ void AiOperatingPatientSpawner::SpawnOperatingPatient(ElevatorBed& bed) {
 
 void AiOperatingPatientSpawner::Spawn(ElevatorBed& bed) {
   const ElevatorOutInPositions& elevator = *ElevatorOutInPositions::Instance();
-  AiPatientController& patient = AiPatientCharacterSpawner::Instance()->CreateCharacter();
+  AiPatientCharacterSpawner& pool = *AiPatientCharacterSpawner::Instance();
+  AiPatientController& patient = m_Takes ? pool.CreateCharacter(m_Takes) : pool.CreateCharacter();
   AiOperatintPatientReceiver& porter = m_AiPatientReceiverSpawner->CreateCharacter();
   // It leaves by the cabin, as it came, and may take one more thing on its way out.
   patient.OnActivateObject(*elevator.m_OutMovePosition, *elevator.m_InMovePosition);

@@ -78,7 +78,8 @@ class AiOperatingPatientSpawner : public Component {
   static constexpr float kSpacingSeconds = 5;
 
   AiPatientReceiverSpawner* m_AiPatientReceiverSpawner = nullptr;
-  std::vector<OperationDeseasesTypes> m_DeseasesTypes;  ///< At least one.
+  std::vector<OperationDeseasesTypes> m_DeseasesTypes;      ///< At least one.
+  std::function<bool(const AiPatientController&)> m_Takes;  ///< Who may come for this room; anyone when empty.
 
   void SpawnOperatingPatient(ElevatorBed& bed);
   /// The medicine just introduced, once, or an unlocked one, in a shuffled order; else the first of the list.

@@ -80,16 +80,27 @@ Routine PatientOperation::CheckFreeBad() {
   while (beds.m_CountEmptyBed < 1) co_await Seconds(kLookAgainSeconds);
   --beds.m_CountEmptyBed;
 
+  AiPatientController& patient = *Patient();
+  m_PaTientActivitie->EnvironmentUsingFinish();
   MedicalStretcherController& stretcher =
-      AiMedicalStretcherSpawner::Instance()->SpawnMedicalStretcher(MedicalStretcherType::Orange);
-  stretcher.object().PlaceAt(*m_MedicalStretcherSpawnPosition);
-  stretcher.object().SetActive(true);
+      LiftOntoStretcher(patient, MedicalStretcherType::Orange, *m_MedicalStretcherSpawnPosition,
+                        ActivitiesObjectEnum::AfterLegOperationBed);
   stretcher_ = &stretcher;
 
-  // The patient hops over from the table and lies down; only then may the stretcher be taken.
-  AiPatientController& patient = *Patient();
+  // Looked at every frame: a push that began and ended between two looks a second apart would keep the table forever.
+  while (!stretcher.IsPacientPick()) co_await NextFrame();
+  stretcher_ = nullptr;
+  FreeTable();
+}
+
+MedicalStretcherController& OperationStation::LiftOntoStretcher(AiPatientController& patient, MedicalStretcherType type,
+                                                                const Object& place, ActivitiesObjectEnum destination) {
+  MedicalStretcherController& stretcher = AiMedicalStretcherSpawner::Instance()->SpawnMedicalStretcher(type);
+  stretcher.object().PlaceAt(place);
+  stretcher.object().SetActive(true);
+
+  // The patient hops over and lies down; only then may the stretcher be taken.
   AiPatientActivitie& spot = *stretcher.m_AiPatientActivitie;
-  m_PaTientActivitie->EnvironmentUsingFinish();
   spot.EnvironmentUsingStarts(patient);
   stretcher.DisablePickUpPosition();
   const Vec3 from = patient.object().Position();
@@ -101,14 +112,10 @@ Routine PatientOperation::CheckFreeBad() {
   patient.object().SetPosition(from);
   patient.object().SetRotation(turned);
   tween::LocalJump(patient.object(), to, 1, 1, kOntoStretcherSeconds).SetEase(Ease::OutQuad);
-  tween::LocalRotate(patient.object(), lying, kOntoStretcherSeconds).SetEase(Ease::OutQuad).OnComplete([&stretcher] {
-    stretcher.ActivatePickUpPositionAfterDiagnoze(ActivitiesObjectEnum::AfterLegOperationBed);
-  });
-
-  // Looked at every frame: a push that began and ended between two looks a second apart would keep the table forever.
-  while (!stretcher.IsPacientPick()) co_await NextFrame();
-  stretcher_ = nullptr;
-  FreeTable();
+  tween::LocalRotate(patient.object(), lying, kOntoStretcherSeconds)
+      .SetEase(Ease::OutQuad)
+      .OnComplete([&stretcher, destination] { stretcher.ActivatePickUpPositionAfterDiagnoze(destination); });
+  return stretcher;
 }
 
 MedicineMovingPositions* PreparationTreatment::ReturnMovingPosition(MedicineType type) {

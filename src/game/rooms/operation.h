@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "game/emergency/stretcher_type.h"
 #include "game/patients/patient_kinds.h"
 #include "game/rooms/timed_station.h"
 #include "game/rooms/treatment.h"
@@ -48,6 +49,10 @@ class OperationStation : public TimedStation {
   OperationStation() : TimedStation(Rule::BySpeed) {}
   /// Closes the bar, the pad and the work: what every member does first once the bar is full.
   void EndOperation();
+  /// Puts a stretcher at `place` and hops the patient onto it; once the patient lies down it may be taken to a bed of
+  /// kind `destination`. The patient must have given up any spot of the room first.
+  MedicalStretcherController& LiftOntoStretcher(AiPatientController& patient, MedicalStretcherType type,
+                                                const Object& place, ActivitiesObjectEnum destination);
 
  private:
   std::vector<Medicine*> m_OperationMedicine;

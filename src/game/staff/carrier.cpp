@@ -52,11 +52,15 @@ bool Carrier::ThrowAwayOne() {
 }
 
 void Carrier::ShowLack(MedicineType type) {
+  ShowLack();
+  m_Label->object().Get<WareHouseNeedMedicineLabels>()->ActivateIconSprite(type);
+}
+
+void Carrier::ShowLack() {
   if (!m_Label) {
     m_Label = LabelManager::Instance()->ReturnLabel(m_LabelEnum);
     m_Label->object().SetParent(m_LabelPosition, false);
   }
-  m_Label->object().Get<WareHouseNeedMedicineLabels>()->ActivateIconSprite(type);
   m_Label->LabelActivation(*m_LabelPosition);
 }
 

@@ -45,8 +45,9 @@ class Carrier : public Worker {
   /// Throws the lowest item, if there is one, into the bin. True when his hands are empty.
   bool ThrowAwayOne();
 
-  /// The bubble over his head.
+  /// The bubble over his head, with the icon of what he lacks or with none.
   void ShowLack(MedicineType type);
+  void ShowLack();
   void HideLack();
 
  private:

@@ -13,11 +13,6 @@ namespace {
 
 constexpr float kWaitAtMachineSeconds = 3;
 
-/// Items are still to be fetched for it.
-bool IsOpen(const MedicineRequirement& line) {
-  return line.m_MedicineNeeded > std::max(line.m_MedicineAiTake, line.m_MedicineGive);
-}
-
 bool IsFreeForLeftovers(const MedicineRequirement& line) { return line.Missing() > line.m_MedicineAiTake; }
 
 std::vector<MedicineRequirement>* LinesOf(const IPatientTreatment& patient) {
@@ -32,6 +27,10 @@ bool HasLine(const IPatientTreatment& patient, Test test) {
 }
 
 }  // namespace
+
+bool AiNurseWorkerController::IsOpen(const MedicineRequirement& line) {
+  return line.m_MedicineNeeded > std::max(line.m_MedicineAiTake, line.m_MedicineGive);
+}
 
 void AiNurseWorkerController::Work() {
   switch (m_AiNurseStates) {
@@ -71,7 +70,7 @@ void AiNurseWorkerController::Go(AiNurseStates state, const Object* target) {
 void AiNurseWorkerController::ChoosePatient() {
   SetPatient(FirstOf(m_PacientTreatmentList, [this](const IPatientTreatment& patient) {
     return !patient.IsNurseComing() && !patient.IsPatientHealthy() &&
-           HasLine(patient, [this](const auto& line) { return IsOpen(line) && StockedShelf(line.m_MedicineType); });
+           HasLine(patient, [this](const auto& line) { return IsOpen(line) && HasStock(line.m_MedicineType); });
   }));
   if (!m_PacientTreatment) return WaitForWork();
   m_PacientTreatment->NurseComing(true);
@@ -148,10 +147,7 @@ void AiNurseWorkerController::Fetch() {
     return IsCarrying() ? Go(DropMedicine, m_TrashBox->m_AiMovePosition) : Go(FindDiagnozeZone);
   }
   if (IsPickingUp()) return;
-  if ((m_MedicineStackHolder && m_MedicineStackHolder->IsEmpty()) ||
-      (m_MedicinePickUpPosition && !m_MedicinePickUpPosition->object().IsActive())) {
-    return Go(MedicineNeeded);
-  }
+  if (SourceRanDry()) return Go(MedicineNeeded);
   if (!MovoToTarget()) return;
 
   MedicineRequirement& line = (*Prescription())[line_];
@@ -159,6 +155,11 @@ void AiNurseWorkerController::Fetch() {
   if (m_MedicineStackHolder ? PickUp(*m_MedicineStackHolder, then) : PickUp(*m_MedicinePickUpPosition, then)) {
     ++line.m_MedicineAiTake;
   }
+}
+
+bool AiNurseWorkerController::SourceRanDry() const {
+  return (m_MedicineStackHolder && m_MedicineStackHolder->IsEmpty()) ||
+         (m_MedicinePickUpPosition && !m_MedicinePickUpPosition->object().IsActive());
 }
 
 void AiNurseWorkerController::AfterFetching(MedicineRequirement line) {
@@ -207,7 +208,7 @@ void AiNurseWorkerController::Give() {
     patient.GiveMedicineToPacient(*fitting);
   } else if (IsCarrying()) {
     SetPatient(nullptr);
-    Go(WhereToPutMedicine);
+    PutAway();
   } else {
     Go(HasLine(patient, IsOpen) ? MedicineNeeded : FindDiagnozeZone);
   }
@@ -221,7 +222,7 @@ void AiNurseWorkerController::FindAnotherTaker() {
       return IsOpen(line) && m_MedicineHolder->IsHolderHaveThisMedicine(line.m_MedicineType);
     });
   });
-  taker ? GoToPatient(*taker) : Go(WhereToPutMedicine);
+  taker ? GoToPatient(*taker) : PutAway();
 }
 
 void AiNurseWorkerController::PlaceLeftovers() {

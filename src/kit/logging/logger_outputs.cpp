@@ -9,7 +9,9 @@
 namespace bedside {
 namespace {
 
-thread_local bool events_muted = false;
+// Kept in initialised thread storage: this linker lays an uninitialised one out between the segments, where the
+// loader cannot protect it, whenever the code happens to end just short of a page.
+thread_local bool events_heard = true;
 
 }  // namespace
 
@@ -37,12 +39,12 @@ void CrashlyticsLoggerOutput::SetCustomKey(const std::string& key, const std::st
   crash_reporting_.SetCustomKey(key, value);
 }
 
-AnalyticsLoggerOutput::Mute::Mute(bool muted) : was_muted_(events_muted) { events_muted |= muted; }
-AnalyticsLoggerOutput::Mute::~Mute() { events_muted = was_muted_; }
-bool AnalyticsLoggerOutput::Mute::IsOn() { return events_muted; }
+AnalyticsLoggerOutput::Mute::Mute(bool muted) : was_muted_(!events_heard) { events_heard = events_heard && !muted; }
+AnalyticsLoggerOutput::Mute::~Mute() { events_heard = !was_muted_; }
+bool AnalyticsLoggerOutput::Mute::IsOn() { return !events_heard; }
 
 void AnalyticsLoggerOutput::LogError(const std::string& message, const std::optional<Failure>& ex) {
-  if (kit_initialized_ && !events_muted) analytics_.TrackEvent(TavrixExceptionEvent{ex, message});
+  if (kit_initialized_ && events_heard) analytics_.TrackEvent(TavrixExceptionEvent{ex, message});
 }
 
 }  // namespace bedside

@@ -2,7 +2,9 @@
 
 #include "world/floor/reachability.h"
 #include "world/prefabs/art_music.h"
+#include "world/prefabs/births.h"
 #include "world/prefabs/boosts.h"
+#include "world/prefabs/cafe.h"
 #include "world/prefabs/child_machines.h"
 #include "world/prefabs/child_rooms.h"
 #include "world/prefabs/doctor.h"
@@ -54,12 +56,14 @@ const Catalog& TheCatalog() {
     RegisterXray(all);
     RegisterChildRooms(all);
     RegisterOperation(all);
+    RegisterBirths(all);
     RegisterProsthesis(all);
     RegisterTherapy(all);
     RegisterArtMusic(all);
     RegisterUltrasound(all);
     RegisterRehabilitation(all);
     RegisterToilet(all);
+    RegisterCafe(all);
     RegisterReception(all);
     RegisterStaff(all);
     RegisterEmergency(all);

@@ -56,18 +56,6 @@ void AddBlankets(Object& table, std::vector<SurgeryBlanket>& blankets) {
   }
 }
 
-LifeMonitor& AddTableMonitor(Object& root, Vec2 at, float yaw) {
-  Object& object = root.AddChild("Monitor", OnMap(at), yaw);
-  object.Add<Model>("surgery_monitor");
-  Floor::Block(object, {0.5f, 0.4f});
-  auto& monitor = object.Add<LifeMonitor>();
-  monitor.m_Animator = &object.Add<Animator>("life_monitor");
-  auto& lamp = object.Add<LifeMonitorLamp>();
-  lamp.m_ParticalSystem = &AddParticles(object, "lamp_blink", {0, 1.5f, 0});
-  monitor.m_Animator->On("ActivatePartical", [&lamp] { lamp.ActivatePartical(); });
-  return monitor;
-}
-
 OperationTreatment& AddPreparation(Floor& floor, Fixture& fixture, Object& place, AiPatientActivitie& spot,
                                    Object& tray) {
   auto& treatment = place.AddChild("Preparation").Add<OperationTreatment>();
@@ -80,23 +68,6 @@ OperationTreatment& AddPreparation(Floor& floor, Fixture& fixture, Object& place
     treatment.m_MedicineMovingPositions.push_back({&point, 0, kinds[i]});
   }
   return treatment;
-}
-
-AiPatientReceiverSpawner& AddPorters(Object& root) {
-  auto& pool = root.Add<AiPatientReceiverSpawner>();
-  pool.m_AiOperatingPatientReceiver = []() -> AiOperatintPatientReceiver& {
-    Object& object = Object::Create("Porter");
-    object.SetActive(false);
-    auto& porter = object.Add<AiOperatintPatientReceiver>();
-    porter.m_AiMover = &AddWalker(object, "elevator_porter");
-    porter.m_AiMover->SetWalkspeed(2.5f);
-    porter.m_Animator = porter.m_AiMover->m_Animator;
-    porter.m_DefaultOverrideController = FindOverrides("empty_handed");
-    porter.m_PushMedicalStretcherOverrideController = FindOverrides("push");
-    object.Add<EnterRoom>();
-    return porter;
-  };
-  return pool;
 }
 
 /// One table with its bed, preparation and station, around `place`.
@@ -118,28 +89,12 @@ void BuildTable(Floor& floor, Fixture& fixture, Object& place, AiOperatingPatien
   bed.m_LifeMonitor = {&AddTableMonitor(place, {-0.95f, -1.35f}, 20), &AddTableMonitor(place, {0.95f, -1.35f}, -20)};
   AddBlankets(table, bed.m_SurgaryBlanket);
 
-  Object& station = floor.AddSpot(fixture, place, "Station", kDoctorsPlace, kFacingTable);
-  station.Add<AiDoctorTreatment>();
-  auto& operation = station.Add<PatientOperation>();
+  auto& operation = AddStationSpot(floor, fixture, place).Add<PatientOperation>();
+  WireOperationStation(floor, fixture, place, operation, spot, animator);
   operation.m_LabelEnum = LabelEnum::OperationDiagnozeLabel;
-  operation.m_DiagnozeType = DiagnozeType::Operation;
-  operation.m_MaxServiceTime = fixture["service"].Or(operation.m_MaxServiceTime);
-  operation.m_Collider = &AddTrigger(station, tags::kStation, kPad);
-  operation.m_RugPlane = &AddPad(station, {0, 0}, kPad, "item_bandage");
-  operation.m_DiagnozeRug = operation.m_RugPlane->object().Parent();
-  operation.m_AiMovingPosition = &station;
-  operation.m_PaTientActivitie = &spot;
-  operation.m_XrayAnimator = &animator;
   operation.m_SurgaryBlanket = bed.m_SurgaryBlanket;
   operation.m_EmptyOperationBed = &bed;
   operation.m_MedicalStretcherSpawnPosition = &stretcherPlace;
-  operation.m_MedicineMovingPosition = &place.AddChild("Chest", kChest);
-  operation.m_HealhParticals = &AddParticles(place, "heal", kChest);
-  operation.m_DustParticals = &AddParticles(place, "dust", kChest);
-  operation.m_LabelPosition = &place.AddChild("Label", {0, 2.6f, 0});
-  operation.m_LabelAIPosition = &place.AddChild("Staff's label", {0, 2.3f, 0});
-  operation.m_ClientPay = &AddMoneyPile(floor, fixture, place, {1.9f, -1.7f});
-  station.SetActive(false);
 
   OperationTreatment& preparation = AddPreparation(floor, fixture, place, spot, tray);
   preparation.m_PatientOperation = &operation;
@@ -225,6 +180,60 @@ void CheckOperationRoom(Floor& floor, const Fixture& fixture) {
 }
 
 }  // namespace
+
+LifeMonitor& AddTableMonitor(Object& root, Vec2 at, float yaw) {
+  Object& object = root.AddChild("Monitor", OnMap(at), yaw);
+  object.Add<Model>("surgery_monitor");
+  Floor::Block(object, {0.5f, 0.4f});
+  auto& monitor = object.Add<LifeMonitor>();
+  monitor.m_Animator = &object.Add<Animator>("life_monitor");
+  auto& lamp = object.Add<LifeMonitorLamp>();
+  lamp.m_ParticalSystem = &AddParticles(object, "lamp_blink", {0, 1.5f, 0});
+  monitor.m_Animator->On("ActivatePartical", [&lamp] { lamp.ActivatePartical(); });
+  return monitor;
+}
+
+AiPatientReceiverSpawner& AddPorters(Object& root) {
+  auto& pool = root.Add<AiPatientReceiverSpawner>();
+  pool.m_AiOperatingPatientReceiver = []() -> AiOperatintPatientReceiver& {
+    Object& object = Object::Create("Porter");
+    object.SetActive(false);
+    auto& porter = object.Add<AiOperatintPatientReceiver>();
+    porter.m_AiMover = &AddWalker(object, "elevator_porter");
+    porter.m_AiMover->SetWalkspeed(2.5f);
+    porter.m_Animator = porter.m_AiMover->m_Animator;
+    porter.m_DefaultOverrideController = FindOverrides("empty_handed");
+    porter.m_PushMedicalStretcherOverrideController = FindOverrides("push");
+    object.Add<EnterRoom>();
+    return porter;
+  };
+  return pool;
+}
+
+void WireOperationStation(Floor& floor, Fixture& fixture, Object& place, OperationStation& operation,
+                          AiPatientActivitie& spot, Animator& animator) {
+  Object& station = operation.object();
+  station.Add<AiDoctorTreatment>();
+  operation.m_DiagnozeType = DiagnozeType::Operation;
+  operation.m_MaxServiceTime = fixture["service"].Or(operation.m_MaxServiceTime);
+  operation.m_Collider = &AddTrigger(station, tags::kStation, kPad);
+  operation.m_RugPlane = &AddPad(station, {0, 0}, kPad, "item_bandage");
+  operation.m_DiagnozeRug = operation.m_RugPlane->object().Parent();
+  operation.m_AiMovingPosition = &station;
+  operation.m_PaTientActivitie = &spot;
+  operation.m_XrayAnimator = &animator;
+  operation.m_MedicineMovingPosition = &place.AddChild("Chest", kChest);
+  operation.m_HealhParticals = &AddParticles(place, "heal", kChest);
+  operation.m_DustParticals = &AddParticles(place, "dust", kChest);
+  operation.m_LabelPosition = &place.AddChild("Label", {0, 2.6f, 0});
+  operation.m_LabelAIPosition = &place.AddChild("Staff's label", {0, 2.3f, 0});
+  operation.m_ClientPay = &AddMoneyPile(floor, fixture, place, {1.9f, -1.7f});
+  station.SetActive(false);
+}
+
+Object& AddStationSpot(Floor& floor, const Fixture& fixture, Object& place) {
+  return floor.AddSpot(fixture, place, "Station", kDoctorsPlace, kFacingTable);
+}
 
 void RegisterOperation(Catalog& catalog) {
   catalog.prefabs["operation_room"] = {{"diseases", "hard", "items", "recipes", "service", "tables"},

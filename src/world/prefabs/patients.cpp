@@ -9,6 +9,7 @@
 #include "engine/model/model.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/theme.h"
+#include "game/effects/born_child.h"
 #include "game/emergency/first_aid.h"
 #include "game/foundation/upgrade_controller.h"
 #include "game/patients/ai_mover.h"
@@ -90,6 +91,23 @@ AiPatientSmiles& AddSmiles(Object& patient) {
   smiles.m_SmileObject = &ui::AddIcon(canvas, ui::Center({0, 16}, {40, 40}), smiles.m_Sprites.front());
   smiles.m_SmileObject->SetActive(false);
   return smiles;
+}
+
+/// The newborn that a mother carries home, in its blanket and her skin; hidden until then.
+ActivateChildObject& AddBabyInArms(Object& patient) {
+  constexpr Vec3 kInArms{0, 0.72f, 0.3f};
+  auto& baby = patient.Add<ActivateChildObject>();
+  baby.m_ChildObject = &patient.AddChild("Baby", kInArms);
+  baby.m_ChildMeshRender = &baby.m_ChildObject->Add<Model>(ModelNameOf(MedicineType::BlanketChild));
+  baby.m_ChildObject->SetActive(false);
+  for (const MedicineType bundle : {MedicineType::BlanketChild, MedicineType::BlanketChildB,
+                                    MedicineType::BlanketChildC, MedicineType::BlanketChildD}) {
+    for (const auto& [skin, suffix] :
+         {std::pair{SkinType::White, ""}, std::pair{SkinType::Asian, "_asian"}, std::pair{SkinType::Black, "_black"}}) {
+      baby.m_ChildObjects.push_back({skin, bundle, ModelNameOf(bundle) + suffix});
+    }
+  }
+  return baby;
 }
 
 void AddManagers(Floor& floor) {
@@ -213,8 +231,11 @@ MedicineType MedicineOfKey(const ContentNode& entry) {
 bool HasPrice(MedicineType medicine) { return Table()["prices"].Has(NameOf(medicine)); }
 
 AiPatientController& BuildPatient(const std::string& model) {
-  const SkinType skin = Table()["people"][model].AsEnum<SkinType>(
-      {{"light", SkinType::White}, {"tan", SkinType::Asian}, {"dark", SkinType::Black}});
+  return BuildPatient(model, Table()["people"][model].AsEnum<SkinType>(
+                                 {{"light", SkinType::White}, {"tan", SkinType::Asian}, {"dark", SkinType::Black}}));
+}
+
+AiPatientController& BuildPatient(const std::string& model, SkinType skin) {
   const Wiring wiring;
   Object& object = Object::Create("Patient");
   object.SetActive(false);
@@ -231,6 +252,9 @@ AiPatientController& BuildPatient(const std::string& model) {
   patient.m_ParticalSystem = patient.m_PacientSkinChange->m_Particals;
   patient.m_PacientRecept = &AddPrescription(object);
   patient.m_Smile = &AddSmiles(object);
+  patient.m_ActivateChildeObject = &AddBabyInArms(object);
+  for (const ContentNode& mother : Table()["mothers"].Items())
+    patient.m_CanBeMother |= mother.As<std::string>() == model;
 
   auto& events = object.Add<PatientAnimationEvents>();
   events.m_AiPAtientController = &patient;

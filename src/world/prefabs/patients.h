@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/items/medicine_type.h"
+#include "game/patients/skin_type.h"
 
 namespace bedside {
 
@@ -11,6 +12,8 @@ struct Catalog;
 
 /// An inactive patient with the model of that name, which must also come as NAME_ill and NAME_gown.
 AiPatientController& BuildPatient(const std::string& model);
+/// The same, for a model that is not one of the floor's patients.
+AiPatientController& BuildPatient(const std::string& model, SkinType skin);
 
 /// The medicine that a map's entry is keyed by.
 MedicineType MedicineOfKey(const ContentNode& entry);

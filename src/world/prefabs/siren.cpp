@@ -28,7 +28,13 @@ void AddEvent(Floor& floor) {
   if (event.m_MaxProgression <= event.m_MinProgression) row.Fail("`to` is above `from`");
 
   auto& siren = floor.AddSharedManager<SirenaManager>();
-  floor.Later([&floor, &siren] { siren.m_LocalWorkerUpgrade = floor.All<LocalWorkerUpgrade>(); });
+  floor.Later([&floor, &siren] {
+    // Workers whom rush hour leaves as they are, such as the waitress and the chef, are not on its list.
+    for (LocalWorkerUpgrade* handle : floor.All<LocalWorkerUpgrade>()) {
+      const auto* worker = handle->object().Get<Worker>();
+      if (!worker || worker->design().buffed != 0) siren.m_LocalWorkerUpgrade.push_back(handle);
+    }
+  });
   AddEventScreens(floor.The<Hud>());
 }
 

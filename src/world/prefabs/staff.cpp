@@ -26,17 +26,6 @@
 namespace bedside {
 namespace {
 
-/// Of a machine, that is its outputs and not its ingredient stands.
-std::vector<MedicinePickUpPosition*> LinkSources(Floor& floor, const ContentNode& ids) {
-  std::vector<MedicinePickUpPosition*> sources;
-  for (const ContentNode& id : ids.Items()) {
-    const MachineLine* line = floor.FixtureOf(id).root.Get<MachineLine>();
-    sources.push_back(line ? line->output : &floor.Link<MedicinePickUpPosition>(id));
-    if (line) sources.insert(sources.end(), line->otherOutputs.begin(), line->otherOutputs.end());
-  }
-  return sources;
-}
-
 Object& AddProp(const Worker& worker, std::string_view model, std::string_view hand) {
   Object& prop = worker.object().AddChild(std::string(model));
   prop.Add<Model>(model).FollowBone(worker.m_MeshRender, hand);

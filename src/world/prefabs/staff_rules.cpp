@@ -158,7 +158,9 @@ std::set<const Recept*> TablesOf(Floor& floor, const AiNurseWorkerController& nu
 void CheckStaff(Floor& floor) {
   for (const Fixture& fixture : floor.Fixtures()) {
     const Object& root = fixture.root;
-    if (auto* nurse = root.Get<AiNurseWorkerController>()) CheckNurse(floor, fixture, *nurse);
+    // The cafe's waitress is checked with her counters.
+    const auto* nurse = root.Get<AiNurseWorkerController>();
+    if (nurse && typeid(*nurse) == typeid(AiNurseWorkerController)) CheckNurse(floor, fixture, *nurse);
     if (auto* worker = root.Get<AIWarehouseWorkerController>()) CheckWarehouseWorker(floor, fixture, *worker);
     if (auto* worker = root.Get<AiMiniLabWorkerController>()) CheckLabWorker(floor, fixture, *worker);
     if (auto* cleaner = root.Get<AiCleanerController>()) CheckCleaner(floor, fixture, *cleaner);

@@ -15,6 +15,7 @@
 #include "game/items/trash.h"
 #include "game/items/warehouse.h"
 #include "game/player/tags.h"
+#include "game/staff/pharmacy_worker.h"
 #include "world/building/scenery.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"
@@ -216,12 +217,17 @@ void CheckDropZonesAreClear(Floor& floor) {
   }
 }
 
-/// Only the pharmacy worker lays items on a desk, and no floor has one yet: a desk would stay empty, and the doctor
+/// Only the pharmacy worker lays items on a desk: one that none of his routes stocks would stay empty, and the doctor
 /// would wait at it for good.
 void CheckDesks(Floor& floor) {
+  std::vector<const TableMedicineHolder*> stocked;
+  for (const AIPharmacyWorkerController* worker : floor.All<AIPharmacyWorkerController>()) {
+    for (const MedicinePickUpHold& route : worker->m_MedicinePickUpHold) stocked.push_back(route.m_TableMedicineHolder);
+  }
   for (const Fixture& fixture : floor.Fixtures()) {
-    floor.Require(!fixture.root.GetInChildren<TableMedicineHolder>(), fixture.node,
-                  "a desk gives only what a worker lays on it, and no worker of this floor fills desks");
+    const TableMedicineHolder* desk = fixture.root.GetInChildren<TableMedicineHolder>();
+    floor.Require(!desk || std::ranges::count(stocked, desk) > 0, fixture.node,
+                  "a desk gives only what a worker lays on it: name it in a pharmacy worker's routes");
   }
 }
 

@@ -43,12 +43,13 @@ LifeMonitor& AddMonitor(Object& root) {
   return monitor;
 }
 
-EmptyBed& AddFreeMarker(Floor& floor, Fixture& fixture, AiPatientActivitie& spot, Treatment& treatment) {
+EmptyBed& AddFreeMarker(Floor& floor, Fixture& fixture, AiPatientActivitie& spot, Treatment& treatment,
+                        std::string_view recipes) {
   Object& object = fixture.root.AddChild("Free", OnMap(kAisle));
   AddTrigger(object, tags::kEmptyBed, kAislePad);
   auto& bed = object.Add<EmptyBed>();
   bed.m_AiPatientActivitie = &spot;
-  bed.m_Recept = &AddRecipes(floor, fixture, "ward");
+  bed.m_Recept = &AddRecipes(floor, fixture, recipes);
   bed.m_AiMovePosition = &floor.AddSpot(fixture, object, "Stretcher", {0, 0}, 180);
   bed.m_Animator = spot.m_Animator;
   bed.m_RugPlane = &AddPad(object, {0, 0}, kAislePad);
@@ -74,7 +75,8 @@ CleaningBed& AddCleaningSpot(Floor& floor, Fixture& fixture, Animator& animator)
 }  // namespace
 
 WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
-                      const std::function<Treatment&(Object&)>& treat, bool forStretchers, const char* defaultModel) {
+                      const std::function<Treatment&(Object&)>& treat, bool forStretchers,
+                      std::string_view defaultModel, std::string_view recipes) {
   Object& bed = fixture.root.AddChild("Bed");
   const std::string model = fixture["model"].Or(std::string(defaultModel));
   if (!HasModel(model)) fixture["model"].Fail("there is no model \"" + model + "\"");
@@ -89,7 +91,7 @@ WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
   treatment.m_CostumerTips = &AddMoneyPile(floor, fixture, fixture.root, {0, 1.95f});
   treatment.m_LifeMonitor = &AddMonitor(fixture.root);
   CleaningBed& cleaning = AddCleaningSpot(floor, fixture, animator);
-  if (forStretchers) cleaning.m_EmptyBed = &AddFreeMarker(floor, fixture, spot, treatment);
+  if (forStretchers) cleaning.m_EmptyBed = &AddFreeMarker(floor, fixture, spot, treatment, recipes);
   cleaning.m_PatientTreatment = &treatment;
 
   auto& relay = bed.Add<BedAnimationEvents>();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "game/patients/patient_kinds.h"
 
@@ -24,11 +25,11 @@ struct WardBedParts {
 };
 /// A bed for patients from a stretcher, with its spot of that kind, its monitor, pile, cleaning and free marker, and
 /// the treatment that `treat` adds to the child that it is given, wired to its pad. The fixture may name its `model`
-/// and `recipes`, or else has `model`. Without `forStretchers` it has no free marker, and only a room sends patients to
-/// it.
+/// and `recipes`, or else has `model` and `recipes`. Without `forStretchers` it has no free marker, and only a room
+/// sends patients to it.
 WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
                       const std::function<Treatment&(Object&)>& treat, bool forStretchers = true,
-                      const char* model = "ward_bed");
+                      std::string_view model = "ward_bed", std::string_view recipes = "ward");
 
 void RegisterWard(Catalog& catalog);
 

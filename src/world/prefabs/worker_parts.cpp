@@ -5,7 +5,9 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/theme.h"
 #include "game/items/medicine_holder.h"
+#include "game/items/pick_up_position.h"
 #include "game/items/trash.h"
+#include "game/machines/machine_line.h"
 #include "game/patients/ai_mover.h"
 #include "game/player/enter_room.h"
 #include "game/player/tags.h"
@@ -97,6 +99,16 @@ void AssembleCarrier(Floor& floor, Fixture& fixture, Carrier& carrier, const std
   carrier.m_MedicineHolder->SetMaxMedicineCapacity(kStartCapacity);
   carrier.m_LabelPosition = &fixture.root.AddChild("Bubble", kOverHead);
   floor.Later([&floor, &fixture, &carrier] { carrier.m_TrashBox = &floor.Link<Trash>(fixture["bin"]); });
+}
+
+std::vector<MedicinePickUpPosition*> LinkSources(Floor& floor, const ContentNode& ids) {
+  std::vector<MedicinePickUpPosition*> sources;
+  for (const ContentNode& id : ids.Items()) {
+    const MachineLine* line = floor.FixtureOf(id).root.Get<MachineLine>();
+    sources.push_back(line ? line->output : &floor.Link<MedicinePickUpPosition>(id));
+    if (line) sources.insert(sources.end(), line->otherOutputs.begin(), line->otherOutputs.end());
+  }
+  return sources;
 }
 
 }  // namespace bedside

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace bedside {
 
 class Carrier;
+class ContentNode;
+class MedicinePickUpPosition;
 class Floor;
 class Worker;
 struct Fixture;
@@ -20,5 +23,8 @@ void AssembleStandingWorker(Floor& floor, Fixture& fixture, Worker& worker, cons
 void AssembleWorker(Floor& floor, Fixture& fixture, Worker& worker, const std::string& model);
 /// The same, with a stack, a place for his bubble, and the bin that the fixture's key `bin` names.
 void AssembleCarrier(Floor& floor, Fixture& fixture, Carrier& carrier, const std::string& model);
+
+/// Where carriers take the items of the fixtures that `ids` names: a machine's outputs, not its ingredient stands.
+std::vector<MedicinePickUpPosition*> LinkSources(Floor& floor, const ContentNode& ids);
 
 }  // namespace bedside

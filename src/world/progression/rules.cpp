@@ -25,6 +25,7 @@
 #include "game/rooms/empty_bed.h"
 #include "game/rooms/treatment.h"
 #include "game/staff/nurse.h"
+#include "game/staff/waitress.h"
 #include "world/floor/floor.h"
 #include "world/floor/room.h"
 #include "world/prefabs/staff_rules.h"
@@ -210,22 +211,36 @@ class Rehearsal {
     });
   }
 
-  /// A nurse takes each medicine from a shelf of her own. While she has none of one that her patients may be
-  /// prescribed, the doctor must carry it to each of them himself, so the shelf must be there or for sale by then.
+  /// A nurse takes each medicine from a shelf of her own, and the waitress from a counter. While she has none of one
+  /// that her patients may ask for, the doctor must carry it to each of them himself, so the shelf or counter must be
+  /// there or for sale by then.
   void CheckNurses(const Entry& entry) {
     for (const AiNurseWorkerController* nurse : floor_.All<AiNurseWorkerController>()) {
       if (!IsUsable(RootOf(nurse->object()))) continue;
+      const auto* waitress = dynamic_cast<const AiWaitressWorkerController*>(nurse);
       for (const MedicineType medicine : Prescribable(*nurse)) {
-        const auto serves = [&](const MedicineStackHolder* shelf) {
-          const Object& fixture = RootOf(shelf->object());
-          return shelf->ReturnMedicineType() == medicine && (IsUsable(fixture) || IsForSale(fixture));
+        const auto there = [&](const Component& source, MedicineType kind) {
+          const Object& fixture = RootOf(source.object());
+          return kind == medicine && (IsUsable(fixture) || IsForSale(fixture));
         };
-        if (std::ranges::any_of(nurse->m_MedicineStackHolderList, serves)) continue;
+        const bool served =
+            waitress ? std::ranges::any_of(waitress->m_CounterOutputs,
+                                           [&](const MedicinePickUpPosition* counter) {
+                                             return there(*counter, counter->ReturnType());
+                                           })
+                     : std::ranges::any_of(nurse->m_MedicineStackHolderList, [&](const MedicineStackHolder* shelf) {
+                         return there(*shelf, shelf->ReturnMedicineType());
+                       });
+        if (served) continue;
         if (!blamedNurses_.insert({nurse, medicine}).second) continue;
         floor_.Require(false, entry.node,
-                       fmt::format("a nurse's patients may be prescribed {} after this, and no shelf of it in her list "
-                                   "is there or for sale",
-                                   NameOf(medicine)));
+                       waitress
+                           ? fmt::format("a waitress's customers may order {} after this, and no counter of it in "
+                                         "her list is there or for sale",
+                                         NameOf(medicine))
+                           : fmt::format("a nurse's patients may be prescribed {} after this, and no shelf of it in "
+                                         "her list is there or for sale",
+                                         NameOf(medicine)));
       }
     }
   }
