@@ -1,3 +1,5 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/text.h"
 #include "game/foundation/game_manager.h"
 #include "game/items/desk.h"
@@ -6,11 +8,13 @@
 #include "game/items/medicine_holder.h"
 #include "game/items/medicine_manager.h"
 #include "game/items/pick_up_position.h"
+#include "game/items/rug_plane.h"
 #include "game/items/shelf.h"
 #include "game/items/trash.h"
 #include "game/items/warehouse.h"
 #include "game/player/player_hints.h"
 #include "support/game_test.h"
+#include "world/prefabs/parts.h"
 
 namespace bedside {
 namespace {
@@ -80,6 +84,18 @@ TEST_F(ItemsTest, AStandGivesAtItsPaceUntilTheStackIsFull) {
   EXPECT_FALSE(The<SpawnMedicine>("pills").ReturnIsFreeSpace()) << "it has refilled";
 }
 
+TEST_F(ItemsTest, TheHintShowsOverTheStackThatHeHoldsUpWalkingAwayFromTheCamera) {
+  // He comes to the stand from the south, so he faces away from the camera, and his stack rises over his head.
+  StandAt<MedicinePickUpPosition>("pills", 2.5);
+  ASSERT_TRUE(HintShows());
+  const Camera& camera = *Camera::Main();
+  const Vec3 top = Stack().Top();
+  const Vec3 hint = The<PlayerHints>().object().Position();
+  EXPECT_GT(camera.WorldToScreen(hint).y, camera.WorldToScreen(top).y);
+  EXPECT_LT(glm::distance(Vec2(camera.WorldToScreen(hint)), Vec2(camera.WorldToScreen(top))), 150.f)
+      << "it is still his";
+}
+
 TEST_F(ItemsTest, AnIngredientIsCarriedAlone) {
   Give({Pill});
   StandAt<MedicinePickUpPosition>("bags", 1);
@@ -119,6 +135,28 @@ TEST_F(ItemsTest, AShelfTakesOnlyItsKindAndOnlyWhatFits) {
   EXPECT_EQ(The<ui::Text>("shelf").text, "1/2");
   StandAt<Trash>("bin", 1);
   EXPECT_FALSE(zone.IsActive());
+}
+
+TEST_F(ItemsTest, AnEmptyHandedDoctorComingOverTheHiddenDropZoneIsTakenAtTheFirstTouchOfTheShelfsPad) {
+  Give({Pill, Pill});
+  StandAt<MedicineDropIntoTable>("shelf", 1);
+  const Object& zone = The<MedicineDropIntoTable>("shelf").object();
+  ASSERT_TRUE(Stack().IsEmpty());
+  ASSERT_FALSE(zone.IsActive());
+
+  const RugPlane& pad = *The<MedicineStackHolder>("shelf").m_RugPlane;
+  const Vec3 way = glm::normalize(Flat(pad.object().Position() - zone.Position()));
+  const float halfPad = pad.m_RugSprite->size.x * pad.object().WorldScale().x / 2;
+  WalkTo(zone.Position() - way * 1.5f);
+  // One push at full speed, let go as soon as his body meets the pad's near edge.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        thumb.Steer(way);
+        return glm::dot(Doctor().Position() - pad.object().Position(), way) >= -(halfPad + kBodyRadius);
+      },
+      3));
+  thumb.Lift();
+  EXPECT_TRUE(RunUntil([&] { return !Stack().IsEmpty(); }, 1.5));
 }
 
 TEST_F(ItemsTest, ABoxNeverRefillsAndIsGoneOnceEmptied) {

@@ -14,6 +14,8 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/joystick.h"
+#include "game/items/medicine.h"
+#include "game/items/medicine_holder.h"
 #include "game/items/rug_plane.h"
 #include "game/player/mover.h"
 #include "game/player/player_controller.h"
@@ -60,6 +62,15 @@ struct WalkingTest : GameTest {
     for (int panels = 0; panels < 3 && TapButton("Close"); ++panels) Run(0.5);
     The<PlayerController>().EnableMovement();
     Legs().Warp({at.x, 0, at.y});
+    Step();
+  }
+  /// He walks onto every pad empty-handed, as a new player comes to the first ones.
+  void EmptyHands() {
+    MedicineHolder& stack = *Doctor().GetInChildren<MedicineHolder>();
+    for (Medicine* item : std::vector(stack.ReturnMedicineList())) {
+      stack.RemoveMedicineFromList(*item);
+      item->object().SetActive(false);
+    }
     Step();
   }
   /// Whether someone can walk a straight line there, touching nothing on the way.
@@ -134,6 +145,8 @@ TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
       while (GapToPad(*pad, centre - way * reach) <= 0) reach += 0.02f;
       const Vec2 start = centre - way * (reach + 2);
       if (!IsClear(start, centre - way * reach) || touchesAnother(pad, centre - way * (reach - 0.05f))) continue;
+      EmptyHands();
+      if (!pad->IsActiveAndEnabled()) continue;  // A drop zone, which shows only while he carries what it takes.
       ++tried;
       bool touched = false;
       // A panel that opens on the way, as one may where he passes, is closed and the walk begun again.

@@ -53,10 +53,17 @@ struct PlaythroughTest : ::testing::Test {
     WithSave([&] { EXPECT_EQ(SavedGame::Read().paid, due); });
   }
 
+  /// Game minutes that the floor takes, fewest and most: an upper floor has more to build.
+  struct Pace {
+    double fewest, most;
+  };
+  static Pace PaceOf(int floor) { return floor == 1 ? Pace{45, 120} : Pace{60, 150}; }
+
   void ExpectAWellPacedFloor(const PlayReport& report) {
+    const Pace pace = PaceOf(report.floor);
     EXPECT_EQ(report.levels_done, 5);
-    EXPECT_GT(report.game_seconds, 45 * 60);
-    EXPECT_LT(report.game_seconds, 120 * 60);
+    EXPECT_GT(report.game_seconds, pace.fewest * 60);
+    EXPECT_LT(report.game_seconds, pace.most * 60);
     EXPECT_LT(report.longest_wait_seconds, 4 * 60);
     EXPECT_LT(largest_log, kLargestLog);
     ExpectExactPayments(report.purchases);

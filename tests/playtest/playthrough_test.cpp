@@ -57,8 +57,24 @@ TEST_F(PlaythroughTest, AnEagerPlayerMeetsEveryRewardedPlacementLongPlaythrough)
   }
 }
 
-TEST_F(PlaythroughTest, TheGroundFloorIsFinishedDespiteRestartsLongPlaythrough) {
-  ExpectAWellPacedFloor(Play({.floor = 1, .seed = 2, .fps = 30, .restart_every = 20}));
+// Machines start empty after each restart, which slows the surgery down more than the ground floor: there only
+// the finish and the payments count.
+TEST_F(PlaythroughTest, TheFirstTwoFloorsAreFinishedDespiteRestartsLongPlaythrough) {
+  const auto dropped = [](int floor) { return PlayOptions{.floor = floor, .seed = 2, .fps = 30, .restart_every = 20}; };
+  ExpectAWellPacedFloor(Play(dropped(1)));
+  const PlayReport second = Play(dropped(2));
+  EXPECT_EQ(second.floor, 2);
+  EXPECT_GT(second.restarts, 50);
+  ExpectExactPayments(second.purchases);
+}
+
+TEST_F(PlaythroughTest, TheTherapyFloorIsFinishedDespiteRestartsLongPlaythrough) {
+  const auto dropped = [](int floor) { return PlayOptions{.floor = floor, .seed = 2, .fps = 30, .restart_every = 20}; };
+  ASSERT_TRUE(Play(dropped(2)).finished);
+  const PlayReport third = Play(dropped(3));
+  EXPECT_EQ(third.floor, 3);
+  EXPECT_GT(third.restarts, 50);
+  ExpectExactPayments(third.purchases);
 }
 
 TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorUpToAWellPacedSecondFloorLongPlaythrough) {
@@ -66,10 +82,7 @@ TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorUpToAWellPacedSecondFloorLongPl
   ASSERT_TRUE(first.finished);
   const PlayReport second = Play({.floor = 2});
   EXPECT_EQ(second.floor, 2);
-  EXPECT_GT(second.game_seconds, 60 * 60);
-  EXPECT_LT(second.game_seconds, 150 * 60);
-  EXPECT_LT(second.longest_wait_seconds, 4 * 60);
-  ExpectExactPayments(second.purchases);
+  ExpectAWellPacedFloor(second);
 }
 
 TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorOnUpToAWellPacedThirdFloorLongPlaythrough) {
@@ -82,16 +95,19 @@ TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorOnUpToAWellPacedThirdFloorLongP
   ExpectExactPayments(third.purchases);
 }
 
-/// With the doctor standing aside, the staff go on healing the floor that the save is on, ten minutes after ten
-/// minutes, and no patient stays long.
-void ExpectTheStaffToRunItAlone(const std::filesystem::path& folder, int fewestHealsInASpan) {
+/// The floors from the ground floor up to this one.
+struct FinishedFloorTest : PlaythroughTest, ::testing::WithParamInterface<int> {};
+
+TEST_P(FinishedFloorTest, IsFinishedAndThenRunsByItselfLongPlaythrough) {
   constexpr double kSpan = 600, kLongestVisit = 400;
-  constexpr int kSpans = 6;
+  constexpr int kSpans = 6, kFewestHealsInASpan = 100;
   struct VisitClock : Component {
     void OnEnable() override { since = Time::Now(); }
     double since = 0;
   };
-  Playthrough run({.data_dir = folder, .minutes = kSpans * kSpan / 60, .style = PlayStyle::Idle});
+  for (int floor = 1; floor <= GetParam(); ++floor) ExpectAWellPacedFloor(Play({.floor = floor}));
+
+  Playthrough run({.data_dir = folder.path(), .minutes = kSpans * kSpan / 60, .style = PlayStyle::Idle});
   int healed = 0;
   const Subscription counting = Treatment::OnPatientHealed.Subscribe([&] { ++healed; });
   for (int span = 1; span <= kSpans; ++span) {
@@ -100,25 +116,19 @@ void ExpectTheStaffToRunItAlone(const std::filesystem::path& folder, int fewestH
       for (AiPatientController* patient : AiPatientCharacterSpawner::Instance()->Characters()) {
         if (!patient->object().IsActive()) continue;
         const VisitClock* clock = patient->object().Get<VisitClock>();
+        const Vec3 at = patient->object().Position();
         ASSERT_LT(Time::Now() - (clock ? *clock : patient->object().Add<VisitClock>()).since, kLongestVisit)
+            << "the patient at [" << at.x << ", " << at.z << "]\n"
             << run.Describe();
       }
     }
-    ::testing::Test::RecordProperty("healed_" + std::to_string(span), healed);
-    ASSERT_GE(std::exchange(healed, 0), fewestHealsInASpan) << "span " << span << "\n" << run.Describe();
+    RecordProperty("healed_" + std::to_string(span), healed);
+    ASSERT_GE(std::exchange(healed, 0), kFewestHealsInASpan) << "span " << span << "\n" << run.Describe();
   }
   EXPECT_EQ(run.Finish().errors, 0);
 }
 
-TEST_F(PlaythroughTest, TheGroundFloorIsFinishedAndThenRunsByItselfLongPlaythrough) {
-  ExpectAWellPacedFloor(Play({.floor = 1}));
-  ExpectTheStaffToRunItAlone(folder.path(), 100);
-}
-
-TEST_F(PlaythroughTest, TheTherapyFloorIsFinishedAndThenRunsByItselfLongPlaythrough) {
-  ASSERT_TRUE(Play({.floor = 3}).finished);
-  ExpectTheStaffToRunItAlone(folder.path(), 100);
-}
+INSTANTIATE_TEST_SUITE_P(UpTo, FinishedFloorTest, ::testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace bedside

@@ -69,8 +69,7 @@ void Layout::Arrange() {
 }
 
 void ScrollList::ScrollTo(float offset) {
-  const float overhang = glm::dot(content->size() - size(), glm::abs(Way()));
-  offset_ = std::clamp(offset, 0.0f, std::max(overhang, 0.0f));
+  offset_ = std::clamp(offset, 0.0f, std::max(Overhang(), 0.0f));
   Placement placement = content->placement();
   placement.offset = Way() * offset_;
   if (placement != content->placement()) content->Place(placement);
@@ -96,8 +95,10 @@ void ScrollList::OnTouchMove(Vec2 point) {
 }
 
 void ScrollList::OnFrame() {
-  constexpr float kFriction = 4, kRestingSpeed = 5;
-  if (held_ || !content) return;
+  constexpr float kFriction = 4, kRestingSpeed = 5, kUnseen = 1;
+  if (!content) return;
+  if (more) more->object().SetActive(Overhang() - offset_ > kUnseen);
+  if (held_) return;
   speed_ = std::abs(speed_) > kRestingSpeed ? speed_ * std::exp(-kFriction * Time::UnscaledDelta()) : 0;
   ScrollTo(offset_ + speed_ * Time::UnscaledDelta());
 }

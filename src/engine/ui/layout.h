@@ -32,6 +32,9 @@ class ScrollList final : public Widget {
   ScrollList() { clips = true; }
 
   Layout* content = nullptr;  ///< A child, anchored to the top or the left.
+  /// A sign at the window's far end that shows while more of the content lies past it, so that a row that is cut off
+  /// there reads as one to scroll to. May be null.
+  Widget* more = nullptr;
 
   /// Units from the start.
   float offset() const { return offset_; }
@@ -49,6 +52,8 @@ class ScrollList final : public Widget {
  private:
   /// The way that the content moves as the offset grows.
   Vec2 Way() const { return content->direction == Direction::Row ? Vec2(-1, 0) : Vec2(0, 1); }
+  /// Units of the content past the window's far end.
+  float Overhang() const { return glm::dot(content->size() - size(), glm::abs(Way())); }
 
   float offset_ = 0, speed_ = 0;
   Vec2 thumb_{0};

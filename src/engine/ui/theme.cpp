@@ -191,6 +191,14 @@ ScrollList& AddScrollList(Parent parent, const Placement& placement, float spaci
   const Placement down_the_left{.anchor_low = {0, 0}, .anchor_high = {0, 1}};
   list.content = &AddLayout(list, direction == Direction::Row ? down_the_left : AcrossTop(0, 0), direction, spacing);
   list.content->padding = Vec2(spacing);
+  constexpr Vec2 kMoreSize{60, 32};
+  constexpr float kMoreInset = 6;
+  const bool row = direction == Direction::Row;
+  const Placement end = row ? Right({kMoreInset, 0}, {kMoreSize.y, kMoreSize.x}) : Bottom({0, kMoreInset}, kMoreSize);
+  Image& more = AddPlate(list, end, kTeal, kMoreSize.y / 2);
+  AddIcon(more, Center({0, 0}, Vec2(kMoreSize.y)), Sprite::Symbol(row ? "chevron_right" : "expand_more"));
+  list.more = &more;
+  more.object().SetActive(false);
   return list;
 }
 

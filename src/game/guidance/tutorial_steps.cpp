@@ -19,28 +19,25 @@
 
 namespace bedside {
 
-// The player may have examined somebody while the step was still on its way.
-bool TutorialArrowClientCheck::IsReady() {
-  return m_DoctorDiagnozeManager->IsPacientReadyForDiagnoze() || IsActionDone();
+// The player may have served somebody while the step was still on its way.
+template <class Station>
+bool FirstClientCheck<Station>::IsReady() {
+  return Served().IsPacientReadyForDiagnoze() || IsActionDone();
 }
 
-bool TutorialArrowClientCheck::IsActionDone() { return m_DoctorDiagnozeManager->IsFirstClient(); }
+template <class Station>
+bool FirstClientCheck<Station>::IsActionDone() {
+  return Served().IsFirstClient();
+}
 
-void TutorialArrowClientCheck::ShowDone() {
+template <class Station>
+void FirstClientCheck<Station>::ShowDone() {
   TutorialStep::ShowDone();
   m_DisableObject();
 }
 
-bool TutorialArrowFirtXrayClientCheck::IsReady() {
-  return m_XrayDiagnozeManager->IsPacientReadyForDiagnoze() || IsActionDone();
-}
-
-bool TutorialArrowFirtXrayClientCheck::IsActionDone() { return m_XrayDiagnozeManager->IsFirstClient(); }
-
-void TutorialArrowFirtXrayClientCheck::ShowDone() {
-  TutorialStep::ShowDone();
-  m_DisableObject();
-}
+template class FirstClientCheck<DoctorDiagnozeManager>;
+template class FirstClientCheck<XrayDiagnozeManager>;
 
 bool TutorialArrowClientFirstMedicinePick::IsActionDone() { return m_MedicineStack->ReturnIsNeededMedicine(); }
 

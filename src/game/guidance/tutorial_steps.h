@@ -32,13 +32,16 @@ class TutorialArrow final : public TutorialStep {
   void AnnounceCompletion() override { m_UnlockSecondPurchareAreas(m_ShowLock); }
 };
 
-/// The first examination.
-class TutorialArrowClientCheck final : public TutorialStep {
+/// Waits for the first patient at a station, and is done once the station has served one.
+template <class Station>
+class FirstClientCheck : public TutorialStep {
  public:
   static inline Event<bool> m_UnlockSecondPurchareAreas;
 
-  DoctorDiagnozeManager* m_DoctorDiagnozeManager = nullptr;
   Event<> m_DisableObject;  ///< It was done, or restored as done.
+
+ protected:
+  virtual const Station& Served() const = 0;
 
  private:
   bool IsReady() override;
@@ -47,19 +50,25 @@ class TutorialArrowClientCheck final : public TutorialStep {
   void ShowDone() override;
 };
 
-/// The first x-ray.
-class TutorialArrowFirtXrayClientCheck final : public TutorialStep {
- public:
-  static inline Event<bool> m_UnlockSecondPurchareAreas;
+extern template class FirstClientCheck<DoctorDiagnozeManager>;
+extern template class FirstClientCheck<XrayDiagnozeManager>;
 
-  XrayDiagnozeManager* m_XrayDiagnozeManager = nullptr;
-  Event<> m_DisableObject;  ///< It was done, or restored as done.
+/// The first examination.
+class TutorialArrowClientCheck final : public FirstClientCheck<DoctorDiagnozeManager> {
+ public:
+  DoctorDiagnozeManager* m_DoctorDiagnozeManager = nullptr;
 
  private:
-  bool IsReady() override;
-  bool IsActionDone() override;
-  void AnnounceCompletion() override { m_UnlockSecondPurchareAreas(false); }
-  void ShowDone() override;
+  const DoctorDiagnozeManager& Served() const override { return *m_DoctorDiagnozeManager; }
+};
+
+/// The first x-ray.
+class TutorialArrowFirtXrayClientCheck final : public FirstClientCheck<XrayDiagnozeManager> {
+ public:
+  XrayDiagnozeManager* m_XrayDiagnozeManager = nullptr;
+
+ private:
+  const XrayDiagnozeManager& Served() const override { return *m_XrayDiagnozeManager; }
 };
 
 /// The first item taken from a full shelf.

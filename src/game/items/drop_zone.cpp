@@ -26,6 +26,12 @@ void MedicineDropIntoTable::ActivateRugPlane() { m_RugPlane->SetLit(true); }
 
 void MedicineDropIntoTable::DiActivateRugPlane() { m_RugPlane->SetLit(false); }
 
+void ClearOfDropZone::OnPhysicsStep() {
+  const Collider::Shape& wanted = m_DropZone->IsActive() ? m_DrawnBack : m_Whole;
+  const Collider::Shape& now = m_Trigger->GetShape();
+  if (now.size != wanted.size || now.center != wanted.center) m_Trigger->SetShape(wanted);
+}
+
 void MedicineDropPositionsManager::OnEnable() {
   Listen(MedicineDropIntoTable::m_AddToMedicineDropManager, &MedicineDropPositionsManager::AddToList);
   Listen(m_MedicineHolder->m_Changed, &MedicineDropPositionsManager::ActivateMedicineDropPosition);

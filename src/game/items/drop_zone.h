@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/physics/collider.h"
 
 namespace bedside {
 
@@ -28,6 +29,17 @@ class MedicineDropIntoTable : public Component {
 
  private:
   bool m_Activated = false;
+};
+
+/// On the trigger of a pad beside a drop zone. On the zone nothing happens while he also touches this pad, so while the
+/// zone shows, the trigger is drawn back from it; while it is hidden, the whole pad takes him at the first touch.
+class ClearOfDropZone final : public Component {
+ public:
+  Collider* m_Trigger = nullptr;
+  const Object* m_DropZone = nullptr;
+  Collider::Shape m_Whole{}, m_DrawnBack{};
+
+  void OnPhysicsStep() override;
 };
 
 class MedicineDropPositionsManager : public Component {

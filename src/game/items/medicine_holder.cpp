@@ -100,6 +100,12 @@ Vec3 MedicineHolder::ReturnYHighIndex(size_t index) const {
   return kUp * height;
 }
 
+Vec3 MedicineHolder::Top() const {
+  if (IsEmpty()) return object().Position();
+  const size_t last = m_MedicineList.size() - 1;
+  return object().TransformPoint(ReturnYHighIndex(last) + kUp * (m_MedicineList[last]->ReturnObjectHigh() / 2));
+}
+
 Medicine* MedicineHolder::ReturnMedicineByType(MedicineType type) const {
   const auto found = std::ranges::find(m_MedicineList, type, &Medicine::ReturnMedicineType);
   return found == m_MedicineList.end() ? nullptr : *found;

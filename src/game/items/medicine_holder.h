@@ -38,6 +38,8 @@ class MedicineHolder : public Component {
   /// Bottom first. Copy it to remove items while going through it.
   const std::vector<Medicine*>& ReturnMedicineList() const { return m_MedicineList; }
   bool IsEmpty() const { return m_MedicineList.empty(); }
+  /// In the world: the top of the highest item, or the hands while they hold nothing.
+  Vec3 Top() const;
 
   /// The slot space in use. An ingredient fills the whole stack.
   int ReturnIntCount() const;

@@ -7,6 +7,7 @@
 
 namespace bedside {
 
+class MedicineHolder;
 namespace ui {
 class Text;
 }
@@ -15,6 +16,8 @@ class Text;
 class PlayerHints : public Component {
  public:
   ui::Text* m_Text = nullptr;
+  /// What he carries, which the bubble rises over: "NO SPACE" comes just when the player needs to see his stack.
+  const MedicineHolder* m_Stack = nullptr;
 
   void LabelActivation(const std::string& text);
   /// The same, and it hides by itself.
@@ -22,9 +25,13 @@ class PlayerHints : public Component {
   void DisableLabel();
   bool IsShown() const { return m_Activated; }
 
+  void OnCreate() override;
+  void OnLateFrame() override;
+
  private:
   bool m_Activated = false;
   Tween disappearance_;
+  float height_ = 0;  ///< Metres over the doctor, where it shows over an empty stack.
 };
 
 }  // namespace bedside

@@ -6,10 +6,7 @@ namespace bedside {
 
 Routine PacientTreatment::LastHealhPacient() {
   constexpr float kHealSeconds = 0.5f;
-  StartHealEffects();
-  Pay(Patient(), &object());
-  if (!m_NotEmergencyPatient) OnPatientHealed();
-  co_await Seconds(kHealSeconds);
+  co_await PayHere(!m_NotEmergencyPatient, kHealSeconds);
 
   StopHealEffects();
   m_HealthyPacient(Patient());

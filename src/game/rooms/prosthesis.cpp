@@ -37,10 +37,7 @@ void ProthesisDiagnoze::CompleteService() {
 
 Routine ProthesisTreatment::LastHealhPacient() {
   constexpr float kHealSeconds = 0.5f;
-  StartHealEffects();
-  Pay(Patient(), &object());
-  if (!m_NotEmergencyPatient) OnPatientHealed();
-  co_await Seconds(kHealSeconds);
+  co_await PayHere(!m_NotEmergencyPatient, kHealSeconds);
 
   StopHealEffects();
   Discharge();

@@ -16,10 +16,7 @@ void LegOperationPatientTreatment::OnItemLanded(Medicine& item) {
 
 Routine LegOperationPatientTreatment::LastHealhPacient() {
   AiPatientController& patient = Patient();
-  StartHealEffects();
-  Pay(patient, &object());
-  OnPatientHealed();
-  co_await Seconds(kHealSeconds);
+  co_await PayHere(true, kHealSeconds);
 
   StopHealEffects();
   m_HealthyPacient(patient);

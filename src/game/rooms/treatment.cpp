@@ -74,6 +74,13 @@ void Treatment::StartHealEffects() {
   if (m_ParticalSystemLastHealh) m_ParticalSystemLastHealh->Play();
 }
 
+Routine Treatment::PayHere(bool countsForTheCall, double seconds) {
+  StartHealEffects();
+  Pay(Patient(), &object());
+  if (countsForTheCall) OnPatientHealed();
+  co_await Seconds(seconds);
+}
+
 void Treatment::StopHealEffects() {
   if (m_ParticalSystemLastHealh) m_ParticalSystemLastHealh->Stop();
   if (Object* fever = m_AiPatientActivitie->m_HardPacientParticals) fever->SetActive(false);

@@ -82,6 +82,9 @@ class Treatment : public Component, public IPatientTreatment {
   AiPatientController* Parent() const;
   void StartHealEffects();
   void StopHealEffects();
+  /// The opening of a heal where the patient lies: the effects, the bill from here and, if it counts, the emergency
+  /// call's tally; then the patient lies on for `seconds`.
+  Routine PayHere(bool countsForTheCall, double seconds);
   /// The prescription's price in bills of 1; with no `from` they start at the pile's own point.
   void Pay(const AiPatientController& patient, const Object* from);
   /// A sum of the room's own, as bills of 1.

@@ -102,6 +102,7 @@ void AddHands(PlayerController& doctor) {
   Object& object = doctor.object();
   doctor.m_MedicineHolder = &AddCarriedStack(object, *doctor.m_Animator);
   doctor.m_MedicineHolder->m_IsPlayer = true;
+  doctor.m_PlayerHints->m_Stack = doctor.m_MedicineHolder;
   object.Add<MedicineDropPositionsManager>().m_MedicineHolder = doctor.m_MedicineHolder;
   object.Add<MedicinePickUp>(doctor);
   object.Add<MedicinePickUpFromTable>(doctor);

@@ -68,7 +68,8 @@ void BuildOffice(Floor& floor, Fixture& fixture) {
   constexpr Vec2 kPad{1.5f, 1.4f};
   Object& root = fixture.root;
   AddFurniture(root, "desk", {1.7f, 0.85f}, {0, -1.25f});
-  Object& chair = root.AddChild("Patient's chair", {-1.5f, 0, -0.25f}, 35);
+  // Far enough from the desk's end for the doctor to walk between them: any closer, the gap is a pocket that holds him.
+  Object& chair = root.AddChild("Patient's chair", {-1.9f, 0, -0.2f}, 35);
   ClientPayMoney& pile = AddMoneyPile(floor, fixture, root, {1.6f, -0.1f}, 3);
 
   Object& station = floor.AddSpot(fixture, root, "Station", {0, 0}, 290);

@@ -91,13 +91,14 @@ MedicineStackHolder& AddShelfPad(Floor& floor, Fixture& fixture, Vec2 at, Vec2 p
   return shelf;
 }
 
-void AddDropZone(Object& root, MedicineStackHolder& shelf, Vec2 at, Vec2 padSize) {
+Object& AddDropZone(Object& root, MedicineStackHolder& shelf, Vec2 at, Vec2 padSize) {
   Object& object = root.AddChild("Drop zone", OnMap(at));
   auto& zone = object.Add<MedicineDropIntoTable>();
   zone.m_MedicineHolder = &shelf;
   zone.m_RugPlane = &AddPad(object, {0, 0}, padSize);
   AddTrigger(object, tags::kDropZone, padSize);
   AddScenery(zone.m_RugPlane->object(), "drop_mark", Vec3(0), 0).is_static = false;
+  return object;
 }
 
 /// Two steps of slots. Seen from the front, it is filled from the left pad and taken from at the right one.
@@ -109,15 +110,14 @@ void BuildShelf(Floor& floor, Fixture& fixture) {
 
   const Vec2 front = InFrontOf(kFootprint, kHalfPad);
   MedicineStackHolder& shelf = AddShelfPad(floor, fixture, front - kToOneSide, kHalfPad, {0, 1.35f, -0.45f});
-  // Drawn back from the drop zone, on which nothing happens while he also touches this.
-  Collider& taking = *shelf.object().Get<Collider>();
-  Collider::Shape shape = taking.GetShape();
-  shape.size.x -= kBodyRadius;
-  shape.center.x -= kBodyRadius / 2;
-  taking.SetShape(shape);
+  auto& clear = shelf.object().Add<ClearOfDropZone>();
+  clear.m_Trigger = shelf.object().Get<Collider>();
+  clear.m_Whole = clear.m_DrawnBack = clear.m_Trigger->GetShape();
+  clear.m_DrawnBack.size.x -= kBodyRadius;
+  clear.m_DrawnBack.center.x -= kBodyRadius / 2;
   shelf.m_StartsFull = fixture["full"].Or(false);
   shelf.m_AiMovePosition = &floor.AddSpot(fixture, fixture.root, "Filler", front + kToOneSide, 180);
-  AddDropZone(fixture.root, shelf, front + kToOneSide, kHalfPad);
+  clear.m_DropZone = &AddDropZone(fixture.root, shelf, front + kToOneSide, kHalfPad);
 
   const int slots = CountOf(fixture["slots"], 6, 8), perStep = (slots + 1) / 2;
   for (int i = 0; i < slots; ++i) {

@@ -84,10 +84,15 @@ Object& AddTitle(ui::Widget& view) {
   return title.object();
 }
 
+/// Five of them start scattered round an unlocked object: any larger, and they lie on top of each other.
+constexpr float kXpIconSize = 30;
+/// Of its size as it lands: it shrinks into the player's portrait rather than pile up over it and his level.
+constexpr float kXpIconLandingScale = 0.45f;
+
 ui::Widget& AddXpIcon(ui::Parent parent) {
-  ui::Image& icon = ui::AddPlate(parent, ui::Sized(38, 38), ui::kBlue);
+  ui::Image& icon = ui::AddPlate(parent, ui::Sized(kXpIconSize, kXpIconSize), ui::kBlue);
   icon.shape = {.radius = ui::kRound, .outline = 2.5f, .lip = 3, .shading = 0.25f};
-  ui::AddText(icon, ui::Fill(4, 3, 4, 6), "XP", ui::kSmallLabel);
+  ui::AddText(icon, ui::Fill(3, 2, 3, 5), "XP", ui::kSmallLabel.Sized(15));
   return icon;
 }
 
@@ -134,6 +139,7 @@ PlayerLevelProgressionBar& AddPlayerLevelDial(Hud& hud) {
   Object& icons = ui::Add(hud.flyingIcons, "Experience").object();
   auto& flight = icons.Add<PlayerXpUiSpawner>();
   flight.m_MovePosition = &ui::Add(dial.rim, "Landing").object();
+  flight.m_MovePosition->SetLocalScale(kXpIconLandingScale);
   flight.pool = &icons.Add<PlayerXpUiPooler>([](Object& parent) -> Object& { return AddXpIcon(parent).object(); });
   return bar;
 }

@@ -169,6 +169,8 @@ TEST_F(UiTest, DraggingAListScrollsItWithoutClickingAndClipsItsButtons) {
   for (const char* name : {"A", "B", "C", "D"}) AddLoggedButton(list.content, name, AcrossTop(0, 100));
   Step();
   EXPECT_THAT(Reachable(), ElementsAre("B", "A"));
+  Step();  // Once the rows have been laid out.
+  EXPECT_TRUE(list.more->object().IsActive()) << "a sign shows that more lies below";
 
   Press({270, 420});
   for (float y = 440; y < 800; y += 20) Press({270, y});
@@ -177,11 +179,14 @@ TEST_F(UiTest, DraggingAListScrollsItWithoutClickingAndClipsItsButtons) {
   EXPECT_THAT(clicks, IsEmpty());
   EXPECT_FLOAT_EQ(list.offset(), 200);
   EXPECT_THAT(Reachable(), ElementsAre("D", "C"));
+  EXPECT_FALSE(list.more->object().IsActive()) << "at the end";
   Tap(ReachableButtons().front().pixel);
   EXPECT_THAT(clicks, ElementsAre("D"));
 
   list.Reveal(*list.object().FindChild("B")->Get<Widget>());
   EXPECT_FLOAT_EQ(list.offset(), 50);
+  Step();
+  EXPECT_TRUE(list.more->object().IsActive());
 }
 
 TEST_F(UiTest, TheJoystickTrailsTheThumbAndTakesHoldAgainAfterABreak) {

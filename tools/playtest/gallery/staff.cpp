@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/content_path.h"
 #include "game/foundation/game_manager.h"
+#include "game/hud/ui_manager.h"
 #include "game/items/medicine_holder.h"
 #include "game/player/player_controller.h"
 #include "game/rooms/office.h"
@@ -26,9 +27,11 @@ void ShowLevels(Worker& worker, std::initializer_list<Worker::UpgradeType> kinds
 
 const GalleryPage kStaff("staff", [](Studio& studio) {
   using enum Worker::UpgradeType;
-  LaunchGame();
+  // As a player who has bought all this: on a first play the badge would say level 1 beside a floor's full star bar.
+  LaunchReturning(kFullOffice, "");
   RegisterFloor(ContentNode::Load(ContentPath("../tests/floors/staff.yaml")));
   studio.Run(4);
+  Find<Tutorials>()->DisablePillowControlTutorial();  // As the player's first drag does.
   const auto lookFrom = [&](Vec3 place) {
     PlayerController::Instance()->object().SetPosition(place);
     studio.Run(2);
