@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/graphics/quality.h"
@@ -185,6 +186,41 @@ TEST_F(FoundationTest, AListThatDoesNotParseKeepsTheBuiltInValues) {
   EXPECT_EQ(Config().RatePopUpAtLevel, 12);
 }
 
+TEST(GameConfigDefaults, EachFloorsPriceListHasItsShape) {
+  struct Shape {
+    int floor, entries, free, openingFree, highest;
+    bool neverCheaper;  ///< Of the prices above 0, from one id to the next.
+    std::vector<std::pair<int, int>> next;
+  };
+  const Shape shapes[] = {
+      {1, 133, 64, 9, 1100, false, {{1010, 30}, {1011, 30}, {1012, 30}, {1013, 25}}},
+      {2, 152, 63, 9, 5100, false, {{2010, 150}, {2013, 0}, {2014, 150}, {2015, 70}}},
+      {3, 179, 68, 5, 6200, true, {{3006, 500}, {3007, 0}, {3008, 0}, {3009, 550}, {3010, 600}}},
+      {4, 252, 97, 4, 8700, true, {{4005, 1000}, {4006, 0}, {4007, 0}, {4008, 1050}, {4009, 1100}}},
+  };
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.floor);
+    const auto prices = FromJsonText<std::map<int, int>>(BuiltInConfig().*ProgressionPriceList(shape.floor));
+    const int base = shape.floor * 1000;
+    ASSERT_EQ(std::ssize(prices), shape.entries);
+    EXPECT_EQ(prices.begin()->first, base + 1);
+    EXPECT_EQ(prices.rbegin()->first, base + shape.entries);
+    EXPECT_EQ(std::ranges::count(prices | std::views::values, 0), shape.free);
+    EXPECT_EQ(prices.rbegin()->second, shape.highest);
+    EXPECT_EQ(std::ranges::max(prices | std::views::values), shape.highest);
+    for (int id = base + 1; id <= base + shape.openingFree; ++id) EXPECT_EQ(prices.at(id), 0) << id;
+    for (const auto& [id, price] : shape.next) EXPECT_EQ(prices.at(id), price) << id;
+    int last = 0;
+    for (const auto& [id, price] : prices) {
+      if (price == 0) continue;
+      if (shape.neverCheaper) {
+        EXPECT_GE(price, last) << id;
+      }
+      last = price;
+    }
+  }
+}
+
 TEST_F(FoundationTest, QualityFollowsTheDeviceUnlessOverridden) {
   Play();
   const std::pair<DeviceHardware, int> cases[] = {{{4096, 2048, "Other"}, 1},
@@ -204,35 +240,6 @@ TEST_F(FoundationTest, QualityFollowsTheDeviceUnlessOverridden) {
 
 // What the built-in unlock prices promise of each floor's table: its length, its free entries, how it opens, and its
 // dearest zone, which is the last. The floors' own checks hold each table to its list entry for entry.
-TEST(BuiltInPrices, EachFloorsListHasTheShapeOfItsTable) {
-  struct Shape {
-    int floor, entries, free, highest;
-    std::map<int, int> opening;
-    bool neverCheaper;
-  };
-  const Shape shapes[] = {
-      {1, 133, 64, 1100, {{1009, 0}, {1010, 30}, {1013, 25}}, false},
-      {2, 152, 63, 5100, {{2009, 0}, {2010, 150}, {2015, 70}}, false},
-      {4, 252, 97, 8700, {{4001, 0}, {4004, 0}, {4005, 1000}, {4008, 1050}, {4009, 1100}}, true},
-  };
-  for (const Shape& shape : shapes) {
-    const auto prices = FromJsonText<std::map<int, int>>(BuiltInConfig().*ProgressionPriceList(shape.floor));
-    ASSERT_EQ(std::ssize(prices), shape.entries) << "floor " << shape.floor;
-    EXPECT_EQ(prices.begin()->first, shape.floor * 1000 + 1);
-    EXPECT_EQ(prices.rbegin()->first, shape.floor * 1000 + shape.entries);
-    EXPECT_EQ(std::ranges::count(prices | std::views::values, 0), shape.free) << "floor " << shape.floor;
-    EXPECT_EQ(prices.rbegin()->second, shape.highest) << "floor " << shape.floor;
-    for (const auto& [id, price] : shape.opening) EXPECT_EQ(prices.at(id), price) << id;
-    int before = 0;
-    for (const auto& [id, price] : prices) {
-      EXPECT_LE(price, shape.highest) << id;
-      if (shape.neverCheaper && price > 0) {
-        EXPECT_GE(price, std::exchange(before, price)) << id;
-      }
-    }
-  }
-}
-
 TEST(Helper, ShortNumbers) {
   const std::pair<int, const char*> cases[] = {{-5, "0"},         {999, "999"},       {1000, "1K"},
                                                {12'345, "12.3K"}, {999'999, "1000K"}, {2'147'483'647, "2.1B"}};

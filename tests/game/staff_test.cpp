@@ -17,6 +17,7 @@
 #include "game/machines/machine_line.h"
 #include "game/machines/output_stand.h"
 #include "game/machines/recipe_machine.h"
+#include "game/machines/therapy_machines.h"
 #include "game/patients/patient.h"
 #include "game/patients/patient_pool.h"
 #include "game/patients/recipe_table.h"
@@ -26,6 +27,7 @@
 #include "game/rooms/toilet.h"
 #include "game/rooms/treatment.h"
 #include "game/staff/cleaner.h"
+#include "game/staff/lab_worker.h"
 #include "game/staff/level_bars.h"
 #include "game/staff/nurse.h"
 #include "game/staff/station_doctor.h"
@@ -242,6 +244,25 @@ TEST_F(StaffTest, RushHourDoesNotStackAndKeepsWhatWasBoughtDuringIt) {
   doctor.UpgradeWorker(Local(Kind::INCREASE_WORK_SPEED, 1, 0.25f), 1);
   EXPECT_EQ(doctor.m_PacientServiceSpeed, 2);
   EXPECT_EQ(both(&ISirenaBuff::DisableBuff), Vec2(1.25f, 2.5f));
+}
+
+TEST_F(StaffTest, AChemistFeedsBothRecipesOfAMachineThatHasTwo) {
+  Open(R"(floor: 1
+rooms:
+  - {id: hall, area: [-8, 0, 8, 12], tiles: mint}
+doorways:
+  - {at: [0, 0], width: 2.4}
+grounds:
+  - {lawn: [-30, -15, 30, 30]}
+fixtures:
+  - {id: doctor, prefab: doctor, at: [5, 2], facing: north}
+  - {id: donuts, prefab: donut_machine, at: [0, 8]}
+  - {id: bin, prefab: bin, at: [6, 6]}
+  - {id: chemist, prefab: lab_worker, at: [0, 4], machines: [donuts], bin: bin}
+)");
+  Hire<AiMiniLabWorkerController>("chemist");
+  const auto& machine = The<TwinRecipeMachine>("donuts");
+  Await([&] { return machine.m_MedicineSpawner->Count() > 0 && machine.m_SecondSpawner->Count() > 0; }, 120);
 }
 
 TEST_F(StaffTest, ANurseHasAnUpgradedMedicineMade) {

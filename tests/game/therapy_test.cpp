@@ -1,6 +1,9 @@
 #include "game/rooms/therapy.h"
 
+#include <set>
+
 #include "engine/core/time.h"
+#include "game/hud/label.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
 #include "game/patients/activity_spot.h"
@@ -112,6 +115,8 @@ TEST_F(TherapyTest, TheCheckFindsARoomThatCouldNeverSendItsPatientsOn) {
       {"therapy", "medicine_chairs: [medicine_1]", "medicine_chairs: [waiting_1]", "has no Treatment"},
       {"sleep", "beds: [bed_1, bed_2]", "beds: [bed_1, waiting_1]", "beds must be sleeping beds"},
       {"sleep", "    diseases: [SleepingPill]\n", "", "a sleep room needs at least one disease"},
+      {"brain_scan", "beds: [bed_1, bed_2]", "beds: [bed_1, waiting_1]", "beds must be brain-scan beds"},
+      {"brain_scan", "    beds: [bed_1, bed_2]\n", "", "a brain-scan room needs a bed"},
   };
   for (const auto& [floor, sound, broken, rule] : cases) {
     std::string text = FloorFile(floor);
@@ -164,6 +169,114 @@ TEST_F(SleepTest, APatientIsLookedOverPutToBedGivenItsPillsSleepsPaysAndLeavesTh
   The<AiDiagnozeDoctor>().Upgrade();
   Await("the next patient put to bed", [&] { return station.m_WaitingMedicinePositions[1]->IsUsingEnvironment(); });
   EXPECT_FALSE(bed.IsUsingEnvironment());
+}
+
+class BrainScanTest : public TherapyTest {
+ protected:
+  void Open() { TherapyTest::Open(FloorFile("brain_scan")); }
+  BrainScanTherapy& Scanner() const { return The<BrainScanTherapy>(); }
+  AiPatientController* InScanner() const { return Scanner().m_PatientActivitie->ReturnAiController(); }
+  PacientTreatment& Bed(const std::string& id) const { return The<PacientTreatment>(id); }
+  void FetchPrescriptions() {
+    WalkTo(The<MedicinePickUpPosition>("prescriptions").object());
+    Await("a full stack", [&] { return !Stack().IsEmptySlot(); });
+  }
+};
+
+TEST_F(BrainScanTest, APatientPaysForItsPrescriptionInTheScannerAndIsGivenItInABedThatOpensByItself) {
+  Open();
+  BrainScanTherapy& scanner = Scanner();
+  Await("a patient in the scanner", [&] { return scanner.IsPacientReadyForDiagnoze(); });
+  AiPatientController& patient = *InScanner();
+  FetchPrescriptions();
+  WalkTo(scanner.object());
+  Await("the scan", [&] { return !scanner.IsPacientReadyForDiagnoze(); });
+
+  // The bill for the prescription is on the room's pile before the patient is out of the scanner.
+  ASSERT_TRUE(patient.IsReceptActivated());
+  EXPECT_GT(patient.ReturnCost(), 0);
+  EXPECT_EQ(scanner.m_ClientPay->Total(), patient.ReturnCost());
+  EXPECT_NE(InScanner(), &patient) << "a clean bed was free, so it has got up";
+
+  // Nobody opens the first bed but the bed itself, once the patient lies in it.
+  PacientTreatment& bed = Bed("bed_1");
+  EXPECT_EQ(bed.m_AiPatientActivitie->ReturnAiController(), &patient);
+  Await("the bed to open", [&] { return bed.IsObjectActivate(); });
+  EXPECT_LT(Distance(patient.object(), bed.m_AiPatientActivitie->ReturnInteractivePosition()), 0.6f);
+
+  // It is healed there and pays nothing more, and leaves the bed to be cleaned.
+  const int paid = scanner.m_ClientPay->Total();
+  WalkTo(bed.ReturnAiMovingPosition()->Position());
+  Await("the prescription given", [&] { return bed.IsPatientHealthy(); });
+  Await("the bed left", [&] { return !bed.m_AiPatientActivitie->IsUsingEnvironment(); });
+  EXPECT_EQ(heals_, 1);
+  EXPECT_EQ(scanner.m_ClientPay->Total(), paid);
+  EXPECT_TRUE(bed.m_CleaningBed->object().IsActive());
+}
+
+TEST_F(BrainScanTest, WithEveryBedDirtyOrTakenTheScannerHoldsItsPatientUntilOneIsCleaned) {
+  Open();
+  BrainScanTherapy& scanner = Scanner();
+  // Hired while the scanner is empty, the doctor shows no bar over it.
+  ASSERT_FALSE(scanner.IsPacientReadyForDiagnoze());
+  The<AiDiagnozeDoctor>().Upgrade();
+  Run(0.6);
+  if (!scanner.IsPacientReadyForDiagnoze()) {
+    EXPECT_FALSE(scanner.GetReturnLabel()->IsShown());
+  }
+
+  PacientTreatment& first = Bed("bed_1");
+  PacientTreatment& second = Bed("bed_2");
+  Await(
+      "both beds taken and a third patient scanned", [&] { return scanner.IsWaitingForPlace(); }, 120);
+  AiPatientController& waiting = *InScanner();
+  EXPECT_TRUE(first.m_AiPatientActivitie->IsUsingEnvironment() && second.m_AiPatientActivitie->IsUsingEnvironment());
+
+  // Healing the first bed's patient leaves it dirty, and the scanner goes on waiting and takes nobody else.
+  FetchPrescriptions();
+  WalkTo(first.ReturnAiMovingPosition()->Position());
+  Await("the first bed left dirty", [&] { return first.m_CleaningBed->object().IsActive(); });
+  Run(2);
+  EXPECT_TRUE(scanner.IsWaitingForPlace());
+  EXPECT_EQ(InScanner(), &waiting);
+  EXPECT_FALSE(scanner.IsPacientReadyForDiagnoze());
+
+  // Once it is clean, the patient who waited is sent there within a second.
+  WalkTo(first.m_CleaningBed->object());
+  Await("the bed cleaned", [&] { return !first.m_CleaningBed->object().IsActive(); });
+  Await(
+      "the waiting patient sent to it", [&] { return first.m_AiPatientActivitie->ReturnAiController() == &waiting; },
+      1.1);
+  EXPECT_FALSE(scanner.IsWaitingForPlace());
+
+  // The room draws kinds whose medicine is locked, and prescribes only what can be had.
+  std::set<MedicineType> kinds, prescribed;
+  const AiPatientController* last = &waiting;
+  for (int i = 0; i < 5; ++i) {
+    Await(
+        "the next scan", [&] { return InScanner() && InScanner() != last && scanner.IsPacientReadyForDiagnoze(); },
+        120);
+    AiPatientController& next = *InScanner();
+    kinds.insert(next.ReturnMedicineType());
+    Await(
+        "its prescription", [&] { return next.IsReceptActivated(); }, 60);
+    for (const MedicineRequirement& need : next.ReturnRecept().m_Medicine) prescribed.insert(need.m_MedicineType);
+    // Make room for it.
+    for (PacientTreatment* bed : {&first, &second}) {
+      if (bed->IsObjectActivate()) {
+        if (Stack().IsEmptySlot()) FetchPrescriptions();
+        WalkTo(bed->ReturnAiMovingPosition()->Position());
+        Await("a heal", [&] { return !bed->IsObjectActivate(); });
+      }
+      if (bed->m_CleaningBed->object().IsActive()) {
+        WalkTo(bed->m_CleaningBed->object());
+        Await("a clean bed", [&] { return !bed->m_CleaningBed->object().IsActive(); });
+      }
+    }
+    last = &next;
+  }
+  EXPECT_EQ(prescribed, std::set<MedicineType>{MedicineType::Prescription});
+  EXPECT_TRUE(kinds.contains(MedicineType::PrescriptionPurple)) << "in five draws of two kinds";
 }
 
 }  // namespace

@@ -68,12 +68,28 @@ TEST_F(PlaythroughTest, TheFirstTwoFloorsAreFinishedDespiteRestartsLongPlaythrou
   ExpectExactPayments(second.purchases);
 }
 
+TEST_F(PlaythroughTest, TheTherapyFloorIsFinishedDespiteRestartsLongPlaythrough) {
+  const auto dropped = [](int floor) { return PlayOptions{.floor = floor, .seed = 2, .fps = 30, .restart_every = 20}; };
+  ASSERT_TRUE(Play(dropped(2)).finished);
+  const PlayReport third = Play(dropped(3));
+  EXPECT_EQ(third.floor, 3);
+  EXPECT_GT(third.restarts, 50);
+  ExpectExactPayments(third.purchases);
+}
+
 TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorUpToAWellPacedSecondFloorLongPlaythrough) {
   const PlayReport first = Play({.floor = 1});
   ASSERT_TRUE(first.finished);
   const PlayReport second = Play({.floor = 2});
   EXPECT_EQ(second.floor, 2);
   ExpectAWellPacedFloor(second);
+}
+
+TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorOnUpToAWellPacedThirdFloorLongPlaythrough) {
+  ASSERT_TRUE(Play({.floor = 2}).finished);
+  const PlayReport third = Play({.floor = 3});
+  EXPECT_EQ(third.floor, 3);
+  ExpectAWellPacedFloor(third);
 }
 
 // Until the floor below leads there, the children's ward is played from where a developer opens it: with nothing
@@ -127,7 +143,7 @@ TEST_P(FinishedFloorTest, IsFinishedAndThenRunsByItselfLongPlaythrough) {
   EXPECT_EQ(run.Finish().errors, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(UpTo, FinishedFloorTest, ::testing::Values(Finished{1, 1}, Finished{2, 1}));
+INSTANTIATE_TEST_SUITE_P(UpTo, FinishedFloorTest, ::testing::Values(Finished{1, 1}, Finished{2, 1}, Finished{3, 1}));
 
 }  // namespace
 }  // namespace bedside

@@ -17,7 +17,6 @@ namespace bedside {
 
 namespace {
 
-constexpr float kLookAgainSeconds = 0.5f;
 constexpr float kArrivalRadius = 0.5f;
 
 }  // namespace
@@ -97,20 +96,23 @@ void TherapyStation::SendOn(AiPatientController& patient) {
 Routine TherapyStation::FindFreePlace(AiPatientController& patient, std::function<AiPatientActivitie*()> ask,
                                       MedicineType icon, bool ownPlace) {
   // The art and music rooms give their prescription themselves.
-  if (ownPlace) patient.SetRecept(m_Recept->ReturnRecept(DeseasesType::Simple));
+  if (ownPlace) {
+    patient.SetRecept(m_Recept->ReturnRecept(DeseasesType::Simple));
+    Prescribed(patient);
+  }
   AiPatientActivitie* place = ask();
   if (!place) {
     m_EmptyBedLabel->ActivateIconSprite(icon);
     m_EmptyBed->LabelActivation(*m_NeedBedLabelPosition);
     // A room that gives a chair has queued the patient already, and may call it in at any moment: so it is sent
     // there in the same step, before that call could find it still on the station.
-    while (!(place = ask())) co_await Seconds(kLookAgainSeconds);
+    while (!(place = ask())) co_await Seconds(design_.lookAgainSeconds);
   }
   if (m_EmptyBed->IsShown()) m_EmptyBed->DisableLabel();
   patient.ActivateEndActivitie();
   m_PatientActivitie->EnvironmentUsingFinish();
   patient.SetInteractiveObject(*place, false);
-  if (ownPlace) StartRoutine(ActivateRecept(patient));
+  if (ownPlace && !design_.placeOpensItself) StartRoutine(ActivateRecept(patient));
   MovePatientToDiagnoze();
 }
 
@@ -148,6 +150,24 @@ void SleepingTherapy::CompleteService() {
   Close(Closing::KeepRunning);
   SendOn(Patient());
 }
+
+void BrainScanTherapy::ActivateOperationEffect() { m_Animator->SetBool("StartLoop", true); }
+
+void BrainScanTherapy::DisableOperationEffect() { m_Animator->SetBool("StartLoop", false); }
+
+void BrainScanTherapy::Settled() {
+  // Getting up from the waiting chair also told the scanner to let its patient out.
+  m_Animator->ResetTrigger("EndActivitie");
+}
+
+void BrainScanTherapy::CompleteService() {
+  // The ring turns on until whoever served steps away.
+  Close(Closing::KeepRunning);
+  m_Animator->SetTrigger("WaitForFreeBed");
+  SendOn(Patient());
+}
+
+void BrainScanTherapy::Prescribed(AiPatientController& patient) { PayHere(patient.ReturnCost()); }
 
 Routine SleepingPatientTreatment::LastHealhPacient() {
   constexpr float kSleepSeconds = 5;

@@ -1,7 +1,8 @@
-/// The therapy rooms of the third floor. A patient is talked to on the couch, or looked over at the sleep station,
-/// until the bar is full, and then walks on: to the art or the music room if that is what it needs, or else to one of
-/// the room's own places with a prescription, a therapy medicine chair or a sleeping bed. Some couch patients feel
-/// better at once and pay on the spot.
+/// The therapy rooms of the third floor. A patient is talked to on the couch, looked over at the sleep station or
+/// scanned, until the bar is full, and then walks on: to the art or the music room if that is what it needs, or else
+/// to one of the room's own places with a prescription, a therapy medicine chair, a sleeping bed or a bed of the scan
+/// room. Some couch patients feel better at once and pay on the spot, and everybody scanned pays for the prescription
+/// before getting up.
 #pragma once
 
 #include <functional>
@@ -26,18 +27,24 @@ class TherapyStation;
 /// Keeps the room's waiting chairs filled and sends the oldest patient to its station when asked.
 class TherapyRoomManager : public RoomManager<Component> {
  public:
-  TherapyRoomManager() : TherapyRoomManager(2.7f) {}
+  TherapyRoomManager() : TherapyRoomManager({.settleSeconds = 2.7f}) {}
 
   /// Sends the oldest patient to the station's spot, and opens the station once it has settled there.
   void StartMoveIntoTherapyRoom(AiPatientActivitie& spot, TherapyStation& station);
 
  protected:
-  explicit TherapyRoomManager(float settleSeconds) : RoomManager({.settleSeconds = settleSeconds}) {}
+  explicit TherapyRoomManager(const RoomDesign& design) : RoomManager(design) {}
 };
 
 class SleepingRoomManager final : public TherapyRoomManager {
  public:
-  SleepingRoomManager() : TherapyRoomManager(4) {}
+  SleepingRoomManager() : TherapyRoomManager({.settleSeconds = 4}) {}
+};
+
+/// Any kind of its list may come to be scanned, whether its medicine is unlocked yet or not.
+class BrainScanRoomManager final : public TherapyRoomManager {
+ public:
+  BrainScanRoomManager() : TherapyRoomManager({.pick = RoomDesign::Pick::Any, .settleSeconds = 2}) {}
 };
 
 /// How one therapy station differs from the other.
@@ -45,7 +52,9 @@ struct TherapyDesign {
   float firstAskSeconds = 0;      ///< Real seconds from its first frame to asking for a patient.
   MedicineType placeKind{};       ///< The icon of the need label when every place is taken.
   float openAfterSeconds = 1;     ///< From the patient's arrival at its place to the place's treatment opening.
+  bool placeOpensItself = false;  ///< The place's own clip opens its treatment once the patient lies down.
   bool placeMustBeClean = false;  ///< A place whose cleaning spot is active is dirty and is not given.
+  float lookAgainSeconds = 0.5f;  ///< Between looks for a free place.
 };
 
 /// The base of the couch and the sleep station: the bar fills with time, whoever serves, while the patient plays its
@@ -62,7 +71,10 @@ class TherapyStation : public TimedStation {
   ArtTherapyManager* m_ArtTherapyManager = nullptr;
   Object* m_NeedBedLabelPosition = nullptr;
 
-  void ActivateTherapy() { Open(); }
+  void ActivateTherapy() {
+    Settled();
+    Open();
+  }
   /// Asks the room for its next patient.
   void MovePatientToDiagnoze();
   /// The first place in order that is free (and clean, where that matters), reserved for the patient.
@@ -86,6 +98,10 @@ class TherapyStation : public TimedStation {
   void SendOn(AiPatientController& patient);
   /// The patient's new place opens its treatment once it has settled there.
   Routine ActivateRecept(AiPatientController& patient);
+  /// The patient has settled on the station, which opens next.
+  virtual void Settled() {}
+  /// The patient has just been given its prescription, and is still on the station.
+  virtual void Prescribed(AiPatientController&) {}
 
  private:
   /// Waits, with the need label up, until `ask` gives a place, and then sends the patient there; the station asks for
@@ -122,6 +138,28 @@ class SleepingTherapy final : public TherapyStation {
 
  private:
   void CompleteService() override;
+};
+
+/// The scanner: the patient slides in, is scanned while the ring turns, pays the room for its prescription, and waits
+/// in the scanner for a clean bed of the room, which opens its treatment by itself once the patient lies down.
+class BrainScanTherapy final : public TherapyStation {
+ public:
+  BrainScanTherapy()
+      : TherapyStation({.placeKind = MedicineType::Prescription,
+                        .placeOpensItself = true,
+                        .placeMustBeClean = true,
+                        .lookAgainSeconds = 1}) {}
+
+  Animator* m_Animator = nullptr;  ///< Of the scanner: "StartLoop", "WaitForFreeBed" and "EndActivitie".
+
+  /// The ring turns while somebody serves.
+  void ActivateOperationEffect() override;
+  void DisableOperationEffect() override;
+
+ private:
+  void Settled() override;
+  void CompleteService() override;
+  void Prescribed(AiPatientController& patient) override;
 };
 
 /// A sleeping bed: the patient takes its pills, sleeps, gets up healed, pays and leaves the bed to be cleaned.

@@ -8,7 +8,7 @@ namespace bedside {
 
 class UltraSoundRoomManager final : public TherapyRoomManager {
  public:
-  UltraSoundRoomManager() : TherapyRoomManager(2.7f) {}
+  UltraSoundRoomManager() : TherapyRoomManager({.settleSeconds = 2.7f}) {}
 };
 
 class UltraSoundDiagnoze final : public TherapyStation {

@@ -43,16 +43,22 @@ std::string AiMiniLabWorkerController::Activity() const {
 void AiMiniLabWorkerController::ChooseMachine() {
   WalkHome();
   Random::Shuffle(m_MachineList);
-  const Object* machine = FirstOf(
-      m_MachineList, [](const Object& each) { return each.IsActive() && FirstShortLine(*each.Get<IMachine>()); });
+  // The line that made the machine the choice is the one to fetch for: a machine of two recipes shows them in turn,
+  // so asking it again could show the other one, which may lack nothing.
+  const IgridiantNeeded* line = nullptr;
+  const Object* machine = FirstOf(m_MachineList, [&line](const Object& each) {
+    return each.IsActive() && (line = FirstShortLine(*each.Get<IMachine>()));
+  });
   if (!machine) return;
   m_Machine = machine->Get<IMachine>();
-  m_AiWareHouseStates = WichIngridientToTake;
+  FetchFor(line);
 }
 
-void AiMiniLabWorkerController::ChooseIngredient() {
+void AiMiniLabWorkerController::ChooseIngredient() { FetchFor(FirstShortLine(*m_Machine)); }
+
+void AiMiniLabWorkerController::FetchFor(const IgridiantNeeded* line) {
   m_IngridiantTaked = 0;
-  Ingridiant = FirstShortLine(*m_Machine);
+  Ingridiant = line;
   m_MedicinePickUpPosition = FirstOf(m_MedicinePickUpPositions, [this](const MedicinePickUpPosition& spot) {
     return Ingridiant && spot.object().IsActive() && spot.ReturnType() == Ingridiant->m_IngridiantType;
   });

@@ -37,6 +37,8 @@ class AiMiniLabWorkerController final : public Carrier {
 
   void ChooseMachine();
   void ChooseIngredient();
+  /// Sets out for the ingredient of the line, or looks for a machine again when none is to be had.
+  void FetchFor(const IgridiantNeeded* line);
   void Take();
   void GoToMachine();
   void Feed();

@@ -80,6 +80,11 @@ void BuildSleepDoctor(Floor& floor, Fixture& fixture) {
           "hand_l");
 }
 
+void BuildBrainScanDoctor(Floor& floor, Fixture& fixture) {
+  AddProp(BuildStationDoctor(floor, fixture, "brain_scan_doctor", Worker::Scope::THERAPY_DOCTOR), "brain_scan_chart",
+          "hand_l");
+}
+
 void BuildArtDoctor(Floor& floor, Fixture& fixture) {
   AddProp(BuildStationDoctor(floor, fixture, "art_doctor", Worker::Scope::ART_THERAPY_DOCTOR), "item_paint_set",
           "hand_l");
@@ -215,6 +220,7 @@ void RegisterStaff(Catalog& catalog) {
   catalog.prefabs["xray_doctor"] = {{"station"}, BuildXrayDoctor};
   catalog.prefabs["therapy_doctor"] = {{"station"}, BuildTherapyDoctor};
   catalog.prefabs["sleep_doctor"] = {{"station"}, BuildSleepDoctor};
+  catalog.prefabs["brain_scan_doctor"] = {{"station"}, BuildBrainScanDoctor};
   catalog.prefabs["art_doctor"] = {{"station"}, BuildArtDoctor};
   catalog.prefabs["music_doctor"] = {{"station"}, BuildMusicDoctor};
   catalog.prefabs["ultrasound_doctor"] = {{"station"}, BuildUltrasoundDoctor};

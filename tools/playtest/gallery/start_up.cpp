@@ -26,6 +26,8 @@ const GalleryPage kStartUp("start_up", [](Studio& studio) {
   studio.Shoot("settings");
 });
 
+constexpr Vec2 kMapPicture{1900, 1600};
+
 /// Frames all the rooms, looking steeply down through a long lens.
 void AddMapCamera() {
   constexpr float kDistance = 160, kPitch = 62, kMargin = 5;
@@ -37,7 +39,9 @@ void AddMapCamera() {
   object.SetRotation(Euler(kPitch, 0, 0));
   object.SetPosition(OnMap(whole.Centre()) - object.Forward() * kDistance);
   Camera& camera = object.Add<Camera>();
-  camera.field_of_view = glm::degrees(2 * std::atan((whole.Size().y / 2 + kMargin) / kDistance));
+  // A wide floor is framed by its width, at the picture's shape.
+  const float halfDepth = std::max(whole.Size().y / 2, whole.Size().x / 2 * kMapPicture.y / kMapPicture.x) + kMargin;
+  camera.field_of_view = glm::degrees(2 * std::atan(halfDepth / kDistance));
   camera.near_plane = kDistance / 2;
   camera.far_plane = kDistance * 2;
 }
@@ -46,7 +50,7 @@ const GalleryPage kFloors("floors", [](Studio& studio) {
   for (const std::filesystem::path& file : FloorFiles()) {
     Application& app = studio.Restart();
     InstallStandIns(app);
-    app.Resize({1900, 1600});
+    app.Resize(kMapPicture);
     const ContentNode floor = ContentNode::Load(file);
     app.scenes.Open(RegisterFloor(floor));
     GameManager::Instance()->m_IsFirstPlay = false;

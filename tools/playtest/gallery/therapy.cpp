@@ -1,4 +1,5 @@
-/// The therapy rooms at work: a patient talked to on the couch, and one asleep in a sleeping bed.
+/// The therapy rooms at work: a patient talked to on the couch, one asleep in a sleeping bed, and one in the brain
+/// scanner and then in a bed of the scan room.
 #include "game/rooms/therapy.h"
 
 #include "engine/core/content_path.h"
@@ -7,6 +8,7 @@
 #include "game/items/pick_up_position.h"
 #include "game/patients/activity_spot.h"
 #include "game/player/player_controller.h"
+#include "game/rooms/bed_treatment.h"
 #include "playtest/bot/launch.h"
 #include "playtest/bot/thumb.h"
 #include "playtest/gallery/gallery.h"
@@ -53,6 +55,18 @@ const GalleryPage kSleep("sleep", [](Studio& studio) {
   until([&] { return sleep.IsPatientHealthy(); });
   studio.Run(2);
   studio.Shoot("sleeping_bed");
+});
+
+const GalleryPage kBrainScan("brain_scan", [](Studio& studio) {
+  Thumb thumb;
+  BrainScanTherapy& scanner = Serve<BrainScanTherapy>(studio, thumb, "brain_scan.yaml", "brain_scanner");
+  const Object& doctor = PlayerController::Instance()->object();
+  auto& bed = *scanner.m_WaitingMedicinePositions.front()->object().Parent()->GetInChildren<PacientTreatment>();
+  const auto until = [&](const std::function<bool()>& done) { studio.RunUntil(done); };
+  until([&] { return bed.IsObjectActivate(); });
+  until([&] { return thumb.WalkTo(doctor, bed.ReturnAiMovingPosition()->Position()); });
+  studio.Run(0.3f);
+  studio.Shoot("brain_scan_bed");
 });
 
 }  // namespace
