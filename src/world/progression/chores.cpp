@@ -13,7 +13,8 @@
 namespace bedside {
 namespace {
 
-constexpr Vec2 kReach{2.1f, 2.1f};
+/// Wide enough that the body touches it wherever he touches the pile or the box, whichever way it is turned.
+constexpr Vec2 kReach{2.3f, 2.3f};
 constexpr float kBoxScale = 1.35f;
 
 /// By default it lies where the first thing that it reveals will stand.
