@@ -248,8 +248,11 @@ TEST_F(WalkingTest, EveryZonePileBoxAndBagTakesTheDoctorAtTheFirstTouchOfWhatIsD
     StandingProbe& probe = trigger->object().Add<StandingProbe>(doctor);
     const Drawn drawn = DrawnOf(*trigger);
     const Vec2 centre = (drawn.min + drawn.max) / 2.f;
+    const bool chore = spot.HasTag(tags::kRubbish) || spot.HasTag(tags::kBox);
     for (float heading = 0; heading < 360; heading += 45) {
       const Vec2 way = Heading(heading);
+      // Walking away from the camera, his body is drawn over a pile or a box while his feet are still short of it.
+      const float seen = chore && heading == 90 ? 0.5f : 0;
       float reach = 0;
       while (drawn.Gap(centre - way * reach) <= 0) reach += 0.02f;
       const Vec2 start = centre - way * (reach + 2);
@@ -260,7 +263,7 @@ TEST_F(WalkingTest, EveryZonePileBoxAndBagTakesTheDoctorAtTheFirstTouchOfWhatIsD
       const bool touched = RunUntil(
           [&] {
             thumb.Steer({way.x, 0, way.y});
-            return drawn.Gap(Ground(Doctor().Position())) <= 0;
+            return drawn.Gap(Ground(Doctor().Position())) <= seen;
           },
           2);
       thumb.Lift();
