@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "engine/graphics/quality.h"
 #include "engine/io/device.h"
 #include "engine/io/preferences.h"
@@ -198,6 +200,37 @@ TEST_F(FoundationTest, QualityFollowsTheDeviceUnlessOverridden) {
   EXPECT_EQ(Preferences::GetString("STORED_KEYS"), R"(["QUALITY_SETTINGS","STORED_KEYS"])");
   Restart();
   EXPECT_EQ(Quality::Level(), Quality::kLow);
+}
+
+// What the built-in unlock prices promise of each floor's table: its length, its free entries, how it opens, and its
+// dearest zone, which is the last. The floors' own checks hold each table to its list entry for entry.
+TEST(BuiltInPrices, EachFloorsListHasTheShapeOfItsTable) {
+  struct Shape {
+    int floor, entries, free, highest;
+    std::map<int, int> opening;
+    bool neverCheaper;
+  };
+  const Shape shapes[] = {
+      {1, 133, 64, 1100, {{1009, 0}, {1010, 30}, {1013, 25}}, false},
+      {2, 152, 63, 5100, {{2009, 0}, {2010, 150}, {2015, 70}}, false},
+      {4, 252, 97, 8700, {{4001, 0}, {4004, 0}, {4005, 1000}, {4008, 1050}, {4009, 1100}}, true},
+  };
+  for (const Shape& shape : shapes) {
+    const auto prices = FromJsonText<std::map<int, int>>(BuiltInConfig().*ProgressionPriceList(shape.floor));
+    ASSERT_EQ(std::ssize(prices), shape.entries) << "floor " << shape.floor;
+    EXPECT_EQ(prices.begin()->first, shape.floor * 1000 + 1);
+    EXPECT_EQ(prices.rbegin()->first, shape.floor * 1000 + shape.entries);
+    EXPECT_EQ(std::ranges::count(prices | std::views::values, 0), shape.free) << "floor " << shape.floor;
+    EXPECT_EQ(prices.rbegin()->second, shape.highest) << "floor " << shape.floor;
+    for (const auto& [id, price] : shape.opening) EXPECT_EQ(prices.at(id), price) << id;
+    int before = 0;
+    for (const auto& [id, price] : prices) {
+      EXPECT_LE(price, shape.highest) << id;
+      if (shape.neverCheaper && price > 0) {
+        EXPECT_GE(price, std::exchange(before, price)) << id;
+      }
+    }
+  }
 }
 
 TEST(Helper, ShortNumbers) {

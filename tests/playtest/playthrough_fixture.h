@@ -42,10 +42,10 @@ struct PlaythroughTest : ::testing::Test {
   }
 
   /// Every zone that was bought has taken its price, no more and no less.
-  /// Floors are played in turn, and each floor's zones in the order of its table.
-  void ExpectExactPayments(int purchases) {
+  /// Floors are played in turn from the first played, and each floor's zones in the order of its table.
+  void ExpectExactPayments(int purchases, int firstFloor = 1) {
     int64_t due = 0;
-    for (int floor = 1; floor <= kFloorCount; ++floor) {
+    for (int floor = firstFloor; floor <= kFloorCount; ++floor) {
       for (const auto& [id, price] : FromJsonText<std::map<int, int>>(BuiltInConfig().*ProgressionPriceList(floor))) {
         if (price > 0 && purchases-- > 0) due += price;
       }
@@ -57,16 +57,19 @@ struct PlaythroughTest : ::testing::Test {
   struct Pace {
     double fewest, most;
   };
-  static Pace PaceOf(int floor) { return floor == 1 ? Pace{45, 120} : Pace{60, 150}; }
+  static Pace PaceOf(int floor) {
+    if (floor == 1) return {45, 120};
+    return floor == 4 ? Pace{60, 180} : Pace{60, 150};
+  }
 
-  void ExpectAWellPacedFloor(const PlayReport& report) {
+  void ExpectAWellPacedFloor(const PlayReport& report, int firstFloor = 1) {
     const Pace pace = PaceOf(report.floor);
     EXPECT_EQ(report.levels_done, 5);
     EXPECT_GT(report.game_seconds, pace.fewest * 60);
     EXPECT_LT(report.game_seconds, pace.most * 60);
     EXPECT_LT(report.longest_wait_seconds, 4 * 60);
     EXPECT_LT(largest_log, kLargestLog);
-    ExpectExactPayments(report.purchases);
+    ExpectExactPayments(report.purchases, firstFloor);
   }
 
   /// The store folds its log back often and cuts it short, so that it needs little room beyond its own.

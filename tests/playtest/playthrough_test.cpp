@@ -76,8 +76,23 @@ TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorUpToAWellPacedSecondFloorLongPl
   ExpectAWellPacedFloor(second);
 }
 
-/// The floors from the ground floor up to this one.
-struct FinishedFloorTest : PlaythroughTest, ::testing::WithParamInterface<int> {};
+// Until the floor below leads there, the children's ward is played from where a developer opens it: with nothing
+// earned on the floors below, and so at least as slowly as a player who comes up by the elevator.
+TEST_F(PlaythroughTest, TheChildrensWardOpenedByADeveloperIsWellPacedLongPlaythrough) {
+  const PlayReport report = Play({.floor = 4, .start_floor = 4});
+  EXPECT_EQ(report.floor, 4);
+  ExpectAWellPacedFloor(report, 4);
+}
+
+/// A floor, and the first floor played on the way to it: the ground floor, or the floor itself where a developer opens
+/// it because the one below does not lead there yet.
+struct Finished {
+  int floor, first;
+};
+struct FinishedFloorTest : PlaythroughTest, ::testing::WithParamInterface<Finished> {};
+void PrintTo(const Finished& finished, std::ostream* out) {
+  *out << "floor " << finished.floor << " from floor " << finished.first;
+}
 
 TEST_P(FinishedFloorTest, IsFinishedAndThenRunsByItselfLongPlaythrough) {
   constexpr double kSpan = 600, kLongestVisit = 400;
@@ -86,7 +101,10 @@ TEST_P(FinishedFloorTest, IsFinishedAndThenRunsByItselfLongPlaythrough) {
     void OnEnable() override { since = Time::Now(); }
     double since = 0;
   };
-  for (int floor = 1; floor <= GetParam(); ++floor) ExpectAWellPacedFloor(Play({.floor = floor}));
+  const auto [last, first] = GetParam();
+  for (int floor = first; floor <= last; ++floor) {
+    ExpectAWellPacedFloor(Play({.floor = floor, .start_floor = first > 1 ? first : 0}), first);
+  }
 
   Playthrough run({.data_dir = folder.path(), .minutes = kSpans * kSpan / 60, .style = PlayStyle::Idle});
   int healed = 0;
@@ -109,7 +127,7 @@ TEST_P(FinishedFloorTest, IsFinishedAndThenRunsByItselfLongPlaythrough) {
   EXPECT_EQ(run.Finish().errors, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(UpTo, FinishedFloorTest, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(UpTo, FinishedFloorTest, ::testing::Values(Finished{1, 1}, Finished{2, 1}));
 
 }  // namespace
 }  // namespace bedside

@@ -51,8 +51,9 @@ struct Play : Command {
 
   void Declare(Options& options) override {
     options.Require("--data-dir", data_dir, "The save to play on from; an empty folder is a fresh install");
-    options.Add("--floor", play.floor, "Play until this floor (by default the last)");
+    options.Add("--floor", play.floor, "Play until this floor (by default the last that can be played in turn)");
     options.Add("--level", play.level, "and this level are finished, and its key room is open");
+    options.Add("--start-floor", play.start_floor, "On a fresh install, open this floor first, as a developer would");
     options.Add("--minutes", play.minutes, "Or play for exactly this many game minutes");
     options.Add("--seed", seed, "Of everything random");
     options.Add("--fps", play.fps, "Frames in a game second");

@@ -79,6 +79,10 @@ Object& Floor::AddSpot(const Fixture& fixture, Object& parent, std::string name,
   return spot;
 }
 
+void Floor::Unspot(const Object& spot) {
+  std::erase_if(spots_, [&](const Spot& each) { return each.object == &spot; });
+}
+
 void Floor::Require(bool holds, const ContentNode& where, const std::string& rule) {
   if (!holds) breaches_.push_back(where.Where() + ": " + rule);
 }

@@ -3,8 +3,8 @@
 
 #include <deque>
 #include <functional>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -118,6 +118,9 @@ class Floor {
   /// Adds a child of `parent` to stand on. The checks see to it that it can be reached.
   Object& AddSpot(const Fixture& fixture, Object& parent, std::string name, Vec2 at, float yaw = 0);
   const std::vector<Spot>& Spots() const { return spots_; }
+  /// Leaves a spot out of the checks that nobody walks to: a cot's mattress, on which a newborn is laid from its
+  /// stretcher, is neither on the floor nor reached on foot.
+  void Unspot(const Object& spot);
 
   /// Notes a breach of a content rule for `playtest check`; the game itself goes on.
   void Require(bool holds, const ContentNode& where, const std::string& rule);

@@ -9,13 +9,26 @@
 
 namespace bedside {
 
+namespace {
+
+std::filesystem::path FloorFile(int number) { return ContentPath("floors/floor_" + std::to_string(number) + ".yaml"); }
+
+}  // namespace
+
 std::vector<std::filesystem::path> FloorFiles() {
   std::vector<std::filesystem::path> files;
   for (int floor = 1; floor <= kFloorCount; ++floor) {
-    const std::filesystem::path file = ContentPath("floors/floor_" + std::to_string(floor) + ".yaml");
-    if (std::filesystem::exists(file)) files.push_back(file);
+    if (HasFloor(floor)) files.push_back(FloorFile(floor));
   }
   return files;
+}
+
+bool HasFloor(int number) { return std::filesystem::exists(FloorFile(number)); }
+
+int FloorsInTurn() {
+  int floors = 0;
+  while (floors < kFloorCount && HasFloor(floors + 1)) ++floors;
+  return floors;
 }
 
 std::string RegisterFloor(const ContentNode& file) {

@@ -11,6 +11,10 @@ namespace bedside {
 
 /// content/floors/floor_N.yaml, for the floors that have one.
 std::vector<std::filesystem::path> FloorFiles();
+/// Whether floor N has its file.
+bool HasFloor(int number);
+/// How many floors have files from the first up, with none missing between: those that can be played in turn.
+int FloorsInTurn();
 
 /// Makes the floor a scene of the application, under its name ("1_Floor"), in place of any other of that number.
 std::string RegisterFloor(const ContentNode& file);

@@ -184,6 +184,7 @@ void BuildNewbornBed(Floor& floor, Fixture& fixture) {
   parts.spot.m_OwnAnimations = FindOverrides("spot_stretcher");
   parts.spot.m_StartInteractivePosition->SetLocalPosition(kUp * kCotMattress);
   parts.spot.m_StartInteractivePosition->SetLocalRotation(Yaw(180));
+  floor.Unspot(*parts.spot.m_StartInteractivePosition);
   treatment.m_CostumerTips = nullptr;  // The family pays when the mother leaves.
   parts.bed->m_ChildBed = true;
   PatientBedManager& beds = floor.The<PatientBedManager>();

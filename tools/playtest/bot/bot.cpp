@@ -48,7 +48,7 @@ std::optional<int> FloorToRideTo() {
   const auto* progression = Find<GameProgressionManager>();
   const auto* offline = Find<OfflineManager>();
   if (!progression || !offline) return std::nullopt;
-  const int floors = static_cast<int>(FloorFiles().size());
+  const int floors = FloorsInTurn();
   for (int floor = progression->m_FloorIndex + 1; floor <= floors; ++floor) {
     const int index = floor - 1;
     if (!offline->IsUnlocked(index)) return std::nullopt;

@@ -4,10 +4,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/io/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label_layout.h"
 #include "game/currency/wallet.h"
 #include "game/foundation/game_config.h"
+#include "game/foundation/scene_loader.h"
 #include "game/progression/progression_manager.h"
 #include "game/progression/progression_step.h"
 #include "game/rooms/treatment.h"
@@ -30,9 +32,15 @@ constexpr int kMostLabelFaultsShown = 20;
 }  // namespace
 
 Playthrough::Playthrough(PlayOptions options) : options_(std::move(options)), random_(options_.seed) {
-  const int floors = static_cast<int>(FloorFiles().size());
-  if (options_.floor > floors) throw std::runtime_error(fmt::format("There is no floor {} yet.", options_.floor));
-  if (options_.floor <= 0) options_.floor = floors;
+  if (options_.start_floor > 0 && !HasFloor(options_.start_floor)) {
+    throw std::runtime_error(fmt::format("There is no floor {} to start on.", options_.start_floor));
+  }
+  // With no floor named, one whose file is missing is the game's own to report when it starts.
+  if (options_.floor <= 0) {
+    options_.floor = std::max(FloorsInTurn(), options_.start_floor);
+  } else if (!HasFloor(options_.floor)) {
+    throw std::runtime_error(fmt::format("There is no floor {} yet.", options_.floor));
+  }
 
   subscriptions_.push_back(Log::Subscribe([this](const LogEntry& entry) {
     if (!entry.IsError() || ++report_.errors > kMostErrorsShown) return;
@@ -56,6 +64,10 @@ void Playthrough::Start() {
                                                    .device_clock = device_clock_,
                                                    .screen_size = options_.screen_size});
   ProvideService<PreferenceStore>(std::make_unique<SqlitePreferenceStore>(options_.data_dir));
+  // Only a fresh install is sent there: the game remembers its floor from then on.
+  if (options_.start_floor > 0 && !Preferences::HasKey(SceneLoader::LAST_SCENE_KEY)) {
+    Preferences::SetString(SceneLoader::LAST_SCENE_KEY, FloorSceneName(options_.start_floor));
+  }
   LaunchGame(options_.config);
   bot_.emplace(options_.style, random_.Next());
   bot_->answering.Add([this](const ui::Button& button) {

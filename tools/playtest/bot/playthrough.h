@@ -17,9 +17,10 @@ class ProgressionStep;
 
 struct PlayOptions {
   std::filesystem::path data_dir;
-  int floor = 0;       ///< 0 for the last that there is.
-  int level = 0;       ///< 0 for the floor's last.
-  double minutes = 0;  ///< If not 0, the goal is to play for this long.
+  int floor = 0;        ///< 0 for the last that can be played in turn, or the one started on if higher.
+  int level = 0;        ///< 0 for the floor's last.
+  int start_floor = 0;  ///< On a fresh install, the floor to open first, as a developer does; 0 for the game's own.
+  double minutes = 0;   ///< If not 0, the goal is to play for this long.
   uint64_t seed = 1;
   double fps = 60;
   PlayStyle style = PlayStyle::Plain;
