@@ -9,16 +9,20 @@
 #include "engine/core/content_path.h"
 #include "engine/core/input.h"
 #include "engine/data/content.h"
+#include "engine/graphics/bounds.h"
 #include "engine/graphics/sprite.h"
+#include "engine/model/model.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/joystick.h"
+#include "game/economy/cash_bag.h"
 #include "game/items/medicine.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/rug_plane.h"
 #include "game/player/mover.h"
 #include "game/player/player_controller.h"
+#include "game/player/tags.h"
 #include "support/game_test.h"
 #include "world/floor/room.h"
 #include "world/prefabs/parts.h"
@@ -172,6 +176,115 @@ TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
     probe.SetEnabled(false);
   }
   EXPECT_GT(tried, 30);
+  EXPECT_EQ(missed.str(), "");
+}
+
+/// What a player sees of a spot on the floor without a pad, from above: a purchase zone's plate, which is its
+/// trigger, or the boxes round the models of a pile, a box or a bag, each turned as its model is.
+struct Drawn {
+  struct Part {
+    Vec2 centre, right, forward, half;
+  };
+  std::vector<Part> parts;
+  Vec2 min{1e9f}, max{-1e9f};
+
+  void Add(const Mat4& matrix, Vec3 low, Vec3 high) {
+    const Vec3 centre = matrix * Vec4((low + high) / 2.f, 1);
+    const Vec3 right = matrix[0], forward = matrix[2];
+    const Vec2 half = Vec2(glm::length(right) * (high.x - low.x), glm::length(forward) * (high.z - low.z)) / 2.f;
+    parts.push_back({Ground(centre), glm::normalize(Ground(right)), glm::normalize(Ground(forward)), half});
+    const Bounds bounds = Bounds{low, high}.Transformed(matrix);
+    min = glm::min(min, Ground(bounds.min));
+    max = glm::max(max, Ground(bounds.max));
+  }
+  /// How far a body centred there is from touching any of it: 0 or less once it does.
+  float Gap(Vec2 body) const {
+    float gap = 1e9f;
+    for (const Part& part : parts) {
+      const Vec2 local{glm::dot(body - part.centre, part.right), glm::dot(body - part.centre, part.forward)};
+      gap = std::min(gap, glm::length(glm::max(glm::abs(local) - part.half, Vec2(0))) - kBodyRadius);
+    }
+    return gap;
+  }
+};
+
+Drawn DrawnOf(const Collider& trigger) {
+  const Object& object = trigger.object();
+  Drawn drawn;
+  if (object.HasTag(tags::kMoneyZone) || object.HasTag(tags::kGemZone)) {
+    const Vec3 half = trigger.GetShape().size / 2.f;
+    drawn.Add(object.WorldMatrix(), -half, half);
+    return drawn;
+  }
+  for (const Model* model : object.GetAllInChildren<Model>()) {
+    // Not the guide arrow that floats over it.
+    if (!model->asset() || model->object().Parent()->name == "Arrow") continue;
+    const Mesh& mesh = model->asset()->mesh();
+    drawn.Add(model->DrawMatrix(), mesh.min, mesh.max);
+  }
+  return drawn;
+}
+
+TEST_F(WalkingTest, EveryZonePileBoxAndBagTakesTheDoctorAtTheFirstTouchOfWhatIsDrawnOfIt) {
+  const Mover& doctor = *Doctor().Get<Mover>();
+  int tried = 0, blocked = 0;
+  std::ostringstream missed;
+  for (Collider* trigger : FindAll<Collider>(Search::IncludeInactive)) {
+    const Object& spot = trigger->object();
+    if (!(spot.HasTag(tags::kMoneyZone) || spot.HasTag(tags::kGemZone) || spot.HasTag(tags::kRubbish) ||
+          spot.HasTag(tags::kBox) || spot.HasTag(Reward::kTag))) {
+      continue;
+    }
+    // One at a time, as the floor offers them.
+    std::vector<Object*> shown;
+    for (Object* object = &trigger->object(); object; object = object->Parent()) {
+      if (!object->IsActiveSelf()) shown.push_back(object);
+      object->SetActive(true);
+    }
+    // As it is once it is offered: a pile's and a box's switch on with their labels.
+    const bool enabled = trigger->IsEnabled();
+    trigger->SetEnabled(true);
+    Step();
+    StandingProbe& probe = trigger->object().Add<StandingProbe>(doctor);
+    const Drawn drawn = DrawnOf(*trigger);
+    const Vec2 centre = (drawn.min + drawn.max) / 2.f;
+    const bool chore = spot.HasTag(tags::kRubbish) || spot.HasTag(tags::kBox);
+    for (float heading = 0; heading < 360; heading += 45) {
+      const Vec2 way = Heading(heading);
+      // Walking away from the camera, his body is drawn over a pile or a box while his feet are still short of it.
+      const float seen = chore && heading == 90 ? 0.5f : 0;
+      float reach = 0;
+      while (drawn.Gap(centre - way * reach) <= 0) reach += 0.02f;
+      const Vec2 start = centre - way * (reach + 2);
+      if (!IsClear(start, centre - way * reach)) continue;
+      ++tried;
+      PutDoctor(start);
+      probe.stood = false;
+      const bool touched = RunUntil(
+          [&] {
+            thumb.Steer({way.x, 0, way.y});
+            return drawn.Gap(Ground(Doctor().Position())) <= seen;
+          },
+          2);
+      thumb.Lift();
+      // With every fixture bought, what a zone sells may stand on its way; the corners are the other test's.
+      if (!touched) {
+        ++blocked;
+        continue;
+      }
+      probe.stood = RunUntil([&] { return probe.stood; }, 0.5);
+      if (!probe.stood) {
+        missed << spot.tag << " " << RootOf(*trigger).name << " from " << heading << " degrees, "
+               << "stopped on its edge at " << Doctor().Position().x << ", " << Doctor().Position().z << "\n";
+      }
+    }
+    probe.SetEnabled(false);
+    trigger->SetEnabled(enabled);
+    for (Object* object : shown) object->SetActive(false);
+    Step();
+  }
+  EXPECT_GT(tried, 20);
+  EXPECT_LT(blocked, tried / 10);
   EXPECT_EQ(missed.str(), "");
 }
 

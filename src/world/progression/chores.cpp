@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/model/model.h"
+#include "engine/physics/collider.h"
 #include "game/guidance/arrow.h"
 #include "game/guidance/spot_arrow.h"
 #include "game/player/tags.h"
@@ -13,7 +14,11 @@
 namespace bedside {
 namespace {
 
-constexpr Vec2 kReach{2.1f, 2.1f};
+/// Wide enough that the body touches it wherever he touches the pile or the box, whichever way it is turned.
+constexpr Vec2 kReach{2.3f, 2.3f};
+/// The camera looks north at a slant, so that walking up to a pile from the south his body is drawn over it while
+/// his feet are still this far short: the side nearer the camera reaches out that much further.
+constexpr float kNearSide = 0.6f;
 constexpr float kBoxScale = 1.35f;
 
 /// By default it lies where the first thing that it reveals will stand.
@@ -34,7 +39,11 @@ T& AddChore(Floor& floor, Entry& entry, const char* tag, LabelEnum label) {
   chore.m_TutorialUiArrow = &object.AddChild("Marker");
   chore.m_TutorialUiArrow->template Add<ArrowUIHelper>(ArrowUIHelper::ArrowUIType::Tutorial);
   chore.m_TutorialUiArrow->SetActive(false);
-  AddTrigger(object, tag, kReach);
+  Collider& trigger = AddTrigger(object, tag, kReach);
+  Collider::Shape shape = trigger.GetShape();
+  shape.size.z += kNearSide;
+  shape.center.z -= kNearSide / 2;
+  trigger.SetShape(shape);
   return chore;
 }
 
