@@ -92,12 +92,11 @@ TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorOnUpToAWellPacedThirdFloorLongP
   ExpectAWellPacedFloor(third);
 }
 
-// Until the floor below leads there, the children's ward is played from where a developer opens it: with nothing
-// earned on the floors below, and so at least as slowly as a player who comes up by the elevator.
-TEST_F(PlaythroughTest, TheChildrensWardOpenedByADeveloperIsWellPacedLongPlaythrough) {
-  const PlayReport report = Play({.floor = 4, .start_floor = 4});
-  EXPECT_EQ(report.floor, 4);
-  ExpectAWellPacedFloor(report, 4);
+TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorOnUpToAWellPacedChildrensWardLongPlaythrough) {
+  ASSERT_TRUE(Play({.floor = 3}).finished);
+  const PlayReport fourth = Play({.floor = 4});
+  EXPECT_EQ(fourth.floor, 4);
+  ExpectAWellPacedFloor(fourth);
 }
 
 /// A floor, and the first floor played on the way to it: the ground floor, or the floor itself where a developer opens
