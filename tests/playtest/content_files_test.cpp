@@ -20,9 +20,16 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+/// The address sanitizer runs the game about twelve times slower (a minute of play takes 0.2 s and 2.8 s), and eight
+/// runs share the machine: there the budgets are four times as long.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kSlower = 4;
+#else
+constexpr int kSlower = 1;
+#endif
 /// A start must end within this; the check, which builds every floor, has longer.
-constexpr auto kBudget = std::chrono::seconds(5);
-constexpr auto kCheckBudget = std::chrono::seconds(60);
+constexpr auto kBudget = std::chrono::seconds(5 * kSlower);
+constexpr auto kCheckBudget = std::chrono::seconds(60 * kSlower);
 constexpr size_t kAtOnce = 8;
 
 struct Case {
