@@ -24,6 +24,7 @@
 #include "world/prefabs/care_parts.h"
 #include "world/prefabs/parts.h"
 #include "world/prefabs/patients.h"
+#include "world/prefabs/room_arrivals.h"
 #include "world/prefabs/ward.h"
 
 namespace bedside {
@@ -102,17 +103,7 @@ void LinkBeds(Floor& floor, const Fixture& fixture, ChildDiagnoze& station) {
 /// of its own where there is no elevator.
 void ReadFamilyRoom(Floor& floor, Fixture& fixture, ChildRoomManager& room) {
   room.m_AiChildCharacterSpawner = &ChildPool(floor);
-  room.m_ClientSpawnTime = fixture["interval"].Or(room.m_ClientSpawnTime);
-  for (const ContentNode& kind : fixture["diseases"].Items()) {
-    const bool hard = kind.IsMap() && kind["hard"].Or(false);
-    room.m_DeseasesTypes.push_back(
-        {ReadMedicineType(kind.IsMap() ? kind["medicine"] : kind), hard ? DeseasesType::Hard : DeseasesType::Simple});
-  }
-  if (fixture["entrance"]) {
-    Object& entrance = floor.AddSpot(fixture, fixture.root, "Entrance", {0, 0}, Floor::kSouth);
-    entrance.SetPosition(ReadPlace(fixture["entrance"]));
-    room.m_ClientSpawnPosition = room.m_ClientLeavePosition = &entrance;
-  }
+  room.m_ClientLeavePosition = ReadArrivals(floor, fixture, room);
   floor.Later([&floor, &fixture, &room] {
     room.m_WaitingPositions = floor.LinkAll<AiPatientActivitie>(fixture["waiting_chairs"]);
   });

@@ -13,6 +13,7 @@
 #include "world/floor/floor.h"
 #include "world/prefabs/care_parts.h"
 #include "world/prefabs/parts.h"
+#include "world/prefabs/room_arrivals.h"
 
 namespace bedside {
 
@@ -51,17 +52,7 @@ void BuildProsthesisRoom(Floor& floor, Fixture& fixture) {
   Object& root = fixture.root;
   const Part part = ReadPart(fixture["part"]);
   auto& room = root.Add<ProthesisRoomManager>();
-  room.m_ClientSpawnTime = fixture["interval"].Or(room.m_ClientSpawnTime);
-  for (const ContentNode& kind : fixture["diseases"].Items()) {
-    const bool hard = kind.IsMap() && kind["hard"].Or(false);
-    room.m_DeseasesTypes.push_back(
-        {ReadMedicineType(kind.IsMap() ? kind["medicine"] : kind), hard ? DeseasesType::Hard : DeseasesType::Simple});
-  }
-  if (fixture["entrance"]) {
-    Object& entrance = floor.AddSpot(fixture, root, "Entrance", {0, 0}, Floor::kSouth);
-    entrance.SetPosition(ReadPlace(fixture["entrance"]));
-    room.m_ClientSpawnPosition = &entrance;
-  }
+  ReadArrivals(floor, fixture, room);
 
   Object& bench = root.AddChild("Bench");
   bench.Add<Model>("prosthesis_bench");

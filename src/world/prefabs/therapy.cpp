@@ -20,6 +20,8 @@
 #include "world/floor/floor.h"
 #include "world/prefabs/care_parts.h"
 #include "world/prefabs/parts.h"
+#include "world/prefabs/room_arrivals.h"
+#include "world/prefabs/ward.h"
 
 namespace bedside {
 
@@ -35,17 +37,7 @@ constexpr Vec2 kPad{1.2f, 1.2f};
 constexpr float kFacingCouch = 270;
 
 void ReadRoom(Floor& floor, Fixture& fixture, TherapyRoomManager& room) {
-  room.m_ClientSpawnTime = fixture["interval"].Or(room.m_ClientSpawnTime);
-  for (const ContentNode& kind : fixture["diseases"].Items()) {
-    const bool hard = kind.IsMap() && kind["hard"].Or(false);
-    room.m_DeseasesTypes.push_back(
-        {ReadMedicineType(kind.IsMap() ? kind["medicine"] : kind), hard ? DeseasesType::Hard : DeseasesType::Simple});
-  }
-  if (fixture["entrance"]) {
-    Object& entrance = floor.AddSpot(fixture, fixture.root, "Entrance", {0, 0}, Floor::kSouth);
-    entrance.SetPosition(ReadPlace(fixture["entrance"]));
-    room.m_ClientSpawnPosition = &entrance;
-  }
+  ReadArrivals(floor, fixture, room);
   floor.Later([&floor, &fixture, &room] {
     room.m_WaitingPositions = floor.LinkAll<AiPatientActivitie>(fixture["waiting_chairs"]);
   });
@@ -196,12 +188,7 @@ void BuildBrainScanBed(Floor& floor, Fixture& fixture) {
   cleaning.m_PatientTreatment = &treatment;
   treatment.m_CleaningBed = &cleaning;
 
-  auto& relay = bed.Add<BedAnimationEvents>();
-  relay.m_CleaningBed = &cleaning;
-  relay.m_Treatments = {&treatment};
-  animator.On(kPrescriptionEvent, [&relay] { relay.ActivatePacientRecept(); });
-  animator.On("Rustle", [&bed] { The::Sounds->cleaningBed.Play3D(bed.Position()); });
-  animator.On("Sparkle", [shine = &AddParticles(bed, "sparkle", {0, 0.7f, 0})] { shine->Play(); });
+  AddBedEvents(bed, animator, cleaning, treatment);
 }
 
 void CheckTherapyRoom(Floor& floor, const Fixture& fixture, const TherapyRoomManager& room,

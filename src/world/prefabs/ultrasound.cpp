@@ -12,6 +12,7 @@
 #include "world/floor/floor.h"
 #include "world/prefabs/care_parts.h"
 #include "world/prefabs/parts.h"
+#include "world/prefabs/room_arrivals.h"
 
 namespace bedside {
 
@@ -28,17 +29,7 @@ constexpr float kFacingCouch = 270;
 void BuildUltrasoundRoom(Floor& floor, Fixture& fixture) {
   Object& root = fixture.root;
   auto& room = root.Add<UltraSoundRoomManager>();
-  room.m_ClientSpawnTime = fixture["interval"].Or(room.m_ClientSpawnTime);
-  for (const ContentNode& kind : fixture["diseases"].Items()) {
-    const bool hard = kind.IsMap() && kind["hard"].Or(false);
-    room.m_DeseasesTypes.push_back(
-        {ReadMedicineType(kind.IsMap() ? kind["medicine"] : kind), hard ? DeseasesType::Hard : DeseasesType::Simple});
-  }
-  if (fixture["entrance"]) {
-    Object& entrance = floor.AddSpot(fixture, root, "Entrance", {0, 0}, Floor::kSouth);
-    entrance.SetPosition(ReadPlace(fixture["entrance"]));
-    room.m_ClientSpawnPosition = &entrance;
-  }
+  ReadArrivals(floor, fixture, room);
 
   Object& couch = root.AddChild("Couch");
   couch.Add<Model>("ultrasound_couch");

@@ -74,6 +74,15 @@ CleaningBed& AddCleaningSpot(Floor& floor, Fixture& fixture, Animator& animator)
 
 }  // namespace
 
+void AddBedEvents(Object& bed, Animator& animator, CleaningBed& cleaning, Treatment& treatment) {
+  auto& relay = bed.Add<BedAnimationEvents>();
+  relay.m_CleaningBed = &cleaning;
+  relay.m_Treatments = {&treatment};
+  animator.On(kPrescriptionEvent, [&relay] { relay.ActivatePacientRecept(); });
+  animator.On("Rustle", [&bed] { The::Sounds->cleaningBed.Play3D(bed.Position()); });
+  animator.On("Sparkle", [shine = &AddParticles(bed, "sparkle", {0, 0.7f, 0})] { shine->Play(); });
+}
+
 WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
                       const std::function<Treatment&(Object&)>& treat, bool forStretchers,
                       std::string_view defaultModel, std::string_view recipes) {
@@ -94,12 +103,7 @@ WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
   if (forStretchers) cleaning.m_EmptyBed = &AddFreeMarker(floor, fixture, spot, treatment, recipes);
   cleaning.m_PatientTreatment = &treatment;
 
-  auto& relay = bed.Add<BedAnimationEvents>();
-  relay.m_CleaningBed = &cleaning;
-  relay.m_Treatments = {&treatment};
-  animator.On(kPrescriptionEvent, [&relay] { relay.ActivatePacientRecept(); });
-  animator.On("Rustle", [&bed] { The::Sounds->cleaningBed.Play3D(bed.Position()); });
-  animator.On("Sparkle", [shine = &AddParticles(bed, "sparkle", {0, 0.7f, 0})] { shine->Play(); });
+  AddBedEvents(bed, animator, cleaning, treatment);
   return {spot, treatment, cleaning, cleaning.m_EmptyBed};
 }
 

@@ -9,6 +9,7 @@
 namespace bedside {
 
 class AiPatientActivitie;
+class Animator;
 class CleaningBed;
 class EmptyBed;
 class Floor;
@@ -30,6 +31,9 @@ struct WardBedParts {
 WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
                       const std::function<Treatment&(Object&)>& treat, bool forStretchers = true,
                       std::string_view model = "ward_bed", std::string_view recipes = "ward");
+
+/// The bed's clip events: the prescription that its cleaning makes ready, the rustle of the sheets and the sparkle.
+void AddBedEvents(Object& bed, Animator& animator, CleaningBed& cleaning, Treatment& treatment);
 
 void RegisterWard(Catalog& catalog);
 
