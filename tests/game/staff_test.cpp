@@ -329,6 +329,19 @@ TEST_F(StaffTest, ANurseAboutToBinAnItemGivesItToThePatientInFrontOfHer) {
   EXPECT_TRUE(beds[0].IsPatientHealthy());
 }
 
+TEST_F(StaffTest, ANurseTakesHerPatientsInTurnThoughTheFirstBedFillsAgainAtOnce) {
+  Open();
+  Nurse& nurse = HireNurseFor({{{Pill, 1}}, {{Pill, 1}}});
+  Await([&] {
+    if (Shelf("pills").Count() < 2) SetStock("pills", 6);
+    // The next patient lies down in the first bed as soon as she has turned from it.
+    if (beds[0].IsPatientHealthy() && nurse.State() == Nurse::AiNurseStates::FindDiagnozeZone) {
+      beds[0].recipe = {{{Pill, 1}}};
+    }
+    return beds[1].IsPatientHealthy();
+  });
+}
+
 TEST_F(StaffTest, TheWarehouseWorkerServesTheEmptiestShelfAndPutsAwayWhatHeHasFirst) {
   Open();
   SetStock("pills", 3);

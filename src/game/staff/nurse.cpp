@@ -68,10 +68,19 @@ void AiNurseWorkerController::Go(AiNurseStates state, const Object* target) {
 }
 
 void AiNurseWorkerController::ChoosePatient() {
-  SetPatient(FirstOf(m_PacientTreatmentList, [this](const IPatientTreatment& patient) {
-    return !patient.IsNurseComing() && !patient.IsPatientHealthy() &&
-           HasLine(patient, [this](const auto& line) { return IsOpen(line) && HasStock(line.m_MedicineType); });
-  }));
+  SetPatient(nullptr);
+  const size_t count = m_PacientTreatmentList.size();
+  for (size_t i = 0; i < count && !m_PacientTreatment; ++i) {
+    // Patients in turn, from the one after her last: a ward's chairs fill again as soon as they are free, and taken
+    // from the top the last of them would wait for ever while the others keep her busy.
+    const size_t at = (nextAsked_ + i) % count;
+    IPatientTreatment& patient = *m_PacientTreatmentList[at];
+    if (!patient.IsNurseComing() && !patient.IsPatientHealthy() &&
+        HasLine(patient, [this](const auto& line) { return IsOpen(line) && HasStock(line.m_MedicineType); })) {
+      m_PacientTreatment = &patient;
+      nextAsked_ = at + 1;
+    }
+  }
   if (!m_PacientTreatment) return WaitForWork();
   m_PacientTreatment->NurseComing(true);
   reserved_ = true;

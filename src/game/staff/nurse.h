@@ -32,7 +32,7 @@ class AiNurseWorkerController : public Carrier {
                  .saved = true,
                  .hireBurst = true}) {}
 
-  // Each in order of priority. What is not bought yet is passed over.
+  // The lists of sources in order of priority; patients are served in turn. What is not bought yet is passed over.
   std::vector<IPatientTreatment*> m_PacientTreatmentList;
   std::vector<MedicineStackHolder*> m_MedicineStackHolderList;
   std::vector<Object*> m_MachineList;  ///< Upgrade machines: each object has an IMachine.
@@ -63,7 +63,8 @@ class AiNurseWorkerController : public Carrier {
   /// Null while she has no patient, or the patient has left.
   std::vector<MedicineRequirement>* Prescription() const;
 
-  size_t line_ = 0;  ///< Of the prescription: the one being fetched.
+  size_t line_ = 0;       ///< Of the prescription: the one being fetched.
+  size_t nextAsked_ = 0;  ///< In the list of patients: the one after her last.
   MedicineStackHolder* m_MedicineStackHolder = nullptr;
   MedicinePickUpPosition* m_MedicinePickUpPosition = nullptr;
 
