@@ -39,9 +39,17 @@ std::string Describe(const AiPatientController& patient) {
 std::string Describe(const MachineLine& line) {
   std::string text = "Machine " + line.object().name + ":";
   if (line.machine->IsWorking()) text += " working";
-  if (line.output->object().IsActive()) text += " waiting to be emptied";
-  for (const IgridiantNeeded& part : line.machine->ReturnIngridientList()) {
-    if (!part.IsComplete()) text += " lacks " + std::string(NameOf(part.m_IngridiantType));
+  if (line.machine->IsBusy() && !line.machine->IsWorking()) text += " taking an ingredient";
+  // Each recipe with its own stand; asking for the list that workers read would turn a machine of two to its other.
+  const std::vector<const std::vector<IgridiantNeeded>*> recipes = line.machine->Recipes();
+  for (size_t i = 0; i < recipes.size(); ++i) {
+    const MedicinePickUpPosition* output =
+        i == 0 ? line.output : (i <= line.otherOutputs.size() ? line.otherOutputs[i - 1] : nullptr);
+    if (recipes.size() > 1 && output) text += fmt::format(" [{}]", NameOf(output->ReturnType()));
+    if (output && output->object().IsActive()) text += " waiting to be emptied";
+    for (const IgridiantNeeded& part : *recipes[i]) {
+      if (!part.IsComplete()) text += " lacks " + std::string(NameOf(part.m_IngridiantType));
+    }
   }
   return text;
 }
