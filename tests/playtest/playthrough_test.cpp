@@ -1,9 +1,10 @@
 #include "engine/core/content_path.h"
 #include "engine/core/time.h"
 #include "engine/io/files.h"
+#include "game/effects/born_child.h"
 #include "game/foundation/ad_placements.h"
 #include "game/patients/patient.h"
-#include "game/patients/patient_pool.h"
+#include "game/rooms/births.h"
 #include "game/rooms/treatment.h"
 #include "playthrough_fixture.h"
 #include "standins/stand_ins.h"
@@ -116,33 +117,94 @@ TEST_P(FinishedFloorTest, IsFinishedAndThenRunsByItselfLongPlaythrough) {
     void OnEnable() override { since = Time::Now(); }
     double since = 0;
   };
+  // A newborn, from its delivery until its mother carries it home.
+  struct Birth {
+    const AiPatientController* newborn;
+    std::optional<MedicineType> blanket;  ///< Read while the newborn is about.
+    double since;
+  };
+  struct BirthNote : Component {
+    void OnEnable() override {
+      if (births) births->push_back({object().Get<AiPatientController>(), {}, Time::Now()});
+    }
+    std::vector<Birth>* births = nullptr;
+  };
+  struct HomeNote : Component {
+    void OnEnable() override { carriesChild = false; }
+    bool carriesChild = false;
+  };
   const auto [last, first] = GetParam();
   for (int floor = first; floor <= last; ++floor) {
     ExpectAWellPacedFloor(Play({.floor = floor, .start_floor = first > 1 ? first : 0}), first);
   }
 
+  std::vector<Birth> births;
   Playthrough run({.data_dir = folder.path(), .minutes = kSpans * kSpan / 60, .style = PlayStyle::Idle});
-  int healed = 0;
+  int healed = 0, reunited = 0;
+  std::optional<double> watched;
+  bool delivers = false;
   const Subscription counting = Treatment::OnPatientHealed.Subscribe([&] { ++healed; });
   for (int span = 1; span <= kSpans; ++span) {
     while (run.GameSeconds() < span * kSpan && run.Step()) {
       if (!run.IsOnAFloor()) continue;
-      for (AiPatientController* patient : AiPatientCharacterSpawner::Instance()->Characters()) {
-        if (!patient->object().IsActive()) continue;
+      if (!watched) watched = Time::Now();
+      // Children, parents, mothers and newborns too.
+      for (AiPatientController* patient : FindAll<AiPatientController>()) {
         const VisitClock* clock = patient->object().Get<VisitClock>();
         const Vec3 at = patient->object().Position();
         ASSERT_LT(Time::Now() - (clock ? *clock : patient->object().Add<VisitClock>()).since, kLongestVisit)
             << "the patient at [" << at.x << ", " << at.z << "]\n"
             << run.Describe();
       }
+      // Every newborn meets its mother, and she carries it home: the oldest newborn in her blanket's colour is hers.
+      if (const auto* newborns = Find<AiBornChildCharacterSpawner>()) {
+        delivers = true;
+        for (AiPatientController* newborn : newborns->Newborns()) {
+          if (!newborn->object().Get<BirthNote>()) {
+            newborn->object().Add<BirthNote>().births = &births;
+            if (newborn->object().IsActive()) births.push_back({newborn, {}, Time::Now()});
+          }
+        }
+        for (Birth& birth : births) {
+          if (!birth.blanket && birth.newborn->object().IsActive()) birth.blanket = birth.newborn->ReturnMedicineType();
+        }
+      }
+      for (AiPatientController* mother : FindAll<AiPatientController>()) {
+        const ActivateChildObject* arms = mother->m_ActivateChildeObject;
+        if (!arms || !arms->m_ChildObject->IsActive()) continue;
+        HomeNote& note =
+            mother->object().Get<HomeNote>() ? *mother->object().Get<HomeNote>() : mother->object().Add<HomeNote>();
+        if (std::exchange(note.carriesChild, true)) continue;
+        const MedicineType blanket = mother->ReturnChildBornMedicineType();
+        const auto hers = std::ranges::find(births, std::optional(blanket), &Birth::blanket);
+        if (hers == births.end()) {
+          // Until then she may take home a child that was born before the watch began.
+          ASSERT_LT(Time::Now() - *watched, kLongestVisit)
+              << "a mother in " << NameOf(blanket) << " takes home a child never born\n"
+              << run.Describe();
+          continue;
+        }
+        births.erase(hers);
+        ++reunited;
+      }
+      for (const Birth& birth : births) {
+        ASSERT_LT(Time::Now() - birth.since, kLongestVisit)
+            << "the newborn in " << (birth.blanket ? NameOf(*birth.blanket) : "no blanket") << " has no mother yet\n"
+            << run.Describe();
+      }
     }
     RecordProperty("healed_" + std::to_string(span), healed);
     ASSERT_GE(std::exchange(healed, 0), kFewestHealsInASpan) << "span " << span << "\n" << run.Describe();
   }
+  if (delivers) {
+    RecordProperty("reunited", reunited);
+    EXPECT_GT(reunited, kSpans);
+  }
   EXPECT_EQ(run.Finish().errors, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(UpTo, FinishedFloorTest, ::testing::Values(Finished{1, 1}, Finished{2, 1}, Finished{3, 1}));
+INSTANTIATE_TEST_SUITE_P(UpTo, FinishedFloorTest,
+                         ::testing::Values(Finished{1, 1}, Finished{2, 1}, Finished{3, 1}, Finished{4, 4}));
 
 }  // namespace
 }  // namespace bedside
