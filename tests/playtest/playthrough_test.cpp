@@ -204,7 +204,7 @@ TEST_P(FinishedFloorTest, IsFinishedAndThenRunsByItselfLongPlaythrough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UpTo, FinishedFloorTest,
-                         ::testing::Values(Finished{1, 1}, Finished{2, 1}, Finished{3, 1}, Finished{4, 4}));
+                         ::testing::Values(Finished{1, 1}, Finished{2, 1}, Finished{3, 1}, Finished{4, 1}));
 
 }  // namespace
 }  // namespace bedside
