@@ -3,7 +3,9 @@
 #include "engine/io/files.h"
 #include "game/effects/born_child.h"
 #include "game/foundation/ad_placements.h"
+#include "game/patients/child_pool.h"
 #include "game/patients/patient.h"
+#include "game/patients/patient_pool.h"
 #include "game/rooms/births.h"
 #include "game/rooms/treatment.h"
 #include "playthrough_fixture.h"
@@ -142,36 +144,44 @@ TEST_P(FinishedFloorTest, IsFinishedAndThenRunsByItselfLongPlaythrough) {
   Playthrough run({.data_dir = folder.path(), .minutes = kSpans * kSpan / 60, .style = PlayStyle::Idle});
   int healed = 0, reunited = 0;
   std::optional<double> watched;
-  bool delivers = false;
+  // Children, parents, mothers and newborns too; looked up once, as a search of the whole floor each frame would
+  // take longer than the game.
+  std::vector<const std::vector<AiPatientController*>*> pools;
+  const AiBornChildCharacterSpawner* newborns = nullptr;
   const Subscription counting = Treatment::OnPatientHealed.Subscribe([&] { ++healed; });
   for (int span = 1; span <= kSpans; ++span) {
     while (run.GameSeconds() < span * kSpan && run.Step()) {
       if (!run.IsOnAFloor()) continue;
-      if (!watched) watched = Time::Now();
-      // Children, parents, mothers and newborns too.
-      for (AiPatientController* patient : FindAll<AiPatientController>()) {
-        const VisitClock* clock = patient->object().Get<VisitClock>();
-        const Vec3 at = patient->object().Position();
-        ASSERT_LT(Time::Now() - (clock ? *clock : patient->object().Add<VisitClock>()).since, kLongestVisit)
-            << "the patient at [" << at.x << ", " << at.z << "]\n"
-            << run.Describe();
+      if (!watched) {
+        watched = Time::Now();
+        pools.push_back(&AiPatientCharacterSpawner::Instance()->Characters());
+        if (const auto* children = Find<AiChildPatientCharacterSpawner>()) pools.push_back(&children->Characters());
+        if ((newborns = Find<AiBornChildCharacterSpawner>())) pools.push_back(&newborns->Newborns());
       }
+      for (const std::vector<AiPatientController*>* pool : pools) {
+        for (AiPatientController* patient : *pool) {
+          if (!patient->object().IsActive()) continue;
+          const VisitClock* clock = patient->object().Get<VisitClock>();
+          const Vec3 at = patient->object().Position();
+          ASSERT_LT(Time::Now() - (clock ? *clock : patient->object().Add<VisitClock>()).since, kLongestVisit)
+              << "the patient at [" << at.x << ", " << at.z << "]\n"
+              << run.Describe();
+        }
+      }
+      if (!newborns) continue;
       // Every newborn meets its mother, and she carries it home: the oldest newborn in her blanket's colour is hers.
-      if (const auto* newborns = Find<AiBornChildCharacterSpawner>()) {
-        delivers = true;
-        for (AiPatientController* newborn : newborns->Newborns()) {
-          if (!newborn->object().Get<BirthNote>()) {
-            newborn->object().Add<BirthNote>().births = &births;
-            if (newborn->object().IsActive()) births.push_back({newborn, {}, Time::Now()});
-          }
-        }
-        for (Birth& birth : births) {
-          if (!birth.blanket && birth.newborn->object().IsActive()) birth.blanket = birth.newborn->ReturnMedicineType();
+      for (AiPatientController* newborn : newborns->Newborns()) {
+        if (!newborn->object().Get<BirthNote>()) {
+          newborn->object().Add<BirthNote>().births = &births;
+          if (newborn->object().IsActive()) births.push_back({newborn, {}, Time::Now()});
         }
       }
-      for (AiPatientController* mother : FindAll<AiPatientController>()) {
+      for (Birth& birth : births) {
+        if (!birth.blanket && birth.newborn->object().IsActive()) birth.blanket = birth.newborn->ReturnMedicineType();
+      }
+      for (AiPatientController* mother : AiPatientCharacterSpawner::Instance()->Characters()) {
         const ActivateChildObject* arms = mother->m_ActivateChildeObject;
-        if (!arms || !arms->m_ChildObject->IsActive()) continue;
+        if (!mother->object().IsActive() || !arms || !arms->m_ChildObject->IsActive()) continue;
         HomeNote& note =
             mother->object().Get<HomeNote>() ? *mother->object().Get<HomeNote>() : mother->object().Add<HomeNote>();
         if (std::exchange(note.carriesChild, true)) continue;
@@ -196,7 +206,7 @@ TEST_P(FinishedFloorTest, IsFinishedAndThenRunsByItselfLongPlaythrough) {
     RecordProperty("healed_" + std::to_string(span), healed);
     ASSERT_GE(std::exchange(healed, 0), kFewestHealsInASpan) << "span " << span << "\n" << run.Describe();
   }
-  if (delivers) {
+  if (newborns) {
     RecordProperty("reunited", reunited);
     EXPECT_GT(reunited, kSpans);
   }
