@@ -146,12 +146,16 @@ class Finger {
     }
     woken_.notify_all();
     player_.join();
-    pclose(xdotool_);
+    if (xdotool_) pclose(xdotool_);
     sigaction(SIGPIPE, &broken_pipe_, nullptr);
   }
 
  private:
   void Play(std::vector<Gesture::Step> steps, const std::string& window, Clock::time_point start) {
+    if (!xdotool_) {
+      ADD_FAILURE() << "xdotool does not start";
+      return;
+    }
     for (Gesture::Step& step : steps) {
       for (size_t at; (at = step.commands.find("WINDOW")) != std::string::npos;) step.commands.replace(at, 6, window);
       std::unique_lock lock(mutex_);
