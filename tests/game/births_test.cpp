@@ -1,15 +1,21 @@
 #include "game/rooms/births.h"
 
 #include "engine/core/time.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/theme.h"
 #include "game/effects/born_child.h"
 #include "game/emergency/porter.h"
 #include "game/emergency/stretcher.h"
+#include "game/hud/label.h"
+#include "game/items/child_skin.h"
 #include "game/items/medicine.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
 #include "game/machines/child_machines.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/patient.h"
+#include "game/patients/prescription_label.h"
 #include "game/player/player_controller.h"
 #include "game/rooms/bed_manager.h"
 #include "game/rooms/cleaning_spot.h"
@@ -132,6 +138,13 @@ TEST_F(BirthsTest, TheNewbornIsWrappedIntoTheCradleWhichOpensForItsMotherAndFree
       "both in their beds", [&] { return Newborn().IsObjectActivate() && Ward().IsObjectActivate(); }, 90);
   const Object& mothersBed = FixtureNamed("mother");
 
+  // Each bubble says whose it is: the newborn's baby blue, its mother's sunny.
+  const auto tint = [](const AiPatientController& patient) {
+    return patient.ReturnReceptLabel().object().Get<PacientReceptLabel>()->m_Background->color;
+  };
+  EXPECT_EQ(tint(*Newborn().m_AiPatientActivitie->ReturnAiController()), ui::kSky);
+  EXPECT_EQ(tint(mother), ui::kLemon);
+
   // Fed, the newborn is wrapped into its cradle, which stays shut until its mother is ready.
   GiveAll(Newborn());
   Run(0.5);
@@ -152,6 +165,10 @@ TEST_F(BirthsTest, TheNewbornIsWrappedIntoTheCradleWhichOpensForItsMotherAndFree
   Await(
       "the cradle to open", [&] { return Cradle().m_PickUp->object().IsActive(); }, 2);
   EXPECT_EQ(Reunion().ReturnPacientRecept()->m_Medicine.front().m_MedicineType, MedicineType::BlanketChild);
+  // Her own baby shows on the cradle's pad, in her skin.
+  EXPECT_EQ(Cradle().m_SpriteRenderer->icon,
+            ChildMedicineSkinChange::ModelInSkin("item_blanket_child", mother.ReturnSkinType()));
+  EXPECT_EQ(tint(mother), ui::kLemon);
 
   // The doctor carries the bundle over: the cot is free again, and she pays, leaves with her baby, and frees her
   // colour.
