@@ -201,18 +201,36 @@ TEST_F(PlayerTest, AnIndicatorPointsToAnAreaOnlyWhileItIsOutOfView) {
 TEST_F(PlayerTest, AnAreaUnderTheHudsTopBandIsOutOfViewAndItsIndicatorStaysBelowTheBand) {
   Step(1);
   const float band = Screen::Height() - 100 * ui::PixelsPerUnit();
-  Vec3 hidden = Doctor().Position();
-  while (Camera::Main()->WorldToScreen(hidden).y < band + 60) hidden += kForward * 0.1f;
-  ASSERT_LT(Camera::Main()->WorldToScreen(hidden).y, Screen::Height()) << "still on the screen, under the band";
-
-  Object& spot = Object::Create("Spot");
-  spot.SetPosition(hidden);
-  auto& area = spot.Add<ArrowUIHelper>();
-  Step(2);
-  const ui::Widget& indicator = *area.m_UiArrow;
-  EXPECT_EQ(indicator.alpha, 1);
-  EXPECT_LT(indicator.ScreenPosition().y, band);
-  EXPECT_GT((indicator.object().Rotation() * kUp).y, 0.7f) << "pointing up";
+  const auto northOf = [&](float pixels) {
+    Vec3 at = Doctor().Position();
+    while (Camera::Main()->WorldToScreen(at).y < pixels) at += kForward * 0.1f;
+    return at;
+  };
+  // A spot under the band, and a plate that shows below it while the arrow over it is under the HUD; a price plate
+  // and its arrow are as large.
+  struct Case {
+    const char* what;
+    float centre;  ///< Pixels above the band.
+    Vec2 reach;
+    float height, alpha;
+  };
+  for (const Case& c : {Case{"spot", 60, Vec2(0), 0, 1}, Case{"plate", -40, Vec2(0.95f), 2.1f, 1},
+                        Case{"plate in view", -250, Vec2(0.95f), 2.1f, 0}}) {
+    Object& spot = Object::Create(c.what);
+    spot.SetPosition(northOf(band + c.centre));
+    ASSERT_LT(Camera::Main()->WorldToScreen(spot.Position()).y, Screen::Height()) << c.what;
+    auto& area = spot.Add<ArrowUIHelper>();
+    area.m_Reach = c.reach;
+    area.m_Height = c.height;
+    Step(2);
+    const ui::Widget& indicator = *area.m_UiArrow;
+    EXPECT_EQ(indicator.alpha, c.alpha) << c.what;
+    if (c.alpha > 0) {
+      EXPECT_LT(indicator.ScreenPosition().y, band) << c.what;
+      EXPECT_GT((indicator.object().Rotation() * kUp).y, 0.7f) << c.what << " pointing up";
+    }
+    spot.Destroy();
+  }
 }
 
 TEST_F(PlayerTest, ADropInThatIsStartedTwiceStillLands) {

@@ -12,7 +12,7 @@ class Canvas;
 
 /// Labels keep this many units from the screen's edges, and from each other.
 inline constexpr float kLabelMargin = 8;
-inline constexpr float kLabelGap = 4;
+inline constexpr float kLabelGap = 10;
 
 /// A rectangle of pixels, from the bottom left.
 struct PixelBox {
@@ -35,6 +35,9 @@ struct PixelBox {
 /// the screen that labels may use, out from under whatever keeps them out, and apart from the others. One that is
 /// pinned, and every floor canvas, stays put and wins; the others make way for it, and share the way between them.
 void LayOutLabels();
+
+/// Whether a box shows whole where world labels may show, clear of the HUD, as the screen is now.
+bool ShowsInTheClear(const PixelBox& box);
 
 /// What is wrong with the labels as they show now, one line for each fault, for the playtest's check.
 std::vector<std::string> LabelLayoutFaults();
