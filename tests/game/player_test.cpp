@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -9,6 +10,7 @@
 #include "engine/model/model.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/widget.h"
 #include "game/currency/money.h"
 #include "game/currency/wallet.h"
@@ -206,22 +208,25 @@ TEST_F(PlayerTest, AnAreaUnderTheHudsTopBandIsOutOfViewAndItsIndicatorStaysBelow
     while (Camera::Main()->WorldToScreen(at).y < pixels) at += kForward * 0.1f;
     return at;
   };
-  // A spot under the band, and a plate that shows below it while the arrow over it is under the HUD; a price plate
-  // and its arrow are as large.
+  // A spot under the band; then what the player reads of an area, its price, on the floor north or south of its centre:
+  // it is in view just while that shows.
   struct Case {
     const char* what;
     float centre;  ///< Pixels above the band.
-    Vec2 reach;
-    float height, alpha;
+    float sign;    ///< Metres north of the centre; none if NaN.
+    float alpha;
   };
-  for (const Case& c : {Case{"spot", 60, Vec2(0), 0, 1}, Case{"plate", -40, Vec2(0.95f), 2.1f, 1},
-                        Case{"plate in view", -250, Vec2(0.95f), 2.1f, 0}}) {
+  const float none = std::numeric_limits<float>::quiet_NaN();
+  for (const Case& c :
+       {Case{"spot", 60, none, 1}, Case{"price under the band", -40, 2, 1}, Case{"price below the band", 30, -2, 0}}) {
     Object& spot = Object::Create(c.what);
     spot.SetPosition(northOf(band + c.centre));
     ASSERT_LT(Camera::Main()->WorldToScreen(spot.Position()).y, Screen::Height()) << c.what;
     auto& area = spot.Add<ArrowUIHelper>();
-    area.m_Reach = c.reach;
-    area.m_Height = c.height;
+    if (!std::isnan(c.sign)) {
+      area.m_Sign = &ui::AddPlate(ui::AddWorldCanvas(spot.AddChild("Price", kForward * c.sign), ui::Space::Floor),
+                                  ui::Sized(84, 27), ui::kInk, ui::kRound);
+    }
     Step(2);
     const ui::Widget& indicator = *area.m_UiArrow;
     EXPECT_EQ(indicator.alpha, c.alpha) << c.what;

@@ -306,6 +306,10 @@ void LayOutLabels() {
 
 bool ShowsInTheClear(const PixelBox& box) { return ShowsClear(box, Usable(), KeepOuts()); }
 
+std::optional<PixelBox> ShownBoxOf(const Widget& widget) {
+  return BoxOf({PlacedWidget{.widget = const_cast<Widget*>(&widget), .to_clip = ToClip(widget)}});
+}
+
 std::vector<std::string> LabelLayoutFaults() {
   std::vector<std::string> faults;
   const std::vector<Shown> shown = ShownLabels();

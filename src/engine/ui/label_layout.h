@@ -1,6 +1,7 @@
 /// Where world labels show on the screen: whole, clear of its edges and of the HUD, and not on top of each other.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace bedside::ui {
 
 class Canvas;
+class Widget;
 
 /// Labels keep this many units from the screen's edges, and from each other.
 inline constexpr float kLabelMargin = 8;
@@ -38,6 +40,8 @@ void LayOutLabels();
 
 /// Whether a box shows whole where world labels may show, clear of the HUD, as the screen is now.
 bool ShowsInTheClear(const PixelBox& box);
+/// Where a widget of a world canvas shows on the screen; none while it is behind the camera or has no size.
+std::optional<PixelBox> ShownBoxOf(const Widget& widget);
 
 /// What is wrong with the labels as they show now, one line for each fault, for the playtest's check.
 std::vector<std::string> LabelLayoutFaults();

@@ -1,7 +1,5 @@
 #include "game/guidance/spot_arrow.h"
 
-#include <limits>
-
 #include "engine/core/input.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
@@ -19,29 +17,25 @@ constexpr float kHighestX = 0.97f;
 constexpr float kTopBand = 100, kBelowTheBand = 30;
 constexpr float kFadeInRate = 10;
 
-/// Whether all that marks it shows.
-bool InTheClear(const Camera& camera, const ArrowUIHelper& area) {
-  const Vec3 at = area.object().Position();
-  ui::PixelBox box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(0, 1, 0)}) {
-    const Vec3 point = at + Vec3(area.m_Reach.x * corner.x, area.m_Height * corner.y, area.m_Reach.y * corner.z);
-    const Vec3 pixel = camera.WorldToScreen(point);
-    if (pixel.z < 0) return false;
-    box.low = glm::min(box.low, Vec2(pixel));
-    box.high = glm::max(box.high, Vec2(pixel));
-  }
-  return ui::ShowsInTheClear(box);
+/// Whether what the player reads of it shows; none while it has no sign that is up.
+std::optional<bool> SignShows(const ArrowUIHelper& area) {
+  const ui::Widget* sign = area.m_Sign;
+  if (!sign || !sign->IsActiveAndEnabled()) return std::nullopt;
+  const std::optional<ui::PixelBox> box = ui::ShownBoxOf(*sign);
+  return box && ui::ShowsInTheClear(*box);
 }
 
-void Point(ui::Widget& indicator, Vec3 onScreen, bool inTheClear) {
+void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows) {
   const Vec2 screen = Screen::Size();
   const float top = 1 - kTopBand * ui::PixelsPerUnit() / screen.y;  // The share of the height that is in view.
   const Vec2 viewport = Vec2(onScreen) / screen * (onScreen.z < 0 ? -1.f : 1.f);
   const Vec2 fromCentre = (viewport - Vec2(0.5f, top / 2)) / Vec2(0.5f, top / 2);
   const float reach = std::max(std::abs(fromCentre.x), std::abs(fromCentre.y));  // 1 at the edge.
-  // Seen only in part, under the HUD or cut by an edge, it is pointed at from the edge beyond it.
-  indicator.alpha = inTheClear ? Clamp01((reach - 1) * kFadeInRate) : 1;
-  if (reach <= 1 && inTheClear) return;
+  // A sign cut by an edge or under the HUD is out of view wherever the centre is; it is pointed at from the edge
+  // beyond it.
+  const bool inView = signShows ? *signShows : reach <= 1;
+  indicator.alpha = signShows ? (inView ? 0.f : 1.f) : Clamp01((reach - 1) * kFadeInRate);
+  if (inView) return;
 
   const Vec2 highest{kHighestX, 1 - (kTopBand + kBelowTheBand) * ui::PixelsPerUnit() / screen.y};
   const Vec2 edge = glm::clamp((fromCentre / std::max(reach, 1e-3f) + 1.f) * Vec2(0.5f, top / 2), kLowest, highest);
@@ -76,7 +70,7 @@ void SpotArrow::OnLateFrame() {
       area->m_UiArrow = &(tutorial ? m_TutorialArrowPrefeb : m_PurchareArrowPrefeb)(object());
       area->m_UiArrow->SetActive(false);
     }
-    Point(*area->m_UiArrow, camera->WorldToScreen(area->object().Position()), InTheClear(*camera, *area));
+    Point(*area->m_UiArrow, camera->WorldToScreen(area->object().Position()), SignShows(*area));
   }
 }
 

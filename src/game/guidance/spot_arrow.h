@@ -23,10 +23,9 @@ class ArrowUIHelper : public Component {
   explicit ArrowUIHelper(ArrowUIType type = ArrowUIType::Purchare) : m_ArrowUIType(type) {}
 
   Ref<ui::Widget> m_UiArrow;
-  /// What marks the area on the floor reaches this far from it each way, in metres, and what stands over it this high:
-  /// while any of that is cut by the screen's edges or lies under the HUD, the area counts as out of view.
-  Vec2 m_Reach{0};
-  float m_Height = 0;
+  /// What the player reads of the area, such as its price: while that is cut by the screen's edges or lies under the
+  /// HUD, the area counts as out of view. Without one, the area is out of view once its centre is.
+  Ref<ui::Widget> m_Sign;
 
   ArrowUIType ReturnArrowUiType() const { return m_ArrowUIType; }
 

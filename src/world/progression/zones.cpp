@@ -85,14 +85,8 @@ void BuildZone(Floor& floor, Entry& entry) {
   object.SetPosition(*entry.spot);
   if (sold) ChooseLabel(floor, entry, zone, *sold);
   ReachTowardsCamera(AddTrigger(object, gems ? tags::kGemZone : tags::kMoneyZone, Vec2(kPurchasePlateSize)));
-  const Arrow* arrow = line["arrow"].Or(false) ? &AddArrow(object) : nullptr;
-  if (!gems) {
-    // The plate, and the arrow that bobs over it.
-    constexpr float kArrowLength = 0.6f;
-    auto& marked = object.Add<ArrowUIHelper>();
-    marked.m_Reach = Vec2(kPurchasePlateSize / 2);
-    marked.m_Height = arrow ? arrow->object().LocalPosition().y + kArrowLength : 0;
-  }
+  if (!gems) object.Add<ArrowUIHelper>();
+  if (line["arrow"].Or(false)) AddArrow(object);
 }
 
 }  // namespace bedside
