@@ -17,6 +17,7 @@
 #include "world/floor/floor.h"
 #include "world/prefabs/care_parts.h"
 #include "world/prefabs/parts.h"
+#include "world/prefabs/room_arrivals.h"
 
 namespace bedside {
 
@@ -38,14 +39,8 @@ constexpr float kFacingPatient = 270;
 
 void BuildRehabRoom(Floor& floor, Fixture& fixture) {
   auto& room = fixture.root.Add<Manager>();
-  room.m_ClientSpawnTime = fixture["interval"].Or(room.m_ClientSpawnTime);
-  for (const MedicineType kind : ReadMedicineTypes(fixture["diseases"])) room.m_DeseasesTypes.push_back({kind});
+  ReadArrivals(floor, fixture, room);
   room.m_Recep = &AddRecipes(floor, fixture, "cast_removal");
-  if (fixture["entrance"]) {
-    Object& entrance = floor.AddSpot(fixture, fixture.root, "Entrance", {0, 0}, Floor::kSouth);
-    entrance.SetPosition(ReadPlace(fixture["entrance"]));
-    room.m_ClientSpawnPosition = &entrance;
-  }
   floor.Later([&floor, &fixture, &room] {
     room.m_WaitingPositions = floor.LinkAll<AiPatientActivitie>(fixture["waiting_chairs"]);
     for (const ContentNode& id : fixture["beds"].Items()) {
