@@ -304,7 +304,9 @@ void LayOutLabels() {
   }
 }
 
-bool ShowsInTheClear(const PixelBox& box) { return ShowsClear(box, Usable(), KeepOuts()); }
+bool ShowsOnScreen(const PixelBox& box) {
+  return ShowsClear(box, Usable().Grown(kLabelMargin * PixelsPerUnit()), KeepOuts());
+}
 
 std::optional<PixelBox> ShownBoxOf(const Widget& widget) {
   return BoxOf({PlacedWidget{.widget = const_cast<Widget*>(&widget), .to_clip = ToClip(widget)}});

@@ -38,8 +38,9 @@ struct PixelBox {
 /// pinned, and every floor canvas, stays put and wins; the others make way for it, and share the way between them.
 void LayOutLabels();
 
-/// Whether a box shows whole where world labels may show, clear of the HUD, as the screen is now.
-bool ShowsInTheClear(const PixelBox& box);
+/// Whether a box shows whole on the screen, above the banner and clear of the HUD, as the screen is now; the margin
+/// that labels keep from the edges may be in it.
+bool ShowsOnScreen(const PixelBox& box);
 /// Where a widget of a world canvas shows on the screen; none while it is behind the camera or has no size.
 std::optional<PixelBox> ShownBoxOf(const Widget& widget);
 

@@ -22,7 +22,7 @@ std::optional<bool> SignShows(const ArrowUIHelper& area) {
   const ui::Widget* sign = area.m_Sign;
   if (!sign || !sign->IsActiveAndEnabled()) return std::nullopt;
   const std::optional<ui::PixelBox> box = ui::ShownBoxOf(*sign);
-  return box && ui::ShowsInTheClear(*box);
+  return box && ui::ShowsOnScreen(*box);
 }
 
 void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows) {
