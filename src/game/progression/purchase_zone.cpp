@@ -54,6 +54,8 @@ void PurchaseZone::FindLabel(int cost) {
 }
 
 void PurchaseZone::ReleaseLabel() {
+  // Back in the pool, the price may go to another zone.
+  if (auto* marked = object().Get<ArrowUIHelper>()) marked->m_Sign = nullptr;
   if (m_Label) std::exchange(m_Label, nullptr)->NotUsing();
 }
 
