@@ -36,11 +36,12 @@ RugPlane& AddPad(Object& parent, Vec2 at, Vec2 size, const std::string& icon) {
   return pad;
 }
 
-void AddPadIcon(RugPlane& pad, const std::string& model) {
+Sprite& AddPadIcon(RugPlane& pad, const std::string& model) {
   Sprite& picture = pad.object().AddChild("Icon", {0, 0.01f, 0}).Add<Sprite>();
   picture.object().SetRotation(kNoRotation);  // Upright on the screen, whichever way the fixture faces.
   picture.icon = model;
   picture.size = Vec2(std::min(pad.m_RugSprite->size.x, pad.m_RugSprite->size.y) * kIconShare);
+  return picture;
 }
 
 Collider& AddTrigger(Object& object, std::string tag, Vec2 padSize) {
