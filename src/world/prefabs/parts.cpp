@@ -51,6 +51,19 @@ Collider& AddTrigger(Object& object, std::string tag, Vec2 padSize) {
   return object.Add<Collider>(Collider::Box(OnMap(padSize, kTriggerHeight), kUp * kTriggerHeight / 2.f));
 }
 
+void ReachTowardsCamera(Collider& trigger) {
+  const Object& object = trigger.object();
+  const Vec3 scale = object.WorldScale();
+  Collider::Shape shape = trigger.GetShape();
+  // Along each of its own axes, by as much of the reach as that axis points towards the camera.
+  for (const auto& [axis, direction] : {std::pair{0, object.Right()}, std::pair{2, object.Forward()}}) {
+    const float towards = glm::dot(direction, -kForward) * kCameraSideReach / scale[axis];
+    shape.size[axis] += std::abs(towards);
+    shape.center[axis] += towards / 2;
+  }
+  trigger.SetShape(shape);
+}
+
 Collider& AddBodyTrigger(Object& character) {
   return character.Add<Collider>(Collider::Capsule(kBodyRadius, kBodyHeight, kUp * kBodyHeight / 2.f),
                                  Collider::Kind::Mover);

@@ -174,6 +174,7 @@ ui::Image& AddFloorPlate(Label& label, const Sprite& picture, const Sprite& curr
   price.shape.outline = 1.8f;
   price.shape.outline_color = ui::kWhite;
   price.object().SetLocalScale(kUpright);
+  price.slides_into_view = true;
   ui::AddIcon(price, ui::Left({4, 0}, {25, 25}), currency);
   LabelText& number = label.object().Add<LabelText>();
   number.m_Text = &ui::AddText(price, ui::Fill(29, 0, 7, 0), "", ui::kHeading.Sized(21).Colored(ui::kWhite));
