@@ -1,15 +1,26 @@
 #include "game/rooms/births.h"
 
+#include <map>
+
 #include "engine/core/time.h"
+#include "engine/graphics/sprite.h"
+#include "engine/model/model.h"
+#include "engine/model/model_asset.h"
+#include "engine/ui/image.h"
+#include "engine/ui/theme.h"
 #include "game/effects/born_child.h"
 #include "game/emergency/porter.h"
 #include "game/emergency/stretcher.h"
+#include "game/hud/label.h"
+#include "game/items/child_skin.h"
 #include "game/items/medicine.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
 #include "game/machines/child_machines.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/patient.h"
+#include "game/patients/prescription_label.h"
+#include "game/patients/recipe_table.h"
 #include "game/player/player_controller.h"
 #include "game/rooms/bed_manager.h"
 #include "game/rooms/cleaning_spot.h"
@@ -132,6 +143,13 @@ TEST_F(BirthsTest, TheNewbornIsWrappedIntoTheCradleWhichOpensForItsMotherAndFree
       "both in their beds", [&] { return Newborn().IsObjectActivate() && Ward().IsObjectActivate(); }, 90);
   const Object& mothersBed = FixtureNamed("mother");
 
+  // Each bubble says whose it is: the newborn's baby blue, its mother's sunny.
+  const auto tint = [](const AiPatientController& patient) {
+    return patient.ReturnReceptLabel().object().Get<PacientReceptLabel>()->m_Background->color;
+  };
+  EXPECT_EQ(tint(*Newborn().m_AiPatientActivitie->ReturnAiController()), ui::kSky);
+  EXPECT_EQ(tint(mother), ui::kLemon);
+
   // Fed, the newborn is wrapped into its cradle, which stays shut until its mother is ready.
   GiveAll(Newborn());
   Run(0.5);
@@ -152,6 +170,10 @@ TEST_F(BirthsTest, TheNewbornIsWrappedIntoTheCradleWhichOpensForItsMotherAndFree
   Await(
       "the cradle to open", [&] { return Cradle().m_PickUp->object().IsActive(); }, 2);
   EXPECT_EQ(Reunion().ReturnPacientRecept()->m_Medicine.front().m_MedicineType, MedicineType::BlanketChild);
+  // Her own baby shows on the cradle's pad, in her skin.
+  EXPECT_EQ(Cradle().m_SpriteRenderer->icon,
+            ChildMedicineSkinChange::ModelInSkin("item_blanket_child", mother.ReturnSkinType()));
+  EXPECT_EQ(tint(mother), ui::kLemon);
 
   // The doctor carries the bundle over: the cot is free again, and she pays, leaves with her baby, and frees her
   // colour.
@@ -253,6 +275,53 @@ TEST_F(BirthsTest, OnAnIdleHourTheStaffDeliverEveryMotherAndEveryNewbornMeetsIts
     EXPECT_TRUE(reunited.back()->m_CanBeMother);
   }
   EXPECT_LE(blankets.Blankets().size(), 1u) << "colours are given back as mothers leave";
+}
+
+TEST_F(BirthsTest, WithTwoWomensBedsTheSecondMotherWearsTheNextColourAndEachGoesHomeWithHerOwnBaby) {
+  std::string floor = FloorFile("births");
+  const auto replace = [&floor](const std::string& what, const std::string& with) {
+    floor.replace(floor.find(what), what.size(), with);
+  };
+  replace("[Blanket, BlanketB, BlanketC, BlanketD,", "[Blanket, BlanketC,");
+  replace("prefab: birth_room,", "prefab: birth_room, beds: [[0, 0], [3.6, 0]],");
+  replace("outputs: [blankets,", "outputs: [green_blankets, cradle_b, blankets,");
+  replace("beds: [births, cot, mother]", "beds: [births, cot, mother, cot_b, mother_b]");
+  floor += R"(
+  - {id: cradle_b, prefab: newborn_stand, at: [8.2, 10.5]}
+  - {id: cot_b, prefab: newborn_bed, at: [6, 10.5], stand: cradle_b}
+  - {id: mother_b, prefab: mother_bed, at: [-2, 6]}
+  - {id: green_blankets, prefab: stand, at: [7, 18.5], item: BlanketC}
+)";
+  Open(floor);
+  for (const char* id : {"surgeon", "porter", "nurse", "cleaner"}) FixtureNamed(id).Get<Worker>()->Upgrade();
+  WalkTo(Doctor().Position() + Vec3(0, 0, 1));
+
+  // Each mother takes home the baby in the blanket that she was given, in her skin.
+  std::map<const Treatment*, bool> healed;
+  std::map<const Treatment*, const AiPatientController*> waiting;
+  std::map<MedicineType, int> home;
+  bool bothAtOnce = false;
+  Await(
+      "a mother of each colour to go home with her child",
+      [&] {
+        bothAtOnce = bothAtOnce || ChildBirthManager::Instance()->Blankets().size() == 2;
+        for (WomenWaitingChildPatientTreatment* reunion : FindAll<WomenWaitingChildPatientTreatment>()) {
+          // She lets go of the spot as she is healed.
+          const AiPatientController* mother = waiting[reunion];
+          if (const auto* user = reunion->m_AiPatientActivitie->ReturnAiController()) waiting[reunion] = user;
+          const bool now = reunion->IsPatientHealthy();
+          if (std::exchange(healed[reunion], now) || !now || !mother) continue;
+          const MedicineType blanket = mother->ReturnChildBornMedicineType();
+          EXPECT_EQ(mother->m_ActivateChildeObject->m_ChildMeshRender->asset()->name(),
+                    ChildMedicineSkinChange::ModelInSkin(ModelNameOf(Recept::ReturnChildMedicineType(blanket)),
+                                                         mother->ReturnSkinType()));
+          ++home[blanket];
+        }
+        return home[MedicineType::Blanket] > 0 && home[MedicineType::BlanketC] > 0;
+      },
+      1200);
+  EXPECT_TRUE(bothAtOnce) << "two mothers were in the hospital at once, in two colours";
+  EXPECT_EQ(home.size(), 2u) << "no colour that is not on sale";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/model/model.h"
 #include "engine/ui/image.h"
+#include "engine/ui/theme.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/upgrade_controller.h"
 #include "game/hud/label_manager.h"
@@ -74,7 +75,7 @@ TEST_F(PatientsTest, APooledBubbleLendsItsRowsToTheMedicinesOfTheNextPrescriptio
       recipe.m_Medicine.push_back({.m_MedicineType = type, .m_MedicineNeeded = 1});
       expected.push_back(ModelNameOf(type));
     }
-    bubble.ActivateLabel(recipe);
+    bubble.ActivateLabel(recipe, Pill);
     std::ranges::sort(expected);
     EXPECT_EQ(pictures(), expected);
     EXPECT_EQ(bubble.RowCount(), rows);
@@ -85,6 +86,46 @@ TEST_F(PatientsTest, APooledBubbleLendsItsRowsToTheMedicinesOfTheNextPrescriptio
   show({Syrup, Upgraded_Pill});
   show({Pill, Bandage, Syringe});
   show({Syringe});
+}
+
+TEST_F(PatientsTest, ABubbleIsTintedByItsSeverityAndForBirthsByThePatientsKindAndForgetsALentPicture) {
+  Open(5);
+  auto& bubble = *LabelManager::Instance()->ReturnLabel(LabelEnum::PacientRoom)->object().Get<PacientReceptLabel>();
+  const Color plain = bubble.m_Background->color;
+  const auto tint = [&bubble](DeseasesType severity, MedicineType kind) {
+    PacientTreatmentRecept recipe;
+    recipe.m_DeseasesType = severity;
+    recipe.m_Medicine.push_back({.m_MedicineType = BlanketChild, .m_MedicineNeeded = 1});
+    bubble.ActivateLabel(recipe, kind);
+    return bubble.m_Background->color;
+  };
+  const struct {
+    DeseasesType severity;
+    MedicineType kind;
+    Color color;
+  } cases[] = {
+      {DeseasesType::Simple, Pill, plain},
+      {DeseasesType::Hard, Pill, ui::kPeach},
+      {DeseasesType::Hard, MilkBottle, ui::kSky},
+      {DeseasesType::Hard, CrystalPill, ui::kLemon},
+      {DeseasesType::Simple, BlanketChild, ui::kLemon},
+      {DeseasesType::Simple, MilkBottle, plain},
+  };
+  for (const auto& c : cases) EXPECT_EQ(tint(c.severity, c.kind), c.color) << ModelNameOf(c.kind);
+
+  // A mother's baby is shown in her skin, and the next prescription with that row shows the plain one again.
+  const auto picture = [&bubble] {
+    for (const Object* row : bubble.object().FindChild("Canvas")->FindChild("Rows")->Children()) {
+      if (const auto* icon = row->FindChild("Icon"); icon && row->IsActiveSelf()) {
+        return icon->Get<ui::Image>()->sprite.name;
+      }
+    }
+    return std::string();
+  };
+  bubble.ShowPicture(BlanketChild, "item_blanket_child_black");
+  EXPECT_EQ(picture(), "item_blanket_child_black");
+  tint(DeseasesType::Simple, BlanketChild);
+  EXPECT_EQ(picture(), "item_blanket_child");
 }
 
 TEST_F(PatientsTest, TheOfficeOpensAtFiveAndAPlaceHeldThenIsFreedWhateverTheCounter) {

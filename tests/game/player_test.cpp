@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -9,6 +10,7 @@
 #include "engine/model/model.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/widget.h"
 #include "game/currency/money.h"
 #include "game/currency/wallet.h"
@@ -201,18 +203,39 @@ TEST_F(PlayerTest, AnIndicatorPointsToAnAreaOnlyWhileItIsOutOfView) {
 TEST_F(PlayerTest, AnAreaUnderTheHudsTopBandIsOutOfViewAndItsIndicatorStaysBelowTheBand) {
   Step(1);
   const float band = Screen::Height() - 100 * ui::PixelsPerUnit();
-  Vec3 hidden = Doctor().Position();
-  while (Camera::Main()->WorldToScreen(hidden).y < band + 60) hidden += kForward * 0.1f;
-  ASSERT_LT(Camera::Main()->WorldToScreen(hidden).y, Screen::Height()) << "still on the screen, under the band";
-
-  Object& spot = Object::Create("Spot");
-  spot.SetPosition(hidden);
-  auto& area = spot.Add<ArrowUIHelper>();
-  Step(2);
-  const ui::Widget& indicator = *area.m_UiArrow;
-  EXPECT_EQ(indicator.alpha, 1);
-  EXPECT_LT(indicator.ScreenPosition().y, band);
-  EXPECT_GT((indicator.object().Rotation() * kUp).y, 0.7f) << "pointing up";
+  const auto northOf = [&](float pixels) {
+    Vec3 at = Doctor().Position();
+    while (Camera::Main()->WorldToScreen(at).y < pixels) at += kForward * 0.1f;
+    return at;
+  };
+  // A spot under the band; then what the player reads of an area, its price, on the floor north or south of its centre:
+  // it is in view just while that shows.
+  struct Case {
+    const char* what;
+    float centre;  ///< Pixels above the band.
+    float sign;    ///< Metres north of the centre; none if NaN.
+    float alpha;
+  };
+  const float none = std::numeric_limits<float>::quiet_NaN();
+  for (const Case& c :
+       {Case{"spot", 60, none, 1}, Case{"price under the band", -40, 2, 1}, Case{"price below the band", 30, -2, 0}}) {
+    Object& spot = Object::Create(c.what);
+    spot.SetPosition(northOf(band + c.centre));
+    ASSERT_LT(Camera::Main()->WorldToScreen(spot.Position()).y, Screen::Height()) << c.what;
+    auto& area = spot.Add<ArrowUIHelper>();
+    if (!std::isnan(c.sign)) {
+      area.m_Sign = &ui::AddPlate(ui::AddWorldCanvas(spot.AddChild("Price", kForward * c.sign), ui::Space::Floor),
+                                  ui::Sized(84, 27), ui::kInk, ui::kRound);
+    }
+    Step(2);
+    const ui::Widget& indicator = *area.m_UiArrow;
+    EXPECT_EQ(indicator.alpha, c.alpha) << c.what;
+    if (c.alpha > 0) {
+      EXPECT_LT(indicator.ScreenPosition().y, band) << c.what;
+      EXPECT_GT((indicator.object().Rotation() * kUp).y, 0.7f) << c.what << " pointing up";
+    }
+    spot.Destroy();
+  }
 }
 
 TEST_F(PlayerTest, ADropInThatIsStartedTwiceStillLands) {

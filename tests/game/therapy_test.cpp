@@ -181,6 +181,13 @@ class BrainScanTest : public TherapyTest {
     WalkTo(The<MedicinePickUpPosition>("prescriptions").object());
     Await("a full stack", [&] { return !Stack().IsEmptySlot(); });
   }
+  /// Behind the beds, whose pads he would stop at in passing, to a bed's pad.
+  void GoRoundTo(Vec3 pad) {
+    constexpr float kBehindTheBeds = 11.5f;
+    WalkTo({Doctor().Position().x, 0, kBehindTheBeds});
+    WalkTo({pad.x, 0, kBehindTheBeds});
+    WalkTo(pad);
+  }
 };
 
 TEST_F(BrainScanTest, APatientPaysForItsPrescriptionInTheScannerAndIsGivenItInABedThatOpensByItself) {
@@ -234,7 +241,7 @@ TEST_F(BrainScanTest, WithEveryBedDirtyOrTakenTheScannerHoldsItsPatientUntilOneI
 
   // Healing the first bed's patient leaves it dirty, and the scanner goes on waiting and takes nobody else.
   FetchPrescriptions();
-  WalkTo(first.ReturnAiMovingPosition()->Position());
+  GoRoundTo(first.ReturnAiMovingPosition()->Position());
   Await("the first bed left dirty", [&] { return first.m_CleaningBed->object().IsActive(); });
   Run(2);
   EXPECT_TRUE(scanner.IsWaitingForPlace());
@@ -265,11 +272,11 @@ TEST_F(BrainScanTest, WithEveryBedDirtyOrTakenTheScannerHoldsItsPatientUntilOneI
     for (PacientTreatment* bed : {&first, &second}) {
       if (bed->IsObjectActivate()) {
         if (Stack().IsEmptySlot()) FetchPrescriptions();
-        WalkTo(bed->ReturnAiMovingPosition()->Position());
+        GoRoundTo(bed->ReturnAiMovingPosition()->Position());
         Await("a heal", [&] { return !bed->IsObjectActivate(); });
       }
       if (bed->m_CleaningBed->object().IsActive()) {
-        WalkTo(bed->m_CleaningBed->object());
+        GoRoundTo(bed->m_CleaningBed->object().Position());
         Await("a clean bed", [&] { return !bed->m_CleaningBed->object().IsActive(); });
       }
     }

@@ -26,6 +26,7 @@
 #include "support/game_test.h"
 #include "world/floor/room.h"
 #include "world/prefabs/parts.h"
+#include "world/screens/label_layouts.h"
 
 namespace bedside {
 namespace {
@@ -125,25 +126,55 @@ TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
   const Mover& doctor = *Doctor().Get<Mover>();
   int tried = 0;
   std::ostringstream missed;
-  const std::vector<RugPlane*> pads = FindAll<RugPlane>(Search::IncludeInactive);
-  // Shown or not: a shelf's drop zone shows only while he carries what it takes.
+  std::vector<RugPlane*> pads = FindAll<RugPlane>(Search::IncludeInactive);
+  // The hand-over pads, offered out of turn below, come last, so that none of them stirs up what the others find.
+  std::ranges::stable_partition(pads, [](const RugPlane* pad) {
+    const Collider* trigger = TriggerOf(*pad);
+    return !trigger || !trigger->object().HasTag(tags::kTreatment);
+  });
+  // Shown or not: a shelf's drop zone shows only while he carries what it takes. A bed's pads, which lie on one
+  // another, never show together.
+  const auto isBeds = [](const RugPlane* pad) {
+    const Collider* trigger = TriggerOf(*pad);
+    return trigger && (trigger->object().HasTag(tags::kTreatment) || trigger->object().HasTag(tags::kDirtyBed) ||
+                       trigger->object().HasTag(tags::kEmptyBed));
+  };
   const auto touchesAnother = [&](const RugPlane* pad, Vec2 body) {
     return std::ranges::any_of(pads, [&](const RugPlane* other) {
-      return other != pad && other->m_RugSprite && (other->IsActiveAndEnabled() || &RootOf(*other) == &RootOf(*pad)) &&
-             GapToPad(*other, body) <= 0;
+      const bool sameRoot = &RootOf(*other) == &RootOf(*pad);
+      return other != pad && other->m_RugSprite && (other->IsActiveAndEnabled() || sameRoot) &&
+             !(sameRoot && isBeds(other) && isBeds(pad)) && GapToPad(*other, body) <= 0;
     });
   };
   for (RugPlane* pad : pads) {
-    if (!pad->IsActiveAndEnabled()) continue;
     Collider* trigger = TriggerOf(*pad);
     if (!trigger || !pad->m_RugSprite) continue;
+    // A bed's or a seat's pad for the doctor's hand-over shows while its patient waits: it is offered here in its turn.
+    // The pad to clean a bed is the same as its free one.
+    const Object& spot = trigger->object();
+    const bool offered = spot.HasTag(tags::kTreatment);
+    std::vector<Object*> shown;
+    for (Object* object = &pad->object(); offered && object; object = object->Parent()) {
+      if (!object->IsActiveSelf()) shown.push_back(object);
+      object->SetActive(true);
+    }
+    const struct Hide {
+      ~Hide() {
+        for (Object* object : shown) object->SetActive(false);
+      }
+      std::vector<Object*>& shown;
+    } hide{shown};
+    if (!pad->IsActiveAndEnabled()) continue;
     // Drawn back on purpose: a shelf's pad from its drop zone, from whose side he steps onto the drop zone first, and a
     // machine's intake, which takes what he carries as he walks on.
     if (trigger->GetShape().size.x < pad->m_RugSprite->size.x - 0.01f) continue;
     StandingProbe& probe = trigger->object().Add<StandingProbe>(doctor);
     const Vec2 centre = Ground(pad->object().Position());
+    const bool bedside = offered || spot.HasTag(tags::kEmptyBed);
     for (float heading = 0; heading < 360; heading += 45) {
       const Vec2 way = Heading(heading);
+      // Walking away from the camera, his body is drawn over a bed's pad while his feet are still short of it.
+      const float seen = bedside && heading == 90 ? 0.5f : 0;
       // From two metres out, on a line that meets the pad's edge with nothing in between, not even another pad.
       float reach = 0;
       while (GapToPad(*pad, centre - way * reach) <= 0) reach += 0.02f;
@@ -161,7 +192,7 @@ TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
         touched = RunUntil(
             [&] {
               thumb.Steer({way.x, 0, way.y});
-              return GapToPad(*pad, Ground(Doctor().Position())) <= 0;
+              return GapToPad(*pad, Ground(Doctor().Position())) <= seen;
             },
             2);
         thumb.Lift();
@@ -175,12 +206,13 @@ TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
     }
     probe.SetEnabled(false);
   }
+  std::printf("%d walks onto pads\n", tried);
   EXPECT_GT(tried, 30);
   EXPECT_EQ(missed.str(), "");
 }
 
-/// What a player sees of a spot on the floor without a pad, from above: a purchase zone's plate, which is its
-/// trigger, or the boxes round the models of a pile, a box or a bag, each turned as its model is.
+/// What a player sees of a spot on the floor without a pad, from above: a purchase zone's plate, or the boxes round the
+/// models of a pile, a box or a bag, each turned as its model is.
 struct Drawn {
   struct Part {
     Vec2 centre, right, forward, half;
@@ -212,8 +244,8 @@ Drawn DrawnOf(const Collider& trigger) {
   const Object& object = trigger.object();
   Drawn drawn;
   if (object.HasTag(tags::kMoneyZone) || object.HasTag(tags::kGemZone)) {
-    const Vec3 half = trigger.GetShape().size / 2.f;
-    drawn.Add(object.WorldMatrix(), -half, half);
+    const Vec3 half = Vec3(kPurchasePlateSize, 0, kPurchasePlateSize) / 2.f;
+    drawn.Add(Compose(object.Position(), object.Rotation(), Vec3(1)), -half, half);
     return drawn;
   }
   for (const Model* model : object.GetAllInChildren<Model>()) {
@@ -248,11 +280,11 @@ TEST_F(WalkingTest, EveryZonePileBoxAndBagTakesTheDoctorAtTheFirstTouchOfWhatIsD
     StandingProbe& probe = trigger->object().Add<StandingProbe>(doctor);
     const Drawn drawn = DrawnOf(*trigger);
     const Vec2 centre = (drawn.min + drawn.max) / 2.f;
-    const bool chore = spot.HasTag(tags::kRubbish) || spot.HasTag(tags::kBox);
     for (float heading = 0; heading < 360; heading += 45) {
       const Vec2 way = Heading(heading);
-      // Walking away from the camera, his body is drawn over a pile or a box while his feet are still short of it.
-      const float seen = chore && heading == 90 ? 0.5f : 0;
+      // Walking away from the camera, his body is drawn over a plate, a pile or a box while his feet are still short of
+      // it; a cash bag he walks over is taken as soon as he touches it.
+      const float seen = !spot.HasTag(Reward::kTag) && heading == 90 ? 0.5f : 0;
       float reach = 0;
       while (drawn.Gap(centre - way * reach) <= 0) reach += 0.02f;
       const Vec2 start = centre - way * (reach + 2);

@@ -7,11 +7,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <algorithm>
+#include <cctype>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "engine/core/input.h"
 #include "engine/data/json.h"
+#include "engine/ui/widget.h"
+#include "game/foundation/scene_loader.h"
 #include "playthrough_fixture.h"
 #include "support/x_server.h"
 
@@ -79,43 +86,96 @@ struct OnDisk {
   }
 };
 
-/// A finger's doings for xdotool to repeat, one frame to a line.
+using Clock = std::chrono::steady_clock;
+
+/// A finger's doings as xdotool commands, each at its moment after the gesture begins, one frame to a step.
 class Gesture {
  public:
+  struct Step {
+    std::chrono::duration<double> at;
+    std::string commands;
+  };
+
   explicit Gesture(double fps) : frame_(1 / fps) {}
 
   void Frame(bool held, Vec2 pixel, Vec2 screen) {
+    std::string commands;
     const Vec2 from_top_left{pixel.x, screen.y - pixel.y};
     if (held && (!held_ || from_top_left != at_)) {
-      Flush();
-      script_ += fmt::format("mousemove --window WINDOW {:.0f} {:.0f}\n", from_top_left.x, from_top_left.y);
+      commands += fmt::format("mousemove --window WINDOW {:.0f} {:.0f}\n", from_top_left.x, from_top_left.y);
       at_ = from_top_left;
     }
     if (held != held_) {
-      Flush();
-      script_ += held ? "mousedown 1\n" : "mouseup 1\n";
+      commands += held ? "mousedown 1\n" : "mouseup 1\n";
       held_ = held;
     }
-    waiting_ += frame_;
+    if (!commands.empty()) steps_.push_back({now_, std::move(commands)});
+    now_ += frame_;
   }
 
-  bool IsEmpty() const { return script_.empty(); }
-
-  std::string Script() {
-    Flush();
-    return script_ + "mouseup 1\n";
+  std::vector<Step> Steps() const {
+    std::vector<Step> steps = steps_;
+    steps.push_back({now_, "mouseup 1\n"});
+    return steps;
   }
 
  private:
-  void Flush() {
-    if (waiting_ > 0) script_ += fmt::format("sleep {:.3f}\n", waiting_);
-    waiting_ = 0;
-  }
-
-  double frame_, waiting_ = 0;
+  std::chrono::duration<double> frame_, now_{0};
   bool held_ = false;
   Vec2 at_{-1};
-  std::string script_;
+  std::vector<Step> steps_;
+};
+
+/// Plays a gesture into a window through one xdotool that carries out each command as it comes. Each step is due at
+/// its moment after `start`: one that a busy machine holds up does not hold up the rest, as a script of pauses would.
+class Finger {
+ public:
+  Finger(const std::vector<Gesture::Step>& steps, const std::string& window, Clock::time_point start)
+      : xdotool_(popen("exec xdotool - > /dev/null 2>&1", "w")) {
+    // Should xdotool end first, a write fails rather than ending the test.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &broken_pipe_);
+    player_ = std::thread([=, this] { Play(steps, window, start); });
+  }
+  Finger(const Finger&) = delete;
+
+  /// Stops at once, whatever is left to do.
+  ~Finger() {
+    {
+      const std::lock_guard lock(mutex_);
+      lifted_ = true;
+    }
+    woken_.notify_all();
+    player_.join();
+    if (xdotool_) pclose(xdotool_);
+    sigaction(SIGPIPE, &broken_pipe_, nullptr);
+  }
+
+ private:
+  void Play(std::vector<Gesture::Step> steps, const std::string& window, Clock::time_point start) {
+    if (!xdotool_) {
+      ADD_FAILURE() << "xdotool does not start";
+      return;
+    }
+    for (Gesture::Step& step : steps) {
+      for (size_t at; (at = step.commands.find("WINDOW")) != std::string::npos;) step.commands.replace(at, 6, window);
+      std::unique_lock lock(mutex_);
+      if (woken_.wait_until(lock, start + std::chrono::duration_cast<Clock::duration>(step.at),
+                            [&] { return lifted_; })) {
+        return;
+      }
+      lock.unlock();
+      if (std::fputs(step.commands.c_str(), xdotool_) < 0 || std::fflush(xdotool_) != 0) return;
+    }
+  }
+
+  FILE* xdotool_;
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  bool lifted_ = false;
+  struct sigaction broken_pipe_ = {};
+  std::thread player_;
 };
 
 pid_t Launch(const std::vector<std::string>& command) {
@@ -174,28 +234,37 @@ struct KillTest : PlaythroughTest {
   static constexpr double kFps = 30;
 
   /// What the plain bot would do with the first `seconds` of a start from the save as it is, as a player's touches.
-  /// The bot plays a copy, headless, on a screen the size of the window.
-  std::string Rehearse(double seconds, Vec2 screen) {
+  /// The bot plays a copy, headless, on a screen the size of the window. The gesture begins as the loading screen
+  /// begins to fade out, a moment that the real program shows too.
+  std::vector<Gesture::Step> Rehearse(double seconds, Vec2 screen) {
     const TemporaryFolder copy;
     for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
       fs::copy(file.path(), copy.path() / file.path().filename());
     }
     Gesture gesture(kFps);
     Playthrough run({.data_dir = copy.path(), .minutes = 10, .seed = ++rehearsals, .fps = kFps, .screen_size = screen});
+    bool begun = false;
     for (int frame = 0; frame < seconds * kFps && run.Step();) {
-      // The real program takes its own time to load, so the touches begin with the first one.
-      if (!Input::IsHeld() && gesture.IsEmpty()) continue;
+      const SceneLoader* loader = SceneLoader::Instance.get();
+      begun |= run.IsOnAFloor() && (!loader || !loader->object().IsActive() || loader->bgCanvasGroup->alpha < 1);
+      if (!begun) continue;
       gesture.Frame(Input::IsHeld(), Input::Position(), screen);
       ++frame;
     }
     run.Finish();
-    return gesture.Script();
+    return gesture.Steps();
   }
 
+  /// The game's window, once it shows. Only a line of digits is a window: a search that meets a window as it comes or
+  /// goes may end with an X error instead, and is tried again.
   std::string Window() const {
-    std::string window = Shell("xdotool search --sync --onlyvisible --name '^Bedside$' | head -1").output;
-    while (!window.empty() && window.back() == '\n') window.pop_back();
-    return window;
+    for (int tries = 0; tries < 10; ++tries) {
+      std::istringstream lines(Shell("xdotool search --sync --onlyvisible --name '^Bedside$'").output);
+      for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && std::ranges::all_of(line, [](char c) { return std::isdigit(c) != 0; })) return line;
+      }
+    }
+    return "";
   }
 
   Vec2 WindowSize(const std::string& window) const {
@@ -209,18 +278,18 @@ struct KillTest : PlaythroughTest {
     return Shell(fmt::format("import -window {} -crop 1x1+24+200 txt:- | tail -1", window)).output;
   }
 
-  /// Until the floor has taken the loading screen's place and the fade between them is over; false if that is not by
-  /// `deadline`. The loading screen is the first picture, and then the pixel changes and settles.
-  bool AwaitTheFloor(const std::string& window, std::chrono::steady_clock::time_point deadline) const {
-    std::string loading, last;
-    for (int steady = 0; std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
+  /// When the loading screen began to fade out, the first change of the pixel since it showed; nothing if that is not
+  /// by `deadline`. The moment is when the look that saw the change began: it may be off by one look either way.
+  std::optional<Clock::time_point> AwaitTheFloor(const std::string& window, Clock::time_point deadline) const {
+    std::string loading;
+    for (; Clock::now() < deadline; std::this_thread::sleep_for(10ms)) {
+      const auto looked = Clock::now();
       const std::string pixel = Pixel(window);
       if (pixel.find("#000000") != std::string::npos || pixel.find('#') == std::string::npos) continue;
       if (loading.empty()) loading = pixel;
-      steady = pixel != loading && pixel == std::exchange(last, pixel) ? steady + 1 : 0;
-      if (steady == 3) return true;
+      if (pixel != loading) return looked;
     }
-    return false;
+    return std::nullopt;
   }
 
   fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "bedside";
@@ -235,8 +304,6 @@ TEST_F(KillTest, TheGameKilledAtRandomMomentsLosesNoPurchaseAndNoSavedCash) {
   constexpr float kLongestLife = 30;
   Play({.floor = 1, .level = 1, .fps = kFps});
   const XServer server;
-  const TemporaryFolder scratch;
-  const std::string script_file = (scratch.path() / "touches").string();
   RandomStream random(static_cast<uint64_t>(testing::UnitTest::GetInstance()->random_seed()) + 1);
   const OnDisk at_first = OnDisk::Read(folder.path());
   OnDisk at_last_kill = at_first;
@@ -246,19 +313,17 @@ TEST_F(KillTest, TheGameKilledAtRandomMomentsLosesNoPurchaseAndNoSavedCash) {
     SCOPED_TRACE(fmt::format("kill {}", kill_number));
     const double life = random.Range(0.0f, kLongestLife);
     // The first start only tells the window's size.
-    std::string touches = screen.x > 0 ? Rehearse(life + 10, screen) : "";
-    const auto born = std::chrono::steady_clock::now();
-    const auto death =
-        born + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(life));
+    const std::vector<Gesture::Step> touches =
+        screen.x > 0 ? Rehearse(life + 10, screen) : std::vector<Gesture::Step>();
+    const auto born = Clock::now();
+    const auto death = born + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(life));
     game = Launch({program.string(), "--data-dir", folder.path().string()});
     const std::string window = Window();
     ASSERT_FALSE(window.empty());
     screen = WindowSize(window);
-    pid_t finger = 0;
-    if (AwaitTheFloor(window, death)) {
-      for (size_t at; (at = touches.find("WINDOW")) != std::string::npos;) touches.replace(at, 6, window);
-      std::ofstream(script_file) << touches;
-      finger = Launch({"/usr/bin/xdotool", script_file});
+    std::optional<Finger> finger;
+    if (const std::optional<Clock::time_point> fading = AwaitTheFloor(window, death); fading && !touches.empty()) {
+      finger.emplace(touches, window, *fading);
     }
     // Every other kill waits for the next write after its moment, and comes at once.
     watch.Clear();
@@ -276,10 +341,7 @@ TEST_F(KillTest, TheGameKilledAtRandomMomentsLosesNoPurchaseAndNoSavedCash) {
     int status = 0;
     waitpid(game, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status)) << "the game ended by itself";
-    if (finger) {
-      kill(finger, SIGKILL);
-      waitpid(finger, nullptr, 0);
-    }
+    finger.reset();
     ASSERT_TRUE(frozen) << "the save cannot be read";
     const OnDisk& saved = *frozen;
     Shell("xdotool mouseup 1");

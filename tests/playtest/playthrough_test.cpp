@@ -80,6 +80,17 @@ TEST_F(PlaythroughTest, TheTherapyFloorIsFinishedDespiteRestartsLongPlaythrough)
   ExpectExactPayments(third.purchases);
 }
 
+// The children's ward is held to its pace even so: its zones lie off the places where the doctor works, so that a
+// start is not cut short by a few coins paid into one while he serves.
+TEST_F(PlaythroughTest, TheChildrensWardKeepsItsPaceDespiteRestartsLongPlaythrough) {
+  const auto dropped = [](int floor) { return PlayOptions{.floor = floor, .seed = 2, .fps = 30, .restart_every = 20}; };
+  ASSERT_TRUE(Play(dropped(3)).finished);
+  const PlayReport fourth = Play(dropped(4));
+  EXPECT_EQ(fourth.floor, 4);
+  EXPECT_GT(fourth.restarts, 50);
+  ExpectAWellPacedFloor(fourth);
+}
+
 TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorUpToAWellPacedSecondFloorLongPlaythrough) {
   const PlayReport first = Play({.floor = 1});
   ASSERT_TRUE(first.finished);

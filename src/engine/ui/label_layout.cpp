@@ -139,6 +139,83 @@ Vec2 ClearOf(const PixelBox& box, const std::vector<PixelBox>& keepOuts, const P
   return Vec2(0);
 }
 
+/// Whole where labels may show, and clear of the HUD.
+bool ShowsClear(const PixelBox& box, const PixelBox& usable, const std::vector<PixelBox>& keepOuts) {
+  return box.Inside(usable) &&
+         std::ranges::none_of(keepOuts, [&](const PixelBox& keepOut) { return box.Overlaps(keepOut); });
+}
+
+/// A widget of a floor canvas that may slide about inside its parent, as it shows now.
+struct Slider {
+  Widget* widget;
+  Mat4 parent_to_clip;
+  Vec2 parent_size;
+  PixelBox box;
+};
+
+std::vector<Slider> Sliders() {
+  std::vector<Slider> sliders;
+  for (const Canvas* canvas : EnabledCanvases()) {
+    if (canvas->space() != Space::Floor || !canvas->IsActiveAndEnabled()) continue;
+    const std::vector<PlacedWidget> placed = PlaceCanvas(*canvas);
+    for (const PlacedWidget& widget : placed) {
+      if (!widget.widget->slides_into_view || widget.alpha <= 0) continue;
+      const Object* above = widget.widget->object().Parent();
+      const Widget* parent = above ? above->GetInParents<Widget>() : nullptr;
+      const auto found = std::ranges::find(placed, parent, &PlacedWidget::widget);
+      const std::optional<PixelBox> box = BoxOf({widget});
+      if (!parent || found == placed.end() || !box) continue;
+      sliders.push_back({widget.widget, found->to_clip, parent->size(), *box});
+    }
+  }
+  return sliders;
+}
+
+/// Of the places inside its parent where it shows clear, the one nearest to where its placement puts it, as the slide
+/// from there in the parent's units; none if there is no such place.
+std::optional<Vec2> ClearSlide(const Slider& slider, const PixelBox& usable, const std::vector<PixelBox>& keepOuts) {
+  const Widget& widget = *slider.widget;
+  const Vec2 now = widget.placement().CentreIn(slider.parent_size), home = now - widget.slid;
+  const Vec2 nowPixel = ToPixels(slider.parent_to_clip, now);
+  const auto boxAt = [&](Vec2 centre) { return slider.box.Moved(ToPixels(slider.parent_to_clip, centre) - nowPixel); };
+  const Vec3 scale = widget.object().LocalScale();
+  const Vec2 room = glm::max((slider.parent_size - widget.size() * Vec2(scale.x, scale.y)) / 2.f, Vec2(0));
+  const auto within = [&](Vec2 centre) { return glm::clamp(centre, -room, room); };
+  if (ShowsClear(boxAt(home), usable, keepOuts)) return Vec2(0);
+
+  // Most often the shortest way into view and out from under the HUD will do, turned into the parent's units.
+  const PixelBox atHome = boxAt(home);
+  const Vec2 inside = Inside(atHome, usable);
+  const Vec2 pixels = inside + ClearOf(atHome.Moved(inside), keepOuts, usable);
+  const Vec2 homePixel = ToPixels(slider.parent_to_clip, home);
+  const Vec2 perUnit{glm::length(ToPixels(slider.parent_to_clip, home + Vec2(1, 0)) - homePixel),
+                     glm::length(ToPixels(slider.parent_to_clip, home + Vec2(0, 1)) - homePixel)};
+  std::optional<Vec2> best;
+  if (glm::all(glm::greaterThan(perUnit, Vec2(0)))) {
+    const Vec2 centre = within(home + pixels / perUnit);
+    if (ShowsClear(boxAt(centre), usable, keepOuts)) best = centre;
+  }
+  // Else the nearest of a few places all over the parent.
+  constexpr int kSteps = 12;
+  for (int i = 0; i <= kSteps && !best; ++i) {
+    for (int j = 0; j <= kSteps; ++j) {
+      const Vec2 centre = glm::mix(-room, room, Vec2(i, j) / float(kSteps));
+      if (best && glm::distance(centre, home) >= glm::distance(*best, home)) continue;
+      if (ShowsClear(boxAt(centre), usable, keepOuts)) best = centre;
+    }
+  }
+  if (!best) return std::nullopt;
+  return *best - home;
+}
+
+void Slide(Widget& widget, Vec2 slide) {
+  if (slide == widget.slid) return;
+  Placement placement = widget.placement();
+  placement.offset += slide - widget.slid;
+  widget.slid = slide;
+  widget.Place(placement);
+}
+
 std::string NameOf(const Shown& label) {
   const Object* named = label.canvas->object().Parent() ? label.canvas->object().Parent() : &label.canvas->object();
   const PixelBox box = label.Now();
@@ -149,12 +226,16 @@ std::string NameOf(const Shown& label) {
 }  // namespace
 
 void LayOutLabels() {
+  const PixelBox usable = Usable();
+  const std::vector<PixelBox> keepOuts = KeepOuts();
+  // A price slides about its plate into view before the plate is laid down for the others to make way for.
+  for (const Slider& slider : Sliders()) Slide(*slider.widget, ClearSlide(slider, usable, keepOuts).value_or(Vec2(0)));
+
   std::vector<Shown> shown = ShownLabels();
   for (Canvas* canvas : EnabledCanvases()) canvas->SetNudge(Vec2(0));
-  const PixelBox usable = Usable();
   const float gap = kLabelGap * PixelsPerUnit();
   // What does not move is kept out from under like the HUD.
-  std::vector<PixelBox> fixed = KeepOuts();
+  std::vector<PixelBox> fixed = keepOuts;
   for (Shown& label : shown) {
     label.nudge = Vec2(0);
     if (!label.movable) fixed.push_back(label.box.Grown(gap / 2));
@@ -223,6 +304,14 @@ void LayOutLabels() {
   }
 }
 
+bool ShowsOnScreen(const PixelBox& box) {
+  return ShowsClear(box, Usable().Grown(kLabelMargin * PixelsPerUnit()), KeepOuts());
+}
+
+std::optional<PixelBox> ShownBoxOf(const Widget& widget) {
+  return BoxOf({PlacedWidget{.widget = const_cast<Widget*>(&widget), .to_clip = ToClip(widget)}});
+}
+
 std::vector<std::string> LabelLayoutFaults() {
   std::vector<std::string> faults;
   const std::vector<Shown> shown = ShownLabels();
@@ -240,13 +329,24 @@ std::vector<std::string> LabelLayoutFaults() {
       if (label.Now().Grown(-kSlack).Overlaps(keepOut)) faults.push_back(name + " is under the HUD");
     }
   }
+  // Nearer than half the gap that the layout keeps, two labels read as one.
+  const float near = kLabelGap * PixelsPerUnit() / 4;
   for (size_t i = 0; i < shown.size(); ++i) {
     for (size_t j = i + 1; j < shown.size(); ++j) {
       if (!shown[i].movable && !shown[j].movable) continue;
       if (shown[i].Now().Grown(-kSlack).Overlaps(shown[j].Now().Grown(-kSlack))) {
         faults.push_back(NameOf(shown[i]) + " overlaps " + NameOf(shown[j]));
+      } else if (shown[i].Now().Grown(near).Overlaps(shown[j].Now().Grown(near))) {
+        faults.push_back(NameOf(shown[i]) + " almost touches " + NameOf(shown[j]));
       }
     }
+  }
+  for (const Slider& slider : Sliders()) {
+    if (ShowsClear(slider.box.Grown(-kSlack), usable, keepOuts) || !ClearSlide(slider, usable, keepOuts)) continue;
+    const PixelBox& box = slider.box;
+    faults.push_back(
+        fmt::format("{} ({:.0f}, {:.0f} to {:.0f}, {:.0f}) is cut or under the HUD where its plate has room",
+                    slider.widget->object().Path(), box.low.x, box.low.y, box.high.x, box.high.y));
   }
   return faults;
 }

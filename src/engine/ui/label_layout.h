@@ -1,6 +1,7 @@
 /// Where world labels show on the screen: whole, clear of its edges and of the HUD, and not on top of each other.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,11 @@
 namespace bedside::ui {
 
 class Canvas;
+class Widget;
 
 /// Labels keep this many units from the screen's edges, and from each other.
 inline constexpr float kLabelMargin = 8;
-inline constexpr float kLabelGap = 4;
+inline constexpr float kLabelGap = 10;
 
 /// A rectangle of pixels, from the bottom left.
 struct PixelBox {
@@ -35,6 +37,12 @@ struct PixelBox {
 /// the screen that labels may use, out from under whatever keeps them out, and apart from the others. One that is
 /// pinned, and every floor canvas, stays put and wins; the others make way for it, and share the way between them.
 void LayOutLabels();
+
+/// Whether a box shows whole on the screen, above the banner and clear of the HUD, as the screen is now; the margin
+/// that labels keep from the edges may be in it.
+bool ShowsOnScreen(const PixelBox& box);
+/// Where a widget of a world canvas shows on the screen; none while it is behind the camera or has no size.
+std::optional<PixelBox> ShownBoxOf(const Widget& widget);
 
 /// What is wrong with the labels as they show now, one line for each fault, for the playtest's check.
 std::vector<std::string> LabelLayoutFaults();

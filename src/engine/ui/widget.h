@@ -22,6 +22,11 @@ class Widget : public Component {
   bool clips = false;
   /// World labels keep out from under it. One of no size, such as a row of buttons, passes that on to its children.
   bool keeps_labels_out = false;
+  /// On a floor canvas, such as the price on a plate: the label layout slides it about inside its parent to where it
+  /// shows whole, clear of the screen's edges and of the HUD, whenever it would not where it is placed.
+  bool slides_into_view = false;
+  /// How far the label layout has slid it from where its placement put it, in its parent's units.
+  Vec2 slid{0};
 
   /// Moves the object by as much as the placement changes, so whatever a tween has added stays.
   void Place(const Placement& placement);

@@ -3,6 +3,7 @@
 #include "engine/core/input.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label_layout.h"
 #include "engine/ui/widget.h"
 
 namespace bedside {
@@ -16,17 +17,28 @@ constexpr float kHighestX = 0.97f;
 constexpr float kTopBand = 100, kBelowTheBand = 30;
 constexpr float kFadeInRate = 10;
 
-void Point(ui::Widget& indicator, Vec3 onScreen) {
+/// Whether what the player reads of it shows; none while it has no sign that is up.
+std::optional<bool> SignShows(const ArrowUIHelper& area) {
+  const ui::Widget* sign = area.m_Sign;
+  if (!sign || !sign->IsActiveAndEnabled()) return std::nullopt;
+  const std::optional<ui::PixelBox> box = ui::ShownBoxOf(*sign);
+  return box && ui::ShowsOnScreen(*box);
+}
+
+void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows) {
   const Vec2 screen = Screen::Size();
   const float top = 1 - kTopBand * ui::PixelsPerUnit() / screen.y;  // The share of the height that is in view.
   const Vec2 viewport = Vec2(onScreen) / screen * (onScreen.z < 0 ? -1.f : 1.f);
   const Vec2 fromCentre = (viewport - Vec2(0.5f, top / 2)) / Vec2(0.5f, top / 2);
   const float reach = std::max(std::abs(fromCentre.x), std::abs(fromCentre.y));  // 1 at the edge.
-  indicator.alpha = Clamp01((reach - 1) * kFadeInRate);
-  if (reach <= 1) return;
+  // A sign cut by an edge or under the HUD is out of view wherever the centre is; it is pointed at from the edge
+  // beyond it.
+  const bool inView = signShows ? *signShows : reach <= 1;
+  indicator.alpha = signShows ? (inView ? 0.f : 1.f) : Clamp01((reach - 1) * kFadeInRate);
+  if (inView) return;
 
   const Vec2 highest{kHighestX, 1 - (kTopBand + kBelowTheBand) * ui::PixelsPerUnit() / screen.y};
-  const Vec2 edge = glm::clamp((fromCentre / reach + 1.f) * Vec2(0.5f, top / 2), kLowest, highest);
+  const Vec2 edge = glm::clamp((fromCentre / std::max(reach, 1e-3f) + 1.f) * Vec2(0.5f, top / 2), kLowest, highest);
   indicator.SetActive(true);
   indicator.object().SetPosition(Vec3(Vec2(Camera::Ui()->ScreenToWorld(Vec3(edge * screen, 0))), 0));
   indicator.object().SetRotation(Euler(0, 0, glm::degrees(std::atan2(fromCentre.y, fromCentre.x)) - 90));
@@ -58,7 +70,7 @@ void SpotArrow::OnLateFrame() {
       area->m_UiArrow = &(tutorial ? m_TutorialArrowPrefeb : m_PurchareArrowPrefeb)(object());
       area->m_UiArrow->SetActive(false);
     }
-    Point(*area->m_UiArrow, camera->WorldToScreen(area->object().Position()));
+    Point(*area->m_UiArrow, camera->WorldToScreen(area->object().Position()), SignShows(*area));
   }
 }
 

@@ -23,6 +23,9 @@ class ArrowUIHelper : public Component {
   explicit ArrowUIHelper(ArrowUIType type = ArrowUIType::Purchare) : m_ArrowUIType(type) {}
 
   Ref<ui::Widget> m_UiArrow;
+  /// What the player reads of the area, such as its price: while that is cut by the screen's edges or lies under the
+  /// HUD, the area counts as out of view. Without one, the area is out of view once its centre is.
+  Ref<ui::Widget> m_Sign;
 
   ArrowUIType ReturnArrowUiType() const { return m_ArrowUIType; }
 

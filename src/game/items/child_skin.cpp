@@ -13,9 +13,11 @@ ChildMedicineSkinChange::ChildMedicineSkinChange(Model& look) : look_(look), mod
 
 bool ChildMedicineSkinChange::HasSkins(const std::string& model) { return HasModel(model + kSkinNames[1]); }
 
-void ChildMedicineSkinChange::ChangeMeshSkin(SkinType skin) {
-  const std::string name = model_ + kSkinNames[static_cast<int>(skin)];
-  look_.SetModel(HasModel(name) ? name : model_);
+std::string ChildMedicineSkinChange::ModelInSkin(const std::string& model, SkinType skin) {
+  std::string name = model + kSkinNames[static_cast<int>(skin)];
+  return HasModel(name) ? name : model;
 }
+
+void ChildMedicineSkinChange::ChangeMeshSkin(SkinType skin) { look_.SetModel(ModelInSkin(model_, skin)); }
 
 }  // namespace bedside

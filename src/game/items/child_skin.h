@@ -18,6 +18,8 @@ class ChildMedicineSkinChange : public Component {
   void ChangeMeshSkin(SkinType skin);
   /// Whether the item of that model has looks for its skins.
   static bool HasSkins(const std::string& model);
+  /// The look of that model in that skin, or the model's own where it has none.
+  static std::string ModelInSkin(const std::string& model, SkinType skin);
 
  private:
   Model& look_;

@@ -64,6 +64,7 @@ void AiPatientController::TakeDisease(MedicineType medicine, DeseasesType diseas
   Appear();
   m_MedicineTypeNeeded = medicine;
   m_DeseasesType = disease;
+  m_PacientRecept->SetMedicineType(medicine);
 }
 
 void AiPatientController::SetInteractiveObject(AiPatientActivitie& spot, bool start) {
@@ -131,12 +132,8 @@ void AiPatientController::OnFrame() {
   if (m_FollowRecept) m_PacientRecept->FollowPatient();
   switch (m_AiControllerStates) {
     case State::EnterHospital:
-    case State::ChildMove:
-      MovoToTarget();
-      break;
-    case State::StartActivitie:
-      WalkToSpot();
-      break;
+    case State::ChildMove: MovoToTarget(); break;
+    case State::StartActivitie: WalkToSpot(); break;
     case State::LoopActivitie:
       if (m_PatientInteractiveActivitie->m_InteractiveObjectName == Kind::Toilet) UseToilet();
       break;
@@ -149,8 +146,7 @@ void AiPatientController::OnFrame() {
       MovoToTarget();
       if (!m_PatientInteractiveActivitie->IsItemUnusuable()) SetInteractiveObject(*m_PatientInteractiveActivitie, true);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -91,6 +91,8 @@ class AiPatientController : public Component {
   void DisableReceptLabel() { m_PacientRecept->DisableLabel(); }
   Label& ReturnReceptLabel() const { return m_PacientRecept->ReturnReceptLabel(); }
   void FollowRecept(bool follow) { m_FollowRecept = follow; }
+  /// The kind by which its next bubble is chosen; a visit starts with its disease's.
+  void SetMedicineType(MedicineType type) { m_PacientRecept->SetMedicineType(type); }
   void SetPositionLabel(Vec3 position);
 
   // Its looks.

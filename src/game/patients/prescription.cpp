@@ -53,7 +53,7 @@ bool PacientRecept::IsAllMedicineGived() {
   return all;
 }
 
-void PacientRecept::ActivateLabelUI() { m_PacientReceptLabel->ActivateLabel(m_Recept); }
+void PacientRecept::ActivateLabelUI() { m_PacientReceptLabel->ActivateLabel(m_Recept, m_MedicineType); }
 
 void PacientRecept::UpdateReceptText() { m_PacientReceptLabel->UpdateRecept(m_Recept); }
 

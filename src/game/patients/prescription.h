@@ -28,6 +28,8 @@ class PacientRecept : public Component, public IShowUI, public IUpgradeable {
   Object* m_LabelPosition = nullptr;  ///< Over the head of the standing patient.
   Animator* m_Animator = nullptr;     ///< Its clips carry the body onto a seat, and the bubble goes with it.
 
+  /// The kind by which the bubble is chosen when the next prescription shows.
+  void SetMedicineType(MedicineType type) { m_MedicineType = type; }
   /// Copies the recipe and prices it; later upgrades leave that price alone.
   void ActivateRecept(const PacientTreatmentRecept& recipe);
   PacientTreatmentRecept& ReturnPacientRecept() { return m_Recept; }
@@ -61,6 +63,7 @@ class PacientRecept : public Component, public IShowUI, public IUpgradeable {
   void UpdateCost();
 
   PacientTreatmentRecept m_Recept;
+  MedicineType m_MedicineType{};
   int m_Cost = 0;
   Label* m_Label = nullptr;
   PacientReceptLabel* m_PacientReceptLabel = nullptr;

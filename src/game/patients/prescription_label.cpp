@@ -1,5 +1,7 @@
 #include "game/patients/prescription_label.h"
 
+#include <algorithm>
+
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/items/medicine_type.h"
@@ -16,10 +18,17 @@ void PacientReceptLabel::ReserveRows(size_t count) {
   }
 }
 
-void PacientReceptLabel::ActivateLabel(const PacientTreatmentRecept& recipe) {
-  for (const PacientLabel& row : m_Text) row.m_Label->SetActive(false);
+void PacientReceptLabel::ActivateLabel(const PacientTreatmentRecept& recipe, MedicineType kind) {
+  for (const PacientLabel& row : m_Text) {
+    row.m_Label->SetActive(false);
+    if (row.m_Icon) row.m_Icon->sprite = ui::Sprite::Model(ModelNameOf(row.m_MedicineType));
+  }
   for (const ReceptBackgrounds& background : m_ReceptsBackground) {
-    if (background.m_DeseasesType == recipe.m_DeseasesType) m_Background->color = background.color;
+    if (background.m_DeseasesType != recipe.m_DeseasesType) continue;
+    if (background.m_MedicineType.empty() ||
+        std::ranges::find(background.m_MedicineType, kind) != background.m_MedicineType.end()) {
+      m_Background->color = background.color;
+    }
   }
   UpdateRecept(recipe);
 }
@@ -29,6 +38,12 @@ void PacientReceptLabel::UpdateRecept(const PacientTreatmentRecept& recipe) {
     const PacientLabel& row = RowOf(line.m_MedicineType, recipe);
     row.m_Text->text = "x" + std::to_string(line.Missing());
     row.m_Label->SetActive(line.Missing() > 0);
+  }
+}
+
+void PacientReceptLabel::ShowPicture(MedicineType type, const std::string& model) {
+  for (const PacientLabel& row : m_Text) {
+    if (row.m_MedicineType == type && row.m_Icon) row.m_Icon->sprite = ui::Sprite::Model(model);
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/object.h"
 #include "game/patients/recipe.h"
@@ -23,9 +24,11 @@ class PacientReceptLabel : public Component {
     ui::Image* m_Icon = nullptr;  ///< The medicine's picture, changed when the row is lent to another medicine.
   };
 
+  /// A colour for the prescriptions of that severity, and of patients of those kinds; of any kind if none is listed.
   struct ReceptBackgrounds {
     DeseasesType m_DeseasesType;
     Color color;
+    std::vector<MedicineType> m_MedicineType = {};
   };
 
   ui::Image* m_Background = nullptr;
@@ -35,8 +38,11 @@ class PacientReceptLabel : public Component {
 
   /// Makes `count` hidden rows now, so that no prescription of up to that many medicines makes one in play.
   void ReserveRows(size_t count);
-  void ActivateLabel(const PacientTreatmentRecept& recipe);
+  /// The last background that fits both the recipe's severity and the patient's kind colours the bubble.
+  void ActivateLabel(const PacientTreatmentRecept& recipe, MedicineType kind);
   void UpdateRecept(const PacientTreatmentRecept& recipe);
+  /// Another picture for that medicine's row, until the bubble shows its next prescription.
+  void ShowPicture(MedicineType type, const std::string& model);
   size_t RowCount() const { return m_Text.size(); }
 
  private:

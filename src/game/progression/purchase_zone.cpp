@@ -5,6 +5,7 @@
 #include "game/audio/sounds.h"
 #include "game/effects/drop_in.h"
 #include "game/foundation/haptic_feedback.h"
+#include "game/guidance/spot_arrow.h"
 #include "game/hud/label_manager.h"
 #include "game/hud/label_widgets.h"
 #include "game/player/camera_holder.h"
@@ -42,12 +43,19 @@ void PurchaseZone::FindLabel(int cost) {
     Object& plate = m_Label->object();
     if (!picture.empty()) plate.FindChild("Picture")->Get<ui::Image>()->sprite = ui::Sprite::Model(picture);
   }
-  m_Label->object().Get<LabelText>()->SetText(std::max(0.f, static_cast<float>(cost) - m_PaidMoney));
+  LabelText& price = *m_Label->object().Get<LabelText>();
+  price.SetText(std::max(0.f, static_cast<float>(cost) - m_PaidMoney));
+  // Its indicator shows while the price does not.
+  if (auto* marked = object().Get<ArrowUIHelper>(); marked && price.m_TextObject) {
+    marked->m_Sign = price.m_TextObject->Get<ui::Widget>();
+  }
   m_Label->object().SetPosition(object().Position() + kUp * kLabelLift);
   m_Label->object().SetActive(true);
 }
 
 void PurchaseZone::ReleaseLabel() {
+  // Back in the pool, the price may go to another zone.
+  if (auto* marked = object().Get<ArrowUIHelper>()) marked->m_Sign = nullptr;
   if (m_Label) std::exchange(m_Label, nullptr)->NotUsing();
 }
 

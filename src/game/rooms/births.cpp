@@ -66,11 +66,13 @@ Routine ChildBirthOperation::CheckFreeBeds() {
   AiPatientController& newborn = m_BornChildCharacterSpawner->SpawnAiCharacter();
   newborn.OnActivateObject(*m_ChildBornSpawnPosition, *m_ChildBornSpawnPosition);
   newborn.OnChildBornDeseaseActivateCharacter(m_MedicineType, DeseasesType::Simple, mother.ReturnSkinType());
+  newborn.SetMedicineType(MedicineType::MilkBottle);
   newborn_ = &LiftOntoStretcher(newborn, MedicalStretcherType::ChildBirth, *m_ChildBornStretcherSpawnPosition,
                                 ActivitiesObjectEnum::BornChildBed);
   co_await Seconds(kMotherAfterSeconds);
 
   mother.SetChildBornMedicine(m_MedicineType);
+  mother.SetMedicineType(MedicineType::CrystalPill);
   m_PaTientActivitie->EnvironmentUsingFinish();
   mother_ = &LiftOntoStretcher(mother, MedicalStretcherType::Orange, *m_MedicalStretcherSpawnPosition,
                                ActivitiesObjectEnum::WomenPatientRoomActivitie);

@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/sprite.h"
 #include "engine/physics/collider.h"
+#include "game/hud/label.h"
+#include "game/items/child_skin.h"
 #include "game/items/medicine.h"
 #include "game/items/pick_up_position.h"
 #include "game/items/rug_plane.h"
 #include "game/machines/child_machines.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/patient.h"
+#include "game/patients/prescription_label.h"
 #include "game/patients/recipe_table.h"
 #include "game/rooms/cleaning_spot.h"
 #include "game/rooms/empty_bed.h"
@@ -40,6 +44,10 @@ bool ChildSpawnerController::CanActivatePickUpPosition(MedicineType kind) const 
 }
 
 void ChildSpawnerController::ActivatePickUpPosition() {
+  if (m_SpriteRenderer) {
+    m_SpriteRenderer->icon =
+        ChildMedicineSkinChange::ModelInSkin(ModelNameOf(Recept::ReturnChildMedicineType(m_MedicineType)), m_SkinType);
+  }
   m_PickUp->m_BoxCollider->SetEnabled(true);
   tween::PopIn(m_PickUp->object());
 }
@@ -99,7 +107,15 @@ void WomenWaitingChildPatientTreatment::ActivatePacientTreatment() {
   const MedicineType blanket = mother.ReturnChildBornMedicineType();
   m_ChildBedManager->AddChildMedicineType(blanket);
   mother.FollowRecept(true);
-  if (const PacientTreatmentRecept* recipe = m_PatientRecept->ReturnWomenRecept(blanket)) mother.SetRecept(*recipe);
+  mother.SetMedicineType(MedicineType::BlanketChild);
+  if (const PacientTreatmentRecept* recipe = m_PatientRecept->ReturnWomenRecept(blanket)) {
+    mother.SetRecept(*recipe);
+    // Her own baby: in her blanket, and in her skin.
+    const MedicineType baby = recipe->m_Medicine.front().m_MedicineType;
+    if (auto* bubble = mother.ReturnReceptLabel().object().Get<PacientReceptLabel>()) {
+      bubble->ShowPicture(baby, ChildMedicineSkinChange::ModelInSkin(ModelNameOf(baby), mother.ReturnSkinType()));
+    }
+  }
   tween::PopIn(*m_RugPlane->object().Parent());
 }
 

@@ -17,6 +17,7 @@ class CleaningBed;
 class EmptyBed;
 class MedicinePickUpPosition;
 class Recept;
+class Sprite;
 
 /// The blanket colours promised to mothers, from the drawing of a delivery prescription until the mother leaves with
 /// her child: no two waiting mothers share one.
@@ -38,11 +39,13 @@ class ChildSpawnerController : public Component {
   ChildMedicineSpawner* m_SpawnChild = nullptr;
   MedicinePickUpPosition* m_PickUp = nullptr;  ///< Its object is shown while it is open.
   EmptyBed* m_EmptyBed = nullptr;              ///< The newborn bed that it belongs to.
+  Sprite* m_SpriteRenderer = nullptr;          ///< On the pick-up: the baby that waits there, once it opens.
 
   /// Wraps the newborn into a bundle; ignored while one waits here.
   void SpawnChild(MedicineType kind, SkinType skin);
   /// A bundle of that blanket lies here and the pick-up is still shut.
   bool CanActivatePickUpPosition(MedicineType kind) const;
+  /// Opens the pick-up, with the picture of the bundle in its blanket and skin.
   void ActivatePickUpPosition();
   void DiActivatePickUpPosition();
   /// The bundle has been taken: the cradle is empty and its bed takes the next newborn.

@@ -198,6 +198,7 @@ void BuildNewbornBed(Floor& floor, Fixture& fixture) {
     cradle.m_SpawnChild = &floor.Link<ChildMedicineSpawner>(fixture["stand"]);
     cradle.m_PickUp = &floor.Link<MedicinePickUpPosition>(fixture["stand"]);
     cradle.m_PickUp->m_Taken.Add([&cradle] { cradle.BundleTaken(); });
+    cradle.m_SpriteRenderer = &AddPadIcon(*cradle.m_PickUp->m_RugPlane, ModelNameOf(MedicineType::BlanketChild));
     RoomOfBed(floor, fixture).m_ChildSpawnerController.push_back(&cradle);
   });
 }

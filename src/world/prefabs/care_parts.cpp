@@ -83,7 +83,7 @@ void WireTreatment(Floor& floor, const Fixture& fixture, Treatment& treatment, A
   object.SetActive(false);
   object.SetLocalPosition(OnMap(layout.pad));
   object.Add<NurseTreatment>();
-  AddTrigger(object, tags::kTreatment, layout.padSize);
+  ReachTowardsCamera(AddTrigger(object, tags::kTreatment, layout.padSize));
   treatment.m_AiPatientActivitie = &spot;
   treatment.m_RugPlane = &AddPad(object, {0, 0}, layout.padSize);
   treatment.m_AiMovingPosition = &floor.AddSpot(fixture, object, "Carrier", {0, 0}, layout.carrierYaw);

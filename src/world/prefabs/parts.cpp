@@ -36,11 +36,12 @@ RugPlane& AddPad(Object& parent, Vec2 at, Vec2 size, const std::string& icon) {
   return pad;
 }
 
-void AddPadIcon(RugPlane& pad, const std::string& model) {
+Sprite& AddPadIcon(RugPlane& pad, const std::string& model) {
   Sprite& picture = pad.object().AddChild("Icon", {0, 0.01f, 0}).Add<Sprite>();
   picture.object().SetRotation(kNoRotation);  // Upright on the screen, whichever way the fixture faces.
   picture.icon = model;
   picture.size = Vec2(std::min(pad.m_RugSprite->size.x, pad.m_RugSprite->size.y) * kIconShare);
+  return picture;
 }
 
 Collider& AddTrigger(Object& object, std::string tag, Vec2 padSize) {
@@ -48,6 +49,19 @@ Collider& AddTrigger(Object& object, std::string tag, Vec2 padSize) {
   // A character counts from the moment his body touches the pad's edge: a player who stops as soon as he sees a foot
   // on it has arrived.
   return object.Add<Collider>(Collider::Box(OnMap(padSize, kTriggerHeight), kUp * kTriggerHeight / 2.f));
+}
+
+void ReachTowardsCamera(Collider& trigger) {
+  const Object& object = trigger.object();
+  const Vec3 scale = object.WorldScale();
+  Collider::Shape shape = trigger.GetShape();
+  // Along each of its own axes, by as much of the reach as that axis points towards the camera.
+  for (const auto& [axis, direction] : {std::pair{0, object.Right()}, std::pair{2, object.Forward()}}) {
+    const float towards = glm::dot(direction, -kForward) * kCameraSideReach / scale[axis];
+    shape.size[axis] += std::abs(towards);
+    shape.center[axis] += towards / 2;
+  }
+  trigger.SetShape(shape);
 }
 
 Collider& AddBodyTrigger(Object& character) {

@@ -16,6 +16,7 @@ class MedicineHolder;
 class MedicinePickUpPosition;
 class ParticleEmitter;
 class RugPlane;
+class Sprite;
 struct Fixture;
 
 inline constexpr Vec2 kPadSize{1.3f, 1.3f};
@@ -27,9 +28,15 @@ inline constexpr float kBodyRadius = 0.3f;
 /// A dashed pad, with the icon of a model on it if one is named. It lies on an object of its own under a new holder,
 /// `pad.object().Parent()`, which is the one to pop in and out.
 RugPlane& AddPad(Object& parent, Vec2 at = {0, 0}, Vec2 size = kPadSize, const std::string& icon = "");
-void AddPadIcon(RugPlane& pad, const std::string& model);
+Sprite& AddPadIcon(RugPlane& pad, const std::string& model);
 /// Tags the object and gives it a trigger that a character touches while he stands on a pad of that size around it.
 Collider& AddTrigger(Object& object, std::string tag, Vec2 padSize = kPadSize);
+/// The camera looks north at a slant, so that walking up the screen onto a pad or a plate his body is drawn over it
+/// while his feet are still this far short of it.
+inline constexpr float kCameraSideReach = 0.6f;
+/// Lets a trigger reach that much further on the side nearer the camera, whichever way its object is turned: a player
+/// who stops as soon as he sees the doctor on it has arrived. Its object must already stand as it will stay.
+void ReachTowardsCamera(Collider& trigger);
 /// Makes a character's object one that sets off triggers.
 Collider& AddBodyTrigger(Object& character);
 

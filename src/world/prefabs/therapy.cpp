@@ -140,7 +140,7 @@ constexpr float kFacingBed = 100;
 CleaningBed& AddCleaningSpot(Floor& floor, Fixture& fixture, Animator& animator) {
   Object& object = fixture.root.AddChild("Dirty", OnMap(kAisle));
   object.SetActive(false);
-  AddTrigger(object, tags::kDirtyBed, kAislePad);
+  ReachTowardsCamera(AddTrigger(object, tags::kDirtyBed, kAislePad));
   AddPad(object, {0, 0}, kAislePad, "broom");
   auto& cleaning = object.Add<CleaningBed>();
   cleaning.m_Animator = &animator;

@@ -46,7 +46,7 @@ LifeMonitor& AddMonitor(Object& root) {
 EmptyBed& AddFreeMarker(Floor& floor, Fixture& fixture, AiPatientActivitie& spot, Treatment& treatment,
                         std::string_view recipes) {
   Object& object = fixture.root.AddChild("Free", OnMap(kAisle));
-  AddTrigger(object, tags::kEmptyBed, kAislePad);
+  ReachTowardsCamera(AddTrigger(object, tags::kEmptyBed, kAislePad));
   auto& bed = object.Add<EmptyBed>();
   bed.m_AiPatientActivitie = &spot;
   bed.m_Recept = &AddRecipes(floor, fixture, recipes);
@@ -61,7 +61,7 @@ EmptyBed& AddFreeMarker(Floor& floor, Fixture& fixture, AiPatientActivitie& spot
 CleaningBed& AddCleaningSpot(Floor& floor, Fixture& fixture, Animator& animator) {
   Object& object = fixture.root.AddChild("Dirty", OnMap(kAisle));
   object.SetActive(false);
-  AddTrigger(object, tags::kDirtyBed, kAislePad);
+  ReachTowardsCamera(AddTrigger(object, tags::kDirtyBed, kAislePad));
   AddPad(object, {0, 0}, kAislePad, "broom");
   AddParticles(object, "stink", OnMap(-kAisle, 0.8f)).play_on_enable = true;
   auto& cleaning = object.Add<CleaningBed>();

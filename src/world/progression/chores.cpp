@@ -16,9 +16,6 @@ namespace {
 
 /// Wide enough that the body touches it wherever he touches the pile or the box, whichever way it is turned.
 constexpr Vec2 kReach{2.3f, 2.3f};
-/// The camera looks north at a slant, so that walking up to a pile from the south his body is drawn over it while
-/// his feet are still this far short: the side nearer the camera reaches out that much further.
-constexpr float kNearSide = 0.6f;
 constexpr float kBoxScale = 1.35f;
 
 /// By default it lies where the first thing that it reveals will stand.
@@ -39,11 +36,7 @@ T& AddChore(Floor& floor, Entry& entry, const char* tag, LabelEnum label) {
   chore.m_TutorialUiArrow = &object.AddChild("Marker");
   chore.m_TutorialUiArrow->template Add<ArrowUIHelper>(ArrowUIHelper::ArrowUIType::Tutorial);
   chore.m_TutorialUiArrow->SetActive(false);
-  Collider& trigger = AddTrigger(object, tag, kReach);
-  Collider::Shape shape = trigger.GetShape();
-  shape.size.z += kNearSide;
-  shape.center.z -= kNearSide / 2;
-  trigger.SetShape(shape);
+  ReachTowardsCamera(AddTrigger(object, tag, kReach));
   return chore;
 }
 

@@ -84,7 +84,7 @@ void BuildZone(Floor& floor, Entry& entry) {
   entry.spot = line.Has("at") || !sold ? ReadPlace(line["at"]) : Flat(sold->Position());
   object.SetPosition(*entry.spot);
   if (sold) ChooseLabel(floor, entry, zone, *sold);
-  AddTrigger(object, gems ? tags::kGemZone : tags::kMoneyZone, Vec2(kPurchasePlateSize));
+  ReachTowardsCamera(AddTrigger(object, gems ? tags::kGemZone : tags::kMoneyZone, Vec2(kPurchasePlateSize)));
   if (!gems) object.Add<ArrowUIHelper>();
   if (line["arrow"].Or(false)) AddArrow(object);
 }

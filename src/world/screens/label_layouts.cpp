@@ -117,7 +117,14 @@ void Prescription(Label& label, const Sprite&) {
   rows.padding = kRowPadding;
   auto& bubble = label.object().Add<PacientReceptLabel>();
   bubble.m_Background = &ui::AddBubble(rows, ui::Fill());
-  bubble.m_ReceptsBackground = {{DeseasesType::Simple, bubble.m_Background->color}, {DeseasesType::Hard, ui::kPeach}};
+  // Tinted for a bed, and for the births by whose bubble it is: a newborn's baby blue, its mother's sunny.
+  bubble.m_ReceptsBackground = {
+      {DeseasesType::Simple, bubble.m_Background->color},
+      {DeseasesType::Hard, ui::kPeach},
+      {DeseasesType::Hard, ui::kSky, {MedicineType::MilkBottle}},
+      {DeseasesType::Hard, ui::kLemon, {MedicineType::CrystalPill}},
+      {DeseasesType::Simple, ui::kLemon, {MedicineType::BlanketChild}},
+  };
   bubble.m_MakeRow = [&rows](MedicineType item) {
     ui::Text& count = AddItemRow(rows.object(), item);
     Object& row = *count.object().Parent();
@@ -167,6 +174,7 @@ ui::Image& AddFloorPlate(Label& label, const Sprite& picture, const Sprite& curr
   price.shape.outline = 1.8f;
   price.shape.outline_color = ui::kWhite;
   price.object().SetLocalScale(kUpright);
+  price.slides_into_view = true;
   ui::AddIcon(price, ui::Left({4, 0}, {25, 25}), currency);
   LabelText& number = label.object().Add<LabelText>();
   number.m_Text = &ui::AddText(price, ui::Fill(29, 0, 7, 0), "", ui::kHeading.Sized(21).Colored(ui::kWhite));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/core/input.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/label_layout.h"
@@ -152,10 +154,34 @@ TEST_F(UiTest, WorldLabelsShowWholeClearOfTheHudAndOfEachOtherAndAPinnedOneStays
   Canvas& left = labelAt("Left bed", Vec2(screen.x / 2, screen.y * 0.6f));
   Canvas& right = labelAt("Right bed", Vec2(screen.x / 2 + 30 * unit, screen.y * 0.6f));
   Canvas& away = labelAt("Out of sight", {screen.x * 3, screen.y / 2});
-  EXPECT_EQ(LabelLayoutFaults().size(), 5u) << "the check sees what is wrong before the layout has run";
+  // A label shows 48 units high at that distance: this one is 3 over the other.
+  labelAt("Just over the right bed", Vec2(screen.x / 2 + 30 * unit, screen.y * 0.6f + 51 * unit));
+  // A plate on the floor, half off the left edge, with its price along its near edge.
+  Object& zone = Object::Create("Zone");
+  zone.SetPosition(Camera::Main()->ScreenToWorld({Vec2(0, screen.y * 0.25f), depth}));
+  Widget& plate = AddPlate(AddWorldCanvas(zone, Space::Floor), Sized(190, 190), kBlue, 10);
+  Widget& tag = AddPlate(plate, Bottom({0, -5}, {84, 27}), kWhite, 8);
+  tag.slides_into_view = true;
+  const auto faults = [] {
+    std::map<std::string, int> kinds;
+    for (const std::string& fault : LabelLayoutFaults()) {
+      for (const char* kind :
+           {"outside the margin", "under the HUD", "overlaps", "almost touches", "its plate has room"}) {
+        if (fault.find(kind) != std::string::npos) ++kinds[kind];
+      }
+    }
+    return kinds;
+  };
+  EXPECT_EQ(faults(), (std::map<std::string, int>{{"almost touches", 2},
+                                                  {"its plate has room", 1},
+                                                  {"outside the margin", 2},
+                                                  {"overlaps", 2},
+                                                  {"under the HUD", 2}}))
+      << "the check sees what is wrong before the layout has run";
 
   Step();
   EXPECT_THAT(LabelLayoutFaults(), IsEmpty());
+  EXPECT_GT(tag.slid.x, 0) << "the price slides along its plate, which stays";
   EXPECT_LT(edge.Nudge().x, 0);
   EXPECT_LT(under.Nudge().y, 0) << "down, rather than off the screen";
   EXPECT_EQ(price.Nudge(), Vec2(0));

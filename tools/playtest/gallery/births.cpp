@@ -4,8 +4,10 @@
 
 #include "engine/core/content_path.h"
 #include "engine/io/files.h"
+#include "engine/navigation/nav_agent.h"
 #include "game/emergency/stretcher.h"
 #include "game/items/medicine.h"
+#include "game/items/pick_up_position.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/patient.h"
 #include "game/player/player_controller.h"
@@ -53,6 +55,16 @@ const GalleryPage kBirths("births", [](Studio& studio) {
   until([&] { return reunion.IsObjectActivate(); });
   studio.Run(0.8f);
   studio.Shoot("births_waiting");
+  // Her baby's cradle opens for her, with its picture on the pad.
+  const ChildSpawnerController& cradle = *Find<ChildSpawnerController>(Search::IncludeInactive);
+  until([&] { return cradle.m_PickUp->object().IsActive(); });
+  // Before the nurse can fetch it.
+  PlayerController& player = *PlayerController::Instance();
+  player.m_NavMeshAgent->SetEnabled(false);
+  player.object().SetPosition(cradle.m_PickUp->object().Position() + Vec3(0, 0, -3));
+  player.m_NavMeshAgent->SetEnabled(true);
+  studio.Run(0.6f);
+  studio.Shoot("births_cradle");
   AiPatientController* mother = reunion.m_AiPatientActivitie->ReturnAiController();
   until([&] { return reunion.IsPatientHealthy(); });
   studio.Run(1.2f);
