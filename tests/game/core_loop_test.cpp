@@ -6,7 +6,9 @@
 #include "engine/core/time.h"
 #include "game/currency/wallet.h"
 #include "game/hud/label.h"
+#include "game/items/medicine.h"
 #include "game/patients/patient_pool.h"
+#include "game/player/give_items.h"
 #include "game/rooms/empty_bed.h"
 #include "game/rooms/toilet.h"
 #include "world/floor/floor_scenes.h"
@@ -49,6 +51,39 @@ TEST_F(CoreLoopTest, APatientIsExaminedHealedAndPaysAndAHardOneLeavesADirtyBed) 
   EXPECT_TRUE(The<EmptyBed>("bed_1").IsObjectActivate());
   Run(1);
   EXPECT_EQ(The<Animator>("bed_1").StateName(), "free");
+}
+
+TEST_F(CoreLoopTest, StandingBetweenTwoChairsHeHealsBothPatientsAndEachHealCounts) {
+  Open(18);
+  Treatment& right = The<Treatment>("medicine_1");
+  Treatment& left = The<Treatment>("medicine_2");
+  while (!(right.IsObjectActivate() && left.IsObjectActivate())) {
+    Examine();
+    Run(8);
+    // Whoever lies in a bed is healed there, to keep it free.
+    for (Treatment* other : FindAll<Treatment>()) {
+      if (other != &right && other != &left && other->IsObjectActivate()) Heal(*other);
+    }
+  }
+  Await("both seated", [&] { return right.ReturnPacientRecept() && left.ReturnPacientRecept(); });
+  EmptyHands();
+  for (const Treatment* chair : {&right, &left}) {
+    for (const MedicineRequirement& line : chair->ReturnPacientRecept()->m_Medicine) {
+      for (int i = 0; i < line.Missing(); ++i) {
+        Medicine& item = *MedicinePooler::Instance()->ReturnMedicine(line.m_MedicineType);
+        item.object().SetActive(true);
+        Stack().AddMedicine(item);
+      }
+    }
+  }
+  Run(2);  // For the bed's heal to be counted.
+  int heals = 0;
+  const Subscription counting =
+      GiveMedicineToPacientAtBad::m_CheckTaskHealPatient.Subscribe([&](PatientTreatmentType) { ++heals; });
+  WalkTo((right.object().Position() + left.object().Position()) / 2.f);
+  Await("both healed", [&] { return !right.IsObjectActivate() && !left.IsObjectActivate(); });
+  Run(2);
+  EXPECT_EQ(heals, 2);
 }
 
 TEST_F(CoreLoopTest, AnHourWithNobodyStuckLongPlaythrough) {

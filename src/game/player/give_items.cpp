@@ -1,5 +1,7 @@
 #include "game/player/give_items.h"
 
+#include <algorithm>
+
 #include "game/items/medicine_holder.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_hints.h"
@@ -17,7 +19,7 @@ IPatientTreatment* TreatmentOf(const Collider& other) { return TaggedAs<IPatient
 }  // namespace
 
 void GiveMedicineToPacientAtBad::OnTriggerEnter(Collider& other) {
-  if (TreatmentOf(other)) m_ActivatedCheckHeal = false;
+  if (IPatientTreatment* treatment = TreatmentOf(other)) std::erase(m_ActivatedCheckHeal, treatment);
 }
 
 void GiveMedicineToPacientAtBad::OnTriggerStay(Collider& other) {
@@ -40,7 +42,9 @@ void GiveMedicineToPacientAtBad::Give(IPatientTreatment& treatment, Medicine& it
   treatment.IncreaseMedineGivedCount(item.ReturnMedicineType());
   treatment.GiveMedicineToPacient(item);
   After(kHealCheckDelay, [this, &treatment] {
-    if (treatment.IsPatientHealthy() && !std::exchange(m_ActivatedCheckHeal, true)) {
+    if (treatment.IsPatientHealthy() &&
+        std::ranges::find(m_ActivatedCheckHeal, &treatment) == m_ActivatedCheckHeal.end()) {
+      m_ActivatedCheckHeal.push_back(&treatment);
       m_CheckTaskHealPatient(treatment.ReturnTreatmentType());
     }
   });

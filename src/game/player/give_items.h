@@ -1,6 +1,8 @@
 /// The doctor hands what he carries to the patient or the toilet that needs it. He need not stop for either.
 #pragma once
 
+#include <vector>
+
 #include "game/player/doctor_trigger.h"
 #include "game/rooms/treatment_contract.h"
 
@@ -23,7 +25,8 @@ class GiveMedicineToPacientAtBad : public DoctorTrigger {
   void Give(IPatientTreatment& treatment, Medicine& item);
 
   IPatientTreatment* complainedAt_ = nullptr;  ///< Where the hint about the wrong medicine came up.
-  bool m_ActivatedCheckHeal = false;
+  /// The treatments in whose present visit a heal has been counted: standing where two pads meet, he visits both.
+  std::vector<const IPatientTreatment*> m_ActivatedCheckHeal;
 };
 
 class ToilerPaperDrop : public DoctorTrigger {
