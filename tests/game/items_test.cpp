@@ -137,6 +137,23 @@ TEST_F(ItemsTest, AShelfTakesOnlyItsKindAndOnlyWhatFits) {
   EXPECT_FALSE(zone.IsActive());
 }
 
+TEST_F(ItemsTest, WhatHeHasPutDownIsNotHandedBackWhileHeStandsOnTheZoneBesideTheShelfsPad) {
+  Give({Pill, Pill});
+  const Object& zone = The<MedicineDropIntoTable>("shelf").object();
+  const RugPlane& pad = *The<MedicineStackHolder>("shelf").m_RugPlane;
+  const Vec3 way = glm::normalize(Flat(pad.object().Position() - zone.Position()));
+  // On the zone, at its side nearer the shelf's pad.
+  WalkTo(zone.Position() + way * 0.15f);
+  Run(3);
+  EXPECT_TRUE(Stack().IsEmpty());
+  EXPECT_FALSE(zone.IsActive());
+  EXPECT_EQ(The<ui::Text>("shelf").text, "2/2");
+  // Stepping onto the pad, he takes them as any time.
+  WalkTo(pad.object().Position());
+  Run(1);
+  EXPECT_FALSE(Stack().IsEmpty());
+}
+
 TEST_F(ItemsTest, AnEmptyHandedDoctorComingOverTheHiddenDropZoneIsTakenAtTheFirstTouchOfTheShelfsPad) {
   Give({Pill, Pill});
   StandAt<MedicineDropIntoTable>("shelf", 1);

@@ -60,6 +60,12 @@ struct WalkingTest : GameTest {
   }
 
   NavAgent& Legs() const { return *Doctor().Get<NavAgent>(); }
+  /// How far across the screen his arms are drawn beyond his body's round: a player who sees them on a pad has arrived.
+  float Arms() const {
+    const Model& body = *Doctor().GetInChildren<Model>();
+    const Mesh& mesh = body.asset()->mesh();
+    return std::max(-mesh.min.x, mesh.max.x) * body.object().WorldScale().x - kBodyRadius;
+  }
   void PutDoctor(Vec2 at) {
     thumb.Lift();
     Step(2);
@@ -95,12 +101,14 @@ struct WalkingTest : GameTest {
 
 Vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
 
-/// How far a body centred there is from touching the pad: 0 or less once it does.
-float GapToPad(const RugPlane& pad, Vec2 body) {
+/// How far a body centred there is from touching the pad: 0 or less once it does. With `arms`, a body drawn that much
+/// wider than its round on either side across the screen.
+float GapToPad(const RugPlane& pad, Vec2 body, float arms = 0) {
   const Object& object = pad.object();
   const Vec2 right = Ground(object.Right()), forward = Ground(object.Forward());
   const Vec2 local = body - Ground(object.Position());
-  const Vec2 half = pad.m_RugSprite->size * Vec2(object.WorldScale().x, object.WorldScale().z) / 2.f;
+  const Vec2 across = glm::abs(Vec2(right.x, forward.x)) * arms;
+  const Vec2 half = pad.m_RugSprite->size * Vec2(object.WorldScale().x, object.WorldScale().z) / 2.f + across;
   const Vec2 outside = glm::max(glm::abs(Vec2(glm::dot(local, right), glm::dot(local, forward))) - half, Vec2(0));
   return glm::length(outside) - kBodyRadius;
 }
@@ -124,6 +132,7 @@ Collider* TriggerOf(const RugPlane& pad) {
 
 TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideHeCanComeFrom) {
   const Mover& doctor = *Doctor().Get<Mover>();
+  const float arms = Arms();
   int tried = 0;
   std::ostringstream missed;
   std::vector<RugPlane*> pads = FindAll<RugPlane>(Search::IncludeInactive);
@@ -143,7 +152,7 @@ TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
     return std::ranges::any_of(pads, [&](const RugPlane* other) {
       const bool sameRoot = &RootOf(*other) == &RootOf(*pad);
       return other != pad && other->m_RugSprite && (other->IsActiveAndEnabled() || sameRoot) &&
-             !(sameRoot && isBeds(other) && isBeds(pad)) && GapToPad(*other, body) <= 0;
+             !(sameRoot && isBeds(other) && isBeds(pad)) && GapToPad(*other, body, arms) <= 0;
     });
   };
   for (RugPlane* pad : pads) {
@@ -177,7 +186,7 @@ TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
       const float seen = bedside && heading == 90 ? 0.5f : 0;
       // From two metres out, on a line that meets the pad's edge with nothing in between, not even another pad.
       float reach = 0;
-      while (GapToPad(*pad, centre - way * reach) <= 0) reach += 0.02f;
+      while (GapToPad(*pad, centre - way * reach, arms) <= 0) reach += 0.02f;
       const Vec2 start = centre - way * (reach + 2);
       if (!IsClear(start, centre - way * reach) || touchesAnother(pad, centre - way * (reach - 0.05f))) continue;
       EmptyHands();
@@ -192,7 +201,7 @@ TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
         touched = RunUntil(
             [&] {
               thumb.Steer({way.x, 0, way.y});
-              return GapToPad(*pad, Ground(Doctor().Position())) <= seen;
+              return GapToPad(*pad, Ground(Doctor().Position()), arms) <= seen;
             },
             2);
         thumb.Lift();
@@ -229,12 +238,14 @@ struct Drawn {
     min = glm::min(min, Ground(bounds.min));
     max = glm::max(max, Ground(bounds.max));
   }
-  /// How far a body centred there is from touching any of it: 0 or less once it does.
-  float Gap(Vec2 body) const {
+  /// How far a body centred there, its arms drawn that much wider across the screen, is from touching any of it: 0 or
+  /// less once it does.
+  float Gap(Vec2 body, float arms) const {
     float gap = 1e9f;
     for (const Part& part : parts) {
       const Vec2 local{glm::dot(body - part.centre, part.right), glm::dot(body - part.centre, part.forward)};
-      gap = std::min(gap, glm::length(glm::max(glm::abs(local) - part.half, Vec2(0))) - kBodyRadius);
+      const Vec2 half = part.half + glm::abs(Vec2(part.right.x, part.forward.x)) * arms;
+      gap = std::min(gap, glm::length(glm::max(glm::abs(local) - half, Vec2(0))) - kBodyRadius);
     }
     return gap;
   }
@@ -259,6 +270,7 @@ Drawn DrawnOf(const Collider& trigger) {
 
 TEST_F(WalkingTest, EveryZonePileBoxAndBagTakesTheDoctorAtTheFirstTouchOfWhatIsDrawnOfIt) {
   const Mover& doctor = *Doctor().Get<Mover>();
+  const float arms = Arms();
   int tried = 0, blocked = 0;
   std::ostringstream missed;
   for (Collider* trigger : FindAll<Collider>(Search::IncludeInactive)) {
@@ -286,7 +298,7 @@ TEST_F(WalkingTest, EveryZonePileBoxAndBagTakesTheDoctorAtTheFirstTouchOfWhatIsD
       // it; a cash bag he walks over is taken as soon as he touches it.
       const float seen = !spot.HasTag(Reward::kTag) && heading == 90 ? 0.5f : 0;
       float reach = 0;
-      while (drawn.Gap(centre - way * reach) <= 0) reach += 0.02f;
+      while (drawn.Gap(centre - way * reach, arms) <= 0) reach += 0.02f;
       const Vec2 start = centre - way * (reach + 2);
       if (!IsClear(start, centre - way * reach)) continue;
       ++tried;
@@ -295,7 +307,7 @@ TEST_F(WalkingTest, EveryZonePileBoxAndBagTakesTheDoctorAtTheFirstTouchOfWhatIsD
       const bool touched = RunUntil(
           [&] {
             thumb.Steer({way.x, 0, way.y});
-            return drawn.Gap(Ground(Doctor().Position())) <= seen;
+            return drawn.Gap(Ground(Doctor().Position()), arms) <= seen;
           },
           2);
       thumb.Lift();

@@ -10,13 +10,13 @@ void Collider::SetShape(const Shape& shape) {
   OnTransformChanged();
 }
 
-Volume Collider::WorldVolume() const {
-  const Vec3 center = object().TransformPoint(shape_.center);
+Volume Collider::WorldVolume(const Shape& shape) const {
+  const Vec3 center = object().TransformPoint(shape.center);
   const Vec3 scale = glm::abs(object().WorldScale());
-  if (shape_.form == Shape::Form::Box) return Volume::Box(center, shape_.size * scale / 2.f, object().Rotation());
+  if (shape.form == Shape::Form::Box) return Volume::Box(center, shape.size * scale / 2.f, object().Rotation());
   const float widest = std::max(scale.x, scale.z);
-  if (shape_.form == Shape::Form::Sphere) return Volume::Sphere(center, shape_.radius * std::max(widest, scale.y));
-  return Volume::Capsule(center, shape_.radius * widest, shape_.size.y * scale.y, object().Rotation());
+  if (shape.form == Shape::Form::Sphere) return Volume::Sphere(center, shape.radius * std::max(widest, scale.y));
+  return Volume::Capsule(center, shape.radius * widest, shape.size.y * scale.y, object().Rotation());
 }
 
 void Collider::OnEnable() { slot_ = PerApp<TriggerSystem>().Add(*this); }

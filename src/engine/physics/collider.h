@@ -42,7 +42,9 @@ class Collider final : public Component {
   void SetShape(const Shape& shape);
   void SetRadius(float radius) { SetShape({shape_.form, shape_.center, shape_.size, radius}); }
   bool IsMover() const { return kind_ == Kind::Mover; }
-  Volume WorldVolume() const;
+  Volume WorldVolume() const { return WorldVolume(shape_); }
+  /// Where that shape would lie, on this collider's object.
+  Volume WorldVolume(const Shape& shape) const;
 
   // What a trigger hook asks of the other side.
   bool HasTag(std::string_view tag) const { return object().HasTag(tag); }

@@ -1,9 +1,12 @@
 #include "game/items/drop_zone.h"
 
+#include <algorithm>
+
 #include "game/audio/sounds.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/rug_plane.h"
 #include "game/items/shelf.h"
+#include "game/player/tags.h"
 
 namespace bedside {
 
@@ -26,10 +29,26 @@ void MedicineDropIntoTable::ActivateRugPlane() { m_RugPlane->SetLit(true); }
 
 void MedicineDropIntoTable::DiActivateRugPlane() { m_RugPlane->SetLit(false); }
 
+namespace {
+
+bool SameShape(const Collider::Shape& a, const Collider::Shape& b) { return a.size == b.size && a.center == b.center; }
+
+}  // namespace
+
+bool ClearOfDropZone::WouldTakeTheDoctorWhereHeStands() const {
+  const Volume drawnBack = m_Trigger->WorldVolume();
+  return std::ranges::any_of(OverlapVolume(m_Trigger->WorldVolume(m_Whole)), [&](const Collider* other) {
+    return other->IsMover() && other->HasTag(tags::kPlayer) && !Overlap(other->WorldVolume(), drawnBack);
+  });
+}
+
 void ClearOfDropZone::OnPhysicsStep() {
-  const Collider::Shape& wanted = m_DropZone->IsActive() ? m_DrawnBack : m_Whole;
   const Collider::Shape& now = m_Trigger->GetShape();
-  if (now.size != wanted.size || now.center != wanted.center) m_Trigger->SetShape(wanted);
+  const Collider::Shape* wanted = m_DropZone->IsActive() ? &m_DrawnBack : &m_Whole;
+  // The zone hides as he puts down the last he carries, and the whole pad would hand it straight back to him while he
+  // stands there: it waits until he has stepped away.
+  if (wanted == &m_Whole && SameShape(now, m_DrawnBack) && WouldTakeTheDoctorWhereHeStands()) wanted = &m_DrawnBack;
+  if (!SameShape(now, *wanted)) m_Trigger->SetShape(*wanted);
 }
 
 void MedicineDropPositionsManager::OnEnable() {

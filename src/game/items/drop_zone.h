@@ -40,6 +40,10 @@ class ClearOfDropZone final : public Component {
   Collider::Shape m_Whole{}, m_DrawnBack{};
 
   void OnPhysicsStep() override;
+
+ private:
+  /// Whether the whole pad would take the doctor where the drawn-back one does not.
+  bool WouldTakeTheDoctorWhereHeStands() const;
 };
 
 class MedicineDropPositionsManager : public Component {

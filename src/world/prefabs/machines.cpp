@@ -110,7 +110,7 @@ MedicinePickUpPosition& AddOutput(Floor& floor, Fixture& fixture, const MachineK
 void AddIntake(Floor& floor, Fixture& fixture, RecipeMachine& machine) {
   Object& zone = machine.object();
   // It takes what he carries as he walks on, standing still or not, so it needs no reach beyond the pad: it is drawn
-  // in by half his width, which keeps each ingredient's flight as it was timed.
+  // in by half his width (less his arms across the screen), which keeps each ingredient's flight as it was timed.
   machine.m_Collider = &AddTrigger(zone, IMachine::kIntakeTag, kSmallPadSize - kBodyRadius);
   // Such an intake opens together with its label.
   machine.m_Collider->SetEnabled(machine.design().intake != RecipeMachine::Intake::OneItem);

@@ -24,6 +24,20 @@ constexpr float kTriggerHeight = 2;
 constexpr float kIconShare = 0.66f;
 constexpr Vec3 kHands{0, 0.92f, 0.6f};
 
+/// Grows a trigger along each of its own axes by as much of `by` as that axis lies along `way`, whichever way its
+/// object is turned: on the side that `way` points to, or on both.
+void Grow(Collider& trigger, Vec3 way, float by, bool bothSides) {
+  const Object& object = trigger.object();
+  const Vec3 scale = object.WorldScale();
+  Collider::Shape shape = trigger.GetShape();
+  for (const auto& [axis, direction] : {std::pair{0, object.Right()}, std::pair{2, object.Forward()}}) {
+    const float along = glm::dot(direction, way) * by / scale[axis];
+    shape.size[axis] += std::abs(along) * (bothSides ? 2 : 1);
+    if (!bothSides) shape.center[axis] += along / 2;
+  }
+  trigger.SetShape(shape);
+}
+
 }  // namespace
 
 RugPlane& AddPad(Object& parent, Vec2 at, Vec2 size, const std::string& icon) {
@@ -47,22 +61,13 @@ Sprite& AddPadIcon(RugPlane& pad, const std::string& model) {
 Collider& AddTrigger(Object& object, std::string tag, Vec2 padSize) {
   object.tag = std::move(tag);
   // A character counts from the moment his body touches the pad's edge: a player who stops as soon as he sees a foot
-  // on it has arrived.
-  return object.Add<Collider>(Collider::Box(OnMap(padSize, kTriggerHeight), kUp * kTriggerHeight / 2.f));
+  // on it, or a hand over it, has arrived.
+  Collider& trigger = object.Add<Collider>(Collider::Box(OnMap(padSize, kTriggerHeight), kUp * kTriggerHeight / 2.f));
+  Grow(trigger, kRight, kArmsReach, true);
+  return trigger;
 }
 
-void ReachTowardsCamera(Collider& trigger) {
-  const Object& object = trigger.object();
-  const Vec3 scale = object.WorldScale();
-  Collider::Shape shape = trigger.GetShape();
-  // Along each of its own axes, by as much of the reach as that axis points towards the camera.
-  for (const auto& [axis, direction] : {std::pair{0, object.Right()}, std::pair{2, object.Forward()}}) {
-    const float towards = glm::dot(direction, -kForward) * kCameraSideReach / scale[axis];
-    shape.size[axis] += std::abs(towards);
-    shape.center[axis] += towards / 2;
-  }
-  trigger.SetShape(shape);
-}
+void ReachTowardsCamera(Collider& trigger) { Grow(trigger, -kForward, kCameraSideReach, false); }
 
 Collider& AddBodyTrigger(Object& character) {
   return character.Add<Collider>(Collider::Capsule(kBodyRadius, kBodyHeight, kUp * kBodyHeight / 2.f),

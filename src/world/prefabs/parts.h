@@ -29,7 +29,11 @@ inline constexpr float kBodyRadius = 0.3f;
 /// `pad.object().Parent()`, which is the one to pop in and out.
 RugPlane& AddPad(Object& parent, Vec2 at = {0, 0}, Vec2 size = kPadSize, const std::string& icon = "");
 Sprite& AddPadIcon(RugPlane& pad, const std::string& model);
-/// Tags the object and gives it a trigger that a character touches while he stands on a pad of that size around it.
+/// Across the screen his hands are drawn this far beyond his body's round.
+inline constexpr float kArmsReach = 0.12f;
+/// Tags the object and gives it a trigger that a character touches while he stands on a pad of that size around it,
+/// or while his arms are drawn over it from either side across the screen. Its object must already stand as it will
+/// stay.
 Collider& AddTrigger(Object& object, std::string tag, Vec2 padSize = kPadSize);
 /// The camera looks north at a slant, so that walking up the screen onto a pad or a plate his body is drawn over it
 /// while his feet are still this far short of it.
