@@ -46,20 +46,6 @@ class BirthsTest : public RoomTest {
   WomenWaitingChildPatientTreatment& Reunion() const { return The<WomenWaitingChildPatientTreatment>(); }
   ChildSpawnerController& Cradle() const { return The<ChildSpawnerController>(); }
 
-  /// Hands every missing item over as a carrier does, one flight at a time.
-  void GiveAll(Treatment& treatment) {
-    PacientTreatmentRecept& recipe = *treatment.ReturnPacientRecept();
-    for (MedicineRequirement& line : recipe.m_Medicine) {
-      while (line.Missing() > 0) {
-        Medicine& item = *MedicinePooler::Instance()->ReturnMedicine(line.m_MedicineType);
-        item.object().SetPosition(treatment.ReturnAiMovingPosition()->Position() + kUp);
-        item.object().SetActive(true);
-        treatment.IncreaseMedineGivedCount(line.m_MedicineType);
-        treatment.GiveMedicineToPacient(item);
-        if (!RunUntil([&] { return !treatment.IsMedicineGiving(); }, 5)) throw std::runtime_error("in flight");
-      }
-    }
-  }
   /// A mother brought up and given her blanket: the station is open.
   AiPatientController& Prepare() {
     Await("a mother on the delivery bed", [&] { return Preparation().IsObjectActivate(); });

@@ -26,22 +26,6 @@ class ChildDiagnosisTest : public RoomTest {
   static AiPatientController& Patient(const Treatment& treatment) {
     return *treatment.m_AiPatientActivitie->ReturnAiController();
   }
-  /// Hands an item over as the doctor does: recorded first, then flown in.
-  static void Give(Treatment& treatment, MedicineType type) {
-    Medicine& item = *MedicinePooler::Instance()->ReturnMedicine(type);
-    item.object().SetPosition(treatment.ReturnAiMovingPosition()->Position() + kUp);
-    item.object().SetActive(true);
-    treatment.IncreaseMedineGivedCount(type);
-    treatment.GiveMedicineToPacient(item);
-  }
-  void GiveAll(Treatment& treatment) {
-    for (const MedicineRequirement& line : treatment.ReturnPacientRecept()->m_Medicine) {
-      while (line.Missing() > 0) {
-        Give(treatment, line.m_MedicineType);
-        if (!RunUntil([&] { return !treatment.IsMedicineGiving(); }, 5)) throw std::runtime_error("in flight");
-      }
-    }
-  }
 };
 
 TEST_F(ChildDiagnosisTest, AChildIsDiagnosedAndTreatedWhileItsParentWaitsAndTheFamilyPaysAndLeavesTogether) {

@@ -34,23 +34,6 @@ class ChildRoomsTest : public RoomTest {
     text.replace(text.find(from), from.size(), to);
     return text;
   }
-  /// Hands an item over as the doctor does: recorded first, then flown in.
-  static void Give(IPatientTreatment& treatment, MedicineType type) {
-    Medicine& item = *MedicinePooler::Instance()->ReturnMedicine(type);
-    item.object().SetPosition(treatment.ReturnAiMovingPosition()->Position() + kUp);
-    item.object().SetActive(true);
-    treatment.IncreaseMedineGivedCount(type);
-    treatment.GiveMedicineToPacient(item);
-  }
-  void GiveAll(IPatientTreatment& treatment) {
-    for (const MedicineRequirement& line : treatment.ReturnPacientRecept()->m_Medicine) {
-      while (line.Missing() > 0) {
-        Give(treatment, line.m_MedicineType);
-        Await(
-            "the item to land", [&] { return !treatment.IsMedicineGiving(); }, 5);
-      }
-    }
-  }
   void StepAside() { WalkTo(Doctor().Position() + Vec3(0, 0, -3)); }
   /// Until both are gone, and how far the child ever was from its parent meanwhile.
   float LeaveTogether(const AiPatientController& parent, const AiPatientController& child) {

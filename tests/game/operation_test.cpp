@@ -26,20 +26,6 @@ class OperationTest : public RoomTest {
   EmptyOperationBed& Bed() const { return The<EmptyOperationBed>(); }
   OperationTreatment& Preparation() const { return The<OperationTreatment>(); }
 
-  /// Hands every missing item over as a carrier does, one flight at a time.
-  void GiveAll(Treatment& treatment) {
-    PacientTreatmentRecept& recipe = *treatment.ReturnPacientRecept();
-    for (MedicineRequirement& line : recipe.m_Medicine) {
-      while (line.Missing() > 0) {
-        Medicine& item = *MedicinePooler::Instance()->ReturnMedicine(line.m_MedicineType);
-        item.object().SetPosition(treatment.ReturnAiMovingPosition()->Position() + kUp);
-        item.object().SetActive(true);
-        treatment.IncreaseMedineGivedCount(line.m_MedicineType);
-        treatment.GiveMedicineToPacient(item);
-        if (!RunUntil([&] { return !treatment.IsMedicineGiving(); }, 5)) throw std::runtime_error("in flight");
-      }
-    }
-  }
   /// Waits for a patient to be prepared on the table, and prepares it.
   AiPatientController& Prepare() {
     Await("a patient on the table", [&] { return Preparation().IsObjectActivate(); });

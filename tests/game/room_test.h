@@ -1,5 +1,5 @@
 /// What the tests of one room share: a small floor of its own, played as a returning player with the ads held back,
-/// and waits that say what they waited for.
+/// waits that say what they waited for, and items handed over as the doctor or a carrier would.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,8 @@
 
 #include "engine/core/content_path.h"
 #include "engine/io/files.h"
+#include "game/items/medicine.h"
+#include "game/rooms/treatment_contract.h"
 #include "support/game_test.h"
 
 namespace bedside {
@@ -27,6 +29,24 @@ class RoomTest : public GameTest {
   }
   void Await(const std::string& what, const std::function<bool()>& condition, double seconds = 40) {
     if (!RunUntil(condition, seconds)) throw std::runtime_error("Waited in vain for " + what);
+  }
+  /// Hands an item over as the doctor does: recorded first, then flown in.
+  static void Give(IPatientTreatment& treatment, MedicineType type) {
+    Medicine& item = *MedicinePooler::Instance()->ReturnMedicine(type);
+    item.object().SetPosition(treatment.ReturnAiMovingPosition()->Position() + kUp);
+    item.object().SetActive(true);
+    treatment.IncreaseMedineGivedCount(type);
+    treatment.GiveMedicineToPacient(item);
+  }
+  /// Hands every missing item over as a carrier does, one flight at a time.
+  void GiveAll(IPatientTreatment& treatment) {
+    for (const MedicineRequirement& line : treatment.ReturnPacientRecept()->m_Medicine) {
+      while (line.Missing() > 0) {
+        Give(treatment, line.m_MedicineType);
+        Await(
+            "the item to land", [&] { return !treatment.IsMedicineGiving(); }, 5);
+      }
+    }
   }
 };
 

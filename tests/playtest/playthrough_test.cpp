@@ -60,21 +60,22 @@ TEST_F(PlaythroughTest, AnEagerPlayerMeetsEveryRewardedPlacementLongPlaythrough)
   }
 }
 
+/// A player whose game is dropped and started again about every twenty seconds, until `floor` is finished.
+PlayOptions Dropped(int floor) { return {.floor = floor, .seed = 2, .fps = 30, .restart_every = 20}; }
+
 // Machines start empty after each restart, which slows the surgery down more than the ground floor: there only
 // the finish and the payments count.
 TEST_F(PlaythroughTest, TheFirstTwoFloorsAreFinishedDespiteRestartsLongPlaythrough) {
-  const auto dropped = [](int floor) { return PlayOptions{.floor = floor, .seed = 2, .fps = 30, .restart_every = 20}; };
-  ExpectAWellPacedFloor(Play(dropped(1)));
-  const PlayReport second = Play(dropped(2));
+  ExpectAWellPacedFloor(Play(Dropped(1)));
+  const PlayReport second = Play(Dropped(2));
   EXPECT_EQ(second.floor, 2);
   EXPECT_GT(second.restarts, 50);
   ExpectExactPayments(second.purchases);
 }
 
 TEST_F(PlaythroughTest, TheTherapyFloorIsFinishedDespiteRestartsLongPlaythrough) {
-  const auto dropped = [](int floor) { return PlayOptions{.floor = floor, .seed = 2, .fps = 30, .restart_every = 20}; };
-  ASSERT_TRUE(Play(dropped(2)).finished);
-  const PlayReport third = Play(dropped(3));
+  ASSERT_TRUE(Play(Dropped(2)).finished);
+  const PlayReport third = Play(Dropped(3));
   EXPECT_EQ(third.floor, 3);
   EXPECT_GT(third.restarts, 50);
   ExpectExactPayments(third.purchases);
@@ -83,9 +84,8 @@ TEST_F(PlaythroughTest, TheTherapyFloorIsFinishedDespiteRestartsLongPlaythrough)
 // The children's ward is held to its pace even so: its zones lie off the places where the doctor works, so that a
 // start is not cut short by a few coins paid into one while he serves.
 TEST_F(PlaythroughTest, TheChildrensWardKeepsItsPaceDespiteRestartsLongPlaythrough) {
-  const auto dropped = [](int floor) { return PlayOptions{.floor = floor, .seed = 2, .fps = 30, .restart_every = 20}; };
-  ASSERT_TRUE(Play(dropped(3)).finished);
-  const PlayReport fourth = Play(dropped(4));
+  ASSERT_TRUE(Play(Dropped(3)).finished);
+  const PlayReport fourth = Play(Dropped(4));
   EXPECT_EQ(fourth.floor, 4);
   EXPECT_GT(fourth.restarts, 50);
   ExpectAWellPacedFloor(fourth);

@@ -49,29 +49,38 @@ PixelBox Usable() {
   return {Vec2(kLabelMargin, kLabelMargin + BottomInset()) * unit, Screen::Size() - kLabelMargin * unit};
 }
 
+/// Each widget that shows, with `mark` set, on the active canvases of `space`, given with all that its canvas places.
+template <typename Each>
+void ForEachMarked(Space space, bool Widget::*mark, Each&& each) {
+  for (const Canvas* canvas : EnabledCanvases()) {
+    if (canvas->space() != space || !canvas->IsActiveAndEnabled()) continue;
+    const std::vector<PlacedWidget> placed = PlaceCanvas(*canvas);
+    for (const PlacedWidget& widget : placed) {
+      if (!(widget.widget->*mark) || widget.alpha <= 0) continue;
+      each(widget, placed);
+    }
+  }
+}
+
 /// What the HUD shows and labels keep out from under.
 std::vector<PixelBox> KeepOuts() {
   std::vector<PixelBox> boxes;
-  for (const Canvas* canvas : EnabledCanvases()) {
-    if (canvas->space() != Space::Screen || !canvas->IsActiveAndEnabled()) continue;
-    const std::vector<PlacedWidget> placed = PlaceCanvas(*canvas);
-    for (const PlacedWidget& widget : placed) {
-      if (!widget.widget->keeps_labels_out || widget.alpha <= 0) continue;
-      // With whatever of its children sticks out of it, such as a counter's icon.
-      const bool whole = widget.widget->size() != Vec2(0);
-      std::vector<PlacedWidget> parts;
-      if (whole) parts.push_back(widget);
-      for (const PlacedWidget& child : placed) {
-        if (child.widget->object().Parent() != &widget.widget->object() || child.alpha <= 0) continue;
-        if (whole) {
-          parts.push_back(child);
-        } else if (const auto box = BoxOf({child})) {
-          boxes.push_back(*box);
-        }
-      }
-      if (const auto box = whole ? BoxOf(parts) : std::nullopt) boxes.push_back(*box);
-    }
-  }
+  ForEachMarked(Space::Screen, &Widget::keeps_labels_out,
+                [&](const PlacedWidget& widget, const std::vector<PlacedWidget>& placed) {
+                  // With whatever of its children sticks out of it, such as a counter's icon.
+                  const bool whole = widget.widget->size() != Vec2(0);
+                  std::vector<PlacedWidget> parts;
+                  if (whole) parts.push_back(widget);
+                  for (const PlacedWidget& child : placed) {
+                    if (child.widget->object().Parent() != &widget.widget->object() || child.alpha <= 0) continue;
+                    if (whole) {
+                      parts.push_back(child);
+                    } else if (const auto box = BoxOf({child})) {
+                      boxes.push_back(*box);
+                    }
+                  }
+                  if (const auto box = whole ? BoxOf(parts) : std::nullopt) boxes.push_back(*box);
+                });
   return boxes;
 }
 
@@ -155,19 +164,15 @@ struct Slider {
 
 std::vector<Slider> Sliders() {
   std::vector<Slider> sliders;
-  for (const Canvas* canvas : EnabledCanvases()) {
-    if (canvas->space() != Space::Floor || !canvas->IsActiveAndEnabled()) continue;
-    const std::vector<PlacedWidget> placed = PlaceCanvas(*canvas);
-    for (const PlacedWidget& widget : placed) {
-      if (!widget.widget->slides_into_view || widget.alpha <= 0) continue;
-      const Object* above = widget.widget->object().Parent();
-      const Widget* parent = above ? above->GetInParents<Widget>() : nullptr;
-      const auto found = std::ranges::find(placed, parent, &PlacedWidget::widget);
-      const std::optional<PixelBox> box = BoxOf({widget});
-      if (!parent || found == placed.end() || !box) continue;
-      sliders.push_back({widget.widget, found->to_clip, parent->size(), *box});
-    }
-  }
+  ForEachMarked(Space::Floor, &Widget::slides_into_view,
+                [&](const PlacedWidget& widget, const std::vector<PlacedWidget>& placed) {
+                  const Object* above = widget.widget->object().Parent();
+                  const Widget* parent = above ? above->GetInParents<Widget>() : nullptr;
+                  const auto found = std::ranges::find(placed, parent, &PlacedWidget::widget);
+                  const std::optional<PixelBox> box = BoxOf({widget});
+                  if (!parent || found == placed.end() || !box) return;
+                  sliders.push_back({widget.widget, found->to_clip, parent->size(), *box});
+                });
   return sliders;
 }
 
