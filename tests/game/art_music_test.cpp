@@ -35,7 +35,7 @@ class ArtMusicTest : public RoomTest {
     const int before = Stack().ReturnIntCount();
     WalkTo(The<MedicinePickUpPosition>(stand).object());
     Await(stand, [&] { return Stack().ReturnIntCount() >= before + count; });
-    WalkTo(Doctor().Position() + Vec3(0, 0, -1.5f));
+    WalkTo(Doctor().Position() + Vec3(0, 0, -2.f));
   }
   /// Serves the station from its pad until its treatment opens.
   void Serve(TimedStation& station, const Treatment& treatment) {

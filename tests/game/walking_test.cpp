@@ -179,11 +179,10 @@ TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
     if (trigger->GetShape().size.x < pad->m_RugSprite->size.x - 0.01f) continue;
     StandingProbe& probe = trigger->object().Add<StandingProbe>(doctor);
     const Vec2 centre = Ground(pad->object().Position());
-    const bool bedside = offered || spot.HasTag(tags::kEmptyBed);
     for (float heading = 0; heading < 360; heading += 45) {
       const Vec2 way = Heading(heading);
-      // Walking away from the camera, his body is drawn over a bed's pad while his feet are still short of it.
-      const float seen = bedside && heading == 90 ? 0.5f : 0;
+      // Walking away from the camera, his body is drawn over a pad while his feet are still short of it.
+      const float seen = heading == 90 ? 0.5f : 0;
       // From two metres out, on a line that meets the pad's edge with nothing in between, not even another pad.
       float reach = 0;
       while (GapToPad(*pad, centre - way * reach, arms) <= 0) reach += 0.02f;

@@ -80,6 +80,7 @@ MedicinePickUpPosition& AddPickUpPosition(Floor& floor, const Fixture& fixture, 
   auto& spot = object.Add<MedicinePickUpPosition>();
   spot.m_MedicineSpawner = &spawner;
   spot.m_BoxCollider = &AddTrigger(object, tags::kPickUp, padSize);
+  ReachTowardsCamera(*spot.m_BoxCollider);
   spot.m_RugPlane = &AddPad(object, {0, 0}, padSize);
   spot.m_RugPlaneHolder = spot.m_RugPlane->object().Parent();
   spot.m_AiMovePosition = &floor.AddSpot(fixture, object, "Taker", {0, 0}, 180);

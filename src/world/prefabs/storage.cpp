@@ -110,14 +110,17 @@ void BuildShelf(Floor& floor, Fixture& fixture) {
 
   const Vec2 front = InFrontOf(kFootprint, kHalfPad);
   MedicineStackHolder& shelf = AddShelfPad(floor, fixture, front - kToOneSide, kHalfPad, {0, 1.35f, -0.45f});
+  shelf.m_StartsFull = fixture["full"].Or(false);
+  shelf.m_AiMovePosition = &floor.AddSpot(fixture, fixture.root, "Filler", front + kToOneSide, 180);
   auto& clear = shelf.object().Add<ClearOfDropZone>();
   clear.m_Trigger = shelf.object().Get<Collider>();
+  clear.m_DropZone = &AddDropZone(fixture.root, shelf, front + kToOneSide, kHalfPad);
+  // Facing the camera, its pads lie side by side and he walks up onto them; turned, they lie in a line up the screen
+  // with a drop zone in front of a pad, and there may be another shelf's.
+  if (glm::dot(fixture.root.Forward(), -kForward) > 0.5f) ReachTowardsCamera(*clear.m_Trigger);
   clear.m_Whole = clear.m_DrawnBack = clear.m_Trigger->GetShape();
   clear.m_DrawnBack.size.x -= kBodyRadius;
   clear.m_DrawnBack.center.x -= kBodyRadius / 2;
-  shelf.m_StartsFull = fixture["full"].Or(false);
-  shelf.m_AiMovePosition = &floor.AddSpot(fixture, fixture.root, "Filler", front + kToOneSide, 180);
-  clear.m_DropZone = &AddDropZone(fixture.root, shelf, front + kToOneSide, kHalfPad);
 
   const int slots = CountOf(fixture["slots"], 6, 8), perStep = (slots + 1) / 2;
   for (int i = 0; i < slots; ++i) {
@@ -134,6 +137,7 @@ void BuildSupplyBox(Floor& floor, Fixture& fixture) {
   AddFurniture(fixture.root, "supply_box", kFootprint);
 
   MedicineStackHolder& contents = AddShelfPad(floor, fixture, InFrontOf(kFootprint), kPadSize, {0, 1.05f, -0.5f});
+  ReachTowardsCamera(*contents.object().Get<Collider>());
   contents.m_StartsFull = true;
   const int count = CountOf(fixture["count"], kPerRow * kRows, 2 * kPerRow * kRows);
   for (int i = 0; i < count; ++i) {
@@ -160,7 +164,7 @@ void BuildDesk(Floor& floor, Fixture& fixture) {
   auto& taking = front.Add<ItemPickUpPositionFromDesk>();
   taking.m_TableMedicineHolder = &pile;
   taking.m_LabelPosition = &fixture.root.AddChild("Timer", {0, 1.9f, 0});
-  AddTrigger(front, tags::kPickUpFromTable);
+  ReachTowardsCamera(AddTrigger(front, tags::kPickUpFromTable));
   AddTrigger(AddPad(front, {0, 0}, kPadSize, ModelNameOf(item)).object(), tags::kRug);
 }
 
@@ -171,7 +175,7 @@ void BuildBin(Floor& floor, Fixture& fixture) {
 
   Object& front = fixture.root.AddChild("Throw", OnMap(InFrontOf(kFootprint)));
   Trash& bin = front.Add<Trash>();
-  AddTrigger(front, tags::kTrash);
+  ReachTowardsCamera(AddTrigger(front, tags::kTrash));
   bin.m_RugPlane = &AddPad(front, {0, 0}, kPadSize, "waste_bin");
   bin.m_ParticalsTrash = &AddParticles(fixture.root, "small_puff", kMouth);
   bin.m_IntoTrashMovingPoint = &fixture.root.AddChild("Mouth", kMouth);
