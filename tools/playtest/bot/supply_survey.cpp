@@ -33,6 +33,8 @@ constexpr float kGettingAhead = 1;
 constexpr float kStocking = 0.3f;
 /// What is in hand is worth finishing.
 constexpr float kInHandBonus = 3;
+/// A machine that makes what is wanted comes just after whoever wants the very item in hand.
+constexpr float kOneStepRemoved = 0.25f;
 
 struct Need {
   MedicineType type;
@@ -155,7 +157,9 @@ class SupplySurvey final : public Survey {
       if (!machine->m_Collider->IsActiveAndEnabled()) continue;
       float weight = kGettingAhead;
       for (const Need& need : needs) {
-        if (need.type == line->output->ReturnType() && SourcesFor(need).empty()) weight = std::max(weight, need.weight);
+        if (need.type == line->output->ReturnType() && SourcesFor(need).empty()) {
+          weight = std::max(weight, need.weight - kOneStepRemoved);
+        }
       }
       for (const IgridiantNeeded& part : machine->ReturnIngridientList()) {
         const auto missing = [&part] { return part.m_IngridiantNeed - part.m_IngridiantSum; };
