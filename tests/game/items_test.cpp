@@ -32,6 +32,7 @@ fixtures:
   - {id: bags, prefab: stand, at: [3, 2], item: Pill_BagIgridiant}
   - {id: box, prefab: supply_box, at: [-3, 2], item: Pill, count: 5}
   - {id: shelf, prefab: shelf, at: [-6, 2], item: Pill, slots: 2}
+  - {id: syrups, prefab: shelf, at: [-8.1, 2], item: Syrup, full: true}
   - {id: desk, prefab: desk, at: [9, 2], item: Syrup}
   - {id: bin, prefab: bin, at: [6, 2]}
 )";
@@ -152,6 +153,18 @@ TEST_F(ItemsTest, WhatHeHasPutDownIsNotHandedBackWhileHeStandsOnTheZoneBesideThe
   WalkTo(pad.object().Position());
   Run(1);
   EXPECT_FALSE(Stack().IsEmpty());
+}
+
+TEST_F(ItemsTest, AShelfOfAnotherKindWhosePadReachesOverTheZoneStopsNoDrop) {
+  Give({Pill, Pill});
+  const Object& zone = The<MedicineDropIntoTable>("shelf").object();
+  const Object& other = The<MedicineStackHolder>("syrups").object();
+  const Vec3 way = glm::normalize(Flat(other.Position() - zone.Position()));
+  // On the zone, towards its edge by the syrup shelf's pad, which his body touches there.
+  WalkTo(zone.Position() + way * 0.45f);
+  ASSERT_TRUE(Overlap(other.Get<Collider>()->WorldVolume(), Doctor().Get<Collider>()->WorldVolume()));
+  Run(1);
+  EXPECT_EQ(The<ui::Text>("shelf").text, "2/2");
 }
 
 TEST_F(ItemsTest, AnEmptyHandedDoctorComingOverTheHiddenDropZoneIsTakenAtTheFirstTouchOfTheShelfsPad) {

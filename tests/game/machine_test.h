@@ -53,8 +53,10 @@ struct MachineTest : GameTest {
   void HandOver(const std::vector<MedicineType>& types) {
     MedicineHolder& stack = The<MedicineHolder>("doctor");
     for (MedicineType type : types) stack.AddMedicine(*MedicinePooler::Instance()->PopInAt(type, Doctor()));
-    WalkTo(machine->object());
+    // Timed from the last hand-over, which may come on the way.
+    EXPECT_TRUE(RunUntil([&] { return stack.IsEmpty() || thumb.WalkTo(Doctor(), machine->object().Position()); }, 30));
     SecondsUntil([&] { return stack.IsEmpty(); });
+    thumb.Lift();
   }
   std::vector<MedicineType> RecipeOf(const std::vector<IgridiantNeeded>& recipe) const {
     std::vector<MedicineType> types;

@@ -468,6 +468,20 @@ TEST_F(MachineTest, ABoughtMachineIsFedAndEmptiedByTouch) {
   }
 }
 
+TEST_F(MachineTest, AnIntakeTakesWhatHeBringsAlongTheRowFromWhereAStandTookHim) {
+  Open("pill_machine");
+  const MedicineHolder& stack = The<MedicineHolder>("doctor");
+  // Walking up the screen, a stand takes him with his feet short of its pad and his body drawn over it; from there he
+  // walks along the row, his body over the intake's pad.
+  constexpr float kShort = 1.2f;
+  for (const MedicinePickUpPosition* stand : line->stands) {
+    WalkTo(stand->object().Position() - kForward * kShort);
+    SecondsUntil([&] { return !stack.IsEmpty(); });
+    WalkTo(machine->object().Position() - kForward * kShort);
+    SecondsUntil([&] { return stack.IsEmpty(); });
+  }
+}
+
 TEST_F(MachineTest, TheDoctorHandsOverOneNeededItemAndKeepsTheRest) {
   Open("pill_upgrade_machine");
   MedicineHolder& stack = The<MedicineHolder>("doctor");

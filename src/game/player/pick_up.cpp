@@ -100,9 +100,12 @@ void MedicinePickUp::ShowNoSpace() {
 }
 
 void MedicinePickUp::FillShelf(MedicineDropIntoTable& zone) {
-  // With a foot on a pick-up pad he would take back what he has just put down.
-  if (table_.trigger || !Stack().IsAnimationEnded() || !HasHandsFree()) return;
+  // With a foot on a pad of the same kind he would take back what he has just put down. The pad of a shelf of another
+  // kind beside it, which may reach over the zone's edge, stops nothing.
   MedicineStackHolder& shelf = *zone.ReturnMedicineStackHolder();
+  const auto* touched = dynamic_cast<const MedicineStackHolder*>(table_.source);
+  const bool takesBack = table_.trigger && (!touched || touched->ReturnMedicineType() == shelf.ReturnMedicineType());
+  if (takesBack || !Stack().IsAnimationEnded() || !HasHandsFree()) return;
   const MedicineType kind = shelf.ReturnMedicineType();
   const auto canDrop = [&] { return shelf.ReturnIsNeededMedicine() && Stack().IsHolderHaveThisMedicine(kind); };
   if (!canDrop()) return;

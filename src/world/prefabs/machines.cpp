@@ -109,9 +109,11 @@ MedicinePickUpPosition& AddOutput(Floor& floor, Fixture& fixture, const MachineK
 
 void AddIntake(Floor& floor, Fixture& fixture, RecipeMachine& machine) {
   Object& zone = machine.object();
-  // It takes what he carries as he walks on, standing still or not, so it needs no reach beyond the pad: it is drawn
-  // in by half his width (less his arms across the screen), which keeps each ingredient's flight as it was timed.
+  // It takes what he carries as he walks on, standing still or not: it is drawn in by half his width (less his arms
+  // across the screen), which keeps each ingredient's flight as it was timed, and reaches towards the camera as far as
+  // the pads beside it, so that coming from one of them along the row he meets it.
   machine.m_Collider = &AddTrigger(zone, IMachine::kIntakeTag, kSmallPadSize - kBodyRadius);
+  ReachTowardsCamera(*machine.m_Collider);
   // Such an intake opens together with its label.
   machine.m_Collider->SetEnabled(machine.design().intake != RecipeMachine::Intake::OneItem);
   machine.m_RugPlane = &AddPad(zone, {0, 0}, kSmallPadSize);
