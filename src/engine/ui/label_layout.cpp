@@ -157,6 +157,7 @@ bool ShowsClear(const PixelBox& box, const PixelBox& usable, const std::vector<P
 /// A widget of a floor canvas that may slide about inside its parent, as it shows now.
 struct Slider {
   Widget* widget;
+  Mat4 to_clip;
   Mat4 parent_to_clip;
   Vec2 parent_size;
   PixelBox box;
@@ -171,7 +172,7 @@ std::vector<Slider> Sliders() {
                   const auto found = std::ranges::find(placed, parent, &PlacedWidget::widget);
                   const std::optional<PixelBox> box = BoxOf({widget});
                   if (!parent || found == placed.end() || !box) return;
-                  sliders.push_back({widget.widget, found->to_clip, parent->size(), *box});
+                  sliders.push_back({widget.widget, widget.to_clip, found->to_clip, parent->size(), *box});
                 });
   return sliders;
 }
@@ -181,15 +182,26 @@ std::vector<Slider> Sliders() {
 std::optional<Vec2> ClearSlide(const Slider& slider, const PixelBox& usable, const std::vector<PixelBox>& keepOuts) {
   const Widget& widget = *slider.widget;
   const Vec2 now = widget.placement().CentreIn(slider.parent_size), home = now - widget.slid;
-  const Vec2 nowPixel = ToPixels(slider.parent_to_clip, now);
-  const auto boxAt = [&](Vec2 centre) { return slider.box.Moved(ToPixels(slider.parent_to_clip, centre) - nowPixel); };
+  // Each place is seen exactly as it would show, slant and all: a place foreseen a pixel wrong would be taken, found a
+  // pixel out the next frame, and left for another, frame after frame.
+  const Mat4 from_parent = glm::inverse(slider.parent_to_clip);
+  const auto boxAt = [&](Vec2 centre) {
+    const Mat4 moved = slider.parent_to_clip * glm::translate(Mat4(1), Vec3(centre - now, 0)) * from_parent;
+    return BoxOf({PlacedWidget{.widget = slider.widget, .to_clip = moved * slider.to_clip}});
+  };
+  const auto clearAt = [&](Vec2 centre) {
+    const std::optional<PixelBox> box = boxAt(centre);
+    return box && ShowsClear(*box, usable, keepOuts);
+  };
   const Vec3 scale = widget.object().LocalScale();
   const Vec2 room = glm::max((slider.parent_size - widget.size() * Vec2(scale.x, scale.y)) / 2.f, Vec2(0));
   const auto within = [&](Vec2 centre) { return glm::clamp(centre, -room, room); };
-  if (ShowsClear(boxAt(home), usable, keepOuts)) return Vec2(0);
+  if (clearAt(home)) return Vec2(0);
 
   // Most often the shortest way into view and out from under the HUD will do, turned into the parent's units.
-  const PixelBox atHome = boxAt(home);
+  const std::optional<PixelBox> homeBox = boxAt(home);
+  if (!homeBox) return std::nullopt;
+  const PixelBox& atHome = *homeBox;
   const Vec2 inside = Inside(atHome, usable);
   const Vec2 pixels = inside + ClearOf(atHome.Moved(inside), keepOuts, usable);
   const Vec2 homePixel = ToPixels(slider.parent_to_clip, home);
@@ -198,19 +210,27 @@ std::optional<Vec2> ClearSlide(const Slider& slider, const PixelBox& usable, con
   std::optional<Vec2> best;
   if (glm::all(glm::greaterThan(perUnit, Vec2(0)))) {
     const Vec2 centre = within(home + pixels / perUnit);
-    if (ShowsClear(boxAt(centre), usable, keepOuts)) best = centre;
+    if (clearAt(centre)) best = centre;
   }
-  // Else the nearest of a few places all over the parent.
-  constexpr int kSteps = 12;
-  for (int i = 0; i <= kSteps && !best; ++i) {
+  if (best) return *best - home;
+  // Else the nearest of a few places all over the parent, and from there as near home as it still shows clear, so
+  // that the price follows its plate smoothly rather than from one of those places to the next.
+  constexpr int kSteps = 12, kHalvings = 10;
+  for (int i = 0; i <= kSteps; ++i) {
     for (int j = 0; j <= kSteps; ++j) {
       const Vec2 centre = glm::mix(-room, room, Vec2(i, j) / float(kSteps));
       if (best && glm::distance(centre, home) >= glm::distance(*best, home)) continue;
-      if (ShowsClear(boxAt(centre), usable, keepOuts)) best = centre;
+      if (clearAt(centre)) best = centre;
     }
   }
   if (!best) return std::nullopt;
-  return *best - home;
+  const Vec2 from = within(home);
+  float shown = 1, hidden = 0;
+  for (int i = 0; i < kHalvings; ++i) {
+    const float half = (shown + hidden) / 2;
+    (clearAt(glm::mix(from, *best, half)) ? shown : hidden) = half;
+  }
+  return glm::mix(from, *best, shown) - home;
 }
 
 void Slide(Widget& widget, Vec2 slide) {

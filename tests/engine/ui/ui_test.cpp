@@ -190,6 +190,32 @@ TEST_F(UiTest, WorldLabelsShowWholeClearOfTheHudAndOfEachOtherAndAPinnedOneStays
   EXPECT_EQ(away.Nudge(), Vec2(0));
 }
 
+TEST_F(UiTest, APriceKeptInViewAsItsPlateCreepsOffTheEdgeStaysPutFromFrameToFrame) {
+  AddGameCamera(Object::Create("Rig"));
+  const float depth = Camera::Main()->WorldToScreen(Vec3(0)).z;
+  const Vec2 screen = Screen::Size();
+  Object& zone = Object::Create("Zone");
+  Widget& plate = AddPlate(AddWorldCanvas(zone, Space::Floor), Sized(190, 190), kBlue, 10);
+  Widget& tag = AddPlate(plate, Bottom({0, -5}, {84, 27}), kWhite, 8);
+  tag.slides_into_view = true;
+  // Down the left edge until little of it shows, a fraction of a pixel each frame, as when the camera follows him.
+  const Vec3 from = Camera::Main()->ScreenToWorld({Vec2(40, screen.y * 0.8f), depth});
+  const Vec3 to = Camera::Main()->ScreenToWorld({Vec2(-5, screen.y * 0.2f), depth});
+  constexpr int kFrames = 600;
+  int flips = 0;
+  Vec2 before{0}, last{0};
+  for (int frame = 0; frame <= kFrames; ++frame) {
+    zone.SetPosition(glm::mix(from, to, static_cast<float>(frame) / kFrames));
+    Step();
+    ASSERT_THAT(LabelLayoutFaults(), IsEmpty()) << "frame " << frame;
+    // Away from where it was and straight back: it flips between two places.
+    flips += glm::distance(tag.slid, last) > 1 && glm::distance(tag.slid, before) < 1;
+    before = std::exchange(last, tag.slid);
+  }
+  EXPECT_GT(tag.slid.x, 0) << "the price was kept in view";
+  EXPECT_EQ(flips, 0);
+}
+
 TEST_F(UiTest, DraggingAListScrollsItWithoutClickingAndClipsItsButtons) {
   ScrollList& list = AddScrollList(screen, Sized(300, 200), 0);
   for (const char* name : {"A", "B", "C", "D"}) AddLoggedButton(list.content, name, AcrossTop(0, 100));
