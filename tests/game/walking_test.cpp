@@ -23,6 +23,8 @@
 #include "game/player/mover.h"
 #include "game/player/player_controller.h"
 #include "game/player/tags.h"
+#include "game/progression/chores.h"
+#include "game/progression/purchase_zone.h"
 #include "support/game_test.h"
 #include "world/floor/room.h"
 #include "world/prefabs/parts.h"
@@ -56,6 +58,14 @@ struct WalkingTest : GameTest {
       if (&fixture == &Doctor() || fixture.GetInChildren<NavAgent>()) continue;
       fixture.SetActive(true);
     }
+    // And what the chores and zones reveal inside them: the office's desk, the waiting chairs.
+    const auto reveal = [](const std::vector<Object*>& objects) {
+      for (Object* object : objects) {
+        if (!object->GetInChildren<NavAgent>()) object->SetActive(true);
+      }
+    };
+    for (const Chore* chore : FindAll<Chore>(Search::IncludeInactive)) reveal(chore->m_UnlockObject);
+    for (const PurchaseZone* zone : FindAll<PurchaseZone>(Search::IncludeInactive)) reveal(zone->m_UnlockObject);
     Step();
   }
 
@@ -401,57 +411,6 @@ TEST_F(WalkingTest, TheDoctorGoesRoundEveryCornerThatHeIsPushedIntoOffTheWallLon
   EXPECT_GT(tried, 500);
   std::printf("%d corners tried\n", tried);
   EXPECT_EQ(caught.str(), "");
-}
-
-TEST_F(WalkingTest, PushedAlmostHeadOnAtFurnitureNearItsEndHeRunsRoundItAtFullPaceLongPlaythrough) {
-  // Each side of each piece of furniture, from a little way in from either end, pushed at a few degrees off square
-  // towards its middle, from just off it: a player who drags past a desk's end sees the way round, and he takes it.
-  constexpr float kInFromTheEnd = 0.45f, kOut = 0.4f, kLean = 6, kSeconds = 1.6f;
-  int tried = 0;
-  std::ostringstream crept;
-  for (const Footprint& hole : Navigation::Mesh().Holes()) {
-    const Vec2 up{-hole.right.y, hole.right.x};
-    for (int side = 0; side < 4; ++side) {
-      // The side's outward normal, and the way along it.
-      const Vec2 normal = side == 0 ? up : side == 1 ? -up : side == 2 ? hole.right : -hole.right;
-      const Vec2 along = side < 2 ? hole.right : up;
-      const float halfAlong = side < 2 ? hole.half_size.x : hole.half_size.y;
-      const float halfAcross = side < 2 ? hole.half_size.y : hole.half_size.x;
-      if (halfAlong < kInFromTheEnd + 0.2f) continue;
-      for (const float end : {1.f, -1.f}) {
-        const Vec2 start = hole.center + normal * (halfAcross + kOut) + along * end * (halfAlong - kInFromTheEnd);
-        const Vec2 corner = start + along * end * (kInFromTheEnd + 0.5f);
-        const Vec2 beyond = corner - normal * (2 * halfAcross + kOut + 0.6f);
-        if (!IsClear(start, corner) || !IsClear(corner, beyond)) continue;
-        const float pushAngle = glm::degrees(std::atan2(-normal.y, -normal.x)) - end * kLean;
-        const Vec2 way = Heading(pushAngle);
-        PutDoctor(start);
-        Step(3);
-        if (TapButton("Close")) continue;
-        Vec2 at = start;
-        bool crowded = false;  // Patients come and go; one in his way is the crowd's business.
-        for (float t = 0; t < kSeconds; t += 1 / 60.f) {
-          thumb.Steer({way.x, 0, way.y});
-          Step();
-          at = Ground(Doctor().Position());
-          for (const NavAgent* other : Navigation::Agents()) {
-            crowded |= other != &Legs() && glm::distance(Ground(other->object().Position()), at) < 1;
-          }
-          if (glm::dot(at - hole.center, -normal) > halfAcross) break;
-        }
-        thumb.Lift();
-        if (crowded) continue;
-        ++tried;
-        if (glm::dot(at - hole.center, -normal) <= halfAcross) {
-          crept << "hole at " << hole.center.x << ", " << hole.center.y << " pushed from " << start.x << ", " << start.y
-                << " at " << pushAngle << " degrees: still before it at " << at.x << ", " << at.y << "\n";
-        }
-      }
-    }
-  }
-  EXPECT_GT(tried, 10);
-  std::printf("%d ends tried\n", tried);
-  EXPECT_EQ(crept.str(), "");
 }
 
 }  // namespace

@@ -21,13 +21,6 @@ constexpr float kFullSlideSlant = 0.5f;
 /// when pushed straight at one.
 constexpr float kWidestTurnRound = 60;
 constexpr float kTurnRoundStep = 10;
-/// Pushed almost head on at a desk or a short wall whose end is this near, he runs along it to the end at full length
-/// and on round it, the side he leans to first: otherwise he would creep along at a snail's pace where a player sees the
-/// way round.
-constexpr float kEndNearEnough = 1.0f;
-constexpr float kEndSearchStep = 0.1f;
-/// How far the push must be open from there.
-constexpr float kOpenBeyond = 0.3f;
 
 constexpr float kLongestLag = 0.1f;
 constexpr float kLookAheadSeconds = 1.2f;
@@ -96,11 +89,7 @@ void NavAgent::Move(Vec3 offset) {
   // Sliding keeps only the part of the push along the edge, which at a slant is too little: he would seem stuck.
   const float wanted = glm::length(Flat(offset)), slid = glm::length(Flat(to - from));
   if (slid < wanted * kFullSlideSlant) {
-    if (const std::optional<Vec3> round = WayRound(mesh, from, offset)) {
-      to = *round;
-    } else if (const std::optional<Vec3> along = AlongToTheEnd(mesh, from, offset, to - from)) {
-      to = *along;
-    }
+    if (const std::optional<Vec3> round = WayRound(mesh, from, offset)) to = *round;
   }
   if (slid > kSamePoint && slid < wanted * (1 - kSamePoint) && Distance(to, from) < wanted * (1 - kSamePoint)) {
     const float along = wanted * std::min(slid / wanted / kFullSlideSlant, 1.f);
@@ -147,28 +136,6 @@ std::optional<Vec3> NavAgent::WayRound(NavMesh& mesh, Vec3 from, Vec3 offset) {
     }
   }
   return std::nullopt;
-}
-
-std::optional<Vec3> NavAgent::AlongToTheEnd(NavMesh& mesh, Vec3 from, Vec3 offset, Vec3 slid) {
-  const Vec3 push = Flat(offset);
-  const float wanted = glm::length(push);
-  if (wanted < kSamePoint) return std::nullopt;
-  const Vec3 lean = glm::length(Flat(slid)) > kSamePoint ? Normalized(Flat(slid)) : RightOf(push / wanted);
-  const Vec3 open = push / wanted * kOpenBeyond;
-  std::optional<Vec3> best;
-  float nearest = kEndNearEnough + kEndSearchStep;
-  for (const Vec3 way : {lean, -lean}) {
-    for (float along = kEndSearchStep; along < nearest; along += kEndSearchStep) {
-      const Vec3 there = from + way * along;
-      // Along the edge all the way, and then the push is open.
-      if (Distance(Flat(mesh.Slide(from, way * along)), Flat(there)) > kSamePoint * 100) break;
-      if (Distance(Flat(mesh.Slide(there, open)), Flat(there + open)) > kSamePoint * 100) continue;
-      nearest = along;
-      best = mesh.Slide(from, way * wanted);
-      break;
-    }
-  }
-  return best;
 }
 
 void NavAgent::Warp(Vec3 position) {

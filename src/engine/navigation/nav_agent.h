@@ -70,7 +70,6 @@ class NavAgent final : public Component {
   Vec3 RoundOthers(NavMesh& mesh, Vec3 from, Vec3 to) const;
   /// Where a push turned a little to one side would take it without touching anything, if there is such a side.
   static std::optional<Vec3> WayRound(NavMesh& mesh, Vec3 from, Vec3 offset);
-  static std::optional<Vec3> AlongToTheEnd(NavMesh& mesh, Vec3 from, Vec3 offset, Vec3 slid);
   void SeekRefuge(NavMesh& mesh);
   void Plan(NavMesh& mesh);
   void Walk(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds);

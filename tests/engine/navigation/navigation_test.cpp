@@ -258,7 +258,7 @@ TEST_F(NavigationTest, TheDoctorPushedAtASlantIntoFurnitureRunsAlongIt) {
   };
   const Vec3 chairs(-11, 0, 3.6f - 0.275f - 0.31f), screen(-7, 0, -3 + 0.15f + 0.31f);
   for (const Push push : {Push{chairs, 0, 0}, Push{chairs, 6, 0.21f}, Push{chairs, 20, 0.68f}, Push{chairs, 40, 1},
-                          Push{chairs, -25, 0.85f}, Push{screen, 180 - 45, 1}}) {
+                          Push{chairs, -25, 0.85f}, Push{screen, 180 + 20, 0.68f}, Push{screen, 180 - 45, 1}}) {
     NavAgent& doctor = AddAgent(push.from, 0);
     const float slant = glm::radians(push.degrees_off_head_on), stride = 3.75f / static_cast<float>(fps);
     const Vec3 way = Vec3(std::sin(slant), 0, std::cos(slant)) * stride;
@@ -268,29 +268,6 @@ TEST_F(NavigationTest, TheDoctorPushedAtASlantIntoFurnitureRunsAlongIt) {
     const float run = std::abs(At(doctor).x - against.x) / (10 * stride);
     EXPECT_NEAR(run, push.share_run_along, 0.05f) << push.degrees_off_head_on;
     EXPECT_NEAR(At(doctor).z, against.z, 0.02f) << push.degrees_off_head_on;
-    doctor.object().Destroy();
-  }
-}
-
-TEST_F(NavigationTest, PushedAlmostHeadOnNearTheEndOfAScreenHeRunsToItAndOnRoundItAtFullPace) {
-  // A screen 1.5 m long, he up against its front a little way in from its left end, and pushed at it a few degrees off
-  // head on, leaning towards its middle or its end; and a wall too long to have an end near.
-  AddObstacle({-7, 0, -3}, {1.5f, 0.3f});
-  AddObstacle({0, 0, 3}, {6, 0.3f});
-  struct Push {
-    Vec3 from;
-    float degrees_off_head_on;
-    bool goes_round;
-  };
-  const float front = -3 - 0.15f - 0.31f;
-  for (const Push push : {Push{{-7.4f, 0, front}, 6, true}, Push{{-7.4f, 0, front}, -6, true},
-                          Push{{-7.4f, 0, front}, 0, true}, Push{{0, 0, 3 - 0.15f - 0.31f}, 6, false}}) {
-    NavAgent& doctor = AddAgent(push.from, 0);
-    const float slant = glm::radians(push.degrees_off_head_on), stride = 3.75f / static_cast<float>(fps);
-    const Vec3 way = Vec3(std::sin(slant), 0, std::cos(slant)) * stride;
-    for (int frame = 0; frame < 60; ++frame, Step()) doctor.Move(way);
-    const bool beyond = At(doctor).z > push.from.z + 0.6f;
-    EXPECT_EQ(beyond, push.goes_round) << push.from.x << " at " << push.degrees_off_head_on;
     doctor.object().Destroy();
   }
 }
