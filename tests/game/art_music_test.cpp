@@ -35,7 +35,8 @@ class ArtMusicTest : public RoomTest {
     const int before = Stack().ReturnIntCount();
     WalkTo(The<MedicinePickUpPosition>(stand).object());
     Await(stand, [&] { return Stack().ReturnIntCount() >= before + count; });
-    WalkTo(Doctor().Position() + Vec3(0, 0, -2.f));
+    // Off its pad, and far enough that standing still his head is not drawn over it.
+    WalkTo(Doctor().Position() + Vec3(0, 0, -3.f));
   }
   /// Serves the station from its pad until its treatment opens.
   void Serve(TimedStation& station, const Treatment& treatment) {

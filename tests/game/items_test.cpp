@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 #include "game/foundation/game_manager.h"
 #include "game/items/desk.h"
@@ -13,6 +14,7 @@
 #include "game/items/trash.h"
 #include "game/items/warehouse.h"
 #include "game/player/player_hints.h"
+#include "game/player/tags.h"
 #include "support/game_test.h"
 #include "world/prefabs/parts.h"
 
@@ -225,6 +227,56 @@ TEST_F(ItemsTest, TheBinNeverTakesANewborn) {
   Give({Syrup});
   StandAt<Trash>("bin", 1);
   EXPECT_EQ(Carried(), Kinds{BlanketChildC});
+}
+
+/// Notes who stands in a trigger.
+struct Touched final : Component {
+  void OnTriggerStay(Collider& other) override { touched |= other.HasTag(tags::kPlayer); }
+  bool touched = false;
+};
+
+/// How far north his trigger reaches from where he stands, beyond his body's round.
+float ReachBeyondHisRound(const Object& doctor) {
+  const Volume body = doctor.Get<Collider>()->WorldVolume();
+  return body.center.z + body.Extent().z - doctor.Position().z - kBodyRadius;
+}
+
+TEST_F(ItemsTest, StoppedShortOfAPadUpTheScreenHeReachesItOnlyIfHeStandsOnNoOtherAndABinWaitsForHisFeet) {
+  // A pad that lies just beyond his round, up the screen, wherever he stops.
+  const auto padAhead = [&] {
+    Object& pad = Object::Create("Ahead");
+    pad.SetPosition(Doctor().Position() + kForward * (kBodyRadius + 0.15f));
+    AddTrigger(pad, "Ahead", {1, 0.1f});
+    return &pad.Add<Touched>();
+  };
+  WalkTo({0, 0, -3});
+  Run(0.5);
+  ASSERT_GT(ReachBeyondHisRound(Doctor()), 0.1f) << "stopped on no pad, he reaches up the screen";
+  EXPECT_TRUE(RunUntil([&, ahead = padAhead()] { return ahead->touched; }, 0.5));
+
+  StandAt<MedicinePickUpPosition>("bags", 0.5);
+  EXPECT_LT(ReachBeyondHisRound(Doctor()), 0.01f) << "stopped on a pad, he reaches no further";
+  Touched& ahead = *padAhead();
+  Run(0.5);
+  EXPECT_FALSE(ahead.touched);
+
+  // Up to the bin from the south with what the stand gave him, he stops as soon as his reach is on its pad.
+  const Kinds held = Carried();
+  ASSERT_FALSE(held.empty());
+  const Collider& bin = *The<Trash>("bin").object().Get<Collider>();
+  const Vec3 pad = bin.object().Position();
+  for (float short_of = 2.5f; short_of > 0; short_of -= 0.1f) {
+    WalkTo(pad - kForward * short_of);
+    Run(0.3);
+    if (Overlap(Doctor().Get<Collider>()->WorldVolume(), bin.WorldVolume())) break;
+  }
+  ASSERT_GT(ReachBeyondHisRound(Doctor()), 0.1f);
+  Run(1);
+  EXPECT_EQ(Carried(), held) << "the bin waits for his feet";
+  EXPECT_FALSE(The<Trash>("bin").m_RugPlane->IsLit());
+  WalkTo(Doctor().Position() + kForward * 0.7f);
+  Run(1);
+  EXPECT_TRUE(Stack().IsEmpty());
 }
 
 TEST_F(ItemsTest, ThePoolReusesFreeItemsForEverAndNeverAHiddenOne) {

@@ -10,6 +10,7 @@
 #include "engine/core/input.h"
 #include "engine/data/content.h"
 #include "engine/graphics/bounds.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/model/model.h"
 #include "engine/navigation/nav_agent.h"
@@ -20,8 +21,10 @@
 #include "game/items/medicine.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/rug_plane.h"
+#include "game/player/camera_holder.h"
 #include "game/player/mover.h"
 #include "game/player/player_controller.h"
+#include "game/player/still_reach.h"
 #include "game/player/tags.h"
 #include "game/progression/chores.h"
 #include "game/progression/purchase_zone.h"
@@ -34,6 +37,8 @@ namespace bedside {
 namespace {
 
 constexpr float kStride = 3.75f / 60;  ///< A frame's walk at the doctor's first speed.
+/// The middle of his head, which a player watches, as a share of his height.
+constexpr float kHeadMiddle = 0.85f;
 
 /// Notes whether the doctor has stood still inside a trigger: what every pad's owner waits for.
 struct StandingProbe final : Component {
@@ -76,6 +81,21 @@ struct WalkingTest : GameTest {
     const Mesh& mesh = body.asset()->mesh();
     return std::max(-mesh.min.x, mesh.max.x) * body.object().WorldScale().x - kBodyRadius;
   }
+  /// His body, not his reach, is on a pad other than that one.
+  bool StandsOnAnotherPad(const Collider& pad) const {
+    const Volume body = Volume::Capsule(Doctor().Position() + kUp * 0.75f, kBodyRadius, 1.5f);
+    return std::ranges::any_of(OverlapVolume(body, LayerBit(kPadLayer)),
+                               [&](const Collider* on) { return on != &pad; });
+  }
+  /// Walking away from the camera, his head is drawn over the near edge of a pad or a plate while his feet are still
+  /// short of it: a player who sees that lets go. `edge` is the middle of that edge, on the ground.
+  bool HeadDrawnOver(Vec2 edge) const {
+    const Model& body = *Doctor().GetInChildren<Model>();
+    const float top = body.asset()->mesh().max.y * body.object().WorldScale().y;
+    const Camera& camera = *Camera::Main();
+    return camera.WorldToScreen(Doctor().Position() + kUp * (top * kHeadMiddle)).y >=
+           camera.WorldToScreen({edge.x, 0, edge.y}).y;
+  }
   void PutDoctor(Vec2 at) {
     thumb.Lift();
     Step(2);
@@ -83,6 +103,8 @@ struct WalkingTest : GameTest {
     for (int panels = 0; panels < 3 && TapButton("Close"); ++panels) Run(0.5);
     The<PlayerController>().EnableMovement();
     Legs().Warp({at.x, 0, at.y});
+    // The camera is with him, as it is for a player who walked there.
+    The<CameraHolder>().object().SetPosition(Doctor().Position());
     Step();
   }
   /// He walks onto every pad empty-handed, as a new player comes to the first ones.
@@ -191,8 +213,10 @@ TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
     const Vec2 centre = Ground(pad->object().Position());
     for (float heading = 0; heading < 360; heading += 45) {
       const Vec2 way = Heading(heading);
-      // Walking away from the camera, his body is drawn over a pad while his feet are still short of it.
-      const float seen = heading == 90 ? 0.5f : 0;
+      // Walking away from the camera, he is let go as soon as his head is drawn over the pad's near edge.
+      float depth = 0;
+      while (GapToPad(*pad, centre - way * depth) + kBodyRadius <= 0) depth += 0.01f;
+      const Vec2 edge = centre - way * depth;
       // From two metres out, on a line that meets the pad's edge with nothing in between, not even another pad.
       float reach = 0;
       while (GapToPad(*pad, centre - way * reach, arms) <= 0) reach += 0.02f;
@@ -210,7 +234,7 @@ TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
         touched = RunUntil(
             [&] {
               thumb.Steer({way.x, 0, way.y});
-              return GapToPad(*pad, Ground(Doctor().Position()), arms) <= seen;
+              return GapToPad(*pad, Ground(Doctor().Position()), arms) <= 0 || (heading == 90 && HeadDrawnOver(edge));
             },
             2);
         thumb.Lift();
@@ -303,9 +327,12 @@ TEST_F(WalkingTest, EveryZonePileBoxAndBagTakesTheDoctorAtTheFirstTouchOfWhatIsD
     const Vec2 centre = (drawn.min + drawn.max) / 2.f;
     for (float heading = 0; heading < 360; heading += 45) {
       const Vec2 way = Heading(heading);
-      // Walking away from the camera, his body is drawn over a plate, a pile or a box while his feet are still short of
-      // it; a cash bag he walks over is taken as soon as he touches it.
-      const float seen = !spot.HasTag(Reward::kTag) && heading == 90 ? 0.5f : 0;
+      // Walking away from the camera, he is let go as soon as his head is drawn over the near edge of a plate, a pile
+      // or a box; a cash bag he walks over is taken as soon as he touches it.
+      const bool seen = !spot.HasTag(Reward::kTag) && heading == 90;
+      float depth = 0;
+      while (drawn.Gap(centre - way * depth, 0) + kBodyRadius <= 0) depth += 0.01f;
+      const Vec2 edge = centre - way * depth;
       float reach = 0;
       while (drawn.Gap(centre - way * reach, arms) <= 0) reach += 0.02f;
       const Vec2 start = centre - way * (reach + 2);
@@ -316,7 +343,7 @@ TEST_F(WalkingTest, EveryZonePileBoxAndBagTakesTheDoctorAtTheFirstTouchOfWhatIsD
       const bool touched = RunUntil(
           [&] {
             thumb.Steer({way.x, 0, way.y});
-            return drawn.Gap(Ground(Doctor().Position()), arms) <= seen;
+            return drawn.Gap(Ground(Doctor().Position()), arms) <= 0 || (seen && HeadDrawnOver(edge));
           },
           2);
       thumb.Lift();
@@ -326,6 +353,11 @@ TEST_F(WalkingTest, EveryZonePileBoxAndBagTakesTheDoctorAtTheFirstTouchOfWhatIsD
         continue;
       }
       probe.stood = RunUntil([&] { return probe.stood; }, 0.5);
+      // Stopped on another pad, he reaches no further up the screen: here, what the zone sells.
+      if (!probe.stood && StandsOnAnotherPad(*trigger)) {
+        ++blocked;
+        continue;
+      }
       if (!probe.stood) {
         missed << spot.tag << " " << RootOf(*trigger).name << " from " << heading << " degrees, "
                << "stopped on its edge at " << Doctor().Position().x << ", " << Doctor().Position().z << "\n";

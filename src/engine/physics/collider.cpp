@@ -13,10 +13,11 @@ void Collider::SetShape(const Shape& shape) {
 Volume Collider::WorldVolume(const Shape& shape) const {
   const Vec3 center = object().TransformPoint(shape.center);
   const Vec3 scale = glm::abs(object().WorldScale());
-  if (shape.form == Shape::Form::Box) return Volume::Box(center, shape.size * scale / 2.f, object().Rotation());
+  const Quat rotation = object().Rotation() * shape.turn;
+  if (shape.form == Shape::Form::Box) return Volume::Box(center, shape.size * scale / 2.f, rotation);
   const float widest = std::max(scale.x, scale.z);
   if (shape.form == Shape::Form::Sphere) return Volume::Sphere(center, shape.radius * std::max(widest, scale.y));
-  return Volume::Capsule(center, shape.radius * widest, shape.size.y * scale.y, object().Rotation());
+  return Volume::Capsule(center, shape.radius * widest, shape.size.y * scale.y, rotation);
 }
 
 void Collider::OnEnable() { slot_ = PerApp<TriggerSystem>().Add(*this); }

@@ -23,12 +23,13 @@ class Collider final : public Component {
     Mover,    ///< Looks for contacts in every physics step.
   };
 
-  /// In the object's own space, so scaled with it. Capsules stand along Y.
+  /// In the object's own space, so scaled with it. Capsules stand along Y, unless `turn` lays them down.
   struct Shape {
     enum class Form { Box, Sphere, Capsule } form;
     Vec3 center;
     Vec3 size;  ///< A capsule's height is `size.y`.
     float radius;
+    Quat turn = kNoRotation;  ///< Within the object's space, about the centre.
   };
   static Shape Box(Vec3 size, Vec3 center = Vec3(0)) { return {Shape::Form::Box, center, size, 0}; }
   static Shape Sphere(float radius, Vec3 center = Vec3(0)) { return {Shape::Form::Sphere, center, Vec3(0), radius}; }

@@ -25,6 +25,8 @@ class DoctorTrigger : public Component {
   bool IsStandingStill() const;
   /// Standing still, and not behind a stretcher.
   bool HasHandsFree() const;
+  /// His body is on it, not only the reach he has up the screen while he stands.
+  bool IsOnItself(const Collider& other) const;
 
  private:
   PlayerController& doctor_;

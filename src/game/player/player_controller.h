@@ -18,6 +18,7 @@ class Mover;
 class NavAgent;
 class ParticleEmitter;
 class PlayerHints;
+class StillReach;
 struct OverrideSet;
 struct SpetcialUpgrade;
 namespace ui {
@@ -39,6 +40,7 @@ class PlayerController : public SingletonBase<PlayerController>, public IUpgrade
 
   ui::Joystick* m_FloytingJoystick = nullptr;
   Mover* m_Mover = nullptr;
+  StillReach* m_StillReach = nullptr;
   CollectMoney* m_CollectMoney = nullptr;
   CameraHolder* m_CameraHolder = nullptr;
   NavAgent* m_NavMeshAgent = nullptr;

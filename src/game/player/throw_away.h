@@ -9,7 +9,6 @@ class DropMedicineIntoTrashBox : public DoctorTrigger {
  public:
   using DoctorTrigger::DoctorTrigger;
 
-  void OnTriggerEnter(Collider& other) override;
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 

@@ -137,7 +137,7 @@ void BuildJanitorsRoom(Floor&, Fixture& fixture) {
   Object& door = AddSlidingDoor(root, {-width / 2, 0}, {width / 2, 0});
   auto& doors = root.Add<RoomDoors>();
   doors.m_Animator = door.Get<Animator>();
-  Collider& sensor = AddTrigger(root, tags::kRoomDoor, {width + 1, 3.4f});
+  Collider& sensor = AddSensor(root, tags::kRoomDoor, {width + 1, 3.4f});
   sensor.SetEnabled(false);
   room.m_Doors = {&sensor};
   Object& lock = root.AddChild("Lock");

@@ -31,6 +31,7 @@
 #include "game/player/pick_up.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_hints.h"
+#include "game/player/still_reach.h"
 #include "game/player/tags.h"
 #include "game/player/throw_away.h"
 #include "game/progression/key.h"
@@ -57,6 +58,17 @@ void AddBody(PlayerController& doctor) {
   doctor.m_SpawnParticals = &AddParticles(doctor.object(), "puff", {0, 0.4f, 0});
   doctor.object().tag = tags::kPlayer;
   AddBodyTrigger(doctor.object());
+}
+
+/// Stopped on no other pad, he counts on one up the screen as soon as the top of his head is drawn over its edge, as he
+/// does on any other side at the first touch.
+void AddStillReach(PlayerController& doctor) {
+  constexpr float kUtmost = 1;
+  const Model& body = *doctor.m_MeshObject->Get<Model>();
+  const float top = body.asset()->mesh().max.y * body.object().WorldScale().y;
+  doctor.m_StillReach =
+      &doctor.object().Add<StillReach>(*doctor.object().Get<Collider>(), *doctor.m_Mover,
+                                       StillReach::Reach{.head = top, .pads = kCameraSideReach, .utmost = kUtmost});
 }
 
 void AddLegs(PlayerController& doctor) {
@@ -182,6 +194,7 @@ void BuildDoctor(Floor& floor, Fixture& fixture) {
   doctor.m_FloytingJoystick = &floor.The<ui::Joystick>();
   AddBody(doctor);
   AddLegs(doctor);
+  AddStillReach(doctor);
   AddCameraRig(doctor);
   AddGuideLine(doctor);
   AddHints(doctor);

@@ -21,7 +21,7 @@ void BuildSlidingDoor(Floor&, Fixture& fixture) {
   Object& root = fixture.root;
   AutomaticDoor& door = lab ? static_cast<AutomaticDoor&>(root.Add<DoorLab>()) : root.Add<RoomDoors>();
   door.m_Animator = AddSlidingDoor(root, {-width / 2, 0}, {width / 2, 0}).Get<Animator>();
-  AddTrigger(root, lab ? tags::kLabDoor : tags::kRoomDoor, {width + 1, kSensorDepth});
+  AddSensor(root, lab ? tags::kLabDoor : tags::kRoomDoor, {width + 1, kSensorDepth});
 }
 
 void BuildDressCode(Floor&, Fixture& fixture) {
@@ -29,7 +29,7 @@ void BuildDressCode(Floor&, Fixture& fixture) {
   static constexpr std::string_view kNames[] = {"lab",    "operation", "xray", "rehabilitation", "prostheses",
                                                 "coffee", "music",     "art",  "sleep",          "child_therapy"};
   fixture.root.Add<ChangeClothesRoom>().m_ClotheTag = static_cast<ClotheTag>(fixture["clothes"].AsIndex(kNames));
-  AddTrigger(fixture.root, tags::kClothesRoom, fixture["size"].As<Vec2>());
+  AddSensor(fixture.root, tags::kClothesRoom, fixture["size"].As<Vec2>());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/items/pick_up_position.h"
 #include "game/items/rug_plane.h"
 #include "game/items/stack_in_view.h"
+#include "game/player/still_reach.h"
 #include "game/player/tags.h"
 #include "world/building/scenery.h"
 #include "world/floor/floor.h"
@@ -59,12 +60,17 @@ Sprite& AddPadIcon(RugPlane& pad, const std::string& model) {
 }
 
 Collider& AddTrigger(Object& object, std::string tag, Vec2 padSize) {
-  object.tag = std::move(tag);
   // A character counts from the moment his body touches the pad's edge: a player who stops as soon as he sees a foot
   // on it, or a hand over it, has arrived.
-  Collider& trigger = object.Add<Collider>(Collider::Box(OnMap(padSize, kTriggerHeight), kUp * kTriggerHeight / 2.f));
+  Collider& trigger = AddSensor(object, std::move(tag), padSize);
   Grow(trigger, kRight, kArmsReach, true);
+  object.layer = kPadLayer;
   return trigger;
+}
+
+Collider& AddSensor(Object& object, std::string tag, Vec2 size) {
+  object.tag = std::move(tag);
+  return object.Add<Collider>(Collider::Box(OnMap(size, kTriggerHeight), kUp * kTriggerHeight / 2.f));
 }
 
 void ReachTowardsCamera(Collider& trigger) { Grow(trigger, -kForward, kCameraSideReach, false); }

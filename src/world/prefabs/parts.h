@@ -35,6 +35,8 @@ inline constexpr float kArmsReach = 0.12f;
 /// or while his arms are drawn over it from either side across the screen. Its object must already stand as it will
 /// stay.
 Collider& AddTrigger(Object& object, std::string tag, Vec2 padSize = kPadSize);
+/// The same for an area by a door or over a room, which is no pad: he may stand in it and on a pad at once.
+Collider& AddSensor(Object& object, std::string tag, Vec2 size);
 /// The camera looks north at a slant, so that walking up the screen onto a pad or a plate his body is drawn over it
 /// while his feet are still this far short of it.
 inline constexpr float kCameraSideReach = 0.6f;

@@ -38,7 +38,7 @@ ActivateLockUP& AddLockSpot(Object& door, int level) {
   auto& spot = object.Add<ActivateLockUP>();
   spot.m_Level = level;
   spot.m_PositionLabel = &object;
-  AddTrigger(object, tags::kLockSpot, kSize);
+  AddSensor(object, tags::kLockSpot, kSize);
   return spot;
 }
 

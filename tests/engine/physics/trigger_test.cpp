@@ -94,6 +94,21 @@ TEST_F(TriggerTest, QueriesSeeThisMomentAndOnlyTheirLayers) {
   EXPECT_EQ(OverlapBox(Vec3(0), Vec3(1)).size(), 2u);
 }
 
+TEST_F(TriggerTest, AShapeTurnedWithinItsObjectTurnsWithIt) {
+  Collider& pad = AddPad({3, 0.75f, 0});
+  // Laid down towards +Z of its object, the doctor's capsule reaches 3.3 m ahead of him, and no higher than 1.05 m.
+  Collider& body = *doctor->Get<Collider>();
+  body.SetShape({Collider::Shape::Form::Capsule, {0, 0.75f, 1.5f}, {0, 3.6f, 0}, 0.3f, Euler(90, 0, 0)});
+  doctor->SetRotation(Yaw(90));
+  EXPECT_EQ(Heard(), "Es") << "facing east";
+  doctor->SetRotation(kNoRotation);
+  EXPECT_EQ(Heard(), "X");
+  pad.object().SetPosition({0, 0.75f, 3});
+  EXPECT_EQ(Heard(), "Es") << "facing north";
+  pad.object().SetPosition({0, 2, 1});
+  EXPECT_EQ(Heard(), "X") << "over it";
+}
+
 TEST(VolumeTest, ShapesTouchByTheirSurfacesNotTheirBounds) {
   const Volume diamond = Volume::Box(Vec3(0), Vec3(1), Yaw(45));
   const Volume lying = Volume::Capsule(Vec3(0), 0.5f, 5, Euler(90, 45, 0));
