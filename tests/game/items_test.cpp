@@ -157,6 +157,20 @@ TEST_F(ItemsTest, WhatHeHasPutDownIsNotHandedBackWhileHeStandsOnTheZoneBesideThe
   EXPECT_FALSE(Stack().IsEmpty());
 }
 
+TEST_F(ItemsTest, StoppedAcrossTheZoneAndTheShelfsOwnPadHePutsDownAndTakesNothingBackUntilHeMoves) {
+  Give({Pill, Pill});
+  const Object& zone = The<MedicineDropIntoTable>("shelf").object();
+  const RugPlane& pad = *The<MedicineStackHolder>("shelf").m_RugPlane;
+  WalkTo((zone.Position() + pad.object().Position()) / 2.f);
+  Run(2);
+  EXPECT_TRUE(Stack().IsEmpty());
+  EXPECT_EQ(The<ui::Text>("shelf").text, "2/2");
+  EXPECT_FALSE(HintShows());
+  WalkTo(pad.object().Position() + (pad.object().Position() - zone.Position()) * 0.3f);
+  Run(1);
+  EXPECT_FALSE(Stack().IsEmpty()) << "off the zone, the pad gives again";
+}
+
 TEST_F(ItemsTest, AShelfOfAnotherKindWhosePadReachesOverTheZoneStopsNoDrop) {
   Give({Pill, Pill});
   const Object& zone = The<MedicineDropIntoTable>("shelf").object();

@@ -41,6 +41,7 @@ void MedicinePickUp::OnTriggerEnter(Collider& other) {
 void MedicinePickUp::OnTriggerStay(Collider& other) {
   if (Visit* visit = VisitFor(other)) {
     if (!visit->trigger) Enter(*visit, other);
+    visit->heldBack &= IsStandingStill();
     if (visit->trigger == &other) Stay(*visit);
   } else if (auto* zone = TaggedAs<MedicineDropIntoTable>(other, tags::kDropZone)) {
     FillShelf(*zone);
@@ -69,6 +70,12 @@ void MedicinePickUp::Leave(Visit& visit) {
 }
 
 void MedicinePickUp::Stay(const Visit& visit) {
+  if (visit.heldBack) return;
+  // His hands full of what a shelf wants, the zone beside its pad shows where to put it down: no hint.
+  const auto* shelf = dynamic_cast<const MedicineStackHolder*>(visit.source);
+  const bool wanted =
+      shelf && shelf->ReturnIsNeededMedicine() && Stack().IsHolderHaveThisMedicine(shelf->ReturnMedicineType());
+  if (!Stack().IsEmptySlot() && wanted) return;
   if (!Stack().IsEmptySlot()) {
     if (!m_MedicineTaked || (!m_HintActivated && m_HintShowTime <= 0)) ShowNoSpace();
     m_HintShowTime -= Time::Delta();
@@ -100,17 +107,21 @@ void MedicinePickUp::ShowNoSpace() {
 }
 
 void MedicinePickUp::FillShelf(MedicineDropIntoTable& zone) {
-  // With a foot on a pad of the same kind he would take back what he has just put down. The pad of a shelf of another
-  // kind beside it, which may reach over the zone's edge, stops nothing.
+  // With a foot on another pad of the same kind he would take back what he has just put down. The pad of a shelf of
+  // another kind beside it, which may reach over the zone's edge, stops nothing; nor does the shelf's own pad, unless
+  // he has just taken from it, and it then gives nothing until he moves.
   MedicineStackHolder& shelf = *zone.ReturnMedicineStackHolder();
   const auto* touched = dynamic_cast<const MedicineStackHolder*>(table_.source);
-  const bool takesBack = table_.trigger && (!touched || touched->ReturnMedicineType() == shelf.ReturnMedicineType());
+  const bool own = table_.trigger && touched == &shelf && !m_MedicineTaked;
+  const bool takesBack =
+      table_.trigger && !own && (!touched || touched->ReturnMedicineType() == shelf.ReturnMedicineType());
   if (takesBack || !Stack().IsAnimationEnded() || !HasHandsFree()) return;
   const MedicineType kind = shelf.ReturnMedicineType();
   const auto canDrop = [&] { return shelf.ReturnIsNeededMedicine() && Stack().IsHolderHaveThisMedicine(kind); };
   if (!canDrop()) return;
 
   zone.ActivateRugPlane();
+  table_.heldBack |= own;
   while (canDrop()) {
     Medicine& item = *Stack().ReturnMedicineByType(kind);
     m_CheckDropIntoTableTask(kind);

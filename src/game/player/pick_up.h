@@ -27,6 +27,7 @@ class MedicinePickUp : public DoctorTrigger {
   struct Visit {
     Ref<Collider> trigger;
     ItemSource* source = nullptr;  ///< Null at a desk.
+    bool heldBack = false;         ///< He has put down onto its shelf while on it: it gives nothing until he moves.
   };
 
   /// The visit that such a trigger belongs to, or null.
