@@ -52,8 +52,8 @@ class LabelKeepOut final : public Component {
 
 /// Moves each billboard that shows by as little as it takes, every frame once the camera has moved: into the part of
 /// the screen that labels may use, out from under whatever keeps them out (the HUD, and each `LabelKeepOut` but their
-/// own), and apart from the others. One that is
-/// pinned, and every floor canvas, stays put and wins; the others make way for it, and share the way between them.
+/// own), and apart from the others. One that is pinned, and every floor canvas, stays put and wins; the others make
+/// way for it, and share the way between them.
 void LayOutLabels();
 
 /// Whether a box shows whole on the screen, above the banner and clear of the HUD, as the screen is now; the margin
