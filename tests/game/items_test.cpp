@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 #include "game/foundation/game_manager.h"
@@ -169,6 +170,31 @@ TEST_F(ItemsTest, StoppedAcrossTheZoneAndTheShelfsOwnPadHePutsDownAndTakesNothin
   WalkTo(pad.object().Position() + (pad.object().Position() - zone.Position()) * 0.3f);
   Run(1);
   EXPECT_FALSE(Stack().IsEmpty()) << "off the zone, the pad gives again";
+}
+
+// The first item he takes shows the shelf's drop zone, which draws the pad back from it: stopped where only the whole
+// pad reached him, he was let go of after one, and the zone took it back.
+TEST_F(ItemsTest, RunningOverTheZoneOntoTheShelfsPadEmptyHandedHeTakesUntilHisHandsAreFullWhereverHeStops) {
+  MedicineStackHolder& shelf = The<MedicineStackHolder>("syrups");
+  const Vec3 zone = The<MedicineDropIntoTable>("syrups").object().Position(), pad = shelf.m_RugPlane->object().Position();
+  const Vec3 way = glm::normalize(Flat(pad - zone));
+  for (const float stop : {0.3f, 0.4f, 0.5f, 0.7f, 1.f}) {  // From the zone's middle to the pad's.
+    SCOPED_TRACE(stop);
+    Doctor().Get<NavAgent>()->Warp(zone - way * 2.f);
+    for (Medicine* item : std::vector(Stack().ReturnMedicineList())) {
+      Stack().RemoveMedicineFromList(*item);
+      shelf.AddMedicine(*item);
+    }
+    Run(1);
+    ASSERT_EQ(shelf.Count(), 6);
+    ASSERT_TRUE(RunUntil([&] {
+      thumb.Steer(way);
+      return glm::dot(Doctor().Position() - glm::mix(zone, pad, stop), way) >= 0;
+    }, 5));
+    thumb.Lift();
+    Run(3);
+    EXPECT_EQ(Carried(), (Kinds{Syrup, Syrup, Syrup}));
+  }
 }
 
 TEST_F(ItemsTest, AShelfOfAnotherKindWhosePadReachesOverTheZoneStopsNoDrop) {

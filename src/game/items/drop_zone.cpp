@@ -35,8 +35,8 @@ bool SameShape(const Collider::Shape& a, const Collider::Shape& b) { return a.si
 
 }  // namespace
 
-bool ClearOfDropZone::WouldTakeTheDoctorWhereHeStands() const {
-  const Volume drawnBack = m_Trigger->WorldVolume();
+bool ClearOfDropZone::OnlyTheWholePadTakesTheDoctor() const {
+  const Volume drawnBack = m_Trigger->WorldVolume(m_DrawnBack);
   return std::ranges::any_of(OverlapVolume(m_Trigger->WorldVolume(m_Whole)), [&](const Collider* other) {
     return other->IsMover() && other->HasTag(tags::kPlayer) && !Overlap(other->WorldVolume(), drawnBack);
   });
@@ -44,11 +44,11 @@ bool ClearOfDropZone::WouldTakeTheDoctorWhereHeStands() const {
 
 void ClearOfDropZone::OnPhysicsStep() {
   const Collider::Shape& now = m_Trigger->GetShape();
-  const Collider::Shape* wanted = m_DropZone->IsActive() ? &m_DrawnBack : &m_Whole;
-  // The zone hides as he puts down the last he carries, and the whole pad would hand it straight back to him while he
-  // stands there: it waits until he has stepped away.
-  if (wanted == &m_Whole && SameShape(now, m_DrawnBack) && WouldTakeTheDoctorWhereHeStands()) wanted = &m_DrawnBack;
-  if (!SameShape(now, *wanted)) m_Trigger->SetShape(*wanted);
+  const Collider::Shape& wanted = m_DropZone->IsActive() ? m_DrawnBack : m_Whole;
+  // Where only the whole pad reaches him, it keeps its shape until he has stepped away. Drawn back as the zone shows
+  // with the first item he takes, it would let go of him, and the zone would take the item back; made whole as the
+  // zone hides with the last he puts down, it would hand that straight back to him.
+  if (!SameShape(now, wanted) && !OnlyTheWholePadTakesTheDoctor()) m_Trigger->SetShape(wanted);
 }
 
 void MedicineDropPositionsManager::OnEnable() {

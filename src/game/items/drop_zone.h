@@ -42,8 +42,8 @@ class ClearOfDropZone final : public Component {
   void OnPhysicsStep() override;
 
  private:
-  /// Whether the whole pad would take the doctor where the drawn-back one does not.
-  bool WouldTakeTheDoctorWhereHeStands() const;
+  /// Whether the whole pad takes the doctor where he stands and the drawn-back one does not.
+  bool OnlyTheWholePadTakesTheDoctor() const;
 };
 
 class MedicineDropPositionsManager : public Component {
