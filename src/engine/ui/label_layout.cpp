@@ -8,6 +8,8 @@
 
 #include "engine/core/input.h"
 #include "engine/core/object.h"
+#include "engine/core/per_app.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 
 namespace bedside::ui {
@@ -23,9 +25,54 @@ struct Shown {
   PixelBox box;  ///< Where it would be without the layout.
   bool movable;
   Vec2 nudge{0};
+  std::vector<PixelBox> fixed;  ///< What it keeps out from under, when it is movable.
 
   PixelBox Now() const { return box.Moved(nudge); }
 };
+
+struct EnabledKeepOuts {
+  std::vector<LabelKeepOut*> members;
+};
+
+/// A keep-out as the main camera draws it, with whose labels may lie over it.
+struct KeptOff {
+  PixelBox box;
+  const Object* owner;
+  std::string name;
+};
+
+std::vector<KeptOff> KeptOffs() {
+  std::vector<KeptOff> kept;
+  const Camera* camera = Camera::Main();
+  if (!camera) return kept;
+  const Mat4 viewProjection = camera->ViewProjection();
+  for (const LabelKeepOut* keepOut : PerApp<EnabledKeepOuts>().members) {
+    const Bounds& local = keepOut->box;
+    if (glm::any(glm::lessThanEqual(local.max - local.min, Vec3(0)))) continue;
+    const Mat4 toClip = viewProjection * keepOut->object().WorldMatrix();
+    PixelBox box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    bool behind = false;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point(corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
+                       corner & 4 ? local.max.z : local.min.z);
+      const Vec4 clip = toClip * Vec4(point, 1);
+      if (clip.w <= 0) behind = true;
+      if (behind) break;
+      const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) / 2.0f * Screen::Size();
+      box.low = glm::min(box.low, pixel);
+      box.high = glm::max(box.high, pixel);
+    }
+    if (behind) continue;
+    const Object* owner = keepOut->owner ? keepOut->owner.get() : &keepOut->object();
+    kept.push_back({box, owner, owner->name});
+  }
+  return kept;
+}
+
+/// Whether the canvas belongs to the keep-out's owner.
+bool IsOwnedBy(const Canvas& canvas, const KeptOff& kept) {
+  return &canvas.object() == kept.owner || canvas.object().IsUnder(*kept.owner);
+}
 
 std::optional<PixelBox> BoxOf(const std::vector<PlacedWidget>& placed) {
   PixelBox box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -250,6 +297,9 @@ std::string NameOf(const Shown& label) {
 
 }  // namespace
 
+void LabelKeepOut::OnEnable() { PerApp<EnabledKeepOuts>().members.push_back(this); }
+void LabelKeepOut::OnDisable() { std::erase(PerApp<EnabledKeepOuts>().members, this); }
+
 void LayOutLabels() {
   const PixelBox usable = Usable();
   const std::vector<PixelBox> keepOuts = KeepOuts();
@@ -259,18 +309,26 @@ void LayOutLabels() {
   std::vector<Shown> shown = ShownLabels();
   for (Canvas* canvas : EnabledCanvases()) canvas->SetNudge(Vec2(0));
   const float gap = kLabelGap * PixelsPerUnit();
-  // What does not move is kept out from under like the HUD.
+  // What does not move is kept out from under like the HUD, and so is the player, but by his own labels.
   std::vector<PixelBox> fixed = keepOuts;
   for (Shown& label : shown) {
     label.nudge = Vec2(0);
     if (!label.movable) fixed.push_back(label.box.Grown(gap / 2));
+  }
+  const std::vector<KeptOff> keptOffs = KeptOffs();
+  for (Shown& label : shown) {
+    if (!label.movable) continue;
+    label.fixed = fixed;
+    for (const KeptOff& kept : keptOffs) {
+      if (!IsOwnedBy(*label.canvas, kept)) label.fixed.push_back(kept.box.Grown(gap / 2));
+    }
   }
 
   const auto fitsAt = [&](const Shown& label, Vec2 move) {
     if (!label.movable) return true;
     const PixelBox box = label.Now().Moved(move);
     if (glm::length(Inside(box, usable)) > 1) return false;
-    return std::ranges::none_of(fixed, [&](const PixelBox& other) { return box.Grown(gap / 2).Overlaps(other); });
+    return std::ranges::none_of(label.fixed, [&](const PixelBox& other) { return box.Grown(gap / 2).Overlaps(other); });
   };
   for (int round = 0; round < kRounds; ++round) {
     std::vector<Vec2> before;
@@ -310,7 +368,7 @@ void LayOutLabels() {
     for (Shown& label : shown) {
       if (!label.movable) continue;
       label.nudge += Inside(label.Now(), usable);
-      label.nudge += ClearOf(label.Now().Grown(gap / 2), fixed, usable.Grown(gap / 2));
+      label.nudge += ClearOf(label.Now().Grown(gap / 2), label.fixed, usable.Grown(gap / 2));
     }
     // Most of the time nothing is in the way, and one round shows it.
     if (std::ranges::equal(before, shown, {}, {}, &Shown::nudge)) break;
@@ -318,7 +376,7 @@ void LayOutLabels() {
   // What is still tangled, one label at a time takes the nearest place that is clear of everything else.
   for (Shown& label : shown) {
     if (!label.movable) continue;
-    std::vector<PixelBox> others = fixed;
+    std::vector<PixelBox> others = label.fixed;
     for (const Shown& other : shown) {
       if (&other != &label) others.push_back(other.Now().Grown(gap / 2));
     }
@@ -342,6 +400,7 @@ std::vector<std::string> LabelLayoutFaults() {
   const std::vector<Shown> shown = ShownLabels();
   const PixelBox usable = Usable();
   const std::vector<PixelBox> keepOuts = KeepOuts();
+  const std::vector<KeptOff> keptOffs = KeptOffs();
   constexpr float kSlack = 1;
   for (size_t i = 0; i < shown.size(); ++i) {
     const Shown& label = shown[i];
@@ -352,6 +411,11 @@ std::vector<std::string> LabelLayoutFaults() {
     }
     for (const PixelBox& keepOut : keepOuts) {
       if (label.Now().Grown(-kSlack).Overlaps(keepOut)) faults.push_back(name + " is under the HUD");
+    }
+    for (const KeptOff& kept : keptOffs) {
+      if (!IsOwnedBy(*label.canvas, kept) && label.Now().Grown(-kSlack).Overlaps(kept.box)) {
+        faults.push_back(name + " lies over " + kept.name);
+      }
     }
   }
   // Nearer than half the gap that the layout keeps, two labels read as one.

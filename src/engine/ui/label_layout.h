@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/graphics/bounds.h"
 
 namespace bedside::ui {
 
@@ -33,9 +36,24 @@ struct PixelBox {
   }
 };
 
+/// Keeps the movable labels of everything else off a box in its object's own space, as the main camera draws it: the
+/// player's character and what he carries. Labels at or below `owner` (its own object unless set) are its own and may
+/// lie over it; pinned labels and floor canvases stay put. An empty box keeps nothing off.
+class LabelKeepOut final : public Component {
+ public:
+  explicit LabelKeepOut(Bounds box = {}, Object* owner = nullptr) : box(box), owner(owner) {}
+
+  Bounds box;
+  Ref<Object> owner;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
 /// Moves each billboard that shows by as little as it takes, every frame once the camera has moved: into the part of
-/// the screen that labels may use, out from under whatever keeps them out, and apart from the others. One that is
-/// pinned, and every floor canvas, stays put and wins; the others make way for it, and share the way between them.
+/// the screen that labels may use, out from under whatever keeps them out (the HUD, and each `LabelKeepOut` but their
+/// own), and apart from the others. One that is pinned, and every floor canvas, stays put and wins; the others make
+/// way for it, and share the way between them.
 void LayOutLabels();
 
 /// Whether a box shows whole on the screen, above the banner and clear of the HUD, as the screen is now; the margin

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/ui/label_layout.h"
 #include "game/audio/sounds.h"
 #include "game/foundation/haptic_feedback.h"
 #include "game/progression/special_upgrades.h"
@@ -55,6 +56,7 @@ void MedicineHolder::RemoveMedicineFromList(Medicine& item) {
   m_Changed();
 
   if (!IsEmpty()) return Restack();
+  FitKeepOut();
   m_ActiveObject();
   if (m_Animator) m_Animator->SetOverrides(m_DefaultAnimator);
 }
@@ -82,6 +84,7 @@ void MedicineHolder::Land() {
 }
 
 void MedicineHolder::Restack() {
+  FitKeepOut();
   for (size_t i = 0; i < m_MedicineList.size(); ++i) {
     if (m_MedicineList[i] == m_Medicine) continue;
     Object& item = m_MedicineList[i]->object();
@@ -90,6 +93,20 @@ void MedicineHolder::Restack() {
     item.SetLocalPosition(ReturnYHighIndex(i));
     item.SetLocalRotation(kNoRotation);
   }
+}
+
+void MedicineHolder::FitKeepOut() {
+  /// Items are about as wide as they are high, and none is wider than this.
+  constexpr float kHalfWidth = 0.3f;
+  auto* keepOut = object().Get<ui::LabelKeepOut>();
+  if (!keepOut) return;
+  if (IsEmpty()) {
+    keepOut->box = {};
+    return;
+  }
+  const float bottom = -m_MedicineList.front()->ReturnObjectHigh() / 2;
+  const float top = ReturnYHighIndex(m_MedicineList.size() - 1).y + m_MedicineList.back()->ReturnObjectHigh() / 2;
+  keepOut->box = {Vec3(-kHalfWidth, bottom, -kHalfWidth), Vec3(kHalfWidth, top, kHalfWidth)};
 }
 
 Vec3 MedicineHolder::ReturnYHighIndex(size_t index) const {

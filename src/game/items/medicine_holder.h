@@ -64,6 +64,8 @@ class MedicineHolder : public Component {
   void AnimateMedicinePickup();
   void Land();
   void Restack();
+  /// The box that keeps others' labels off the stack, if it has one, around its items.
+  void FitKeepOut();
 
   std::vector<Medicine*> m_MedicineList;
   bool isEnableMedicineInList = true;

@@ -7,6 +7,7 @@
 #include "engine/graphics/particle_emitter.h"
 #include "engine/model/model.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/ui/label_layout.h"
 #include "engine/ui/theme.h"
 #include "game/currency/currency_dropper.h"
 #include "game/economy/reward_trigger.h"
@@ -58,6 +59,9 @@ void AddBody(PlayerController& doctor) {
   doctor.m_SpawnParticals = &AddParticles(doctor.object(), "puff", {0, 0.4f, 0});
   doctor.object().tag = tags::kPlayer;
   AddBodyTrigger(doctor.object());
+  // Nobody else's labels hide him.
+  const Mesh& mesh = doctor.m_MeshObject->Get<Model>()->asset()->mesh();
+  doctor.m_MeshObject->Add<ui::LabelKeepOut>(Bounds{mesh.min, mesh.max}, &doctor.object());
 }
 
 /// Stopped on no other pad, he counts on one up the screen as soon as the top of his head is drawn over its edge, as he
@@ -114,6 +118,8 @@ void AddHands(PlayerController& doctor) {
   Object& object = doctor.object();
   doctor.m_MedicineHolder = &AddCarriedStack(object, *doctor.m_Animator);
   doctor.m_MedicineHolder->m_IsPlayer = true;
+  // Nor what he carries: the stack keeps the box fitted to its items.
+  doctor.m_MedicineHolder->object().Add<ui::LabelKeepOut>(Bounds{}, &object);
   doctor.m_PlayerHints->m_Stack = doctor.m_MedicineHolder;
   object.Add<MedicineDropPositionsManager>().m_MedicineHolder = doctor.m_MedicineHolder;
   object.Add<MedicinePickUp>(doctor);

@@ -190,6 +190,51 @@ TEST_F(UiTest, WorldLabelsShowWholeClearOfTheHudAndOfEachOtherAndAPinnedOneStays
   EXPECT_EQ(away.Nudge(), Vec2(0));
 }
 
+TEST_F(UiTest, OthersLabelsMakeWayForThePlayerAndWhatHeCarriesButHisOwnAndPinnedOnesStay) {
+  AddGameCamera(Object::Create("Rig"));
+  const float depth = Camera::Main()->WorldToScreen(Vec3(0)).z;
+  const Vec3 middle = Camera::Main()->ScreenToWorld({Screen::Size() / 2.f, depth});
+  Object& player = Object::Create("Player");
+  player.SetPosition(middle);
+  player.AddChild("Body").Add<LabelKeepOut>(Bounds{Vec3(-0.4f, 0, -0.4f), Vec3(0.4f, 1.6f, 0.4f)}, &player);
+  // What he carries sits apart from him, above his head, and starts empty.
+  auto& stack = player.AddChild("Stack", {0, 3, 0}).Add<LabelKeepOut>(Bounds{}, &player);
+  const auto at = [](const char* name, Vec3 position) -> Object& {
+    Object& object = Object::Create(name);
+    object.SetPosition(position);
+    return object;
+  };
+  const auto labelOn = [&](Object& anchor, bool pinned = false) -> Canvas& {
+    Canvas& canvas = AddWorldCanvas(anchor);
+    canvas.pinned = pinned;
+    AddPlate(canvas, Sized(80, 30), kWhite, 8);
+    return canvas;
+  };
+  // About 60 pixels to the metre across and 40 up: each label lies over one side or end of him, clear of the others.
+  Canvas& own = labelOn(player.AddChild("Hint", {-1.1f, 1.2f, 0}));
+  Canvas& other = labelOn(at("Patient's need", middle + Vec3(1.1f, 0.9f, 0)));
+  Canvas& pinned = labelOn(at("Price", middle + Vec3(0, -0.3f, 0)), true);
+  Canvas& overStack = labelOn(at("Over the stack", middle + Vec3(0, 3.2f, 0)));
+  const auto liesOver = [] {
+    return std::ranges::count_if(LabelLayoutFaults(),
+                                 [](const std::string& fault) { return fault.ends_with("lies over Player"); });
+  };
+  EXPECT_EQ(liesOver(), 1) << "the other's label, not his own nor the pinned one, nor one where he carries nothing";
+
+  Step();
+  EXPECT_EQ(liesOver(), 0);
+  EXPECT_NE(other.Nudge(), Vec2(0));
+  EXPECT_EQ(own.Nudge(), Vec2(0));
+  EXPECT_EQ(pinned.Nudge(), Vec2(0));
+  EXPECT_EQ(overStack.Nudge(), Vec2(0));
+
+  stack.box = Bounds{Vec3(-0.3f, -0.2f, -0.3f), Vec3(0.3f, 0.6f, 0.3f)};
+  EXPECT_EQ(liesOver(), 1) << "once he carries something there";
+  Step();
+  EXPECT_EQ(liesOver(), 0);
+  EXPECT_NE(overStack.Nudge(), Vec2(0));
+}
+
 TEST_F(UiTest, APriceKeptInViewAsItsPlateCreepsOffTheEdgeStaysPutFromFrameToFrame) {
   AddGameCamera(Object::Create("Rig"));
   const float depth = Camera::Main()->WorldToScreen(Vec3(0)).z;
