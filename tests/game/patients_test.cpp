@@ -6,6 +6,7 @@
 #include "engine/model/model.h"
 #include "engine/ui/image.h"
 #include "engine/ui/theme.h"
+#include "game/currency/currency_flight.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/upgrade_controller.h"
 #include "game/hud/label_manager.h"
@@ -280,6 +281,32 @@ TEST_F(PatientsTest, AFullPileGrowsItsBillsUpToItsLimit) {
   EXPECT_EQ(values, (std::vector{3, 3, 2, 2}));
   Collect(pile);
   EXPECT_EQ(pile.Total(), 0);
+}
+
+// The wallet is saved only once the coins have landed, and a zone may save it while they fly: whatever the moment of
+// the kill, the money is either on the pile or in the wallet, and never in both.
+TEST_F(PatientsTest, WhatIsPaidOntoAPileOutlivesAKillAndIsCollectedOnce) {
+  Open(1);
+  const auto pile = [this] { return &The<ClientPayMoney>("bed_1"); };
+  const auto cash = [] { return Wallet().Owned(ParticleType::CASH); };
+  const int before = cash();
+  pile()->ClientPay(1, 13, nullptr);
+  Step();
+  DropAndRestart();
+  EXPECT_EQ(pile()->Total(), 13);
+
+  WalkTo(pile()->object());
+  ASSERT_TRUE(RunUntil([&] { return pile()->Bills().empty(); }));
+  Wallet().Save();
+  Step();
+  ASSERT_GT(CashUISpawner::Instance()->CoinsInFlight(), 0);
+  DropAndRestart();
+  EXPECT_EQ(cash() + pile()->Total(), before + 13);
+  Collect(*pile());
+  Run(3);
+  DropAndRestart();
+  EXPECT_EQ(cash(), before + 13);
+  EXPECT_EQ(pile()->Total(), 0);
 }
 
 // Patients pay for hours: the bills of every pile are made with it, not as they are paid.

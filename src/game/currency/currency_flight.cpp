@@ -22,6 +22,19 @@ CurrencyFlight& FlightOf(ParticleType currency) {
   return *CashUISpawner::Instance();
 }
 
+int UncreditedCoins(ParticleType currency) {
+  const bool flies = currency == ParticleType::GEMS      ? GemUISpawner::Instance() != nullptr
+                     : currency == ParticleType::TICKETS ? TicketUISpawner::Instance() != nullptr
+                                                         : CashUISpawner::Instance() != nullptr;
+  return flies ? FlightOf(currency).Uncredited() : 0;
+}
+
+int CurrencyFlight::Uncredited() const {
+  double sum = 0;
+  for (const int amount : particleCashData) sum += std::max(amount, 0);
+  return SaturatedMoney(sum);
+}
+
 void CurrencyFlight::SpawnCurrency(const Object* start, int amount, bool randomPosition, float emitDelay) {
   particleSpeed = defaultParticalSpeed;
   const Vec3 position = start && Camera::Main() ? Camera::Main()->WorldToUi(start->Position()) : Vec3(0);

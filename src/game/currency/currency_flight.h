@@ -28,6 +28,8 @@ class CurrencyFlight {
   /// From a widget, and more slowly.
   void SpawnRewardCurrency(const Object* start, int amount, bool randomPosition, float emitDelay, float radius);
   int CoinsInFlight() const { return static_cast<int>(particleCashData.size()); }
+  /// What the coins in flight will credit as they land.
+  int Uncredited() const;
 
  protected:
   ~CurrencyFlight() = default;
@@ -61,5 +63,7 @@ class GemUISpawner final : public CurrencyUISpawner<GemUISpawner> {};
 class TicketUISpawner final : public CurrencyUISpawner<TicketUISpawner> {};
 
 CurrencyFlight& FlightOf(ParticleType currency);
+/// What the coins of that currency that are still flying will credit as they land; 0 without a counter to fly to.
+int UncreditedCoins(ParticleType currency);
 
 }  // namespace bedside

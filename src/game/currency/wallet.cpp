@@ -1,5 +1,6 @@
 #include "game/currency/wallet.h"
 
+#include "game/currency/currency_flight.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/helper.h"
 #include "game/hud/ui_manager.h"
@@ -69,7 +70,10 @@ void SaveProgression::Save() {
 
 SaveState SaveProgression::CaptureState() const {
   SaveState state;
-  for (const auto& [key, currency] : kSaveKeys) state.Set(key, Owned(currency));
+  // Coins still on their way are as good as landed: whatever gave them up may be saved with this.
+  for (const auto& [key, currency] : kSaveKeys) {
+    state.Set(key, SaturatedMoney(static_cast<double>(Owned(currency)) + UncreditedCoins(currency)));
+  }
   return state;
 }
 

@@ -1,5 +1,6 @@
 #include "game/rooms/money_pile.h"
 
+#include "game/currency/currency_flight.h"
 #include "game/foundation/helper.h"
 
 namespace bedside {
@@ -53,9 +54,16 @@ void ClientPayMoney::ClientPay(int value, int count, const Object* from) {
       show.ReleaseMoney();
     });
   }
+  if (count > 0) Save(false);
 }
 
 void ClientPayMoney::ClientPayAtStartGame(int value, int count) {
+  const int before = m_MoneyCollectedIndex;
+  Lay(value, count);
+  offline_ = SaturatedMoney(static_cast<double>(offline_) + m_MoneyCollectedIndex - before);
+}
+
+void ClientPayMoney::Lay(int value, int count) {
   for (int i = 0; i < count; ++i) {
     if (MoneyPosition* slot = ReturnMoneyMovePosition()) {
       Object& bill = AddBill(value, *slot).object();
@@ -67,7 +75,41 @@ void ClientPayMoney::ClientPayAtStartGame(int value, int count) {
   }
 }
 
-void ClientPayMoney::OnFirstFrame() { MoneyObjectPool::Instance()->Reserve(SlotCount()); }
+void ClientPayMoney::OnFirstFrame() {
+  MoneyObjectPool::Instance()->Reserve(SlotCount());
+  LoadOne(*this);  // A pile that was hidden at the start was not restored with the floor.
+  laid_ = true;
+  const int saved = std::exchange(unlaid_, 0);
+  if (saved <= 0) return;
+  // A bill for each slot, or for each unit of money when there are fewer, of nearly equal value.
+  const int count = static_cast<int>(std::min(SlotCount(), static_cast<size_t>(saved)));
+  if (count == 0) {
+    unlaid_ = saved;
+    return;
+  }
+  Lay(saved / count + 1, saved % count);
+  Lay(saved / count, count - saved % count);
+}
+
+void ClientPayMoney::Save(bool withTheWallet) {
+  if (unsaved_) return;
+  if (!withTheWallet && (!CashUISpawner::Instance() || CashUISpawner::Instance()->CoinsInFlight() == 0)) {
+    return SaveOne(*this);
+  }
+  unsaved_ = Wallet().m_Saved.Subscribe([this] {
+    unsaved_.Reset();
+    SaveOne(*this);
+  });
+}
+
+SaveState ClientPayMoney::CaptureState() const {
+  return {{"Total", std::max(m_MoneyCollectedIndex - offline_, 0) + unlaid_}};
+}
+
+void ClientPayMoney::RestoreState(const SaveState& state) {
+  if (!laid_) state.Read("Total", unlaid_);
+  unlaid_ = std::max(unlaid_, 0);
+}
 
 MoneyPosition* ClientPayMoney::ReturnMoneyMovePosition() {
   if (m_MovePositions.empty()) m_MovePositions.resize(SlotCount());
@@ -100,8 +142,12 @@ void ClientPayMoney::Grow(int value) {
 }
 
 void ClientPayMoney::RemoveFromList(Money& bill) {
-  m_MoneyCollectedIndex = std::max(m_MoneyCollectedIndex - std::max(bill.ReturnMoneyValue(), 0), 0);
+  const int value = std::max(bill.ReturnMoneyValue(), 0);
+  m_MoneyCollectedIndex = std::max(m_MoneyCollectedIndex - value, 0);
+  // The store counts any bill that is picked up against itself.
+  offline_ = std::max(offline_ - value, 0);
   m_MoneyList.Remove(bill);
+  Save(true);
 }
 
 }  // namespace bedside

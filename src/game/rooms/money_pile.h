@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "game/currency/money.h"
+#include "game/currency/wallet.h"
 #include "game/guidance/tutorial_condition.h"
+#include "game/saving/saveable.h"
 
 namespace bedside {
 
@@ -24,7 +26,10 @@ class BillList {
   size_t next_ = 0;
 };
 
-class ClientPayMoney : public Component, public MoneyPayer, public Itutorial {
+/// What patients have paid onto it is saved, and laid out again at the next start, so that a game that is killed
+/// before the doctor has walked over the pile keeps that money. What the offline store laid out is the store's own to
+/// lay out again, so it is not saved here.
+class ClientPayMoney : public Component, public MoneyPayer, public Itutorial, public ISaveable {
  public:
   Object* m_MoneySpawnPosition = nullptr;
   std::vector<Object*> m_MoneyMovePositions;  ///< The foot of each column.
@@ -41,8 +46,11 @@ class ClientPayMoney : public Component, public MoneyPayer, public Itutorial {
   int ReturmMoneyLimit() const { return m_MoneyLimit; }
   const std::vector<Money*>& Bills() const { return m_MoneyList.All(); }
 
-  /// Its bills are made with the pile, not one by one as patients pay.
+  /// Its bills are made with the pile, not one by one as patients pay. Then it lays out what was saved.
   void OnFirstFrame() override;
+
+  SaveState CaptureState() const override;
+  void RestoreState(const SaveState& state) override;
 
   bool IsActionDoneByPlayer() override { return Bills().empty(); }
   bool IsReadyForTutorialActivation() override { return m_ClientPayMoney; }
@@ -50,6 +58,11 @@ class ClientPayMoney : public Component, public MoneyPayer, public Itutorial {
  private:
   /// Claims the lowest free slot, while the pile is under its limit.
   MoneyPosition* ReturnMoneyMovePosition();
+  /// Places bills at once, and grows them once no slot is free.
+  void Lay(int value, int count);
+  /// A payment is saved at once, unless coins are still flying to the wallet: until they have landed and the wallet
+  /// is saved, the money they carry is counted nowhere but here. A bill that was picked up waits for that save too.
+  void Save(bool withTheWallet);
   size_t SlotCount() const { return m_MoneyMovePositions.size() * static_cast<size_t>(std::max(m_MoneyHigh, 0)); }
   MoneyPosition PoseOfSlot(size_t index) const;
   Money& AddBill(int value, MoneyPosition& slot);
@@ -59,6 +72,10 @@ class ClientPayMoney : public Component, public MoneyPayer, public Itutorial {
   BillList m_MoneyList;
   int m_MoneyCollectedIndex = 0;
   bool m_ClientPayMoney = false;
+  int offline_ = 0;  ///< What of the total the offline store still holds.
+  int unlaid_ = 0;   ///< Saved, and not laid out yet.
+  bool laid_ = false;
+  Subscription unsaved_;
 };
 
 }  // namespace bedside

@@ -1,5 +1,7 @@
 #include "world/prefabs/care_parts.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.h"
 #include "engine/core/content_path.h"
 #include "engine/graphics/particle_emitter.h"
@@ -37,7 +39,9 @@ ClientPayMoney& AddMoneyPile(Floor& floor, const Fixture& fixture, Object& paren
   constexpr float kRestingHeight = 0.06f;
   constexpr int kLayers = 8;  // Any higher and it hides what stands behind it.
   constexpr int kLimit = 10000;
+  const auto piles = std::ranges::count(parent.Children(), std::string("Money pile"), &Object::name);
   Object& object = floor.AddSpot(fixture, parent, "Money pile", at);
+  floor.MakeSaved(object, object.Path() + (piles > 0 ? fmt::format(" {}", piles + 1) : ""));
   auto& pile = object.Add<ClientPayMoney>();
   pile.m_MoneyHigh = kLayers;
   pile.m_MoneyLimit = kLimit;
