@@ -10,7 +10,8 @@
 namespace bedside {
 namespace {
 
-// The second seed is one where hiring the staff used to outrun the tasks that ask for work by hand.
+// The second seed is one where hiring the staff used to outrun the tasks that ask for work by hand; on the third the
+// list used to wait for ever on a task of heals by hand, as the bot came to each patient after the nurse.
 struct TaskListTest : PlaythroughTest, ::testing::WithParamInterface<uint64_t> {};
 
 TEST_P(TaskListTest, EveryTaskIsCompletedExactlyOnceThroughRestartsLongPlaythrough) {
@@ -59,7 +60,7 @@ TEST_P(TaskListTest, EveryTaskIsCompletedExactlyOnceThroughRestartsLongPlaythrou
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TaskListTest, ::testing::Values(1, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, TaskListTest, ::testing::Values(1, 3, 6));
 
 }  // namespace
 }  // namespace bedside
