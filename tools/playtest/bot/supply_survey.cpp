@@ -11,6 +11,8 @@
 #include "game/items/trash.h"
 #include "game/machines/machine_line.h"
 #include "game/machines/recipe_machine.h"
+#include "game/patients/activity_spot.h"
+#include "game/patients/patient.h"
 #include "game/patients/recipe.h"
 #include "game/player/player_controller.h"
 #include "game/rooms/toilet.h"
@@ -35,6 +37,8 @@ constexpr float kStocking = 0.3f;
 constexpr float kInHandBonus = 3;
 /// A machine that makes what is wanted comes just after whoever wants the very item in hand.
 constexpr float kOneStepRemoved = 0.25f;
+/// Seconds of waiting at a place for the patient who is on his way there.
+constexpr float kMeetingPatience = 20;
 
 struct Need {
   MedicineType type;
@@ -44,6 +48,9 @@ struct Need {
   bool is_shelf = false;
   /// What is missing even though a worker is on his way: the task on the HUD counts only the doctor's own.
   std::function<int()> missing_for_a_task = nullptr;
+  /// The patient is still on his way to the place, where no worker starts before he lies down: meeting him there
+  /// with the medicine in hand is how the doctor beats them to him.
+  bool ahead = false;
 };
 
 int Total(const std::vector<Need>& needs, MedicineType type, bool with_shelves) {
@@ -60,6 +67,13 @@ bool CountsFor(const Task& task, const Need& need) {
   }
   return task.m_TaskType == (need.is_shelf ? PlayerPutMedicineInStack : PlayerGiveMedicine) &&
          std::ranges::count(task.m_MedicineType, need.type) > 0;
+}
+
+/// The prescription of the patient at the treatment; with `ahead`, also of one who is on his way there.
+const PacientTreatmentRecept* PrescriptionAt(const Treatment& treatment, bool ahead) {
+  if (treatment.IsObjectActivate()) return treatment.ReturnPacientRecept();
+  const AiPatientController* patient = ahead ? treatment.m_AiPatientActivitie->ReturnAiController() : nullptr;
+  return patient && patient->IsReceptActivated() ? treatment.ReturnPacientRecept() : nullptr;
 }
 
 bool IsShelf(const ItemSource* source) { return dynamic_cast<const MedicineStackHolder*>(source); }
@@ -80,7 +94,9 @@ class SupplySurvey final : public Survey {
       const int reserved = need.is_shelf ? Total(needs, need.type, false) : 0;
       const auto wanted = [this, need, reserved] { return Carried(need.type) > reserved && need.missing() > 0; };
       if (!wanted()) continue;
-      errands.push_back({"bring " + std::string(NameOf(need.type)), need.place, need.weight * kInHandBonus, wanted});
+      Errand bring{"bring " + std::string(NameOf(need.type)), need.place, need.weight * kInHandBonus, wanted};
+      if (need.ahead) bring.patience = kMeetingPatience;
+      errands.push_back(std::move(bring));
       delivers = true;
     }
     float most_hindered = 0;
@@ -98,7 +114,10 @@ class SupplySurvey final : public Survey {
 
   std::vector<Need> FindNeeds() const {
     std::vector<Need> needs;
-    for (Treatment* treatment : treatments_()) AddPrescription(*treatment, needs);
+    for (Treatment* treatment : treatments_()) AddPrescription(*treatment, needs, false);
+    for (const Ref<Treatment>& treatment : every_treatment_) {
+      if (treatment && !treatment->IsObjectActivate()) AddPrescription(*treatment, needs, true);
+    }
     for (DiagnozeArea* slot : first_aid_()) {
       const auto missing = [slot] { return slot->NeedsMedicine() && !slot->m_IsAiDoctorTaked; };
       const auto anyway = [slot] { return static_cast<int>(slot->NeedsMedicine()); };
@@ -124,7 +143,8 @@ class SupplySurvey final : public Survey {
         if (need.missing_for_a_task) need.missing = need.missing_for_a_task;
       }
     }
-    std::erase_if(needs, [](const Need& need) { return need.missing() <= 0; });
+    // A player meets a patient on his way only for the task's sake.
+    std::erase_if(needs, [](const Need& need) { return need.missing() <= 0 || (need.ahead && need.weight != kTask); });
 
     // Twice, since an upgrade machine's ingredient is itself made by a machine.
     const std::vector<Need> first = Ingredients(needs);
@@ -134,18 +154,18 @@ class SupplySurvey final : public Survey {
     return needs;
   }
 
-  static void AddPrescription(Treatment& treatment, std::vector<Need>& needs) {
-    const PacientTreatmentRecept* recipe = treatment.ReturnPacientRecept();
+  static void AddPrescription(Treatment& treatment, std::vector<Need>& needs, bool ahead) {
+    const PacientTreatmentRecept* recipe = PrescriptionAt(treatment, ahead);
     if (!recipe) return;
     for (const MedicineRequirement& line : recipe->m_Medicine) {
-      const auto missing = [&treatment, type = line.m_MedicineType](bool evenWithANurse) {
-        const PacientTreatmentRecept* now = treatment.IsObjectActivate() ? treatment.ReturnPacientRecept() : nullptr;
+      const auto missing = [&treatment, type = line.m_MedicineType, ahead](bool evenWithANurse) {
+        const PacientTreatmentRecept* now = PrescriptionAt(treatment, ahead);
         if (!now || (treatment.IsNurseComing() && !evenWithANurse)) return 0;
         const auto found = std::ranges::find(now->m_Medicine, type, &MedicineRequirement::m_MedicineType);
         return found == now->m_Medicine.end() ? 0 : found->Missing();
       };
       needs.push_back({line.m_MedicineType, &treatment.object(), kPatient, std::bind_front(missing, false), false,
-                       std::bind_front(missing, true)});
+                       std::bind_front(missing, true), ahead});
     }
   }
 
@@ -200,6 +220,10 @@ class SupplySurvey final : public Survey {
   /// They show only while he carries their kind.
   std::vector<MedicineDropIntoTable*> drop_zones_ = FindAll<MedicineDropIntoTable>(Search::IncludeInactive);
   Stock<Treatment> treatments_;
+  std::vector<Ref<Treatment>> every_treatment_ = [] {
+    const std::vector<Treatment*> found = FindAll<Treatment>(Search::IncludeInactive);
+    return std::vector<Ref<Treatment>>(found.begin(), found.end());
+  }();
   Stock<DiagnozeArea> first_aid_;
   Stock<Toilet> toilets_;
   Stock<MachineLine> lines_;
