@@ -53,7 +53,7 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
 Application::~Application() {
   quitting_ = true;
   PerApp<World>().DestroyEverything();
-  PerApp<TweenRunner>() = {};
+  PerApp<TweenRunner>().Clear();
   PerApp<RoutineScheduler>().Sweep();
   PerApp<World>().Sweep();
   ResetAppStatics();

@@ -1,5 +1,6 @@
 #include "engine/core/tween_runner.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/core/log.h"
@@ -73,7 +74,11 @@ void TweenState::Kill(bool complete) {
   killed = true;
 }
 
-Tween TweenRunner::Add(std::shared_ptr<TweenState> state) { return Tween(tweens_.emplace_back(std::move(state))); }
+Tween TweenRunner::Add(std::shared_ptr<TweenState> state) {
+  state->runner = this;
+  state->made = ++made_;
+  return Tween(tweens_.emplace_back(std::move(state)));
+}
 
 void TweenRunner::Advance() {
   const float real_step = std::min(Time::UnscaledDelta(), Time::kMaxStep);
@@ -84,7 +89,71 @@ void TweenRunner::Advance() {
     tween.elapsed += tween.real_time ? real_step : Time::Delta();
     tween.Seek(tween.elapsed);
   }
-  std::erase_if(tweens_, [](const auto& tween) { return tween->IsDead() || tween->in_sequence; });
+  std::erase_if(tweens_, [this](const auto& tween) {
+    if (!tween->IsDead() && !tween->in_sequence) return false;
+    Unlist(*tween);  // A sequence's member now follows the sequence's clock alone.
+    return true;
+  });
+}
+
+void TweenRunner::Clear() {
+  for (const auto& tween : tweens_) tween->runner = nullptr;
+  tweens_.clear();
+  by_target_.clear();
+  by_id_.clear();
+}
+
+template <class Key>
+void TweenRunner::Join(Index<Key>& index, const Key& key, TweenState& state) {
+  Group& group = index[key];
+  const auto later = std::ranges::upper_bound(group, state.made, {}, &TweenState::made);
+  group.insert(later, &state);
+}
+
+template <class Key>
+void TweenRunner::Leave(Index<Key>& index, const Key& key, const TweenState& state) {
+  const auto found = index.find(key);
+  if (found == index.end()) return;
+  std::erase(found->second, &state);
+  if (found->second.empty()) index.erase(found);
+}
+
+void TweenRunner::Unlist(TweenState& state) {
+  if (state.target) Leave(by_target_, state.target, state);
+  if (!state.id.empty()) Leave(by_id_, state.id, state);
+  state.runner = nullptr;
+}
+
+void TweenRunner::SetTarget(TweenState& state, const Tracked* target) {
+  if (state.target) Leave(by_target_, state.target, state);
+  state.target = target;
+  if (target) Join(by_target_, target, state);
+}
+
+void TweenRunner::SetId(TweenState& state, std::string id) {
+  if (!state.id.empty()) Leave(by_id_, state.id, state);
+  state.id = std::move(id);
+  if (!state.id.empty()) Join(by_id_, state.id, state);
+}
+
+template <class Key>
+void TweenRunner::KillGroup(const Index<Key>& index, const Key& key, Key TweenState::*field, bool complete) {
+  const auto found = index.find(key);
+  if (found == index.end()) return;
+  // A completion may make, retarget or kill tweens of the group; a copy keeps to those that were there.
+  const Group group = found->second;
+  for (TweenState* tween : group) {
+    if (!tween->in_sequence && tween->*field == key && !tween->IsDead()) tween->Kill(complete);
+  }
+}
+
+void TweenRunner::Kill(const Tracked& target, bool complete) {
+  KillGroup(by_target_, &target, &TweenState::target, complete);
+}
+
+void TweenRunner::KillId(const std::string& id, bool complete) {
+  if (id.empty()) return KillIf([](const TweenState& tween) { return tween.id.empty(); }, complete);
+  KillGroup(by_id_, id, &TweenState::id, complete);
 }
 
 void TweenRunner::KillIf(const std::function<bool(const TweenState&)>& matches, bool complete) {
@@ -92,6 +161,13 @@ void TweenRunner::KillIf(const std::function<bool(const TweenState&)>& matches, 
     TweenState& tween = *tweens_[i];
     if (!tween.in_sequence && matches(tween) && !tween.IsDead()) tween.Kill(complete);
   }
+}
+
+int TweenRunner::Count(const Tracked& target) const {
+  const auto found = by_target_.find(&target);
+  if (found == by_target_.end()) return 0;
+  return static_cast<int>(std::ranges::count_if(
+      found->second, [](const TweenState* tween) { return !tween->in_sequence && !tween->IsDead(); }));
 }
 
 int TweenRunner::CountIf(const std::function<bool(const TweenState&)>& matches) const {

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/tween.h"
 
 namespace bedside {
+
+class TweenRunner;
 
 struct TweenState {
   struct Member {
@@ -14,9 +17,13 @@ struct TweenState {
     std::shared_ptr<TweenState> tween;
   };
 
+  /// Set through the runner while it lists the tween, so that its indexes follow.
   const Tracked* target = nullptr;
   std::shared_ptr<const bool> target_alive, owner_alive;
   std::string id;
+  /// The runner that lists it, and when it was made there: kills go in that order.
+  TweenRunner* runner = nullptr;
+  uint64_t made = 0;
 
   float delay = 0, duration = 0;
   int loops = 1;
@@ -49,15 +56,47 @@ struct TweenState {
   void Rewind();
 };
 
+/// Advances every tween, and finds a target's or an id's tweens without walking the others.
 class TweenRunner {
  public:
+  TweenRunner() = default;
+  TweenRunner(const TweenRunner&) = delete;
+  TweenRunner& operator=(const TweenRunner&) = delete;
+  ~TweenRunner() { Clear(); }
+
   Tween Add(std::shared_ptr<TweenState> state);
   void Advance();
+  /// Drops every tween at once, with no completion.
+  void Clear();
+
+  void SetTarget(TweenState& state, const Tracked* target);
+  void SetId(TweenState& state, std::string id);
+
+  // Kills go in the order the tweens were made. Those that a completion makes meanwhile are spared.
+  void Kill(const Tracked& target, bool complete);
+  void KillId(const std::string& id, bool complete);
   void KillIf(const std::function<bool(const TweenState&)>& matches, bool complete);
+  int Count(const Tracked& target) const;
   int CountIf(const std::function<bool(const TweenState&)>& matches) const;
 
  private:
+  /// The tweens of one target or one id, in the order they were made.
+  using Group = std::vector<TweenState*>;
+  template <class Key>
+  using Index = std::unordered_map<Key, Group>;
+
+  template <class Key>
+  static void Join(Index<Key>& index, const Key& key, TweenState& state);
+  template <class Key>
+  static void Leave(Index<Key>& index, const Key& key, const TweenState& state);
+  template <class Key>
+  static void KillGroup(const Index<Key>& index, const Key& key, Key TweenState::*field, bool complete);
+  void Unlist(TweenState& state);
+
   std::vector<std::shared_ptr<TweenState>> tweens_;
+  Index<const Tracked*> by_target_;
+  Index<std::string> by_id_;
+  uint64_t made_ = 0;
 };
 
 }  // namespace bedside

@@ -105,6 +105,37 @@ TEST_F(TimingTest, KillsCompleteOnceOrNotAtAll) {
   EXPECT_EQ(tween::ActiveCount(), 0);
 }
 
+TEST_F(TimingTest, AKillFindsTheTweensOfItsTargetOrIdAsTheyAreNowInTheOrderTheyWereMade) {
+  Object& other = Object::Create("other");
+  Tween early = tween::Scale(other, 2, 1).OnComplete(Tell("early"));
+  tween::Move(*object, {1, 0, 0}, 1).OnComplete([&] {
+    story += "first ";
+    tween::Scale(*object, 5, 1).OnComplete(Tell("spared"));
+  });
+  tween::Rotate(*object, Vec3(0, 90, 0), 1).SetTarget(other).OnComplete(Tell("moved away"));
+  early.SetTarget(*object);
+  tween::Sequence().Append(tween::MoveY(*object, 3, 1).OnComplete(Tell("member"))).SetId("walk");
+  tween::Scale(other, 3, 1).SetId("walk").SetId("stroll").OnComplete(Tell("renamed"));
+  tween::Kill(*object, true);
+  EXPECT_EQ(story, "early first ");
+  EXPECT_TRUE(tween::IsTweening(*object));
+  EXPECT_TRUE(tween::IsTweening(other));
+
+  tween::KillId("walk", true);
+  EXPECT_EQ(story, "early first member ");
+  tween::KillId("stroll", true);
+  tween::Kill(other, true);
+  EXPECT_EQ(story, "early first member renamed moved away ");
+  EXPECT_FALSE(tween::IsTweening(other));
+
+  Run(2);
+  EXPECT_EQ(story, "early first member renamed moved away spared ");
+  early.SetTarget(other).SetId("walk");  // Long finished: no kill finds it again.
+  tween::Kill(other, true);
+  tween::KillId("walk", true);
+  EXPECT_EQ(tween::ActiveCount(), 0);
+}
+
 TEST_F(TimingTest, SequencesPlayInOrderAndLoopAtAnyFrameRate) {
   for (const double rate : {4.0, 60.0, 144.0}) {
     fps = rate;
