@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/core/time.h"
 #include "support/test_app.h"
 
@@ -154,6 +156,25 @@ TEST_F(TimingTest, SequencesPlayInOrderAndLoopAtAnyFrameRate) {
     EXPECT_EQ(object->Position(), Vec3(3, 0, 0));
     EXPECT_EQ(object->LocalScale(), Vec3(1));
   }
+}
+
+struct Sluggish final : System {
+  void OnFrame() override { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
+};
+
+TEST_F(TimingTest, FrameTimersNameTheCostliestSystemsAndPhasesOnlyWhileOn) {
+  PerApp<Sluggish>();
+  Step();
+  EXPECT_TRUE(App().costs.Costliest(5).empty());
+  App().costs.SetMeasuring(true);
+  Step(2);
+  const std::vector<FrameCosts::Part> parts = App().costs.Costliest(20);
+  ASSERT_GE(parts.size(), 2u);
+  EXPECT_EQ(parts[0].name, "Sluggish");
+  EXPECT_GE(parts[0].seconds, 0.004);
+  EXPECT_TRUE(std::ranges::is_sorted(parts, std::ranges::greater{}, &FrameCosts::Part::seconds));
+  EXPECT_EQ(std::ranges::count(parts, "routines", &FrameCosts::Part::name), 1);  // Timed in three places.
+  EXPECT_EQ(App().costs.Costliest(1).size(), 1u);
 }
 
 TEST(Ease, EveryEaseIsContinuousFromZeroToOne) {
