@@ -54,7 +54,8 @@ struct Bench : Command {
   int Run() override {
     const OffscreenContext context;
     Renderer renderer;
-    Playthrough run({.data_dir = data_dir, .minutes = minutes});
+    // On a finished floor the bot would ride up to the next and measure that instead.
+    Playthrough run({.data_dir = data_dir, .minutes = minutes, .rides_elevator = false});
     Figures figures;
     std::vector<double> logic, render;
 
