@@ -11,6 +11,7 @@ namespace {
 
 // Sixty frames of 1/60 s must add up to a second.
 constexpr double kRoundingAllowance = 1e-5;
+constexpr uint64_t kFramesBetweenWaitingSweeps = 30;
 
 void Call(const Tween::Callback& callback) {
   if (callback) Guarded("tween callback", callback);
@@ -19,7 +20,11 @@ void Call(const Tween::Callback& callback) {
 }  // namespace
 
 void TweenState::Seek(double time) {
-  if (IsDead()) return;
+  if (!started && time + kRoundingAllowance < delay) return;  // Dead or alive, it does nothing yet.
+  if (IsDead()) {
+    killed = true;  // Its target does not come back: the next look needs no other.
+    return;
+  }
   const bool at_end = loops != Tween::kForever && time + kRoundingAllowance >= Length();
   if ((at_end && reached_end) || (!started && time + kRoundingAllowance < delay)) return;
   if (!std::exchange(started, true)) {
@@ -89,8 +94,12 @@ void TweenRunner::Advance() {
     tween.elapsed += tween.real_time ? real_step : Time::Delta();
     tween.Seek(tween.elapsed);
   }
-  std::erase_if(tweens_, [this](const auto& tween) {
-    if (!tween->IsDead() && !tween->in_sequence) return false;
+  // Those still waiting out their delays are many, and looking at their targets takes a trip through memory for each:
+  // whose target is gone is found once in a while, or when its delay ends.
+  const bool sweeps_waiting = ++frames_ % kFramesBetweenWaitingSweeps == 0;
+  std::erase_if(tweens_, [&](const auto& tween) {
+    const bool looked_at = tween->started || tween->killed || sweeps_waiting;
+    if (!tween->in_sequence && !(looked_at && tween->IsDead())) return false;
     Unlist(*tween);  // A sequence's member now follows the sequence's clock alone.
     return true;
   });

@@ -17,18 +17,22 @@ struct TweenState {
     std::shared_ptr<TweenState> tween;
   };
 
+  // What every frame reads of every tween comes first, together: most of them are only waiting out their delays.
+  double elapsed = 0;
+  float delay = 0, duration = 0;
+  int loops = 1;
+  bool started = false, reached_end = false, completing = false, killed = false, in_sequence = false;
+  bool real_time = false;
+  std::shared_ptr<const bool> target_alive, owner_alive;
+
   /// Set through the runner while it lists the tween, so that its indexes follow.
   const Tracked* target = nullptr;
-  std::shared_ptr<const bool> target_alive, owner_alive;
   std::string id;
   /// The runner that lists it, and when it was made there: kills go in that order.
   TweenRunner* runner = nullptr;
   uint64_t made = 0;
 
-  float delay = 0, duration = 0;
-  int loops = 1;
   LoopType loop_type = LoopType::Restart;
-  bool real_time = false;
   Ease ease = Ease::OutQuad;
   float strength = kDefaultOvershoot, period = kDefaultElasticPeriod;
   std::optional<Curve> curve;
@@ -40,9 +44,7 @@ struct TweenState {
   std::vector<Member> members;
   float last_appended_at = 0;
 
-  double elapsed = 0;
   int loop = 0;
-  bool started = false, reached_end = false, completing = false, killed = false, in_sequence = false;
 
   bool IsDead() const { return killed || (target_alive && !*target_alive) || (owner_alive && !*owner_alive); }
   /// The delay and all loops.
@@ -96,7 +98,7 @@ class TweenRunner {
   std::vector<std::shared_ptr<TweenState>> tweens_;
   Index<const Tracked*> by_target_;
   Index<std::string> by_id_;
-  uint64_t made_ = 0;
+  uint64_t made_ = 0, frames_ = 0;
 };
 
 }  // namespace bedside
