@@ -98,10 +98,10 @@ PixelBox Usable() {
 
 /// Each widget that shows, with `mark` set, on the active canvases of `space`, given with all that its canvas places.
 template <typename Each>
-void ForEachMarked(Space space, bool Widget::*mark, Each&& each) {
+void ForEachMarked(const MainView& view, Space space, bool Widget::*mark, Each&& each) {
   for (const Canvas* canvas : EnabledCanvases()) {
     if (canvas->space() != space || !canvas->IsActiveAndEnabled()) continue;
-    const std::vector<PlacedWidget> placed = PlaceCanvas(*canvas);
+    const std::vector<PlacedWidget> placed = PlaceDrawnCanvas(*canvas, view);
     for (const PlacedWidget& widget : placed) {
       if (!(widget.widget->*mark) || widget.alpha <= 0) continue;
       each(widget, placed);
@@ -110,9 +110,9 @@ void ForEachMarked(Space space, bool Widget::*mark, Each&& each) {
 }
 
 /// What the HUD shows and labels keep out from under.
-std::vector<PixelBox> KeepOuts() {
+std::vector<PixelBox> KeepOuts(const MainView& view) {
   std::vector<PixelBox> boxes;
-  ForEachMarked(Space::Screen, &Widget::keeps_labels_out,
+  ForEachMarked(view, Space::Screen, &Widget::keeps_labels_out,
                 [&](const PlacedWidget& widget, const std::vector<PlacedWidget>& placed) {
                   // With whatever of its children sticks out of it, such as a counter's icon.
                   const bool whole = widget.widget->size() != Vec2(0);
@@ -132,7 +132,7 @@ std::vector<PixelBox> KeepOuts() {
 }
 
 /// The billboards and floor canvases that show at all, as they would be without the layout.
-std::vector<Shown> ShownLabels() {
+std::vector<Shown> ShownLabels(const MainView& view) {
   const PixelBox screen{Vec2(0), Screen::Size()};
   std::vector<Shown> shown;
   for (Canvas* canvas : EnabledCanvases()) {
@@ -140,7 +140,7 @@ std::vector<Shown> ShownLabels() {
     if (canvas->object().WorldScale().x <= 0) continue;
     const Vec2 nudge = canvas->Nudge();
     canvas->SetNudge(Vec2(0));
-    const std::optional<PixelBox> box = BoxOf(PlaceCanvas(*canvas));
+    const std::optional<PixelBox> box = BoxOf(PlaceDrawnCanvas(*canvas, view));
     canvas->SetNudge(nudge);
     if (!box || !box->Overlaps(screen)) continue;
     shown.push_back({canvas, *box, canvas->space() == Space::Billboard && !canvas->pinned, nudge});
@@ -210,9 +210,9 @@ struct Slider {
   PixelBox box;
 };
 
-std::vector<Slider> Sliders() {
+std::vector<Slider> Sliders(const MainView& view) {
   std::vector<Slider> sliders;
-  ForEachMarked(Space::Floor, &Widget::slides_into_view,
+  ForEachMarked(view, Space::Floor, &Widget::slides_into_view,
                 [&](const PlacedWidget& widget, const std::vector<PlacedWidget>& placed) {
                   const Object* above = widget.widget->object().Parent();
                   const Widget* parent = above ? above->GetInParents<Widget>() : nullptr;
@@ -301,12 +301,15 @@ void LabelKeepOut::OnEnable() { PerApp<EnabledKeepOuts>().members.push_back(this
 void LabelKeepOut::OnDisable() { std::erase(PerApp<EnabledKeepOuts>().members, this); }
 
 void LayOutLabels() {
+  const MainView view = TakeMainView();
   const PixelBox usable = Usable();
-  const std::vector<PixelBox> keepOuts = KeepOuts();
+  const std::vector<PixelBox> keepOuts = KeepOuts(view);
   // A price slides about its plate into view before the plate is laid down for the others to make way for.
-  for (const Slider& slider : Sliders()) Slide(*slider.widget, ClearSlide(slider, usable, keepOuts).value_or(Vec2(0)));
+  for (const Slider& slider : Sliders(view)) {
+    Slide(*slider.widget, ClearSlide(slider, usable, keepOuts).value_or(Vec2(0)));
+  }
 
-  std::vector<Shown> shown = ShownLabels();
+  std::vector<Shown> shown = ShownLabels(view);
   for (Canvas* canvas : EnabledCanvases()) canvas->SetNudge(Vec2(0));
   const float gap = kLabelGap * PixelsPerUnit();
   // What does not move is kept out from under like the HUD, and so is the player, but by his own labels.
@@ -388,7 +391,7 @@ void LayOutLabels() {
 }
 
 bool ShowsOnScreen(const PixelBox& box) {
-  return ShowsClear(box, Usable().Grown(kLabelMargin * PixelsPerUnit()), KeepOuts());
+  return ShowsClear(box, Usable().Grown(kLabelMargin * PixelsPerUnit()), KeepOuts(TakeMainView()));
 }
 
 std::optional<PixelBox> ShownBoxOf(const Widget& widget) {
@@ -397,9 +400,10 @@ std::optional<PixelBox> ShownBoxOf(const Widget& widget) {
 
 std::vector<std::string> LabelLayoutFaults() {
   std::vector<std::string> faults;
-  const std::vector<Shown> shown = ShownLabels();
+  const MainView view = TakeMainView();
+  const std::vector<Shown> shown = ShownLabels(view);
   const PixelBox usable = Usable();
-  const std::vector<PixelBox> keepOuts = KeepOuts();
+  const std::vector<PixelBox> keepOuts = KeepOuts(view);
   const std::vector<KeptOff> keptOffs = KeptOffs();
   constexpr float kSlack = 1;
   for (size_t i = 0; i < shown.size(); ++i) {
@@ -430,7 +434,7 @@ std::vector<std::string> LabelLayoutFaults() {
       }
     }
   }
-  for (const Slider& slider : Sliders()) {
+  for (const Slider& slider : Sliders(view)) {
     if (ShowsClear(slider.box.Grown(-kSlack), usable, keepOuts) || !ClearSlide(slider, usable, keepOuts)) continue;
     const PixelBox& box = slider.box;
     faults.push_back(

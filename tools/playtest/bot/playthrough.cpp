@@ -69,7 +69,7 @@ void Playthrough::Start() {
     Preferences::SetString(SceneLoader::LAST_SCENE_KEY, FloorSceneName(options_.start_floor));
   }
   LaunchGame(options_.config);
-  bot_.emplace(options_.style, random_.Next());
+  bot_.emplace(options_.style, random_.Next(), options_.rides_elevator);
   bot_->answering.Add([this](const ui::Button& button) {
     const std::string path = button.object().Path();
     moment(path.substr(0, path.find('/')) + " " + button.object().name);
