@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/io/files.h"
+#include "platform/write_ahead_log.h"
 
 namespace bedside {
 namespace {
@@ -139,6 +140,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& data_folder)
       !fs::exists(recovered.string() + "-journal", error)) {
     fs::rename(recovered, file_, error);
   }
+  KeepADamagedLog();
   try {
     Open();
   } catch (const DamagedStore&) {
@@ -147,6 +149,28 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& data_folder)
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+
+void SqlitePreferenceStore::KeepADamagedLog() {
+  const fs::path log = file_.string() + "-wal";
+  const std::optional<std::string> bytes = ReadFile(log);
+  if (!bytes) return;
+  const LogCheck check = CheckWriteAheadLog(*bytes, ReadFile(file_).value_or(""));
+  if (!check.damaged()) return;
+
+  // Opening replays the log up to the damage and then writes over the rest, so the copy is taken first.
+  std::error_code error;
+  std::string kept = log.string() + ".damaged";
+  for (int number = 2; fs::exists(kept, error); ++number) kept = fmt::format("{}.damaged{}", log.string(), number);
+  fs::copy_file(log, kept, error);
+  const std::string saves = check.lost_saves == 1 ? "save" : fmt::format("{} saves", check.lost_saves);
+  recovery_notice_ =
+      error ? fmt::format("Your last {} could not be read back from the disk, so your game goes back to before {}.",
+                          saves, check.lost_saves == 1 ? "it" : "them")
+            : fmt::format(
+                  "Your last {} could not be read back from the disk, so your game goes back to before {}. "
+                  "The damaged part is kept as {}.",
+                  saves, check.lost_saves == 1 ? "it" : "them", fs::path(kept).filename().string());
+}
 
 void SqlitePreferenceStore::Open() {
   database_ = std::make_unique<Database>(file_);
@@ -247,11 +271,13 @@ void SqlitePreferenceStore::Recover() {
   }
   Open();
 
+  // What the log lost is told first: the rest is about what was left.
+  const std::string from_the_log = recovery_notice_.empty() ? "" : recovery_notice_ + " ";
   if (salvage.complete) {
     recovery_notice_ = fmt::format(
-        "Your saved game was damaged, but all of it could still be read, so nothing was lost. The damaged file is "
+        "Your saved game was damaged, but all of it could still be read, so nothing {}was lost. The damaged file is "
         "kept as {}.",
-        aside);
+        from_the_log.empty() ? "" : "more ", aside);
   } else if (salvage.rows.empty()) {
     recovery_notice_ =
         fmt::format("Your saved game was damaged, so a new one was started. The old one is kept as {}.", aside);
@@ -265,6 +291,7 @@ void SqlitePreferenceStore::Recover() {
         "Your saved game was damaged. {} entries were saved from it; {}. The damaged file is kept as {}.",
         salvage.rows.size(), lost.empty() ? "some of the rest could not be read" : "lost were " + lost, aside);
   }
+  recovery_notice_ = from_the_log + recovery_notice_;
 }
 
 std::string SqlitePreferenceStore::MoveAside() {

@@ -15,7 +15,7 @@ namespace bedside {
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   /// Makes the folder if need be, and holds it until destroyed. A damaged store is moved aside, and a new one begun
-  /// with every row that could still be read.
+  /// with every row that could still be read; a damaged log is copied beside it before what it can give is kept.
   /// Throws StorageError, leaving the store as it is, when another copy of the game holds the folder or the store is
   /// locked, read-only or on a full disk.
   explicit SqlitePreferenceStore(const std::filesystem::path& data_folder);
@@ -41,6 +41,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
     bool complete = false;
   };
 
+  /// Copies a log that would lose saves when it is replayed, and says what it loses.
+  void KeepADamagedLog();
   void Open();
   std::filesystem::path RecoveredFile() const { return file_.string() + ".recovered"; }
   Salvage ReadWhatReads();
