@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <set>
 #include <system_error>
 
 #include "engine/io/files.h"
@@ -130,8 +131,12 @@ class SqlitePreferenceStore::Database {
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_{nullptr, sqlite3_close};
 };
 
-SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& data_folder)
-    : file_(fs::absolute(data_folder / "preferences.db")), lock_(std::make_unique<FolderLock>(file_.parent_path())) {
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& data_folder, KeyCheck is_ours)
+    : file_(fs::absolute(data_folder / "preferences.db")),
+      is_ours_([is_ours = std::move(is_ours)](std::string_view key) {
+        return IsTextKey(key) && (!is_ours || is_ours(key));
+      }),
+      lock_(std::make_unique<FolderLock>(file_.parent_path())) {
   // A recovery cut short after the damaged store was moved aside: what it had read is complete once its journal is
   // gone.
   std::error_code error;
@@ -149,6 +154,26 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& data_folder)
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+
+bool SqlitePreferenceStore::IsTextKey(std::string_view key) {
+  if (key.empty()) return false;
+  for (size_t at = 0; at < key.size();) {
+    const auto lead = static_cast<unsigned char>(key[at]);
+    if (lead < 0x20 || lead == 0x7f) return false;
+    // The length of a character from its first byte; a lone continuation byte or an overlong start is not text.
+    const size_t length = lead < 0x80                   ? 1
+                          : lead >= 0xc2 && lead < 0xe0 ? 2
+                          : lead >= 0xe0 && lead < 0xf0 ? 3
+                          : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                        : 0;
+    if (length == 0 || at + length > key.size()) return false;
+    for (size_t next = at + 1; next < at + length; ++next) {
+      if ((static_cast<unsigned char>(key[next]) & 0xc0) != 0x80) return false;
+    }
+    at += length;
+  }
+  return true;
+}
 
 void SqlitePreferenceStore::KeepADamagedLog() {
   const fs::path log = file_.string() + "-wal";
@@ -229,9 +254,18 @@ SqlitePreferenceStore::Salvage SqlitePreferenceStore::ReadWhatReads() {
   };
   salvage.complete = scan("SELECT key, value FROM preferences NOT INDEXED", keep);
   if (!salvage.complete) scan("SELECT key, value FROM preferences NOT INDEXED ORDER BY rowid DESC", keep);
-  scan("SELECT key FROM preferences ORDER BY key", [&](sqlite3_stmt* row) {
-    if (std::string key = ColumnText(row, 0); !salvage.rows.contains(key)) salvage.lost.push_back(std::move(key));
+  std::set<std::string, std::less<>> indexed;
+  const bool index_whole = scan("SELECT key FROM preferences ORDER BY key", [&](sqlite3_stmt* row) {
+    if (std::string key = ColumnText(row, 0); is_ours_(key)) indexed.insert(std::move(key));
   });
+
+  // A damaged page can give a row whose key is a piece of some value, or cut short: a key that the index does not
+  // know, or that the program would never write, was not saved.
+  std::erase_if(salvage.rows,
+                [&](const auto& row) { return !is_ours_(row.first) || (index_whole && !indexed.contains(row.first)); });
+  for (const std::string& key : indexed) {
+    if (!salvage.rows.contains(key)) salvage.lost.push_back(key);
+  }
   salvage.complete = salvage.complete && salvage.lost.empty();
   return salvage;
 }

@@ -198,6 +198,27 @@ TEST_F(DamagedPageTest, RandomBytesInARowsPageLoseThatPageAloneAndSaySo) {
   EXPECT_TRUE(fs::exists(File().string() + ".corrupt"));
 }
 
+TEST_F(DamagedPageTest, ARowWhoseKeyWasSpoiltIsNeitherKeptNorCounted) {
+  // Where a row's key lies in its page; the index still holds the key as it was written.
+  std::string bytes = *ReadFile(File());
+  for (const auto& [row, garbled] :
+       {std::pair(kKept / 2, std::string("\x01\xfe\x80")), std::pair(kKept / 3, std::string("4_/"))}) {
+    const size_t at = bytes.find(fmt::format("{:03}row {:03}", row, row));
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 3, garbled);
+  }
+  WriteFileAtomically(File(), bytes);
+  Start();
+  std::set<int> expected = Kept();
+  expected.erase(kKept / 2);
+  expected.erase(kKept / 3);
+  EXPECT_EQ(Readable(), expected);
+  EXPECT_THAT(Preferences::Keys(), testing::Each(testing::MatchesRegex("[0-9]{3}")));
+  EXPECT_THAT(Preferences::Problem(),
+              testing::HasSubstr(fmt::format("{} entries were saved from it; lost were \"{:03}\", \"{:03}\".",
+                                             kKept - 2, kKept / 3, kKept / 2)));
+}
+
 TEST_F(DamagedPageTest, RandomBytesInTheLogLoseNoRowThatWasWrittenBeforeThem) {
   // Changes that are still in the log, as a killed process leaves them.
   sqlite3* other = nullptr;
