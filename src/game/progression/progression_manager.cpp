@@ -13,6 +13,7 @@
 #include "game/progression/local_upgrades.h"
 #include "game/progression/purchase_zone.h"
 #include "game/progression/star_flight.h"
+#include "game/saving/repairs.h"
 
 namespace bedside {
 namespace {
@@ -75,13 +76,52 @@ void GameProgressionManager::OverrideRemotePrices() {
 
 void GameProgressionManager::UpdateOnStartProgression() {
   LoadOne(*this);
-  SetLevelIndex(m_LevelIndex);
-  if (const int earned = ReturnCollectStarts(); earned != StarCount) {
+  const int saved = m_LevelIndex;
+  const int shown = LevelShownByTheFloor();
+  SetLevelIndex(std::max(saved, shown));
+  if (const int earned = ReturnCollectStarts(); earned != StarCount || shown > saved) {
     StarCount = StarCountText = earned;
     Save();
   }
+  if (shown > saved) {
+    NoteRepair(
+        fmt::format("Floor {}'s level was lost from your saved game, and has been rebuilt from what you built "
+                    "there: level {}.",
+                    m_FloorIndex, std::min(m_LevelIndex + 1, LevelCount())));
+    m_UpdateOfflineManagerLevel(m_LevelIndex);
+  }
   starsCounted_ = true;
   PushStarBar(m_LevelIndex + 1, StarNeededCollect, false);
+}
+
+int GameProgressionManager::LevelShownByTheFloor() {
+  const int kept = m_LevelKeptElsewhere ? std::min(m_LevelKeptElsewhere(), LevelCount()) : 0;
+  const auto done = [](const UnlockableItem& item) {
+    item.Unlock()->ActivateRestoreData();
+    return item.Unlock()->IsUnlcokedArea();
+  };
+  // Only what lies beyond the saved level is looked at, so that a sound record restores the floor as it always has.
+  for (int level = LevelCount() - 1; level >= std::max(m_LevelIndex, kept); --level) {
+    for (const AreaUnlockList& area : m_ProgressionLevels[level].m_AreaUnlockList) {
+      if (area.m_AreaLock->IsUnlcokedLock() || done(*area.m_AreaUnlock)) return level + 1;
+    }
+    if (level == m_LevelIndex) break;
+    const std::vector<ProgressLabel>& labels = m_ProgressionLevels[level].m_ProgressionLabel;
+    // The last level opens nothing, so only its stars can tell that it was finished.
+    const auto allStarsIn = [&] {
+      const LocalUpgradesManager* station = StationOf(level);
+      const auto givesStars = [](const ProgressLabel& label) { return label.m_UnlockPurchareArea->OrGiveStarts(); };
+      return (!station || station->ReturnCollectedStars() == station->ReturnStarXpMaximum()) &&
+             std::ranges::any_of(labels, givesStars) && std::ranges::all_of(labels, [&](const ProgressLabel& label) {
+               return !givesStars(label) || done(*label.m_UnlockPurchareArea);
+             });
+    };
+    if (level == LevelCount() - 1 && allStarsIn()) return LevelCount();
+    for (const ProgressLabel& label : labels) {
+      if (done(*label.m_UnlockPurchareArea)) return level;
+    }
+  }
+  return std::max(m_LevelIndex, kept);
 }
 
 void GameProgressionManager::UnlockAreasOnStart() {
