@@ -84,10 +84,10 @@ void GameProgressionManager::UpdateOnStartProgression() {
     Save();
   }
   if (shown > saved) {
-    NoteRepair(
-        fmt::format("Floor {}'s level was lost from your saved game, and has been rebuilt from what you built "
-                    "there: level {}.",
-                    m_FloorIndex, std::min(m_LevelIndex + 1, LevelCount())));
+    NoteRepair(fmt::format(
+        "Floor {}'s level was lost from your saved game, and has been rebuilt from what you built "
+        "there: {}.",
+        m_FloorIndex, IsFloorFinished() ? "the floor is finished" : fmt::format("level {}", m_LevelIndex + 1)));
     m_UpdateOfflineManagerLevel(m_LevelIndex);
   }
   starsCounted_ = true;
