@@ -284,6 +284,13 @@ TEST_F(ProgressionTest, ALostOrSpoiltLevelIsRebuiltFromTheFloorAndTheRestOfThePl
     }
     EXPECT_EQ(The<OfflineManager>().ReturnLevel(0), 2);
   }
+
+  // On its own, a record of earnings that claims more gives nothing away.
+  StartFrom("second level",
+            [] { Preferences::SetString("OfflineManager", R"({"OfflineManager":{"ProgressionLevel0":"2"}})"); });
+  EXPECT_EQ(Manager().LevelIndex(), 1);
+  EXPECT_TRUE(Zone("bench").IsOnOffer());
+  EXPECT_EQ(Repairs(), "");
 }
 
 TEST_F(ProgressionTest, CoinsKeepTheirZoneAndTheLineLeadsToWhatIsAffordable) {

@@ -95,33 +95,39 @@ void GameProgressionManager::UpdateOnStartProgression() {
 }
 
 int GameProgressionManager::LevelShownByTheFloor() {
-  const int kept = m_LevelKeptElsewhere ? std::min(m_LevelKeptElsewhere(), LevelCount()) : 0;
   const auto done = [](const UnlockableItem& item) {
     item.Unlock()->ActivateRestoreData();
     return item.Unlock()->IsUnlcokedArea();
   };
   // Only what lies beyond the saved level is looked at, so that a sound record restores the floor as it always has.
-  for (int level = LevelCount() - 1; level >= std::max(m_LevelIndex, kept); --level) {
-    for (const AreaUnlockList& area : m_ProgressionLevels[level].m_AreaUnlockList) {
-      if (area.m_AreaLock->IsUnlcokedLock() || done(*area.m_AreaUnlock)) return level + 1;
-    }
-    if (level == m_LevelIndex) break;
-    const std::vector<ProgressLabel>& labels = m_ProgressionLevels[level].m_ProgressionLabel;
-    // The last level opens nothing, so only its stars can tell that it was finished.
-    const auto allStarsIn = [&] {
-      const LocalUpgradesManager* station = StationOf(level);
-      const auto givesStars = [](const ProgressLabel& label) { return label.m_UnlockPurchareArea->OrGiveStarts(); };
-      return (!station || station->ReturnCollectedStars() == station->ReturnStarXpMaximum()) &&
-             std::ranges::any_of(labels, givesStars) && std::ranges::all_of(labels, [&](const ProgressLabel& label) {
-               return !givesStars(label) || done(*label.m_UnlockPurchareArea);
-             });
-    };
-    if (level == LevelCount() - 1 && allStarsIn()) return LevelCount();
-    for (const ProgressLabel& label : labels) {
-      if (done(*label.m_UnlockPurchareArea)) return level;
+  int shown = m_LevelIndex;
+  for (int level = LevelCount() - 1; level >= m_LevelIndex && shown == m_LevelIndex; --level) {
+    const ProgressionLevels& entries = m_ProgressionLevels[level];
+    if (std::ranges::any_of(entries.m_AreaUnlockList, [&](const AreaUnlockList& area) {
+          return area.m_AreaLock->IsUnlcokedLock() || done(*area.m_AreaUnlock);
+        })) {
+      shown = level + 1;
+    } else if (level > m_LevelIndex && std::ranges::any_of(entries.m_ProgressionLabel, [&](const ProgressLabel& label) {
+                 return done(*label.m_UnlockPurchareArea);
+               })) {
+      shown = level;
     }
   }
-  return std::max(m_LevelIndex, kept);
+
+  // A level whose stars are all in was finished, or its ceremony is still to come at this start. Another record that
+  // is further on tells which; the last level opens nothing else that could.
+  const int kept = m_LevelKeptElsewhere ? m_LevelKeptElsewhere() : 0;
+  if (shown == m_LevelIndex && kept <= m_LevelIndex) return shown;
+  if (shown >= LevelCount() || (shown < LevelCount() - 1 && kept <= shown)) return shown;
+  const LocalUpgradesManager* station = StationOf(shown);
+  const std::vector<ProgressLabel>& labels = m_ProgressionLevels[shown].m_ProgressionLabel;
+  const auto givesStars = [](const ProgressLabel& label) { return label.m_UnlockPurchareArea->OrGiveStarts(); };
+  const bool starsIn = (!station || station->ReturnCollectedStars() == station->ReturnStarXpMaximum()) &&
+                       std::ranges::any_of(labels, givesStars) &&
+                       std::ranges::all_of(labels, [&](const ProgressLabel& label) {
+                         return !givesStars(label) || done(*label.m_UnlockPurchareArea);
+                       });
+  return starsIn ? shown + 1 : shown;
 }
 
 void GameProgressionManager::UnlockAreasOnStart() {

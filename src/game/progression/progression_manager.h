@@ -32,7 +32,8 @@ class GameProgressionManager : public Component, public ISaveable {
   bool m_OverrideCost = true;
   std::vector<ProgressionLevels> m_ProgressionLevels;
   std::vector<LocalUpgradesManager*> m_LocalUpgradeManagers;  ///< By level; a floor has all of them or none.
-  /// The floor's level as another record keeps it, or less than 0: for when this manager's own record is lost.
+  /// The floor's level as another record keeps it, or less than 0: it tells whether a level whose stars are all in was
+  /// finished when this manager's own record is lost.
   std::function<int()> m_LevelKeptElsewhere;
 
   // The start of a floor, in this order.
@@ -96,8 +97,8 @@ class GameProgressionManager : public Component, public ISaveable {
   void SetLevelIndex(int index);
   LocalUpgradesManager* StationOf(int level) const;
 
-  /// The number of finished levels that the floor itself, and any other record of it, shows at the least: levels are
-  /// finished in turn, so an entry done on one, or an area that one opens, tells of those before it.
+  /// The number of finished levels that the floor itself shows at the least: levels are finished in turn, so an entry
+  /// done on one, or an area that one opens, tells of those before it.
   int LevelShownByTheFloor();
   void UnlockAreasOnStart();
   void FinishLevel();
