@@ -187,14 +187,11 @@ void SqlitePreferenceStore::KeepADamagedLog() {
   std::string kept = log.string() + ".damaged";
   for (int number = 2; fs::exists(kept, error); ++number) kept = fmt::format("{}.damaged{}", log.string(), number);
   fs::copy_file(log, kept, error);
-  const std::string saves = check.lost_saves == 1 ? "save" : fmt::format("{} saves", check.lost_saves);
+  const bool one = check.lost_saves == 1;
   recovery_notice_ =
-      error ? fmt::format("Your last {} could not be read back from the disk, so your game goes back to before {}.",
-                          saves, check.lost_saves == 1 ? "it" : "them")
-            : fmt::format(
-                  "Your last {} could not be read back from the disk, so your game goes back to before {}. "
-                  "The damaged part is kept as {}.",
-                  saves, check.lost_saves == 1 ? "it" : "them", fs::path(kept).filename().string());
+      fmt::format("Your last {} could not be read back from the disk, so your game goes back to before {}.",
+                  one ? "save" : fmt::format("{} saves", check.lost_saves), one ? "it" : "them");
+  if (!error) recovery_notice_ += fmt::format(" The damaged part is kept as {}.", fs::path(kept).filename().string());
 }
 
 void SqlitePreferenceStore::Open() {
