@@ -240,6 +240,26 @@ TEST_F(FoundationTest, QualityFollowsTheDeviceUnlessOverridden) {
 
 // What the built-in unlock prices promise of each floor's table: its length, its free entries, how it opens, and its
 // dearest zone, which is the last. The floors' own checks hold each table to its list entry for entry.
+TEST(SaveKeys, OnlyKeysOfTheGamesOwnShapeAreTakenFromADamagedStore) {
+  const std::pair<const char*, bool> keys[] = {
+      {"Last Scene Played", true},
+      {"CpaEventsService.AdImpressionsInt", true},
+      {"4_Floor/buy hall_plant", true},
+      {"12_Floor/teach take Ointment_Ingridient_1", true},
+      {"rchare\":\"True\",\"MoneyPa", false},  // A piece of a record.
+      {"4_Floor/", false},                     // Cut short.
+      {"_Floor/buy sofa", false},
+      {"04_Floor/buy sofa", false},
+      {"4_Flo/buy sofa", false},
+      {"1_Floor/bed_1/Money pile", true},
+      {"1_Floor/bed_1/", false},
+      {"sofa\x01", false},
+      {" GameManager", false},
+      {"", false},
+  };
+  for (const auto& [key, ours] : keys) EXPECT_EQ(IsKeyTheGameWrites(key), ours) << key;
+}
+
 TEST(Helper, ShortNumbers) {
   const std::pair<int, const char*> cases[] = {{-5, "0"},         {999, "999"},       {1000, "1K"},
                                                {12'345, "12.3K"}, {999'999, "1000K"}, {2'147'483'647, "2.1B"}};
