@@ -221,6 +221,16 @@ TEST_F(BrainScanTest, APatientPaysForItsPrescriptionInTheScannerAndIsGivenItInAB
   EXPECT_TRUE(bed.m_CleaningBed->object().IsActive());
 }
 
+TEST_F(BrainScanTest, NobodyWaitsOnAChairThatIsStillInItsBox) {
+  TherapyTest::Open(FloorFile("brain_scan") + R"(
+levels:
+  - entries: [{unbox: crate, reveals: [waiting_1/chair]}]
+)");
+  const std::vector<AiPatientActivitie*>& chairs = The<BrainScanRoomManager>().m_WaitingPositions;
+  EXPECT_FALSE(RunUntil([&] { return chairs[0]->IsUsingEnvironment(); }, 30));
+  EXPECT_TRUE(chairs[1]->IsUsingEnvironment()) << "the other chair is taken";
+}
+
 TEST_F(BrainScanTest, WithEveryBedDirtyOrTakenTheScannerHoldsItsPatientUntilOneIsCleaned) {
   Open();
   BrainScanTherapy& scanner = Scanner();
