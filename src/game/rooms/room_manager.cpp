@@ -140,7 +140,11 @@ Routine RoomManager<Host>::ActivateClients() {
         if (chair) break;
       }
     }
-    if (!chair) co_return;
+    if (!chair) {
+      // With someone seated, the next hand-over starts this again; with nobody, the chairs are not bought yet.
+      if (m_SpawnedPatientList.empty()) continue;
+      co_return;
+    }
     m_SpawnedPatientList.push_back(Admit(*chair, childChair, true));
   }
 }
