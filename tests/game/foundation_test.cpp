@@ -176,13 +176,16 @@ fixtures:
   EXPECT_EQ(level(Scope::MEDICINE, "syrup_value"), 3);
   EXPECT_EQ(level(Scope::XRAY_DOCTOR, "xray_doctor_work_speed"), 2);
 
-  // Every card drawn is taken, so that the draws go round all that there is.
+  // Every card drawn is taken, so that the draws go round all that there is; once the floor's own cards are done, the
+  // doctor's fill in, and no card is drawn twice.
   GameManager::Instance()->m_HowMuchObjectUnlocked = 500;
   UpgradeController& upgrades = *UpgradeController::Instance();
   const auto drawn = [&] {
     std::set<std::string> labels;
-    for (int draw = 0; draw < 30; ++draw) {
-      for (const auto* card : upgrades.GetRandomUpgrades()) {
+    for (int draw = 0; draw < 12; ++draw) {
+      const UpgradeController::Cards cards = upgrades.GetRandomUpgrades();
+      EXPECT_EQ(std::set(cards.begin(), cards.end()).size(), 3u) << "draw " << draw;
+      for (const auto* card : cards) {
         labels.insert(card->upgradeData.upgradeLabel);
         upgrades.IncreaseUpgradeLevel(card->upgradeData.upgradeLabel, false);
       }

@@ -103,7 +103,9 @@ const UpgradeController::UpgradeInfo* UpgradeController::GetRandomNonGlobalUpgra
                                                                                    const Excluded& elsewhere) const {
   const auto candidates = LowestLevelled([](Scope scope) { return scope != Scope::GLOBAL; }, excludeList, elsewhere);
   if (!candidates.empty()) return candidates.front();
-  // Rather a card drawn twice than none, or one of another floor.
+  // On a floor that has little yet, rather another of the doctor's cards than one card twice; and rather that than
+  // none, or one of another floor.
+  if (const UpgradeInfo* doctors = GetRandomUpgradeOfType(Scope::GLOBAL, excludeList)) return doctors;
   for (const UpgradeInfo& info : upgradeInfos) {
     if (std::ranges::count(elsewhere, &info) == 0) return &info;
   }
