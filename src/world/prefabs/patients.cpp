@@ -241,9 +241,9 @@ bool HasPrice(MedicineType medicine) { return Table()["prices"].Has(NameOf(medic
 
 AiPatientController& BuildPatient(const std::string& model) {
   const ContentNode grownUp = Table()["people"][model];
-  return BuildPatient(model, (grownUp ? grownUp : Table()["children"][model])
-                                 .AsEnum<SkinType>(
-                                     {{"light", SkinType::White}, {"tan", SkinType::Asian}, {"dark", SkinType::Black}}));
+  return BuildPatient(
+      model, (grownUp ? grownUp : Table()["children"][model])
+                 .AsEnum<SkinType>({{"light", SkinType::White}, {"tan", SkinType::Asian}, {"dark", SkinType::Black}}));
 }
 
 AiPatientController& BuildPatient(const std::string& model, SkinType skin) {
