@@ -1,5 +1,7 @@
 #include "game/rooms/births.h"
 
+#include <gmock/gmock.h>
+
 #include <map>
 
 #include "engine/core/time.h"
@@ -63,6 +65,7 @@ class BirthsTest : public RoomTest {
 TEST_F(BirthsTest, AMotherIsDeliveredAndSheAndHerNewbornLeaveOnTwoStretchersBeforeTheBedTakesTheNext) {
   Open();
   AiPatientController& mother = Prepare();
+  EXPECT_THAT(mother.ReturnMeshObject().asset()->name(), testing::EndsWith("_expecting")) << "she comes in expecting";
   EXPECT_EQ(Station().m_MedicineType, MedicineType::Blanket) << "the first colour that no mother wears";
   EXPECT_TRUE(ChildBirthManager::Instance()->IsBlanketUsed(MedicineType::Blanket));
   const int before = The<ClientPayMoney>("births").Total();

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/model/model.h"
+#include "engine/model/model_asset.h"
 #include "game/currency/wallet.h"
 #include "game/hud/label.h"
 #include "game/items/medicine.h"
@@ -45,6 +47,9 @@ TEST_F(ChildDiagnosisTest, AChildIsDiagnosedAndTreatedWhileItsParentWaitsAndTheF
   EXPECT_EQ(parent.ReturnChildController(), &child);
   EXPECT_EQ(child.ReturnMedicineType(), MedicineType::KidPill);
   EXPECT_LT(child.object().LocalScale().y, parent.object().LocalScale().y) << "a child is smaller";
+  // Each dressed for its part: the child in children's clothes, the parent not as a patient but as a visitor.
+  EXPECT_THAT(child.ReturnMeshObject().asset()->name(), testing::StartsWith("child_"));
+  EXPECT_THAT(parent.ReturnMeshObject().asset()->name(), testing::EndsWith("_visitor"));
   EXPECT_LE(Distance(child.object(), item.m_AiPatientActivitie->ReturnInteractivePosition()), 0.5f);
   Await("two families on the chairs", [&] { return room.Patients().size() == 2; });
   room.ActivateSpawn();

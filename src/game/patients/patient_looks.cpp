@@ -13,9 +13,17 @@ void PacientSkinChange::Select(MedicineType medicine, DeseasesType disease, std:
   for (const PacientDesease& look : m_PacientDeseases) {
     if (look.m_MedicineNeeded != medicine || look.m_DeseasesType != disease) continue;
     if (skin && look.m_SkinType != *skin) continue;
+    // A look without clips of its own changes the clothes alone, and the patient moves on as it did.
+    const bool keepsClips = !look.m_AnimationOverrideControllerDesease;
+    const PacientDesease before = m_PacientDeaseseSelect;
     m_PacientDeaseseSelect = look;
+    if (keepsClips) {
+      m_PacientDeaseseSelect.m_AnimationOverrideControllerDesease = before.m_AnimationOverrideControllerDesease;
+      m_PacientDeaseseSelect.m_AnimationOverrideControllerAfterDiagnoze =
+          before.m_AnimationOverrideControllerAfterDiagnoze;
+    }
     Wear(look.m_MeshDesease);
-    DeseasesAnimationActivate();
+    if (!keepsClips) DeseasesAnimationActivate();
     if (look.Objects.empty()) return;
     EnableObjects();
   }

@@ -76,7 +76,7 @@ AiChildPatientCharacterSpawner& ChildPool(Floor& floor) {
   if (auto* pool = Find<AiChildPatientCharacterSpawner>(Search::IncludeInactive)) return *pool;
   auto& pool = floor.AddManager<AiChildPatientCharacterSpawner>();
   static const ContentNode table = ContentNode::Load(ContentPath("tables/patients.yaml"));
-  for (const ContentNode& person : table["people"].Members()) {
+  for (const ContentNode& person : table["children"].Members()) {
     pool.m_AiPatientController.push_back([model = person.Key()]() -> auto& { return BuildChild(model); });
   }
   return pool;

@@ -24,7 +24,11 @@ using Kind = ActivitiesObjectEnum;
 constexpr size_t kFewestWaitingChairs = 3;
 
 void BuildWaitingChair(Floor& floor, Fixture& fixture) {
-  AiPatientActivitie& spot = AddSeat(floor, fixture, fixture.root, "chair", Kind::Waiting_At_Spec_Doctor_Room_Chair);
+  constexpr const char* kChair = "chair";
+  const std::string model = fixture["model"].Or(std::string(kChair));
+  AiPatientActivitie& spot = AddSeat(floor, fixture, fixture.root, model, Kind::Waiting_At_Spec_Doctor_Room_Chair);
+  // Whatever it looks like, the floor reveals it by the plain chair's name.
+  fixture.root.FindChild(model)->name = kChair;
   Object& nearby = fixture.root.AddChild("Nearby", {0, 0, 0.9f});
   AddTrigger(nearby, tags::kWaitingChair, {1, 1.8f});
   auto& label = nearby.Add<ShowWaitingUI>();
@@ -115,7 +119,7 @@ void CheckOffice(Floor& floor, const Fixture& fixture, const DoctorDiagnozeManag
 void RegisterOffice(Catalog& catalog) {
   catalog.prefabs["office"] = {{"waiting_chairs", "medicine_chairs", "couch", "entrance", "interval", "recipes"},
                                BuildOffice};
-  catalog.prefabs["waiting_chair"] = {{}, BuildWaitingChair};
+  catalog.prefabs["waiting_chair"] = {{"model"}, BuildWaitingChair};
   catalog.prefabs["medicine_chair"] = {{}, BuildMedicineChair};
   catalog.prefabs["office_couch"] = {{}, BuildCouch};
   catalog.rules.push_back([](Floor& floor) {

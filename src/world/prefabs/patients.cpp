@@ -35,6 +35,8 @@ namespace {
 
 constexpr float kOverHead = 1.85f;
 constexpr const char* kEndEvent = "StartAnotherActivitieAnimationEvent";
+/// An illness row's gait that leaves the patient's clips as they are.
+constexpr const char* kKeptGait = "none";
 
 const ContentNode& Table() {
   static const ContentNode table = ContentNode::Load(ContentPath("tables/patients.yaml"));
@@ -56,17 +58,24 @@ PacientSkinChange& AddLooks(Object& patient, const std::string& model, SkinType 
   looks.m_Animator = patient.Get<Animator>();
   looks.m_Particals = &AddParticles(patient, "puff", {0, 0.5f, 0});
   for (const ContentNode& row : Table()["illnesses"].Items()) {
-    row.CheckKeys({"medicine", "hard", "props", "gait"});
+    row.CheckKeys({"medicine", "hard", "props", "gait", "arrives_as"});
     PacientDesease& look = looks.m_PacientDeseases.emplace_back();
     look.m_MedicineNeeded = ReadMedicineType(row["medicine"]);
     look.m_DeseasesType = row["hard"].Or(false) ? DeseasesType::Hard : DeseasesType::Simple;
     look.m_SkinType = skin;
     look.m_MeshDesease = FindModel(model + "_ill");
+    if (const ContentNode dressed = row["arrives_as"]) {
+      // Only those with clothes for it change: a child keeps its own on its parent's errand.
+      const std::string own = model + "_" + dressed.As<std::string>();
+      look.m_MeshDesease = HasModel(own) ? FindModel(own) : nullptr;
+    }
     look.m_MeshAfterDiagnozeArea = FindModel(model + "_gown");
     look.m_MeshHealty = FindModel(model);
     for (const ContentNode& prop : row["props"].Items())
       look.Objects.push_back(&PropOf(patient, prop.As<std::string>()));
-    look.m_AnimationOverrideControllerDesease = FindOverrides(row["gait"].Or("patient_ill"));
+    const std::string gait = row["gait"].Or("patient_ill");
+    if (gait == kKeptGait) continue;
+    look.m_AnimationOverrideControllerDesease = FindOverrides(gait);
     look.m_AnimationOverrideControllerAfterDiagnoze = FindOverrides("patient_healthy");
   }
   return looks;
@@ -231,8 +240,10 @@ MedicineType MedicineOfKey(const ContentNode& entry) {
 bool HasPrice(MedicineType medicine) { return Table()["prices"].Has(NameOf(medicine)); }
 
 AiPatientController& BuildPatient(const std::string& model) {
-  return BuildPatient(model, Table()["people"][model].AsEnum<SkinType>(
-                                 {{"light", SkinType::White}, {"tan", SkinType::Asian}, {"dark", SkinType::Black}}));
+  const ContentNode grownUp = Table()["people"][model];
+  return BuildPatient(
+      model, (grownUp ? grownUp : Table()["children"][model])
+                 .AsEnum<SkinType>({{"light", SkinType::White}, {"tan", SkinType::Asian}, {"dark", SkinType::Black}}));
 }
 
 AiPatientController& BuildPatient(const std::string& model, SkinType skin) {

@@ -33,6 +33,11 @@ const GalleryPage kArtMusic("art_music", [](Studio& studio) {
       until([&] { return player.m_MedicineHolder->ReturnIntCount() > before; });
     }
   };
+  const auto stepBack = [&](const Treatment& spot) {
+    const Vec3 aside = spot.ReturnAiMovingPosition()->Position() + Vec3(0, 0, -1.6f);
+    until([&] { return thumb.WalkTo(doctor, aside); });
+    studio.Run(1.5f);
+  };
   fetch("canvases");
   fetch("paint_sets");
 
@@ -40,7 +45,9 @@ const GalleryPage kArtMusic("art_music", [](Studio& studio) {
   until([&] { return easel.IsObjectActivate(); });
   until([&] { return thumb.WalkTo(doctor, easel.ReturnAiMovingPosition()->Position()); });
   until([&] { return easel.IsPatientHealthy(); });
-  studio.Run(9.5f);
+  // The hand-over is at the art doctor's place: step back out of him for the picture.
+  stepBack(easel);
+  studio.Run(8);
   studio.Shoot("art_room");
 
   // A record only once its patient waits for it, and nothing else in hand.
@@ -50,7 +57,7 @@ const GalleryPage kArtMusic("art_music", [](Studio& studio) {
   fetch("records");
   until([&] { return thumb.WalkTo(doctor, records.ReturnAiMovingPosition()->Position()); });
   until([&] { return records.IsPatientHealthy(); });
-  studio.Run(1.5f);
+  stepBack(records);
   studio.Shoot("music_room");
 });
 

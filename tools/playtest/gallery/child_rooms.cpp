@@ -89,13 +89,16 @@ const GalleryPage kDentist("dentist", [](Studio& studio) {
 const GalleryPage kChildTherapy("child_therapy", [](Studio& studio) {
   Open(studio, TestFloor("child_therapy"));
   const auto until = [&](const std::function<bool()>& done) { studio.RunUntil(done); };
-  Find<AiChildRoomDoctorController>(Search::IncludeInactive)->Upgrade();
+  AiChildRoomDoctorController& clown = *Find<AiChildRoomDoctorController>(Search::IncludeInactive);
+  clown.Upgrade();
   ChildTherapyDiagnoze& station = *Find<ChildTherapyDiagnoze>(Search::IncludeInactive);
   ChildTherapyTreatment& toy = *Find<ChildTherapyTreatment>(Search::IncludeInactive);
   Thumb thumb;
   LookAt(studio, thumb, toy.object());
   until([&] { return station.IsPacientReadyForDiagnoze(); });
-  studio.Run(2);
+  // At work at his place, not on his way past the parent's chair.
+  until([&] { return clown.State() == AiChildRoomDoctorController::AiOperationDoctorStates::Operate; });
+  studio.Run(1);
   studio.Shoot("child_therapy_clown");
   until([&] { return toy.IsObjectActivate(); });
   // The clown brings bears; a child who wants cubes is given them as a nurse would.
