@@ -1,0 +1,17 @@
+/// What the tables and floors must hold as they are read, before anything is built of them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bedside {
+
+/// "file:line: what is wrong" for each file of `content/tables` and `content/floors` that does not read, each number
+/// in them that is out of its field's range, and each breach of a floor file's own rules. A file that is missing or
+/// empty is left to ContentFileBreaches. Empty when all is well.
+std::vector<std::string> ContentValueBreaches();
+
+/// Throws a ContentError with every such breach, one a line, so that the game does not start on them.
+void CheckContentValues();
+
+}  // namespace bedside
