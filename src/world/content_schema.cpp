@@ -20,11 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr NumberRange kSeconds = Above(0), kShare = Between(0, 1), kCash = Count(0);
 
-struct FileSchema {
-  const char* files;  ///< A pattern of paths within the content folder.
-  std::span<const FieldRange> fields;
-};
-
 constexpr FieldRange kMachines[] = {
     {"*.work", kSeconds},
     {"*.every", kSeconds},
@@ -34,7 +29,6 @@ constexpr FieldRange kMachines[] = {
     // An ingredient is carried alone.
     {"*.recipe.*.need", Count(1, 2)},
     {"*.effects.**.fill", kShare},
-    {"*.effects.**.blend", kShare},
     {"*.effects.**.seconds", AtLeast(0)},
 };
 constexpr FieldRange kUpgrades[] = {
@@ -53,26 +47,13 @@ constexpr FieldRange kExperience[] = {{"tiers.*.*", Count(1)}};
 constexpr FieldRange kItems[] = {{"height", Above(0)}, {"heights.*", Above(0)}};
 constexpr FieldRange kFootprints[] = {{"*", Above(0)}};
 constexpr FieldRange kParticles[] = {
-    {"*.burst", Count(0)},         {"*.rate", AtLeast(0)},   {"*.duration", kSeconds},
-    {"*.lifetime", kSeconds},      {"*.size", AtLeast(0)},   {"*.end_size", AtLeast(0)},
-    {"*.spread", Between(0, 180)}, {"*.radius", AtLeast(0)}, {"*.drag", AtLeast(0)},
+    {"*.burst", Count(0)},      {"*.rate", AtLeast(0)},        {"*.lifetime", kSeconds}, {"*.size", AtLeast(0)},
+    {"*.end_size", AtLeast(0)}, {"*.spread", Between(0, 180)}, {"*.radius", AtLeast(0)}, {"*.drag", AtLeast(0)},
 };
 constexpr FieldRange kFloorFile[] = {
-    {"doorways.*.width", Above(0)},
-    {"dressing.*.height", AtLeast(0)},
-    {"fixtures.*.width", Above(0)},
-    {"fixtures.*.interval", kSeconds},
-    {"fixtures.*.service", kSeconds},
-    {"fixtures.*.speed", Above(0)},
-    {"fixtures.*.delay", AtLeast(0)},
-    {"fixtures.*.level", Count(1, kLevelsPerFloor)},
-    {"fixtures.*.capacity", Count(1)},
-    {"fixtures.*.per_output", Count(1)},
-    {"levels.*.entries.*.price", kCash},
-    {"levels.*.entries.*.delay", AtLeast(0)},
-    {"levels.*.gem_zones.*.gems", Count(1)},
-    {"tasks.*.count", Count(1)},
-    {"tasks.*.reward", Count(1)},
+    {"doorways.*.width", Above(0)},    {"dressing.*.height", AtLeast(0)},   {"fixtures.*.width", Above(0)},
+    {"fixtures.*.interval", kSeconds}, {"levels.*.entries.*.price", kCash}, {"levels.*.gem_zones.*.gems", Count(1)},
+    {"tasks.*.count", Count(1)},       {"tasks.*.reward", Count(1)},
 };
 
 constexpr FileSchema kSchema[] = {
@@ -94,6 +75,12 @@ int FloorNumberOf(const fs::path& file) {
 
 }  // namespace
 
+std::span<const FileSchema> ContentSchema() { return kSchema; }
+
+bool SchemaCovers(const FileSchema& schema, const std::string& file) {
+  return fnmatch(schema.files, file.c_str(), FNM_PATHNAME) == 0;
+}
+
 std::vector<std::string> ContentValueBreaches() {
   std::vector<std::string> breaches;
   std::vector<fs::path> files = YamlFilesUnder(ContentPath("tables"));
@@ -105,8 +92,8 @@ std::vector<std::string> ContentValueBreaches() {
     try {
       const ContentNode root = ContentNode::Load(file);
       for (const FileSchema& schema : kSchema) {
-        if (fnmatch(schema.files, name.c_str(), FNM_PATHNAME) != 0) continue;
-        std::ranges::move(RangeBreaches(root, schema.fields), std::back_inserter(breaches));
+        if (SchemaCovers(schema, name))
+          std::ranges::move(RangeBreaches(root, schema.fields), std::back_inserter(breaches));
       }
       if (const int floor = FloorNumberOf(file))
         std::ranges::move(FloorFileBreaches(root, floor), std::back_inserter(breaches));

@@ -13,41 +13,35 @@ namespace {
 /// "12", "0.5" and "-1" as they are written, without a trail of zeros.
 std::string Written(double value) { return fmt::format("{}", value); }
 
-/// Each with the line that it names, to be told in the file's order.
-using Breaches = std::vector<std::pair<int, std::string>>;
-
-void Test(const ContentNode& value, const NumberRange& range, Breaches& breaches) {
-  if (value.IsList()) {
-    for (const ContentNode& item : value.Items()) Test(item, range, breaches);
-    return;
-  }
-  if (!value.IsScalar()) return;
-  try {
-    const double number = value.As<double>();
-    if (range.Holds(number)) return;
-  } catch (const ContentError&) {
-    // Not a number at all: said below in the same words.
-  }
-  const std::string subject = value.Key().empty() ? "this" : fmt::format("'{}'", value.Key());
-  breaches.emplace_back(value.Line(), fmt::format("{}: {} should be {}, but is '{}'", value.Where(), subject,
-                                                  range.Describe(), value.As<std::string>()));
-}
-
 std::vector<ContentNode> ChildrenOf(const ContentNode& node) {
   return node.IsList() ? node.Items() : node.IsMap() ? node.Members() : std::vector<ContentNode>();
 }
 
-void Walk(const ContentNode& node, std::span<const std::string_view> steps, const NumberRange& range,
-          Breaches& breaches) {
-  if (steps.empty()) return Test(node, range, breaches);
+void Walk(const ContentNode& node, std::span<const std::string_view> steps, std::vector<ContentNode>& found) {
+  if (steps.empty()) {
+    if (node.IsList()) {
+      for (const ContentNode& item : node.Items()) Walk(item, steps, found);
+    } else if (node.IsScalar()) {
+      found.push_back(node);
+    }
+    return;
+  }
   const std::string_view step = steps.front();
   if (step == "**") {
-    Walk(node, steps.subspan(1), range, breaches);
-    for (const ContentNode& child : ChildrenOf(node)) Walk(child, steps, range, breaches);
+    Walk(node, steps.subspan(1), found);
+    for (const ContentNode& child : ChildrenOf(node)) Walk(child, steps, found);
   } else if (step == "*") {
-    for (const ContentNode& child : ChildrenOf(node)) Walk(child, steps.subspan(1), range, breaches);
+    for (const ContentNode& child : ChildrenOf(node)) Walk(child, steps.subspan(1), found);
   } else if (node.Has(step)) {
-    Walk(node[step], steps.subspan(1), range, breaches);
+    Walk(node[step], steps.subspan(1), found);
+  }
+}
+
+bool IsInRange(const ContentNode& value, const NumberRange& range) {
+  try {
+    return range.Holds(value.As<double>());
+  } catch (const ContentError&) {
+    return false;  // No number at all.
   }
 }
 
@@ -67,21 +61,34 @@ std::string NumberRange::Describe() const {
   return kind;
 }
 
-std::vector<std::string> RangeBreaches(const ContentNode& file, std::span<const FieldRange> fields) {
-  Breaches breaches;
-  for (const FieldRange& field : fields) {
-    std::vector<std::string_view> steps;
-    for (std::string_view rest = field.path; !rest.empty();) {
-      const size_t dot = rest.find('.');
-      steps.push_back(rest.substr(0, dot));
-      rest = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
-    }
-    Walk(file, steps, field.range, breaches);
+std::vector<ContentNode> ValuesAt(const ContentNode& file, std::string_view path) {
+  std::vector<std::string_view> steps;
+  for (std::string_view rest = path; !rest.empty();) {
+    const size_t dot = rest.find('.');
+    steps.push_back(rest.substr(0, dot));
+    rest = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
   }
-  std::ranges::stable_sort(breaches, {}, &Breaches::value_type::first);
-  std::vector<std::string> told;
-  for (auto& [line, breach] : breaches) told.push_back(std::move(breach));
-  return told;
+  std::vector<ContentNode> found;
+  Walk(file, steps, found);
+  return found;
+}
+
+std::vector<std::string> RangeBreaches(const ContentNode& file, std::span<const FieldRange> fields) {
+  std::vector<std::pair<ContentNode, const NumberRange*>> outside;
+  for (const FieldRange& field : fields) {
+    for (const ContentNode& value : ValuesAt(file, field.path)) {
+      if (!IsInRange(value, field.range)) outside.emplace_back(value, &field.range);
+    }
+  }
+  // In the file's order.
+  std::ranges::stable_sort(outside, {}, [](const auto& each) { return each.first.Line(); });
+  std::vector<std::string> breaches;
+  for (const auto& [value, range] : outside) {
+    const std::string subject = value.Key().empty() ? "this" : fmt::format("'{}'", value.Key());
+    breaches.push_back(fmt::format("{}: {} should be {}, but is '{}'", value.Where(), subject, range->Describe(),
+                                   value.As<std::string>()));
+  }
+  return breaches;
 }
 
 }  // namespace bedside

@@ -42,6 +42,9 @@ struct FieldRange {
   NumberRange range;
 };
 
+/// The scalars that the path leads to; the items of a list that it leads to count as such.
+std::vector<ContentNode> ValuesAt(const ContentNode& file, std::string_view path);
+
 /// "file:line: what is wrong" for each value that a path leads to and that is no number in its range.
 std::vector<std::string> RangeBreaches(const ContentNode& file, std::span<const FieldRange> fields);
 
