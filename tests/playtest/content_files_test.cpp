@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 #include "engine/core/content_path.h"
@@ -27,9 +28,11 @@ constexpr int kSlower = 4;
 #else
 constexpr int kSlower = 1;
 #endif
-/// A start must end within this; the check, which builds every floor, has longer.
+/// A start must end within this much of the processor's time; the check, which builds every floor, has longer. Other
+/// work slows a run down without giving it more to do, so the time that passes meanwhile may be many times as long.
 constexpr auto kBudget = std::chrono::seconds(5 * kSlower);
 constexpr auto kCheckBudget = std::chrono::seconds(60 * kSlower);
+constexpr int kWaitedPerWorked = 10;
 constexpr size_t kAtOnce = 8;
 
 struct Case {
@@ -44,6 +47,19 @@ struct Outcome {
   int exit_code = 0;
   std::string output, errors;
 };
+
+/// The processor time that a running child has had, all its threads together.
+Clock::duration WorkedFor(pid_t child) {
+  const std::string stat = ReadFile(fmt::format("/proc/{}/stat", child)).value_or("");
+  std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+  // After the name: the state, and ten more fields before the user's and the system's clock ticks.
+  std::string skipped;
+  for (int field = 0; field < 11; ++field) fields >> skipped;
+  long user = 0, system = 0;
+  fields >> user >> system;
+  return std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK))));
+}
 
 using Command = std::vector<std::string>;
 const Command kPlay{"play", "--minutes", "1", "--data-dir"};  // The data folder follows.
@@ -83,7 +99,7 @@ class Run {
     if (outcome_) return true;
     int status = 0;
     if (waitpid(child_, &status, WNOHANG) == 0) {
-      if (Clock::now() - started_ < budget_) return false;
+      if (WorkedFor(child_) < budget_ && Clock::now() - started_ < budget_ * kWaitedPerWorked) return false;
       kill(child_, SIGKILL);
       waitpid(child_, &status, 0);
       outcome_.emplace().hung = true;
@@ -162,7 +178,7 @@ TEST(ContentFilesTest, EachFileMissingOrEmptyStopsTheStartNamingItOrIsOptionalAn
     const Outcome& check = checked[index];
     SCOPED_TRACE(spoil.Name());
     EXPECT_FALSE(check.hung);
-    EXPECT_FALSE(outcome.hung) << "still running after " << kBudget.count() << " s";
+    EXPECT_FALSE(outcome.hung) << "still running after " << kBudget.count() << " s of work";
     if (optional.contains(spoil.file)) {
       EXPECT_EQ(outcome.exit_code, 0) << outcome.errors;
       EXPECT_EQ(Played(outcome.output), Played(sound.output));
@@ -245,6 +261,7 @@ TEST(ContentFilesTest, AFloorThatNamesAnotherIsCutShortOrHasAMachineValueOutOfRa
     const Spoilt& each = spoilt[index];
     SCOPED_TRACE(fmt::format("{} lines {} to {}", each.spoil.Name(), each.first_line, each.last_line));
     for (const Outcome& outcome : {played[index], checked[index]}) {
+      EXPECT_FALSE(outcome.hung);
       EXPECT_EQ(outcome.exit_code, 1) << outcome.errors;
       const int line = LineNamed(outcome.output + outcome.errors, each.spoil.file);
       EXPECT_GE(line, each.first_line) << outcome.output << outcome.errors;
