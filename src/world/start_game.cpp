@@ -6,6 +6,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/foundation/scene_loader.h"
 #include "kit/tavrix.h"
+#include "world/content_schema.h"
 #include "world/floor/floor_scenes.h"
 #include "world/screens/loading_screen.h"
 
@@ -13,6 +14,7 @@ namespace bedside {
 
 void StartGame(Application& app) {
   CheckContentFiles();
+  CheckContentValues();
   for (const std::filesystem::path& file : FloorFiles()) RegisterFloor(ContentNode::Load(file));
   app.scenes.Register(SceneLoader::kFirstScene, [] {
     AddPublisherKit();

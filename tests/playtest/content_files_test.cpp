@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 #include "engine/core/content_path.h"
@@ -27,9 +28,11 @@ constexpr int kSlower = 4;
 #else
 constexpr int kSlower = 1;
 #endif
-/// A start must end within this; the check, which builds every floor, has longer.
+/// A start must end within this much of the processor's time; the check, which builds every floor, has longer. Other
+/// work slows a run down without giving it more to do, so the time that passes meanwhile may be many times as long.
 constexpr auto kBudget = std::chrono::seconds(5 * kSlower);
 constexpr auto kCheckBudget = std::chrono::seconds(60 * kSlower);
+constexpr int kWaitedPerWorked = 10;
 constexpr size_t kAtOnce = 8;
 
 struct Case {
@@ -44,6 +47,19 @@ struct Outcome {
   int exit_code = 0;
   std::string output, errors;
 };
+
+/// The processor time that a running child has had, all its threads together.
+Clock::duration WorkedFor(pid_t child) {
+  const std::string stat = ReadFile(fmt::format("/proc/{}/stat", child)).value_or("");
+  std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+  // After the name: the state, and ten more fields before the user's and the system's clock ticks.
+  std::string skipped;
+  for (int field = 0; field < 11; ++field) fields >> skipped;
+  long user = 0, system = 0;
+  fields >> user >> system;
+  return std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK))));
+}
 
 using Command = std::vector<std::string>;
 const Command kPlay{"play", "--minutes", "1", "--data-dir"};  // The data folder follows.
@@ -83,7 +99,7 @@ class Run {
     if (outcome_) return true;
     int status = 0;
     if (waitpid(child_, &status, WNOHANG) == 0) {
-      if (Clock::now() - started_ < budget_) return false;
+      if (WorkedFor(child_) < budget_ && Clock::now() - started_ < budget_ * kWaitedPerWorked) return false;
       kill(child_, SIGKILL);
       waitpid(child_, &status, 0);
       outcome_.emplace().hung = true;
@@ -162,7 +178,7 @@ TEST(ContentFilesTest, EachFileMissingOrEmptyStopsTheStartNamingItOrIsOptionalAn
     const Outcome& check = checked[index];
     SCOPED_TRACE(spoil.Name());
     EXPECT_FALSE(check.hung);
-    EXPECT_FALSE(outcome.hung) << "still running after " << kBudget.count() << " s";
+    EXPECT_FALSE(outcome.hung) << "still running after " << kBudget.count() << " s of work";
     if (optional.contains(spoil.file)) {
       EXPECT_EQ(outcome.exit_code, 0) << outcome.errors;
       EXPECT_EQ(Played(outcome.output), Played(sound.output));
@@ -175,6 +191,81 @@ TEST(ContentFilesTest, EachFileMissingOrEmptyStopsTheStartNamingItOrIsOptionalAn
       EXPECT_THAT(outcome.errors, testing::HasSubstr(named));
       EXPECT_EQ(check.exit_code, 1);
       EXPECT_THAT(check.output + check.errors, testing::HasSubstr(named));
+    }
+  }
+}
+
+/// The first `count` lines of a text, each with its line break.
+std::string FirstLines(const std::string& text, int count) {
+  size_t end = 0;
+  for (int line = 0; line < count; ++line) end = text.find('\n', end) + 1;
+  return text.substr(0, end);
+}
+
+int LineCount(const std::string& text) { return static_cast<int>(std::ranges::count(text, '\n')); }
+
+/// The line of the first "content/FILE:LINE:" in the text, or 0.
+int LineNamed(const std::string& text, const std::string& file) {
+  const std::string named = "content/" + file + ":";
+  const size_t at = text.find(named);
+  return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + named.size());
+}
+
+/// The text with another value on the first line "KEY: ..." after `from`, and the number of that line.
+std::pair<std::string, int> WithValue(std::string text, size_t from, const std::string& key, const std::string& value) {
+  const size_t line = text.find("\n" + key + ": ", from) + 1;
+  const size_t start = line + key.size() + 2;
+  text.replace(start, text.find('\n', start) - start, value);
+  return {text, LineCount(text.substr(0, line)) + 1};
+}
+
+TEST(ContentFilesTest, AFloorThatNamesAnotherIsCutShortOrHasAMachineValueOutOfRangeStopsTheStartAtItsLine) {
+  struct Spoilt {
+    Case spoil;
+    int first_line, last_line;  ///< Where the line that is named may be.
+  };
+  struct Floor {
+    int names;                            ///< Instead of its own number.
+    const char *machine, *field, *value;  ///< One of its machines, with a value out of the field's range.
+  };
+  constexpr Floor kFloors[] = {
+      {2, "syrup_machine", "work", "0"},
+      {3, "ointment_machine", "every", "-1"},
+      {1, "therapy_medicine_machine", "batch", "7"},
+      {9, "vitamin_machine", "flight", "0"},
+  };
+  const std::string machines = ReadFile(ContentPath("tables/machines.yaml")).value();
+  std::vector<Spoilt> spoilt;
+  for (int number = 1; number <= std::ssize(kFloors); ++number) {
+    const Floor& floor = kFloors[number - 1];
+    const std::string file = fmt::format("floors/floor_{}.yaml", number);
+    const std::string text = ReadFile(ContentPath(file)).value();
+    const auto [renamed, line] = WithValue(text, 0, "floor", std::to_string(floor.names));
+    spoilt.push_back({{file, renamed}, line, line});
+
+    // Cut early, where it was first seen, and just before the last line: each loses the trophy's task at least.
+    const int lines = LineCount(text);
+    for (const int kept : {lines * 3 / 10, lines * 95 / 100, lines - 1}) {
+      spoilt.push_back({{file, FirstLines(text, kept)}, 1, kept});
+    }
+
+    const size_t row = machines.find("\n" + std::string(floor.machine) + ":\n");
+    const auto [changed, valueLine] = WithValue(machines, row, "  " + std::string(floor.field), floor.value);
+    spoilt.push_back({{"tables/machines.yaml", changed}, valueLine, valueLine});
+  }
+
+  std::vector<Case> cases;
+  for (const Spoilt& each : spoilt) cases.push_back(each.spoil);
+  const std::vector<Outcome> played = RunAll(cases, kPlay), checked = RunAll(cases, kCheck);
+  for (size_t index = 0; index < cases.size(); ++index) {
+    const Spoilt& each = spoilt[index];
+    SCOPED_TRACE(fmt::format("{} lines {} to {}", each.spoil.Name(), each.first_line, each.last_line));
+    for (const Outcome& outcome : {played[index], checked[index]}) {
+      EXPECT_FALSE(outcome.hung);
+      EXPECT_EQ(outcome.exit_code, 1) << outcome.errors;
+      const int line = LineNamed(outcome.output + outcome.errors, each.spoil.file);
+      EXPECT_GE(line, each.first_line) << outcome.output << outcome.errors;
+      EXPECT_LE(line, each.last_line) << outcome.output << outcome.errors;
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "platform/temporary_folder.h"
 #include "playtest/command.h"
 #include "standins/stand_ins.h"
+#include "world/content_schema.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor_scenes.h"
 
@@ -31,6 +32,7 @@ struct Check : Command {
     if (files.empty()) std::ranges::copy(FloorFiles(), std::back_inserter(files));
     const TemporaryFolder data;
     std::vector<std::string> breaches = ContentFileBreaches();
+    std::ranges::move(ContentValueBreaches(), std::back_inserter(breaches));
     for (const std::string& file : files) {
       const Subscription errors = Log::Subscribe([&](const LogEntry& entry) {
         if (entry.IsError()) breaches.push_back(file + ": " + entry.message + " " + entry.trace);

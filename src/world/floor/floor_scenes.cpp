@@ -9,11 +9,7 @@
 
 namespace bedside {
 
-namespace {
-
 std::filesystem::path FloorFile(int number) { return ContentPath("floors/floor_" + std::to_string(number) + ".yaml"); }
-
-}  // namespace
 
 std::vector<std::filesystem::path> FloorFiles() {
   std::vector<std::filesystem::path> files;

@@ -36,7 +36,7 @@ constexpr float kTablePitch = 1.8f;
 constexpr Vec3 kRecipeOverTable{0, 0.9f, 0.8f}, kBarOverTable{-0.15f, 1.35f, -0.75f};
 constexpr float kTableTop = 0.56f;
 constexpr Vec2 kSlotPitch{0.48f, 0.42f};
-constexpr int kSlotColumns = 2, kMostSlots = 6;
+constexpr int kSlotColumns = 2;
 constexpr float kHopHeight = 0.45f;
 
 constexpr std::pair<const char*, SoundEffect Sounds::*> kSoundEvents[] = {{"Pour", &Sounds::machinePour},
@@ -54,8 +54,8 @@ ContentNode RowOf(const MachineKind& kind) {
 
 /// Filled from the back, so that it is emptied from the front.
 void AddSlots(OutputStand& output, const ContentNode& batch) {
+  // The content's schema holds it to what the table has room for.
   const int count = batch.As<int>();
-  if (count < 1 || count > kMostSlots) batch.Fail("the table holds 1 to " + std::to_string(kMostSlots));
   const Vec2 last(kSlotColumns - 1, (count - 1) / kSlotColumns);
   const float height = kTableTop + ItemHeight(output.m_MedicineType) / 2;
   for (int i = 0; i < count; ++i) {
