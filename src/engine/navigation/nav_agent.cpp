@@ -68,8 +68,8 @@ bool NavAgent::MoveEnd(Vec3 destination) {
   if (!destination_ || !has_path_ || needs_plan_ || speed <= 0 || !path_.complete || WasMovedByOthers()) return false;
   if (Distance(Flat(searched_for_), Flat(destination)) >= replan_distance) return false;
   // The lead has to be still on its way to the end, so that the stretch it walks is the one that turns.
+  if (path_.corners.size() < 2 || next_corner_ >= path_.corners.size()) return false;
   const size_t last = path_.corners.size() - 1;
-  if (last == 0 || next_corner_ > last) return false;
   Vec3& end = path_.corners[last];
   const Vec3 from = next_corner_ == last ? lead_ : Flat(path_.corners[last - 1]);
   const Vec3 moved = Navigation::Mesh().OnFloor(destination);
