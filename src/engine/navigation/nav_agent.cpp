@@ -59,8 +59,24 @@ void NavAgent::OnDisable() {
 void NavAgent::SetDestination(Vec3 destination) {
   if (!IsActiveAndEnabled()) return;
   if (destination_ && Distance(*destination_, destination) < kSamePoint && !WasMovedByOthers()) return;
+  if (MoveEnd(destination)) return;
   destination_ = destination;
   has_path_ = needs_plan_ = true;
+}
+
+bool NavAgent::MoveEnd(Vec3 destination) {
+  if (!destination_ || !has_path_ || needs_plan_ || speed <= 0 || !path_.complete || WasMovedByOthers()) return false;
+  if (Distance(Flat(searched_for_), Flat(destination)) >= replan_distance) return false;
+  // The lead has to be still on its way to the end, so that the stretch it walks is the one that turns.
+  if (path_.corners.size() < 2 || next_corner_ >= path_.corners.size()) return false;
+  const size_t last = path_.corners.size() - 1;
+  Vec3& end = path_.corners[last];
+  const Vec3 from = next_corner_ == last ? lead_ : Flat(path_.corners[last - 1]);
+  const Vec3 moved = Navigation::Mesh().OnFloor(destination);
+  remaining_ = std::max(remaining_ + Distance(from, Flat(moved)) - Distance(from, Flat(end)), 0.f);
+  end = moved;
+  destination_ = destination;
+  return true;
 }
 
 void NavAgent::ResetPath() {
@@ -184,6 +200,7 @@ void NavAgent::Advance(NavMesh& mesh, const Crowd& crowd, size_t self, float sec
 void NavAgent::Plan(NavMesh& mesh) {
   placed_ = object().Position();
   path_ = mesh.FindPath(placed_, *destination_);
+  searched_for_ = *destination_;
   next_corner_ = 1;
   lead_ = Flat(placed_);
   sidestep_ = Vec3(0);

@@ -25,6 +25,9 @@ class NavAgent final : public Component {
   float angular_speed = 540;    ///< Degrees a second.
   float radius = 0.3f;          ///< The room that other agents try to leave it.
   float stopping_distance = 0;  ///< It rests this far short of its destination.
+  /// For one who follows somebody: a destination that has moved less than this many metres from where the path was
+  /// last searched for keeps the path, with only its last stretch turned to the new end. 0 searches on every move.
+  float replan_distance = 0;
 
   /// Does nothing while disabled, and costs nothing when the destination is the same as before.
   void SetDestination(Vec3 destination);
@@ -68,6 +71,8 @@ class NavAgent final : public Component {
   static std::optional<Vec3> WayRound(NavMesh& mesh, Vec3 from, Vec3 offset);
   void SeekRefuge(NavMesh& mesh);
   void Plan(NavMesh& mesh);
+  /// Turns the path's last stretch to a destination near the searched one; false when that takes a search.
+  bool MoveEnd(Vec3 destination);
   void Walk(NavMesh& mesh, const Crowd& crowd, size_t self, float seconds);
   void AdvanceLead(float seconds);
   void Sidestep(NavMesh& mesh, const Crowd& crowd, size_t self, float seconds);
@@ -79,6 +84,7 @@ class NavAgent final : public Component {
   float DistanceToGo() const { return std::max(remaining_ - RestingDistance(), 0.f); }
 
   std::optional<Vec3> destination_;
+  Vec3 searched_for_{0};  ///< The destination of the last search.
   bool has_path_ = false, needs_plan_ = false, stopped_ = false;
   int mesh_version_ = -1;
   Vec3 placed_{0}, velocity_{0};

@@ -92,6 +92,7 @@ std::vector<NavMesh::Entrance> NavMesh::FindEntrances(Vec2 point, float reach, H
 }
 
 NavPath NavMesh::FindPath(Vec3 from, Vec3 to) {
+  ++searches_;
   const Vec2 start = Ground(from), goal = Ground(to);
   std::optional<NavTiles::Spot> on = tiles_->Nearest(start, kOnMesh), off = tiles_->Nearest(goal, kOnMesh);
   const NavPath straight{{OnFloor(from), OnFloor(to)}, true};

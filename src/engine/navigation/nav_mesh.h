@@ -39,6 +39,8 @@ class NavMesh {
   /// Ends that are off the mesh (beside a wall, in a chair, under a parked stretcher) are joined to it by a straight
   /// stretch that crosses no wall and no obstacle but the one that they are in.
   NavPath FindPath(Vec3 from, Vec3 to);
+  /// How many paths have been searched for, to see what the walkers cost.
+  int Searches() const { return searches_; }
   /// Whether someone who keeps to the mesh can get from `from` to within `tolerance` of `to`.
   bool CanReach(Vec3 from, Vec3 to, float tolerance);
   /// The nearest point of the mesh within `max_distance`, whatever lies between.
@@ -61,7 +63,7 @@ class NavMesh {
   Vec3 Lift(Vec2 point, float fallback_height) const { return OnFloor({point.x, fallback_height, point.y}); }
 
   std::unique_ptr<NavTiles> tiles_;
-  int version_ = 0;
+  int version_ = 0, searches_ = 0;
 };
 
 }  // namespace bedside

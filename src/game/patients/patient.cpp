@@ -17,6 +17,7 @@ using State = AiPatientController::AiControllerStates;
 using Kind = ActivitiesObjectEnum;
 
 constexpr float kArrivalRadius = 0.1f;
+constexpr float kFollowerReplanDistance = 0.3f;
 constexpr float kIllSpeed = 1.5f;
 constexpr float kHealthySpeed = 2;
 constexpr float kLieDownSeconds = 2;
@@ -148,6 +149,13 @@ void AiPatientController::OnFrame() {
       break;
     default: break;
   }
+}
+
+void AiPatientController::FollowParent(const AiPatientController& parent) {
+  m_Target = &parent.object();
+  m_CanResetTarget = false;
+  // The parent moves on a little in every frame: the child's way there is searched again only now and then.
+  m_NavMeshAgent->replan_distance = kFollowerReplanDistance;
 }
 
 bool AiPatientController::MovoToTarget() {

@@ -69,10 +69,7 @@ class AiPatientController : public Component {
 
   void SetTarget(const Object* target) { m_Target = target; }
   /// A child walks after its parent, and keeps on after it however often it catches up.
-  void FollowParent(const AiPatientController& parent) {
-    m_Target = &parent.object();
-    m_CanResetTarget = false;
-  }
+  void FollowParent(const AiPatientController& parent);
   /// It has arrived.
   bool IsTargetNull() const { return m_Target == nullptr; }
   void ResetTargetState(bool clearOnArrival) { m_CanResetTarget = clearOnArrival; }

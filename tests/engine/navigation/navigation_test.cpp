@@ -126,6 +126,29 @@ TEST_F(NavigationTest, AgentsThatMeetStepAroundEachOther) {
   EXPECT_GT(nearest, 0.5f);
 }
 
+TEST_F(NavigationTest, AFollowerKeepsItsPathWhileItsLeaderMovesOnALittleAndArrivesWhereTheLeaderStops) {
+  door->SetActive(false);
+  NavAgent &leader = AddAgent({-3, 0, 6}, 1.5f), &follower = AddAgent({-6, 0, 8});
+  follower.replan_distance = 0.3f;
+  leader.SetDestination({4, kEastHeight, -6});
+  const int before = Navigation::Mesh().Searches();
+  int frames = 0;
+  Vec3 from = At(follower);
+  // Through the door, always after where the leader is now.
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        ++frames;
+        const Vec2 step[2] = {Ground(from), Ground(At(follower))};
+        from = At(follower);
+        if (walls[0].Crosses(step[0], step[1]) || walls[1].Crosses(step[0], step[1])) ADD_FAILURE() << "Through a wall";
+        follower.SetDestination(At(leader));
+        return !leader.HasPath() && !follower.HasPath() && Distance(At(follower), At(leader)) < 1e-4f;
+      },
+      20));
+  // One search for the leader, and one each time the leader has gone on by the follower's distance or more.
+  EXPECT_LT(Navigation::Mesh().Searches() - before, 1 + frames * 1.5f / fps / 0.3f + 2);
+}
+
 TEST_F(NavigationTest, ADisabledAgentIsMovedFreelyAndSnapsWhenEnabled) {
   NavAgent& agent = AddAgent({-5, 0, 0});
   agent.SetDestination({-9, 0, 0});
