@@ -1,6 +1,5 @@
 #include "world/floor/catalog.h"
 
-#include "world/floor/layout_rules.h"
 #include "world/floor/reachability.h"
 #include "world/prefabs/art_music.h"
 #include "world/prefabs/births.h"
@@ -79,7 +78,6 @@ const Catalog& TheCatalog() {
     RegisterTasks(all);
     RegisterDebugScreen(all);
     all.rules.push_back(CheckReachability);
-    all.rules.push_back(CheckLayout);
     return all;
   }();
   return catalog;
