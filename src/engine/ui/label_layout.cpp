@@ -415,7 +415,7 @@ Vec2 ClearOfHud(const PixelBox& box) {
   return ClearOf(box, KeepOuts(false), screen);
 }
 
-std::optional<std::string> WhatCovers(const PixelBox& box) {
+std::optional<std::string> WhatCovers(const PixelBox& box, const Widget* pointedAtBy) {
   const PixelBox screen{Vec2(0), Screen::Size()};
   const PixelBox aboveBanner{Vec2(0, BottomInset() * PixelsPerUnit()), Screen::Size()};
   if (!box.Overlaps(aboveBanner)) return std::nullopt;
@@ -424,7 +424,7 @@ std::optional<std::string> WhatCovers(const PixelBox& box) {
   if (!inner.Inside(screen)) return "is cut at the screen's edge";
   if (!inner.Inside(aboveBanner)) return "is under the banner";
   for (const KeepOutBox& keepOut : NamedKeepOuts()) {
-    if (!inner.Overlaps(keepOut.box)) continue;
+    if (!inner.Overlaps(keepOut.box) || (pointedAtBy && keepOut.marked == pointedAtBy)) continue;
     return keepOut.points_off_screen ? "is under an edge arrow" : "is under " + keepOut.name;
   }
   return std::nullopt;

@@ -62,8 +62,9 @@ bool ShowsOnScreen(const PixelBox& box);
 /// The shortest move that takes a box on the screen out from under the HUD.
 Vec2 ClearOfHud(const PixelBox& box);
 /// What covers a box as the screen is now, in words: the screen's edge, the banner, a HUD widget by name, or an edge
-/// indicator; none while it shows clear, and none while it lies wholly off the screen, where the indicators point.
-std::optional<std::string> WhatCovers(const PixelBox& box);
+/// indicator; none while it shows clear, and none while it lies wholly off the screen, where the indicators point. The
+/// indicator that points at it, if given, goes the frame after it comes into view, and hides nothing.
+std::optional<std::string> WhatCovers(const PixelBox& box, const Widget* pointedAtBy = nullptr);
 
 /// Where a widget of a world canvas shows on the screen; none while it is behind the camera or has no size.
 std::optional<PixelBox> ShownBoxOf(const Widget& widget);

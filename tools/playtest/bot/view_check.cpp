@@ -40,6 +40,7 @@ constexpr float kNearTheEnd = 0.03f;
 struct Seen {
   std::string name;
   bool label;  ///< A price, bubble or count, which the layout keeps whole; else a pad or a plate on the floor.
+  const ui::Widget* pointedAtBy = nullptr;  ///< Its own indicator at the screen's edge.
   ui::PixelBox box;
   std::vector<Vec3> points;  ///< To be seen from the camera.
   Vec2 low{0}, high{0};      ///< Its footprint on the ground: what stands on it is another check's.
@@ -80,33 +81,36 @@ std::optional<Vec3> OnGround(Vec2 pixel, float height) {
 }
 
 /// What of the ground shows in a box on the screen: points inside it to be seen, and its footprint.
-void Spread(Seen& seen, float height, bool whole) {
+void Spread(Seen& seen, float height) {
   seen.low = Vec2(std::numeric_limits<float>::max());
   seen.high = Vec2(std::numeric_limits<float>::lowest());
   for (const auto& share : kPadSamples) {
     const Vec2 pixel = seen.box.Centre() + Vec2(share[0], share[1]) * seen.box.Size();
     const std::optional<Vec3> point = OnGround(pixel, height);
     if (!point) continue;
-    if (whole || seen.points.empty()) seen.points.push_back(*point);
+    seen.points.push_back(*point);
     seen.low = glm::min(seen.low, Ground(*point));
     seen.high = glm::max(seen.high, Ground(*point));
   }
 }
 
-/// A floor canvas is a plate, with its price, drawn into the world; a billboard is a label drawn over it.
+/// A floor canvas is a plate drawn into the world, with its price drawn over it; a billboard is a label drawn over it.
 void AddCanvas(const ui::Canvas& canvas, std::vector<Seen>& seen) {
   const std::optional<ui::PixelBox> box = ui::ShownBoxOf(canvas);
   if (!box) return;
   const bool plate = canvas.space() == ui::Space::Floor;
-  seen.push_back({Named(canvas.object()), !plate, *box});
+  seen.push_back({.name = Named(canvas.object()), .label = !plate, .box = *box});
   if (!plate) return;
   const float height = canvas.object().Position().y;
-  Spread(seen.back(), height, true);
+  Spread(seen.back(), height);
   for (const ui::PlacedWidget& placed : ui::PlaceCanvas(canvas)) {
     if (!placed.widget->slides_into_view || placed.alpha <= 0) continue;
     if (const auto price = ui::ShownBoxOf(*placed.widget)) {
-      seen.push_back({Named(placed.widget->object()), true, *price});
-      Spread(seen.back(), height, false);
+      // Drawn over the world, as bubbles are.
+      seen.push_back({.name = Named(placed.widget->object()),
+                      .label = true,
+                      .pointedAtBy = placed.widget->pointed_at_by.get(),
+                      .box = *price});
     }
   }
 }
@@ -289,13 +293,16 @@ std::vector<std::string> ViewFaults() {
     const std::string name = fmt::format("{} {}, that {} points at,", seen.name, BoxText(seen.box), why);
     // A pad further off comes whole into view as the camera follows the doctor there.
     const bool near = doctor && glm::distance(Ground(doctor->Position()), (seen.low + seen.high) / 2.0f) < kNear;
-    if (const std::optional<std::string> covered = seen.label || near ? ui::WhatCovers(seen.box) : std::nullopt) {
+    if (const std::optional<std::string> covered =
+            seen.label || near ? ui::WhatCovers(seen.box, seen.pointedAtBy) : std::nullopt) {
       faults.push_back(name + " " + *covered);
       continue;
     }
     if (!blockers) blockers = Blockers();
     if (const Model* model = HiddenBehind(seen, *blockers, eye)) {
-      faults.push_back(name + " is hidden behind " + Named(model->object()));
+      const Vec3 at = model->object().Position();
+      faults.push_back(
+          fmt::format("{} is hidden behind {} at [{:.1f}, {:.1f}]", name, Named(model->object()), at.x, at.z));
     }
   }
   return faults;
