@@ -10,6 +10,7 @@
 #include "engine/data/content.h"
 #include "engine/io/preferences.h"
 #include "game/foundation/game_config.h"
+#include "game/foundation/scene_loader.h"
 #include "platform/curl_http_client.h"
 #include "platform/hardware.h"
 #include "platform/openal_output.h"
@@ -42,7 +43,7 @@ Duration TimeSinceBoot() {
 }
 
 void ProvidePlatform(const std::filesystem::path& data_dir) {
-  ProvideService<PreferenceStore>(std::make_unique<SqlitePreferenceStore>(data_dir));
+  ProvideService<PreferenceStore>(std::make_unique<SqlitePreferenceStore>(data_dir, IsKeyTheGameWrites));
   ProvideService<HttpClient>(std::make_unique<CurlHttpClient>());
   ProvideService<DeviceHardware>(std::make_unique<DeviceHardware>(DescribeHardware()));
   if (auto speaker = OpenAlOutput::Open()) ProvideService<AudioOutput>(std::move(speaker));

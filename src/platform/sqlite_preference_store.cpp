@@ -9,9 +9,11 @@
 
 #include <cerrno>
 #include <functional>
+#include <set>
 #include <system_error>
 
 #include "engine/io/files.h"
+#include "platform/write_ahead_log.h"
 
 namespace bedside {
 namespace {
@@ -129,8 +131,12 @@ class SqlitePreferenceStore::Database {
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_{nullptr, sqlite3_close};
 };
 
-SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& data_folder)
-    : file_(fs::absolute(data_folder / "preferences.db")), lock_(std::make_unique<FolderLock>(file_.parent_path())) {
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& data_folder, KeyCheck is_ours)
+    : file_(fs::absolute(data_folder / "preferences.db")),
+      is_ours_([is_ours = std::move(is_ours)](std::string_view key) {
+        return IsTextKey(key) && (!is_ours || is_ours(key));
+      }),
+      lock_(std::make_unique<FolderLock>(file_.parent_path())) {
   // A recovery cut short after the damaged store was moved aside: what it had read is complete once its journal is
   // gone.
   std::error_code error;
@@ -139,6 +145,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& data_folder)
       !fs::exists(recovered.string() + "-journal", error)) {
     fs::rename(recovered, file_, error);
   }
+  KeepADamagedLog();
   try {
     Open();
   } catch (const DamagedStore&) {
@@ -147,6 +154,45 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& data_folder)
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+
+bool SqlitePreferenceStore::IsTextKey(std::string_view key) {
+  if (key.empty()) return false;
+  for (size_t at = 0; at < key.size();) {
+    const auto lead = static_cast<unsigned char>(key[at]);
+    if (lead < 0x20 || lead == 0x7f) return false;
+    // The length of a character from its first byte; a lone continuation byte or an overlong start is not text.
+    const size_t length = lead < 0x80                   ? 1
+                          : lead >= 0xc2 && lead < 0xe0 ? 2
+                          : lead >= 0xe0 && lead < 0xf0 ? 3
+                          : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                        : 0;
+    if (length == 0 || at + length > key.size()) return false;
+    for (size_t next = at + 1; next < at + length; ++next) {
+      if ((static_cast<unsigned char>(key[next]) & 0xc0) != 0x80) return false;
+    }
+    at += length;
+  }
+  return true;
+}
+
+void SqlitePreferenceStore::KeepADamagedLog() {
+  const fs::path log = file_.string() + "-wal";
+  const std::optional<std::string> bytes = ReadFile(log);
+  if (!bytes) return;
+  const LogCheck check = CheckWriteAheadLog(*bytes, ReadFile(file_).value_or(""));
+  if (!check.damaged()) return;
+
+  // Opening replays the log up to the damage and then writes over the rest, so the copy is taken first.
+  std::error_code error;
+  std::string kept = log.string() + ".damaged";
+  for (int number = 2; fs::exists(kept, error); ++number) kept = fmt::format("{}.damaged{}", log.string(), number);
+  fs::copy_file(log, kept, error);
+  const bool one = check.lost_saves == 1;
+  recovery_notice_ =
+      fmt::format("Your last {} could not be read back from the disk, so your game goes back to before {}.",
+                  one ? "save" : fmt::format("{} saves", check.lost_saves), one ? "it" : "them");
+  if (!error) recovery_notice_ += fmt::format(" The damaged part is kept as {}.", fs::path(kept).filename().string());
+}
 
 void SqlitePreferenceStore::Open() {
   database_ = std::make_unique<Database>(file_);
@@ -205,9 +251,18 @@ SqlitePreferenceStore::Salvage SqlitePreferenceStore::ReadWhatReads() {
   };
   salvage.complete = scan("SELECT key, value FROM preferences NOT INDEXED", keep);
   if (!salvage.complete) scan("SELECT key, value FROM preferences NOT INDEXED ORDER BY rowid DESC", keep);
-  scan("SELECT key FROM preferences ORDER BY key", [&](sqlite3_stmt* row) {
-    if (std::string key = ColumnText(row, 0); !salvage.rows.contains(key)) salvage.lost.push_back(std::move(key));
+  std::set<std::string, std::less<>> indexed;
+  const bool index_whole = scan("SELECT key FROM preferences ORDER BY key", [&](sqlite3_stmt* row) {
+    if (std::string key = ColumnText(row, 0); is_ours_(key)) indexed.insert(std::move(key));
   });
+
+  // A damaged page can give a row whose key is a piece of some value, or cut short: a key that the index does not
+  // know, or that the program would never write, was not saved.
+  std::erase_if(salvage.rows,
+                [&](const auto& row) { return !is_ours_(row.first) || (index_whole && !indexed.contains(row.first)); });
+  for (const std::string& key : indexed) {
+    if (!salvage.rows.contains(key)) salvage.lost.push_back(key);
+  }
   salvage.complete = salvage.complete && salvage.lost.empty();
   return salvage;
 }
@@ -247,11 +302,13 @@ void SqlitePreferenceStore::Recover() {
   }
   Open();
 
+  // What the log lost is told first: the rest is about what was left.
+  const std::string from_the_log = recovery_notice_.empty() ? "" : recovery_notice_ + " ";
   if (salvage.complete) {
     recovery_notice_ = fmt::format(
-        "Your saved game was damaged, but all of it could still be read, so nothing was lost. The damaged file is "
+        "Your saved game was damaged, but all of it could still be read, so nothing {}was lost. The damaged file is "
         "kept as {}.",
-        aside);
+        from_the_log.empty() ? "" : "more ", aside);
   } else if (salvage.rows.empty()) {
     recovery_notice_ =
         fmt::format("Your saved game was damaged, so a new one was started. The old one is kept as {}.", aside);
@@ -265,6 +322,7 @@ void SqlitePreferenceStore::Recover() {
         "Your saved game was damaged. {} entries were saved from it; {}. The damaged file is kept as {}.",
         salvage.rows.size(), lost.empty() ? "some of the rest could not be read" : "lost were " + lost, aside);
   }
+  recovery_notice_ = from_the_log + recovery_notice_;
 }
 
 std::string SqlitePreferenceStore::MoveAside() {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/currency/wallet.h"
 #include "game/hud/label.h"
 #include "game/items/medicine.h"
 #include "game/patients/activity_spot.h"
@@ -9,6 +10,7 @@
 #include "game/patients/patient.h"
 #include "game/patients/patient_pool.h"
 #include "game/patients/recipe_table.h"
+#include "game/progression/purchase_zone.h"
 #include "game/rooms/money_pile.h"
 #include "room_test.h"
 #include "world/floor/floor_scenes.h"
@@ -101,6 +103,52 @@ TEST_F(ChildDiagnosisTest, AChildIsDiagnosedAndTreatedWhileItsParentWaitsAndTheF
   Await("the waiting child to get the seat",
         [&] { return next.ReturnPacientActivitie() == seat.m_AiPatientActivitie; });
   EXPECT_FALSE(station.NeedLabel().IsShown());
+}
+
+TEST_F(ChildDiagnosisTest, NoFamilyIsGivenAChairOrASeatThatIsNotYetUnboxedOrBought) {
+  // The first waiting chair is still in its box, and the only seat is for sale.
+  Open(FloorFile("child_diagnosis") + R"(
+levels:
+  - entries:
+      - {buy: seat_1, price: 20, at: [-2, 2.5]}
+      - {unbox: crate, reveals: [waiting_1/chair]}
+)");
+  Wallet().AddMoney(100);
+  Wallet().Save();
+  const AiPatientActivitie& boxed = *Room().m_WaitingPositions[0];
+  const auto onTheBoxedChair = [&] { return boxed.IsUsingEnvironment(); };
+  ChildDiagnozeTreatment& item = The<ChildDiagnozeTreatment>();
+  ChildDiagnoze& station = The<ChildDiagnoze>();
+  ChildInChairPacientTreatment& seat = The<ChildInChairPacientTreatment>();
+
+  // Three chairs stand: the family at the spot, and one more on two of them.
+  Await("a family at the diagnosis spot", [&] { return item.IsObjectActivate(); });
+  Await("a family on the chairs", [&] { return Room().Patients().size() == 1; });
+  EXPECT_FALSE(RunUntil(onTheBoxedChair, 15)) << "nobody sits on a chair in its box";
+  EXPECT_EQ(Room().Patients().size(), 1u);
+
+  // Examined, the child waits at the spot under the need label until its seat is bought.
+  AiPatientController& child = Patient(item);
+  Give(item, MedicineType::TeddyBear);
+  Await("the station to open", [&] { return station.IsPacientReadyForDiagnoze(); });
+  WalkTo(station.object());
+  Await("the examination", [&] { return !station.IsPacientReadyForDiagnoze(); });
+  Run(3);
+  EXPECT_FALSE(seat.m_AiPatientActivitie->IsUsingEnvironment()) << "nobody is sent to a seat for sale";
+  EXPECT_EQ(child.ReturnPacientActivitie(), item.m_AiPatientActivitie);
+  EXPECT_TRUE(station.NeedLabel().IsShown());
+
+  PurchaseZone& zone = *FindAll<PurchaseZone>(Search::IncludeInactive).front();
+  Await("the seat on offer", [&] { return zone.IsOnOffer(); });
+  Await("the purchase", [&] {
+    thumb.WalkTo(Doctor(), Flat(zone.object().Position()));
+    return zone.IsUnlcokedArea();
+  });
+  thumb.Lift();
+  Await("the child on its seat", [&] { return child.ReturnPacientActivitie() == seat.m_AiPatientActivitie; });
+  Await("the seat's treatment", [&] { return seat.IsObjectActivate(); });
+  EXPECT_FALSE(station.NeedLabel().IsShown());
+  EXPECT_FALSE(onTheBoxedChair());
 }
 
 TEST_F(ChildDiagnosisTest, TheSpotThatAskedOfAnEmptyRoomTakesTheFirstFamilyInTheFrameItArrives) {

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/model/model.h"
+#include "game/audio/sounds.h"
 #include "game/items/child_skin.h"
 #include "game/machine_test.h"
 
@@ -153,6 +155,21 @@ TEST_F(NewbornTest, LaysTheBabyInItsBlanketAndSkinWithoutOpeningThePickUp) {
   EXPECT_EQ(stand->ReturnMedicine()->object().GetInChildren<Model>()->asset()->name(), "item_blanket_child");
   Run(2);
   EXPECT_FALSE(stand->m_MedicinePickUp->IsActive()) << "the bed opens it";
+}
+
+TEST_F(NewbornTest, LaysTheBabyWithoutASound) {
+  const auto sounding = [] {
+    return std::ranges::count_if(FindAll<AudioSource>(), [](const AudioSource* source) {
+      return source->IsPlaying() && std::ranges::count(The::Sounds->medicineSpawn.clips, source->clip) > 0;
+    });
+  };
+  Run(2);
+  ASSERT_EQ(sounding(), 0);
+  stand->SetMedicineSkinTypeType(Blanket, SkinType::White);
+  stand->StartSpawnMedicine();
+  ASSERT_NE(stand->ReturnMedicine(), nullptr);
+  Step();
+  EXPECT_EQ(sounding(), 0);
 }
 
 TEST_F(NewbornTest, LaysAnyOtherKindAsItIs) {

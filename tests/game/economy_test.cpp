@@ -26,6 +26,7 @@
 #include "game/progression/purchase_zone.h"
 #include "game/rooms/money_pile.h"
 #include "game/rooms/treatment.h"
+#include "game/saving/repairs.h"
 #include "standins/stand_ins.h"
 #include "support/game_test.h"
 #include "world/floor/floor_scenes.h"
@@ -363,6 +364,19 @@ TEST_F(EconomyTest, TheElevatorTravelsAndCollectsAnotherFloorsMoney) {
   Answer("Elevator");
   travel("Floor 2", "2_Floor");
   EXPECT_FALSE(Offers("New-floor offer"));
+}
+
+TEST_F(EconomyTest, ALostRecordOfEarningsStillShowsTheFloorsThatWereFinished) {
+  hasSecondFloor = true;
+  HaveFinishedLevels(5);
+  saved_before[SceneLoader::LAST_SCENE_KEY] = "2_Floor";
+  Begin(1);
+  ASSERT_EQ(App().scenes.CurrentName(), "2_Floor");
+  EXPECT_EQ(Offline().ReturnLevel(0), 5);
+  EXPECT_TRUE(Offline().IsUnlocked(1));
+  EXPECT_THAT(Repairs(), testing::HasSubstr("Which floors you have finished"));
+  DropAndRestart();
+  EXPECT_EQ(Repairs(), "") << "the record was saved as rebuilt";
 }
 
 TEST_F(EconomyTest, TheNewFloorOfferRunsOutUntaken) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
 
 #include "engine/graphics/quality.h"
 #include "engine/io/device.h"
@@ -17,6 +18,7 @@
 #include "game/foundation/upgrade_controller.h"
 #include "game/saving/persistent_data.h"
 #include "game/saving/saving_system.h"
+#include "game/staff/contracts.h"
 #include "support/game_test.h"
 
 namespace bedside {
@@ -146,6 +148,66 @@ TEST_F(FoundationTest, TheDrawOffersTheLowestLevelsAndRemembersThePick) {
   EXPECT_TRUE(UpgradeController::Instance()->GetUpgradeInfos(Scope::NURSE).empty());
 }
 
+TEST_F(FoundationTest, EachFloorDrawsOnlyTheCardsOfWhatItHasAndKeepsTheLevelsOfTheRest) {
+  // A floor with a pill machine and a cleaner not yet hired, where pills are for sale; cards of the other floors
+  // have levels saved.
+  saved_before["UpgradeController"] = R"({"UpgradeController":{"syrup_value":"3","xray_doctor_work_speed":"2"}})";
+  GameTest::Play(R"(
+floor: 1
+rooms:
+  - {id: hall, area: [-8, 0, 8, 12], tiles: mint}
+medicines: {unlocked: [Pill], simple: [Pill]}
+fixtures:
+  - {id: doctor, prefab: doctor, at: [0, 3], facing: north}
+  - {id: pills, prefab: pill_machine, at: [-3, 9]}
+  - {id: bin, prefab: bin, at: [5, 2]}
+  - {id: cleaner, prefab: cleaner, at: [4, 5], bin: bin}
+)");
+  const auto level = [](Scope scope, const std::string& label) {
+    for (const auto* info : UpgradeController::Instance()->GetUpgradeInfos(scope)) {
+      if (info->upgradeData.upgradeLabel == label) return info->upgradeLevel;
+    }
+    return -1;
+  };
+  UpgradeController::Instance()->IncreaseUpgradeLevel("pill_value", true);
+  Step();
+  DropAndRestart();
+  EXPECT_EQ(level(Scope::MEDICINE, "pill_value"), 1);
+  EXPECT_EQ(level(Scope::MEDICINE, "syrup_value"), 3);
+  EXPECT_EQ(level(Scope::XRAY_DOCTOR, "xray_doctor_work_speed"), 2);
+
+  // Every card drawn is taken, so that the draws go round all that there is; once the floor's own cards are done, the
+  // doctor's fill in, and no card is drawn twice.
+  GameManager::Instance()->m_HowMuchObjectUnlocked = 500;
+  UpgradeController& upgrades = *UpgradeController::Instance();
+  const auto drawn = [&] {
+    std::set<std::string> labels;
+    for (int draw = 0; draw < 12; ++draw) {
+      const UpgradeController::Cards cards = upgrades.GetRandomUpgrades();
+      EXPECT_EQ(std::set(cards.begin(), cards.end()).size(), 3u) << "draw " << draw;
+      for (const auto* card : cards) {
+        labels.insert(card->upgradeData.upgradeLabel);
+        upgrades.IncreaseUpgradeLevel(card->upgradeData.upgradeLabel, false);
+      }
+    }
+    return labels;
+  };
+  std::set<std::string> expected;
+  for (const auto* card : upgrades.GetUpgradeInfos(Scope::GLOBAL)) expected.insert(card->upgradeData.upgradeLabel);
+  expected.insert({"pill_value", "pill_machine_speed"});
+  EXPECT_EQ(drawn(), expected);
+
+  // Hired, the cleaner's cards join the draw; the pill cards are at their last level by now.
+  The<IWorkerStats>("cleaner").Upgrade();
+  Run(1);
+  std::set<std::string> cleaners;
+  for (const auto* card : upgrades.GetUpgradeInfos(Scope::CLEANER)) cleaners.insert(card->upgradeData.upgradeLabel);
+  expected.insert(cleaners.begin(), cleaners.end());
+  const std::set<std::string> then = drawn();
+  EXPECT_TRUE(std::ranges::includes(expected, then));
+  EXPECT_TRUE(std::ranges::includes(then, cleaners));
+}
+
 TEST_F(FoundationTest, SwitchingStationsOnAndOffKeepsEveryCard) {
   Play();
   GameManager::Instance()->m_HowMuchObjectUnlocked = 500;
@@ -240,6 +302,26 @@ TEST_F(FoundationTest, QualityFollowsTheDeviceUnlessOverridden) {
 
 // What the built-in unlock prices promise of each floor's table: its length, its free entries, how it opens, and its
 // dearest zone, which is the last. The floors' own checks hold each table to its list entry for entry.
+TEST(SaveKeys, OnlyKeysOfTheGamesOwnShapeAreTakenFromADamagedStore) {
+  const std::pair<const char*, bool> keys[] = {
+      {"Last Scene Played", true},
+      {"CpaEventsService.AdImpressionsInt", true},
+      {"4_Floor/buy hall_plant", true},
+      {"12_Floor/teach take Ointment_Ingridient_1", true},
+      {"rchare\":\"True\",\"MoneyPa", false},  // A piece of a record.
+      {"4_Floor/", false},                     // Cut short.
+      {"_Floor/buy sofa", false},
+      {"04_Floor/buy sofa", false},
+      {"4_Flo/buy sofa", false},
+      {"1_Floor/bed_1/Money pile", true},
+      {"1_Floor/bed_1/", false},
+      {"sofa\x01", false},
+      {" GameManager", false},
+      {"", false},
+  };
+  for (const auto& [key, ours] : keys) EXPECT_EQ(IsKeyTheGameWrites(key), ours) << key;
+}
+
 TEST(Helper, ShortNumbers) {
   const std::pair<int, const char*> cases[] = {{-5, "0"},         {999, "999"},       {1000, "1K"},
                                                {12'345, "12.3K"}, {999'999, "1000K"}, {2'147'483'647, "2.1B"}};

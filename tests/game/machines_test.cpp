@@ -440,6 +440,29 @@ TEST_F(PrinterPairTest, GoldThatLandsInAPrinterClosedMeanwhileDoesNotStartIt) {
   EXPECT_EQ(arm->m_MedicineSpawner->Count(), 0);
 }
 
+TEST_F(MachineTest, TheOperationBandageRollsFlyWholeFromTheToolBoxToTheirSpots) {
+  Open("operation_bandage_machine");
+  const auto& bandage = static_cast<const OperationBandageMachine&>(*machine);
+  const float start = bandage.m_BandageIngridients.front()->Position().y;
+  LandingOf(OperationBandage_Ingridient_Bandage);
+  // The tool box shrinks away while the last roll is still in the air; every roll stays whole until it is down.
+  std::vector<float> highest(bandage.m_BandageIngridients.size(), start);
+  bool boxGoneFirst = false;
+  SecondsUntil([&] {
+    for (size_t i = 0; i < highest.size(); ++i) {
+      const Object& roll = *bandage.m_BandageIngridients[i];
+      if (!roll.IsActive()) continue;
+      boxGoneFirst |= !bandage.m_ToolBox->IsActive();
+      EXPECT_NEAR(roll.WorldScale().x, bandage.m_ToolBox->Parent()->WorldScale().x, 1e-4f) << "roll " << i;
+      highest[i] = std::max(highest[i], roll.Position().y);
+    }
+    return std::ranges::all_of(bandage.m_BandageAnimation,
+                               [](const auto& spot) { return spot.m_BandageIngridientAnimation->IsActive(); });
+  });
+  EXPECT_TRUE(boxGoneFirst) << "a roll was still flying when the box went";
+  for (const float top : highest) EXPECT_GT(top - start, 1.2f) << "they jump high";
+}
+
 TEST_F(MachineTest, ABoughtMachineIsFedAndEmptiedByTouch) {
   Open("pill_machine", false);
   EXPECT_EQ(Find<MedicineMakingLabel>(), nullptr);

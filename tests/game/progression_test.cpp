@@ -5,8 +5,10 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/graphics/particle_emitter.h"
+#include "engine/io/preferences.h"
 #include "engine/ui/text.h"
 #include "game/currency/currency_dropper.h"
+#include "game/economy/offline_earnings.h"
 #include "game/foundation/game_manager.h"
 #include "game/guidance/draw_path.h"
 #include "game/guidance/intro.h"
@@ -22,6 +24,9 @@
 #include "game/progression/purchase_zone.h"
 #include "game/progression/star_bar.h"
 #include "game/progression/unlock_trigger.h"
+#include "game/saving/repairs.h"
+#include "platform/sqlite_preference_store.h"
+#include "platform/temporary_folder.h"
 #include "support/game_test.h"
 #include "world/floor/room.h"
 
@@ -199,6 +204,93 @@ TEST_F(ProgressionTest, ALevelIsFinishedAtStartIfItsLastZoneNeverReportedIn) {
   ASSERT_EQ(Manager().LevelIndex(), 0);
   Kill();
   EXPECT_EQ(Manager().LevelIndex(), 1);
+}
+
+TEST_F(ProgressionTest, ALostOrSpoiltLevelIsRebuiltFromTheFloorAndTheRestOfThePlay) {
+  Begin(
+      "  - entries: [{buy: sofa, price: 5}]\n    key: {opens: annex, door: [0, 5]}\n"
+      "  - entries: [{buy: bench, price: 7}]",
+      100);
+  std::vector<std::pair<int, bool>> levelUps;
+  const auto listen = [&] {
+    return GameProgressionManager::m_ActivateLevelUpPanel.Subscribe(
+        [&](int level, bool key) { levelUps.emplace_back(level, key); });
+  };
+  const TemporaryFolder saves;
+  // Drops the game, and starts it again from a copy of the save with the change made to it.
+  const auto StartFrom = [&](const std::string& save, const std::function<void()>& change) {
+    Drop();
+    for (const char* part : {"-wal", "-shm"})
+      std::filesystem::remove(DataDir() / ("preferences.db" + std::string(part)));
+    std::filesystem::copy_file(saves.path() / save, DataDir() / "preferences.db",
+                               std::filesystem::copy_options::overwrite_existing);
+    {
+      Application app;
+      ProvideService<PreferenceStore>(std::make_unique<SqlitePreferenceStore>(DataDir()));
+      change();
+      app.Quit();
+    }
+    Start();
+    Run(kStartUp);
+  };
+  const auto Keep = [&](const std::string& save) {
+    Quit();
+    std::filesystem::copy_file(DataDir() / "preferences.db", saves.path() / save);
+    Start();
+    Run(kStartUp);
+  };
+
+  Do(Zone("sofa"));
+  ASSERT_TRUE(RunUntil([&] { return TapButton("Collect"); }));
+  Do(The<ProgressionStep>("opens annex"));
+  Keep("second level");
+  Do(Zone("bench"));
+  ASSERT_TRUE(RunUntil([&] { return TapButton("Collect"); }));
+  Keep("finished");
+
+  const std::string kRecord = "1_Floor/GameProgressionManager";
+  const std::pair<const char*, std::function<void()>> spoils[] = {
+      {"deleted", [&] { Preferences::DeleteKey(kRecord); }},
+      {"emptied", [&] { Preferences::SetString(kRecord, ""); }},
+      {"garbled", [&] { Preferences::SetString(kRecord, "\xFF{]garbage"); }},
+      {"below 0",
+       [&] { Preferences::SetString(kRecord, R"({"GameProgressionManager":{"Level":"-4","StarCount":"999"}})"); }},
+      {"deleted with the record of earnings",
+       [&] {
+         Preferences::DeleteKey(kRecord);
+         Preferences::DeleteKey("OfflineManager");
+       }},
+  };
+  for (const auto& [how, spoil] : spoils) {
+    SCOPED_TRACE(how);
+    StartFrom("second level", spoil);
+    const Subscription heard = listen();
+    levelUps.clear();
+    EXPECT_EQ(Manager().LevelIndex(), 1);
+    EXPECT_THAT(Preferences::Problem() + Repairs(), testing::HasSubstr("rebuilt from what you built there: level 2"));
+    EXPECT_FALSE(Zone("sofa").IsOnOffer());
+    EXPECT_FALSE(The<Key>().IsKeyActivate()) << "the annex is open already";
+    const int money = Wallet().ReturnMoney();
+    Do(Zone("bench"));
+    EXPECT_EQ(Wallet().ReturnMoney(), money - 7);
+    EXPECT_THAT(levelUps, testing::ElementsAre(std::pair(1, false)));
+    EXPECT_EQ(The<OfflineManager>().ReturnLevel(0), 2);
+
+    StartFrom("finished", spoil);
+    EXPECT_EQ(Manager().LevelIndex(), 2);
+    EXPECT_EQ(The<LevelProgressionBar>().m_StarCountText->text, "MAX");
+    for (const PurchaseZone* zone : FindAll<PurchaseZone>(Search::IncludeInactive)) {
+      EXPECT_TRUE(zone->IsUnlcokedArea()) << zone->object().name;
+    }
+    EXPECT_EQ(The<OfflineManager>().ReturnLevel(0), 2);
+  }
+
+  // On its own, a record of earnings that claims more gives nothing away.
+  StartFrom("second level",
+            [] { Preferences::SetString("OfflineManager", R"({"OfflineManager":{"ProgressionLevel0":"2"}})"); });
+  EXPECT_EQ(Manager().LevelIndex(), 1);
+  EXPECT_TRUE(Zone("bench").IsOnOffer());
+  EXPECT_EQ(Repairs(), "");
 }
 
 TEST_F(ProgressionTest, CoinsKeepTheirZoneAndTheLineLeadsToWhatIsAffordable) {

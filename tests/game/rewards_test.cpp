@@ -12,6 +12,7 @@
 #include "game/economy/upgrade_card.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/scene_loader.h"
+#include "game/foundation/upgrade_taker.h"
 #include "game/player/player_controller.h"
 #include "game/progression/key.h"
 #include "game/progression/level_up_panel.h"
@@ -249,9 +250,15 @@ TEST_F(RewardsTest, TheLevelIsWorkedOutFromTheUnlockCounterAndStopsAtTheTablesEn
   EXPECT_FALSE(DrawIsOpen());
 }
 
-TEST_F(RewardsTest, EveryLevelOfFourFloorsDrawsThreeDifferentCardsWorthHaving) {
+/// Stands for floors on which everything is built, hired and on sale.
+struct TakesEveryCard final : Component, IUpgradeTaker {
+  bool TakesUpgrade(const UpgradesDatabase::UpgradeData&) const override { return true; }
+};
+
+TEST_F(RewardsTest, WithAllBuiltEveryLevelOfFourFloorsDrawsThreeDifferentCardsWorthHaving) {
   constexpr int kUnlocksOnFourFloors = 650;
   PlayAt(1);
+  Doctor().Add<TakesEveryCard>();
   UpgradeController& upgrades = The<UpgradeController>();
   int& counter = The<GameManager>().m_HowMuchObjectUnlocked;
   for (const auto& tier : The<PlayerLevelManager>().m_ExpPerLevelList) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
+#include "engine/model/model.h"
 #include "game/hud/recipe_label.h"
 #include "game/machine_test.h"
 #include "world/floor/floor.h"
@@ -28,6 +29,20 @@ TEST_F(MachineTest, TheRulesLookAtBothRecipesOfATwinMachine) {
     EXPECT_THAT(floor.Breaches(),
                 ::testing::ElementsAre(::testing::HasSubstr("1 or 2"), ::testing::HasSubstr("has a prop")));
   });
+}
+
+TEST_F(MachineTest, TheSleepingPillMachinesWaterDrainsToTheEndBeforeItGoes) {
+  Open("sleeping_pill_machine");
+  const Model& model = *machine->m_Animator->object().Get<Model>();
+  EXPECT_FALSE(model.IsBoneShown("water"));
+  HandOver(RecipeOf(machine->ReturnIngridientList()));
+  SecondsUntil([&] { return model.IsBoneShown("water") && model.liquid_level > 0.8f; });
+  float goneAt = -1;
+  SecondsUntil([&] {
+    if (!model.IsBoneShown("water")) goneAt = model.liquid_level;
+    return goneAt >= 0;
+  });
+  EXPECT_NEAR(goneAt, 0.1f, 0.01f);
 }
 
 TEST_F(MachineTest, TheElectronicVinylMachineTakesEverythingAtOnceAndLaysItOnItsPropsInTurn) {

@@ -3,12 +3,14 @@
 #include <set>
 
 #include "engine/core/time.h"
+#include "game/currency/wallet.h"
 #include "game/hud/label.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/patient.h"
 #include "game/player/player_controller.h"
+#include "game/progression/purchase_zone.h"
 #include "game/rooms/bed_treatment.h"
 #include "game/rooms/cleaning_spot.h"
 #include "game/rooms/money_pile.h"
@@ -219,6 +221,29 @@ TEST_F(BrainScanTest, APatientPaysForItsPrescriptionInTheScannerAndIsGivenItInAB
   EXPECT_EQ(heals_, 1);
   EXPECT_EQ(scanner.m_ClientPay->Total(), paid);
   EXPECT_TRUE(bed.m_CleaningBed->object().IsActive());
+}
+
+TEST_F(BrainScanTest, NobodyWaitsOnAChairBeforeItIsBoughtAndPatientsComeOnceItIs) {
+  TherapyTest::Open(FloorFile("brain_scan") + R"(
+levels:
+  - entries: [{buy: [waiting_1, waiting_2], price: 20, at: [-5, 3]}]
+)");
+  Wallet().AddMoney(100);
+  Wallet().Save();
+  const std::vector<AiPatientActivitie*>& chairs = The<BrainScanRoomManager>().m_WaitingPositions;
+  const auto anyoneWaits = [&] {
+    return chairs[0]->IsUsingEnvironment() || chairs[1]->IsUsingEnvironment() || InScanner();
+  };
+  EXPECT_FALSE(RunUntil(anyoneWaits, 20));
+
+  PurchaseZone& zone = *FindAll<PurchaseZone>(Search::IncludeInactive).front();
+  Await("the chairs on offer", [&] { return zone.IsOnOffer(); });
+  Await("the purchase", [&] {
+    thumb.WalkTo(Doctor(), Flat(zone.object().Position()));
+    return zone.IsUnlcokedArea();
+  });
+  thumb.Lift();
+  Await("a patient", anyoneWaits);
 }
 
 TEST_F(BrainScanTest, WithEveryBedDirtyOrTakenTheScannerHoldsItsPatientUntilOneIsCleaned) {

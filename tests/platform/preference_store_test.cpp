@@ -198,6 +198,27 @@ TEST_F(DamagedPageTest, RandomBytesInARowsPageLoseThatPageAloneAndSaySo) {
   EXPECT_TRUE(fs::exists(File().string() + ".corrupt"));
 }
 
+TEST_F(DamagedPageTest, ARowWhoseKeyWasSpoiltIsNeitherKeptNorCounted) {
+  // Where a row's key lies in its page; the index still holds the key as it was written.
+  std::string bytes = *ReadFile(File());
+  for (const auto& [row, garbled] :
+       {std::pair(kKept / 2, std::string("\x01\xfe\x80")), std::pair(kKept / 3, std::string("4_/"))}) {
+    const size_t at = bytes.find(fmt::format("{:03}row {:03}", row, row));
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 3, garbled);
+  }
+  WriteFileAtomically(File(), bytes);
+  Start();
+  std::set<int> expected = Kept();
+  expected.erase(kKept / 2);
+  expected.erase(kKept / 3);
+  EXPECT_EQ(Readable(), expected);
+  EXPECT_THAT(Preferences::Keys(), testing::Each(testing::MatchesRegex("[0-9]{3}")));
+  EXPECT_THAT(Preferences::Problem(),
+              testing::HasSubstr(fmt::format("{} entries were saved from it; lost were \"{:03}\", \"{:03}\".",
+                                             kKept - 2, kKept / 3, kKept / 2)));
+}
+
 TEST_F(DamagedPageTest, RandomBytesInTheLogLoseNoRowThatWasWrittenBeforeThem) {
   // Changes that are still in the log, as a killed process leaves them.
   sqlite3* other = nullptr;
@@ -224,6 +245,72 @@ TEST_F(DamagedPageTest, RandomBytesInTheLogLoseNoRowThatWasWrittenBeforeThem) {
     }
   }
   EXPECT_GT(renewed, 0);
+}
+
+TEST_F(DamagedPageTest, ALogThatWouldDropSavesIsKeptAndThePlayerToldHowManyWentMissing) {
+  // Each update is one save of one page, still in the log as a killed process leaves it; the last is a purchase.
+  constexpr int kSaves = 12;
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+  sqlite3_db_config(other, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_exec(other, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
+  for (int row = 0; row < kSaves; ++row) {
+    const std::string sql = row + 1 < kSaves
+                                ? fmt::format("UPDATE preferences SET value = 'new' WHERE key = '{:03}'", row)
+                                : "INSERT INTO preferences VALUES('bought', 'True')";
+    ASSERT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  sqlite3_close(other);
+  const fs::path log = File().string() + "-wal";
+  const std::string sound_log = *ReadFile(log), store = *ReadFile(File());
+  constexpr size_t kFrame = 24 + kPage;
+  const size_t frames = (sound_log.size() - 32) / kFrame;
+  ASSERT_GE(frames, size_t{kSaves});
+
+  // Where the bytes go, and how many saves are lost with them. The end of a frame cut short is what a kill leaves.
+  const std::tuple<const char*, size_t, size_t, int> cases[] = {
+      {"the header", 0, 32, kSaves},
+      {"a middle frame", 32 + kFrame * 5 + 100, 200, kSaves - 5},
+      {"the last frame", 32 + kFrame * (frames - 1) + 3000, 50, 1},
+      {"nothing", 0, 0, 0},
+  };
+  int damaged = 0;
+  for (const auto& [where, at, length, lost] : cases) {
+    SCOPED_TRACE(where);
+    Drop();
+    WriteFileAtomically(File(), store);
+    std::string bytes = sound_log;
+    std::mt19937 random(static_cast<unsigned>(at));
+    for (size_t index = at; index < at + length; ++index) bytes[index] = char(random());
+    WriteFileAtomically(log, bytes);
+    Start();
+    EXPECT_EQ(Preferences::HasKey("bought"), lost == 0);
+    if (lost == 0) {
+      EXPECT_EQ(Preferences::Problem(), "");
+      continue;
+    }
+    const std::string kept = fmt::format("preferences.db-wal.damaged{}", ++damaged == 1 ? "" : std::to_string(damaged));
+    EXPECT_THAT(Preferences::Problem(),
+                testing::AllOf(testing::HasSubstr(lost == 1 ? "last save " : fmt::format("last {} saves ", lost)),
+                               testing::EndsWith("kept as " + kept + ".")));
+    EXPECT_EQ(ReadFile(DataDir() / kept), bytes);
+    EXPECT_EQ(Preferences::GetString("000"), lost == kSaves ? Value(0) : "new");
+  }
+
+  // A kill part way through a frame, and a log that was folded into the store before it was spoilt, cost nothing.
+  Quit();
+  const std::string folded = *ReadFile(File());
+  const std::pair<std::string, std::string> harmless[] = {
+      {store, sound_log.substr(0, sound_log.size() - 1000)},
+      {folded, sound_log.substr(0, 32 + kFrame * 5 + 100) + "spoilt" + sound_log.substr(32 + kFrame * 5 + 106)},
+  };
+  for (const auto& [file, bytes] : harmless) {
+    Drop();
+    WriteFileAtomically(File(), file);
+    WriteFileAtomically(log, bytes);
+    Start();
+    EXPECT_EQ(Preferences::Problem(), "");
+  }
 }
 
 TEST_F(DamagedPageTest, ARecoveryCutShortIsFinishedAtTheNextStart) {

@@ -9,6 +9,8 @@
 
 #include "engine/core/content_path.h"
 #include "engine/io/files.h"
+#include "game/foundation/scene_loader.h"
+#include "game/saving/save_state.h"
 #include "playthrough_fixture.h"
 
 namespace bedside {
@@ -170,6 +172,53 @@ TEST_F(SurvivalTest, NonsenseOnAFloorWithEverythingBreaksNothingElseLongPlaythro
   SpoilEachRecord(everything, {"2147483647", "-2147483648", "-1", "3e38"});
   WriteRecords(sound);
   PlayWithFuzzedConfigs(30, 2);
+}
+
+TEST_F(SurvivalTest, ALostOrSpoiltLevelOfAnyFloorIsRebuiltFromTheFloorLongPlaythrough) {
+  // Three floors finished, and the fourth on its third level.
+  Play({.floor = 4, .level = 2, .fps = 20});
+  const Records sound = ReadRecords();
+  const auto level = [](const Records& records, int floor) {
+    int saved = -1;
+    SaveState state;
+    const Json record = Json::Parse(records.at(FloorSceneName(floor) + "/GameProgressionManager"));
+    for (const auto& [key, value] : record["GameProgressionManager"].Members()) state.Set(key, value.AsText());
+    state.Read("Level", saved);
+    return saved;
+  };
+  ASSERT_EQ(level(sound, 3), kLevelsPerFloor);
+  ASSERT_EQ(level(sound, 4), 2);
+
+  const std::pair<const char*, std::optional<std::string>> spoils[] = {
+      {"deleted", std::nullopt}, {"emptied", ""}, {"garbled", "\xFF{]garbage"}};
+  for (int floor = 1; floor <= kFloorCount; ++floor) {
+    for (const auto& [how, text] : spoils) {
+      SCOPED_TRACE(fmt::format("floor {} {}", floor, how));
+      Records records = sound;
+      const std::string key = FloorSceneName(floor) + "/GameProgressionManager";
+      if (text)
+        records[key] = *text;
+      else
+        records.erase(key);
+      records[SceneLoader::LAST_SCENE_KEY] = FloorSceneName(floor);
+      WriteRecords(records);
+      int64_t paid = 0;
+      WithSave([&] { paid = SavedGame::Read().paid; });
+      if (floor < kFloorCount) {
+        Play({.minutes = 0.2, .fps = 20, .style = PlayStyle::Idle});
+        const Records after = ReadRecords();
+        EXPECT_EQ(level(after, floor), kLevelsPerFloor);
+        // The floor above opens once this one is finished in the record of earnings.
+        EXPECT_THAT(after.at("OfflineManager"),
+                    testing::HasSubstr(fmt::format("\"ProgressionLevel{}\":\"{}\"", floor - 1, kLevelsPerFloor)));
+        WithSave([&] { EXPECT_EQ(SavedGame::Read().paid, paid) << "nothing was bought again"; });
+      } else {
+        const PlayReport report = Play({.floor = floor, .level = 3, .fps = 20});
+        EXPECT_EQ(level(ReadRecords(), floor), 3);
+        ExpectExactPayments(report.purchases);
+      }
+    }
+  }
 }
 
 TEST_F(SurvivalTest, AHundredKillsLoseNoPurchaseAndNoSavedCashLongPlaythrough) {

@@ -16,13 +16,23 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr int kDrawEvery = 10;
 const Clock::time_point kProcessStart = Clock::now();
 
+constexpr size_t kPartsShown = 5;
+
+/// Where a growing floor's logic grows first.
+struct LogicPart {
+  std::string part;
+  float ms_mean = 0;  ///< A frame's share.
+  BEDSIDE_RECORD(part, ms_mean)
+};
+
 struct Figures {
   float logic_ms_median = 0, logic_ms_p99 = 0;
   int draw_calls = 0, triangles = 0;
   float render_ms_median = 0, start_seconds = 0;
   int peak_rss_mb = 0, objects = 0, errors = 0;
+  std::vector<LogicPart> costliest_logic;
   BEDSIDE_RECORD(logic_ms_median, logic_ms_p99, draw_calls, triangles, render_ms_median, start_seconds, peak_rss_mb,
-                 objects, errors)
+                 objects, errors, costliest_logic)
 };
 
 float Rounded(double value) { return static_cast<float>(std::round(value * 1000) / 1000); }
@@ -44,7 +54,8 @@ struct Bench : Command {
   int Run() override {
     const OffscreenContext context;
     Renderer renderer;
-    Playthrough run({.data_dir = data_dir, .minutes = minutes});
+    // On a finished floor the bot would ride up to the next and measure that instead.
+    Playthrough run({.data_dir = data_dir, .minutes = minutes, .rides_elevator = false});
     Figures figures;
     std::vector<double> logic, render;
 
@@ -53,6 +64,7 @@ struct Bench : Command {
     renderer.Draw();
     renderer.WaitUntilDrawn();
     figures.start_seconds = Rounded(std::chrono::duration<double>(Clock::now() - kProcessStart).count());
+    App().costs.SetMeasuring(true);
 
     while (run.Step()) {
       logic.push_back(Milliseconds(run.FrameCost()).count());
@@ -65,6 +77,9 @@ struct Bench : Command {
       figures.triangles = std::max<int>(figures.triangles, stats.triangles);
     }
 
+    for (const FrameCosts::Part& part : App().costs.Costliest(kPartsShown)) {
+      figures.costliest_logic.push_back({part.name, Rounded(part.seconds * 1000 / static_cast<double>(logic.size()))});
+    }
     const PlayReport report = run.Finish();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

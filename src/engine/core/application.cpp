@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/component.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -53,7 +54,7 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
 Application::~Application() {
   quitting_ = true;
   PerApp<World>().DestroyEverything();
-  PerApp<TweenRunner>() = {};
+  PerApp<TweenRunner>().Clear();
   PerApp<RoutineScheduler>().Sweep();
   PerApp<World>().Sweep();
   ResetAppStatics();
@@ -74,22 +75,24 @@ void Application::Step(double real_seconds) {
 
   World& world = PerApp<World>();
   RoutineScheduler& routines = PerApp<RoutineScheduler>();
-  scenes.AdvanceLoad();
+  costs.Measure("scene loading", [&] { scenes.AdvanceLoad(); });
   RunSystems(&System::OnFrameBegin);
-  world.RunFirstFrames();
+  costs.Measure("first frames", [&] { world.RunFirstFrames(); });
   RunPhysicsSteps();
 
-  world.RunFrame();
-  routines.ResumeAfterFrame();
-  PerApp<TweenRunner>().Advance();
+  costs.Measure("components' frame", [&] { world.RunFrame(); });
+  costs.Measure("routines", [&] { routines.ResumeAfterFrame(); });
+  costs.Measure("tweens", [&] { PerApp<TweenRunner>().Advance(); });
   RunSystems(&System::OnFrame);
 
-  world.RunLateFrame();
+  costs.Measure("components' late frame", [&] { world.RunLateFrame(); });
   RunSystems(&System::OnLateFrame);
-  routines.ResumeAll(Wait::Kind::EndOfFrame);
+  costs.Measure("routines", [&] { routines.ResumeAll(Wait::Kind::EndOfFrame); });
   RunSystems(&System::OnFrameEnd);
-  routines.Sweep();
-  world.Sweep();
+  costs.Measure("sweeping", [&] {
+    routines.Sweep();
+    world.Sweep();
+  });
 }
 
 void Application::AdvanceClocks(double real_seconds) {
@@ -121,9 +124,9 @@ void Application::AdvanceInput() {
 void Application::RunPhysicsSteps() {
   const float frame_delta = std::exchange(Time::state_.delta, Time::kPhysicsStep);
   for (; physics_debt_ >= Time::kPhysicsStep; physics_debt_ -= Time::kPhysicsStep) {
-    PerApp<World>().RunPhysicsStep();
+    costs.Measure("components' physics step", [] { PerApp<World>().RunPhysicsStep(); });
     RunSystems(&System::OnPhysicsStep);
-    PerApp<RoutineScheduler>().ResumeAll(Wait::Kind::PhysicsStep);
+    costs.Measure("routines", [] { PerApp<RoutineScheduler>().ResumeAll(Wait::Kind::PhysicsStep); });
   }
   Time::state_.delta = frame_delta;
 }
@@ -135,9 +138,17 @@ void Application::RunSystems(void (System::*phase)()) {
     due = std::exchange(new_systems_, {});
     for (System* system : due) {
       systems_.insert(std::ranges::upper_bound(systems_, system->Order(), {}, &System::Order), system);
+      system_names_.emplace(system, TypeName(typeid(*system)));
     }
     const std::vector<System*>& systems = done == 0 ? systems_ : due;
-    for (size_t i = 0; i < systems.size(); ++i) Guarded("engine system", [&] { (systems[i]->*phase)(); });
+    for (size_t i = 0; i < systems.size(); ++i) {
+      if (!costs.IsMeasuring()) {
+        Guarded("engine system", [&] { (systems[i]->*phase)(); });
+        continue;
+      }
+      System& system = *systems[i];
+      costs.Measure(system_names_.at(&system).c_str(), [&] { Guarded("engine system", [&] { (system.*phase)(); }); });
+    }
   }
 }
 

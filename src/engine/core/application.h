@@ -3,8 +3,10 @@
 
 #include <deque>
 #include <filesystem>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/frame_costs.h"
 #include "engine/core/math.h"
 #include "engine/core/per_app.h"
 #include "engine/core/scenes.h"
@@ -46,6 +48,7 @@ class Application {
 
   Scenes scenes;
   int target_frame_rate = 60;
+  FrameCosts costs;
 
  private:
   friend void detail::AtApplicationEnd(std::function<void()> clean_up);
@@ -64,6 +67,7 @@ class Application {
   AppSettings settings_;
   std::vector<std::function<void()>> clean_ups_;
   std::vector<System*> systems_, new_systems_;
+  std::unordered_map<const System*, std::string> system_names_;  ///< For the timers.
   std::deque<TouchSample> touches_;
   double physics_debt_ = 0, paused_seconds_ = 0;
   bool focused_ = true, paused_ = false, quitting_ = false;

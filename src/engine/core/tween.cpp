@@ -43,13 +43,23 @@ Tween& Tween::SetRealTime() {
 }
 
 Tween& Tween::SetId(std::string id) {
-  State().id = std::move(id);
+  TweenState& state = State();
+  if (state.runner) {
+    state.runner->SetId(state, std::move(id));
+  } else {
+    state.id = std::move(id);
+  }
   return *this;
 }
 
 Tween& Tween::SetTarget(const Tracked& target) {
-  State().target = &target;
-  State().target_alive = target.AliveFlag();
+  TweenState& state = State();
+  if (state.runner) {
+    state.runner->SetTarget(state, &target);
+  } else {
+    state.target = &target;
+  }
+  state.target_alive = target.AliveFlag();
   return *this;
 }
 
@@ -193,21 +203,15 @@ Tween DelayedCall(float seconds, Tween::Callback callback) {
   return Sequence().AppendInterval(seconds).SetRealTime().OnComplete(std::move(callback));
 }
 
-void Kill(const Tracked& target, bool complete) {
-  PerApp<TweenRunner>().KillIf([&](const TweenState& tween) { return tween.target == &target; }, complete);
-}
+void Kill(const Tracked& target, bool complete) { PerApp<TweenRunner>().Kill(target, complete); }
 
-void KillId(const std::string& id, bool complete) {
-  PerApp<TweenRunner>().KillIf([&](const TweenState& tween) { return tween.id == id; }, complete);
-}
+void KillId(const std::string& id, bool complete) { PerApp<TweenRunner>().KillId(id, complete); }
 
 void KillAll(bool complete) {
   PerApp<TweenRunner>().KillIf([](const TweenState&) { return true; }, complete);
 }
 
-bool IsTweening(const Tracked& target) {
-  return PerApp<TweenRunner>().CountIf([&](const TweenState& tween) { return tween.target == &target; }) > 0;
-}
+bool IsTweening(const Tracked& target) { return PerApp<TweenRunner>().Count(target) > 0; }
 
 int ActiveCount() {
   return PerApp<TweenRunner>().CountIf([](const TweenState&) { return true; });

@@ -1,5 +1,6 @@
 #include "engine/core/tween_runner.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/core/log.h"
@@ -10,6 +11,7 @@ namespace {
 
 // Sixty frames of 1/60 s must add up to a second.
 constexpr double kRoundingAllowance = 1e-5;
+constexpr uint64_t kFramesBetweenWaitingSweeps = 30;
 
 void Call(const Tween::Callback& callback) {
   if (callback) Guarded("tween callback", callback);
@@ -18,7 +20,11 @@ void Call(const Tween::Callback& callback) {
 }  // namespace
 
 void TweenState::Seek(double time) {
-  if (IsDead()) return;
+  if (!started && time + kRoundingAllowance < delay) return;  // Dead or alive, it does nothing yet.
+  if (IsDead()) {
+    killed = true;  // Its target does not come back: the next look needs no other.
+    return;
+  }
   const bool at_end = loops != Tween::kForever && time + kRoundingAllowance >= Length();
   if ((at_end && reached_end) || (!started && time + kRoundingAllowance < delay)) return;
   if (!std::exchange(started, true)) {
@@ -73,7 +79,11 @@ void TweenState::Kill(bool complete) {
   killed = true;
 }
 
-Tween TweenRunner::Add(std::shared_ptr<TweenState> state) { return Tween(tweens_.emplace_back(std::move(state))); }
+Tween TweenRunner::Add(std::shared_ptr<TweenState> state) {
+  state->runner = this;
+  state->made = ++made_;
+  return Tween(tweens_.emplace_back(std::move(state)));
+}
 
 void TweenRunner::Advance() {
   const float real_step = std::min(Time::UnscaledDelta(), Time::kMaxStep);
@@ -84,7 +94,75 @@ void TweenRunner::Advance() {
     tween.elapsed += tween.real_time ? real_step : Time::Delta();
     tween.Seek(tween.elapsed);
   }
-  std::erase_if(tweens_, [](const auto& tween) { return tween->IsDead() || tween->in_sequence; });
+  // Those still waiting out their delays are many, and looking at their targets takes a trip through memory for each:
+  // whose target is gone is found once in a while, or when its delay ends.
+  const bool sweeps_waiting = ++frames_ % kFramesBetweenWaitingSweeps == 0;
+  std::erase_if(tweens_, [&](const auto& tween) {
+    const bool looked_at = tween->started || tween->killed || sweeps_waiting;
+    if (!tween->in_sequence && !(looked_at && tween->IsDead())) return false;
+    Unlist(*tween);  // A sequence's member now follows the sequence's clock alone.
+    return true;
+  });
+}
+
+void TweenRunner::Clear() {
+  for (const auto& tween : tweens_) tween->runner = nullptr;
+  tweens_.clear();
+  by_target_.clear();
+  by_id_.clear();
+}
+
+template <class Key>
+void TweenRunner::Join(Index<Key>& index, const Key& key, TweenState& state) {
+  Group& group = index[key];
+  const auto later = std::ranges::upper_bound(group, state.made, {}, &TweenState::made);
+  group.insert(later, &state);
+}
+
+template <class Key>
+void TweenRunner::Leave(Index<Key>& index, const Key& key, const TweenState& state) {
+  const auto found = index.find(key);
+  if (found == index.end()) return;
+  std::erase(found->second, &state);
+  if (found->second.empty()) index.erase(found);
+}
+
+void TweenRunner::Unlist(TweenState& state) {
+  if (state.target) Leave(by_target_, state.target, state);
+  if (!state.id.empty()) Leave(by_id_, state.id, state);
+  state.runner = nullptr;
+}
+
+void TweenRunner::SetTarget(TweenState& state, const Tracked* target) {
+  if (state.target) Leave(by_target_, state.target, state);
+  state.target = target;
+  if (target) Join(by_target_, target, state);
+}
+
+void TweenRunner::SetId(TweenState& state, std::string id) {
+  if (!state.id.empty()) Leave(by_id_, state.id, state);
+  state.id = std::move(id);
+  if (!state.id.empty()) Join(by_id_, state.id, state);
+}
+
+template <class Key>
+void TweenRunner::KillGroup(const Index<Key>& index, const Key& key, Key TweenState::*field, bool complete) {
+  const auto found = index.find(key);
+  if (found == index.end()) return;
+  // A completion may make, retarget or kill tweens of the group; a copy keeps to those that were there.
+  const Group group = found->second;
+  for (TweenState* tween : group) {
+    if (!tween->in_sequence && tween->*field == key && !tween->IsDead()) tween->Kill(complete);
+  }
+}
+
+void TweenRunner::Kill(const Tracked& target, bool complete) {
+  KillGroup(by_target_, &target, &TweenState::target, complete);
+}
+
+void TweenRunner::KillId(const std::string& id, bool complete) {
+  if (id.empty()) return KillIf([](const TweenState& tween) { return tween.id.empty(); }, complete);
+  KillGroup(by_id_, id, &TweenState::id, complete);
 }
 
 void TweenRunner::KillIf(const std::function<bool(const TweenState&)>& matches, bool complete) {
@@ -92,6 +170,13 @@ void TweenRunner::KillIf(const std::function<bool(const TweenState&)>& matches, 
     TweenState& tween = *tweens_[i];
     if (!tween.in_sequence && matches(tween) && !tween.IsDead()) tween.Kill(complete);
   }
+}
+
+int TweenRunner::Count(const Tracked& target) const {
+  const auto found = by_target_.find(&target);
+  if (found == by_target_.end()) return 0;
+  return static_cast<int>(std::ranges::count_if(
+      found->second, [](const TweenState* tween) { return !tween->in_sequence && !tween->IsDead(); }));
 }
 
 int TweenRunner::CountIf(const std::function<bool(const TweenState&)>& matches) const {

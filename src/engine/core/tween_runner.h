@@ -2,11 +2,14 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/tween.h"
 
 namespace bedside {
+
+class TweenRunner;
 
 struct TweenState {
   struct Member {
@@ -14,14 +17,22 @@ struct TweenState {
     std::shared_ptr<TweenState> tween;
   };
 
-  const Tracked* target = nullptr;
-  std::shared_ptr<const bool> target_alive, owner_alive;
-  std::string id;
-
+  // What every frame reads of every tween comes first, together: most of them are only waiting out their delays.
+  double elapsed = 0;
   float delay = 0, duration = 0;
   int loops = 1;
-  LoopType loop_type = LoopType::Restart;
+  bool started = false, reached_end = false, completing = false, killed = false, in_sequence = false;
   bool real_time = false;
+  std::shared_ptr<const bool> target_alive, owner_alive;
+
+  /// Set through the runner while it lists the tween, so that its indexes follow.
+  const Tracked* target = nullptr;
+  std::string id;
+  /// The runner that lists it, and when it was made there: kills go in that order.
+  TweenRunner* runner = nullptr;
+  uint64_t made = 0;
+
+  LoopType loop_type = LoopType::Restart;
   Ease ease = Ease::OutQuad;
   float strength = kDefaultOvershoot, period = kDefaultElasticPeriod;
   std::optional<Curve> curve;
@@ -33,9 +44,7 @@ struct TweenState {
   std::vector<Member> members;
   float last_appended_at = 0;
 
-  double elapsed = 0;
   int loop = 0;
-  bool started = false, reached_end = false, completing = false, killed = false, in_sequence = false;
 
   bool IsDead() const { return killed || (target_alive && !*target_alive) || (owner_alive && !*owner_alive); }
   /// The delay and all loops.
@@ -49,15 +58,47 @@ struct TweenState {
   void Rewind();
 };
 
+/// Advances every tween, and finds a target's or an id's tweens without walking the others.
 class TweenRunner {
  public:
+  TweenRunner() = default;
+  TweenRunner(const TweenRunner&) = delete;
+  TweenRunner& operator=(const TweenRunner&) = delete;
+  ~TweenRunner() { Clear(); }
+
   Tween Add(std::shared_ptr<TweenState> state);
   void Advance();
+  /// Drops every tween at once, with no completion.
+  void Clear();
+
+  void SetTarget(TweenState& state, const Tracked* target);
+  void SetId(TweenState& state, std::string id);
+
+  // Kills go in the order the tweens were made. Those that a completion makes meanwhile are spared.
+  void Kill(const Tracked& target, bool complete);
+  void KillId(const std::string& id, bool complete);
   void KillIf(const std::function<bool(const TweenState&)>& matches, bool complete);
+  int Count(const Tracked& target) const;
   int CountIf(const std::function<bool(const TweenState&)>& matches) const;
 
  private:
+  /// The tweens of one target or one id, in the order they were made.
+  using Group = std::vector<TweenState*>;
+  template <class Key>
+  using Index = std::unordered_map<Key, Group>;
+
+  template <class Key>
+  static void Join(Index<Key>& index, const Key& key, TweenState& state);
+  template <class Key>
+  static void Leave(Index<Key>& index, const Key& key, const TweenState& state);
+  template <class Key>
+  static void KillGroup(const Index<Key>& index, const Key& key, Key TweenState::*field, bool complete);
+  void Unlist(TweenState& state);
+
   std::vector<std::shared_ptr<TweenState>> tweens_;
+  Index<const Tracked*> by_target_;
+  Index<std::string> by_id_;
+  uint64_t made_ = 0, frames_ = 0;
 };
 
 }  // namespace bedside

@@ -35,6 +35,7 @@ class Model : public Component {
 
   /// Hiding a bone hides its children too. Throws if the model has no such bone.
   void ShowBone(std::string_view bone, bool shown);
+  bool IsBoneShown(std::string_view bone) const { return (hidden_bones_ >> RequireBone(bone) & 1u) == 0; }
 
   /// Draws this model on a bone of `host`, with its object's local pose as the offset from the bone's pivot: a broom
   /// in a hand, a hat on a head. It costs nothing while it is not drawn, as the object itself stays where it is.

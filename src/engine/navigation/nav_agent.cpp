@@ -24,6 +24,8 @@ constexpr float kTurnRoundStep = 10;
 
 constexpr float kLongestLag = 0.1f;
 constexpr float kLookAheadSeconds = 1.2f;
+/// Metres, for rounding, on a reach worked out from the crowd's fastest and widest.
+constexpr float kReachAllowance = 0.1f;
 constexpr float kSwerveSeconds = 0.25f;
 constexpr float kPersonalSpace = 0.45f;
 constexpr float kWidestSidestep = 0.75f;
@@ -151,9 +153,7 @@ void NavAgent::Place(Vec3 position) {
 
 bool NavAgent::WasMovedByOthers() const { return Distance(object().Position(), placed_) > kSamePoint; }
 
-NavAgent::Neighbour NavAgent::AsNeighbour() const {
-  return {this, Ground(object().Position()), Ground(velocity_), radius};
-}
+Crowd::Member NavAgent::AsNeighbour() const { return {this, Ground(object().Position()), Ground(velocity_), radius}; }
 
 bool NavAgent::CatchUpWith(NavMesh& mesh) {
   if (std::exchange(mesh_version_, mesh.Version()) == mesh.Version()) return false;
@@ -170,8 +170,8 @@ void NavAgent::SeekRefuge(NavMesh& mesh) {
   if (Distance(*refuge_, placed_) < kSamePoint) refuge_.reset();
 }
 
-void NavAgent::Advance(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds) {
-  if (has_path_ && speed > 0 && !stopped_) return Walk(mesh, crowd, seconds);
+void NavAgent::Advance(NavMesh& mesh, const Crowd& crowd, size_t self, float seconds) {
+  if (has_path_ && speed > 0 && !stopped_) return Walk(mesh, crowd, self, seconds);
   pace_ = 0;
   // One steered by hand shows the others how it goes, so that they can step out of its way in time.
   velocity_ = Flat(std::exchange(moved_by_hand_, Vec3(0))) / seconds;
@@ -191,7 +191,7 @@ void NavAgent::Plan(NavMesh& mesh) {
   needs_plan_ = false;
 }
 
-void NavAgent::Walk(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds) {
+void NavAgent::Walk(NavMesh& mesh, const Crowd& crowd, size_t self, float seconds) {
   refuge_.reset();
   if (needs_plan_ || WasMovedByOthers()) {
     Plan(mesh);
@@ -200,7 +200,7 @@ void NavAgent::Walk(NavMesh& mesh, std::span<const Neighbour> crowd, float secon
   const Vec3 from = Flat(placed_);
   // A body that fell behind would cut corners, so the lead waits for it.
   if (Distance(from, lead_ + sidestep_) <= kLongestLag) AdvanceLead(seconds);
-  Sidestep(mesh, crowd, seconds);
+  Sidestep(mesh, crowd, self, seconds);
 
   const Vec3 target = lead_ + sidestep_;
   const Vec3 to = MoveTowards(from, target, speed * kCatchUpPace * seconds);
@@ -236,13 +236,13 @@ void NavAgent::AdvanceLead(float seconds) {
   remaining_ = 0;
 }
 
-void NavAgent::Sidestep(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds) {
+void NavAgent::Sidestep(NavMesh& mesh, const Crowd& crowd, size_t self, float seconds) {
   float widest = std::min(kWidestSidestep, DistanceToGo() * kSidestepTaper);
   if (next_corner_ < path_.corners.size()) {
     widest = std::min(widest, radius + Distance(lead_, Flat(path_.corners[next_corner_])) * kSidestepTaper);
   }
   const Vec2 fastest(kFastestSidestep, kFastestHangingBack);
-  const Vec2 urge = glm::clamp(UrgeToSidestep(crowd) * kSidestepGain, -fastest, fastest);
+  const Vec2 urge = glm::clamp(UrgeToSidestep(crowd, self) * kSidestepGain, -fastest, fastest);
   swerve_ = Lerp(swerve_, urge, Clamp01(seconds / kSwerveSeconds));
   const Vec3 swerve = RightOf(heading_) * swerve_.x - heading_ * swerve_.y;
   sidestep_ += (swerve - sidestep_ * kReturnPerMetre) * std::min(pace_ * seconds, 1.f);
@@ -257,15 +257,16 @@ void NavAgent::Sidestep(NavMesh& mesh, std::span<const Neighbour> crowd, float s
 
 /// To the right, and back. Each steps away from where the other will be when they are nearest, and lets one who is
 /// about to cross its way go by in front. Those who meet head on both keep right.
-Vec2 NavAgent::UrgeToSidestep(std::span<const Neighbour> crowd) const {
+Vec2 NavAgent::UrgeToSidestep(const Crowd& crowd, size_t self) const {
   const Vec2 position = Ground(placed_), forward = Ground(heading_), right = Ground(RightOf(heading_));
+  // Nobody further than this can come near enough within the look ahead.
+  const float reach = radius + crowd.WidestRadius() + kPersonalSpace +
+                      (crowd.FastestSpeed() + glm::length(forward) * pace_) * kLookAheadSeconds + kReachAllowance;
   Vec2 urge(0);
-  bool other_is_older = true;
-  for (const Neighbour& other : crowd) {
-    if (other.agent == this) {
-      other_is_older = false;
-      continue;
-    }
+  for (const uint32_t index : crowd.Near(position, reach)) {
+    if (index == self) continue;
+    const Crowd::Member& other = crowd[index];
+    const bool other_is_older = index < self;
     const float room = radius + other.radius + kPersonalSpace;
     const Vec2 offset = other.position - position, closing = other.velocity - forward * pace_;
     const float closing_speed = glm::dot(closing, closing);

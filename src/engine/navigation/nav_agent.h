@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/navigation/crowd.h"
 #include "engine/navigation/nav_mesh.h"
 
 namespace bedside {
@@ -55,27 +56,22 @@ class NavAgent final : public Component {
  private:
   friend class Navigation;
 
-  struct Neighbour {
-    const NavAgent* agent;
-    Vec2 position, velocity;
-    float radius;
-  };
-
-  Neighbour AsNeighbour() const;
+  Crowd::Member AsNeighbour() const;
   /// Takes in a change of the mesh; true if that took a search.
   bool CatchUpWith(NavMesh& mesh);
   void ForgetMesh() { mesh_version_ = -1; }
-  void Advance(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds);
+  /// `crowd[self]` is this agent.
+  void Advance(NavMesh& mesh, const Crowd& crowd, size_t self, float seconds);
 
   Vec3 RoundOthers(NavMesh& mesh, Vec3 from, Vec3 to) const;
   /// Where a push turned a little to one side would take it without touching anything, if there is such a side.
   static std::optional<Vec3> WayRound(NavMesh& mesh, Vec3 from, Vec3 offset);
   void SeekRefuge(NavMesh& mesh);
   void Plan(NavMesh& mesh);
-  void Walk(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds);
+  void Walk(NavMesh& mesh, const Crowd& crowd, size_t self, float seconds);
   void AdvanceLead(float seconds);
-  void Sidestep(NavMesh& mesh, std::span<const Neighbour> crowd, float seconds);
-  Vec2 UrgeToSidestep(std::span<const Neighbour> crowd) const;
+  void Sidestep(NavMesh& mesh, const Crowd& crowd, size_t self, float seconds);
+  Vec2 UrgeToSidestep(const Crowd& crowd, size_t self) const;
   void TurnTowards(Vec3 direction, float seconds);
   void Place(Vec3 position);
   bool WasMovedByOthers() const;

@@ -41,10 +41,11 @@ void Navigation::OnFrame() {
   CarveDueObstacles();
   TellAgentsOfChanges();
   if (Time::Delta() <= 0) return;
-  std::vector<NavAgent::Neighbour> crowd;
-  crowd.reserve(agents_.size());
-  for (const NavAgent* agent : agents_) crowd.push_back(agent->AsNeighbour());
-  for (NavAgent* agent : agents_) agent->Advance(*mesh_, crowd, Time::Delta());
+  std::vector<Crowd::Member> members;
+  members.reserve(agents_.size());
+  for (const NavAgent* agent : agents_) members.push_back(agent->AsNeighbour());
+  const Crowd crowd(std::move(members));
+  for (size_t i = 0; i < crowd.size() && i < agents_.size(); ++i) agents_[i]->Advance(*mesh_, crowd, i, Time::Delta());
 }
 
 }  // namespace bedside

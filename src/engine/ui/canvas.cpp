@@ -37,21 +37,23 @@ const Camera* Viewer(const Canvas& canvas, const Camera* wanted) {
   return wanted ? wanted : canvas.camera ? canvas.camera.get() : Camera::Main();
 }
 
-/// All zeros for a world canvas that no camera looks at.
-Mat4 CanvasToClip(const Canvas& canvas, const Camera* wanted) {
+/// All zeros for a world canvas that no camera looks at. `main`, when given, is the main camera's view taken once.
+Mat4 CanvasToClip(const Canvas& canvas, const Camera* wanted, const MainView* main = nullptr) {
   const Object& object = canvas.object();
   if (canvas.space() == Space::Screen) {
     const Vec2 scale = Vec2(Screen::Height() / Screen::Width(), 1) * (2 / kScreenHeight);
     return Compose(Vec3(0), kNoRotation, Vec3(scale, 0)) * object.WorldMatrix();
   }
-  const Camera* camera = Viewer(canvas, wanted);
+  const bool seen_by_main = main && !wanted && !canvas.camera;
+  const Camera* camera = seen_by_main ? main->camera : Viewer(canvas, wanted);
   if (!camera) return Mat4(0);
   // Only the direction of its right-hand side counts, so a floor canvas stays flat however its owner is pitched.
   const Quat rotation = canvas.space() == Space::Floor ? LookRotation(-kUp, glm::cross(Flat(object.Right()), kUp))
                                                        : camera->object().Rotation();
   Mat4 nudge(1);
   nudge[3] = Vec4(canvas.Nudge() / Screen::Size() * 2.0f, 0, 1);
-  return nudge * camera->ViewProjection() * Compose(object.Position(), rotation, Vec3(object.WorldScale().x));
+  const Mat4 view_projection = seen_by_main ? main->view_projection : camera->ViewProjection();
+  return nudge * view_projection * Compose(object.Position(), rotation, Vec3(object.WorldScale().x));
 }
 
 Mat4 LocalMatrix(const Object& object) {
@@ -137,6 +139,19 @@ const std::vector<Canvas*>& EnabledCanvases() { return PerApp<Canvases>().enable
 std::vector<PlacedWidget> PlaceCanvas(const Canvas& canvas) {
   std::vector<PlacedWidget> placed;
   PlaceTree(canvas.object(), {nullptr, CanvasToClip(canvas, nullptr)}, placed);
+  return placed;
+}
+
+MainView TakeMainView() {
+  const Camera* camera = Camera::Main();
+  return {camera, camera ? camera->ViewProjection() : Mat4(0)};
+}
+
+std::vector<PlacedWidget> PlaceDrawnCanvas(const Canvas& canvas, const MainView& main) {
+  std::vector<PlacedWidget> placed;
+  const Mat4 to_clip = CanvasToClip(canvas, nullptr, &main);
+  if (canvas.space() != Space::Screen && !IsNearView(to_clip)) return placed;
+  PlaceTree(canvas.object(), {nullptr, to_clip}, placed);
   return placed;
 }
 

@@ -80,6 +80,16 @@ struct PlacedWidget {
 
 /// The active widgets of one canvas, as the main camera sees them.
 std::vector<PlacedWidget> PlaceCanvas(const Canvas& canvas);
+
+/// The main camera and its view, taken once for many canvases in one moment.
+struct MainView {
+  const Camera* camera;
+  Mat4 view_projection;
+};
+MainView TakeMainView();
+/// As PlaceCanvas, but nothing for a world canvas that is too far out of view to be drawn: the floor's others cost
+/// nothing to those who only want what shows.
+std::vector<PlacedWidget> PlaceDrawnCanvas(const Canvas& canvas, const MainView& main);
 /// Every active widget of that space, back to front. World canvases are seen through `camera`, if one is given.
 std::vector<PlacedWidget> PlaceWidgets(Space space, const Camera* camera = nullptr);
 

@@ -83,10 +83,10 @@ PixelBox Usable() {
 
 /// Each widget that shows, with `mark` set, on the active canvases of `space`, given with all that its canvas places.
 template <typename Each>
-void ForEachMarked(Space space, bool Widget::*mark, Each&& each) {
+void ForEachMarked(const MainView& view, Space space, bool Widget::*mark, Each&& each) {
   for (const Canvas* canvas : EnabledCanvases()) {
     if (canvas->space() != space || !canvas->IsActiveAndEnabled()) continue;
-    const std::vector<PlacedWidget> placed = PlaceCanvas(*canvas);
+    const std::vector<PlacedWidget> placed = PlaceDrawnCanvas(*canvas, view);
     for (const PlacedWidget& widget : placed) {
       // One that the layout hides is still the layout's to place.
       if (!(widget.widget->*mark) || (widget.alpha <= 0 && !widget.widget->out_of_view)) continue;
@@ -104,7 +104,7 @@ struct KeepOutBox {
 };
 
 /// What the HUD shows and labels keep out from under, and the indicators at the screen's edge that show.
-std::vector<KeepOutBox> NamedKeepOuts() {
+std::vector<KeepOutBox> NamedKeepOuts(const MainView& view) {
   std::vector<KeepOutBox> boxes;
   const auto keep = [&](const PlacedWidget& widget, const std::vector<PlacedWidget>& placed) {
     const bool indicator = widget.widget->points_off_screen;
@@ -123,22 +123,22 @@ std::vector<KeepOutBox> NamedKeepOuts() {
     if (const auto box = whole ? BoxOf(parts) : std::nullopt)
       boxes.push_back({*box, widget.widget->object().name, indicator, widget.widget});
   };
-  ForEachMarked(Space::Screen, &Widget::keeps_labels_out, keep);
-  ForEachMarked(Space::Screen, &Widget::points_off_screen, keep);
+  ForEachMarked(view, Space::Screen, &Widget::keeps_labels_out, keep);
+  ForEachMarked(view, Space::Screen, &Widget::points_off_screen, keep);
   return boxes;
 }
 
 /// The boxes that labels keep out from under; the edge indicators among them only if asked.
-std::vector<PixelBox> KeepOuts(bool indicators = true) {
+std::vector<PixelBox> KeepOuts(const MainView& view, bool indicators = true) {
   std::vector<PixelBox> boxes;
-  for (const KeepOutBox& keepOut : NamedKeepOuts()) {
+  for (const KeepOutBox& keepOut : NamedKeepOuts(view)) {
     if (indicators || !keepOut.points_off_screen) boxes.push_back(keepOut.box);
   }
   return boxes;
 }
 
 /// The billboards and floor canvases that show at all, as they would be without the layout.
-std::vector<Shown> ShownLabels() {
+std::vector<Shown> ShownLabels(const MainView& view) {
   const PixelBox screen{Vec2(0), Screen::Size()};
   std::vector<Shown> shown;
   for (Canvas* canvas : EnabledCanvases()) {
@@ -146,7 +146,7 @@ std::vector<Shown> ShownLabels() {
     if (canvas->object().WorldScale().x <= 0) continue;
     const Vec2 nudge = canvas->Nudge();
     canvas->SetNudge(Vec2(0));
-    const std::optional<PixelBox> box = BoxOf(PlaceCanvas(*canvas));
+    const std::optional<PixelBox> box = BoxOf(PlaceDrawnCanvas(*canvas, view));
     canvas->SetNudge(nudge);
     if (!box || !box->Overlaps(screen)) continue;
     shown.push_back({canvas, *box, canvas->space() == Space::Billboard && !canvas->pinned, nudge});
@@ -216,9 +216,9 @@ struct Slider {
   PixelBox box;
 };
 
-std::vector<Slider> Sliders() {
+std::vector<Slider> Sliders(const MainView& view) {
   std::vector<Slider> sliders;
-  ForEachMarked(Space::Floor, &Widget::slides_into_view,
+  ForEachMarked(view, Space::Floor, &Widget::slides_into_view,
                 [&](const PlacedWidget& widget, const std::vector<PlacedWidget>& placed) {
                   const Object* above = widget.widget->object().Parent();
                   const Widget* parent = above ? above->GetInParents<Widget>() : nullptr;
@@ -309,11 +309,13 @@ void LabelKeepOut::OnEnable() { PerApp<EnabledKeepOuts>().members.push_back(this
 void LabelKeepOut::OnDisable() { std::erase(PerApp<EnabledKeepOuts>().members, this); }
 
 void LayOutLabels() {
+  const MainView view = TakeMainView();
   const PixelBox usable = Usable();
-  const std::vector<PixelBox> keepOuts = KeepOuts();
+  const std::vector<KeepOutBox> named = NamedKeepOuts(view);
+  std::vector<PixelBox> keepOuts;
+  for (const KeepOutBox& keepOut : named) keepOuts.push_back(keepOut.box);
   // A price slides about its plate into view before the plate is laid down for the others to make way for.
-  const std::vector<KeepOutBox> named = NamedKeepOuts();
-  for (const Slider& slider : Sliders()) {
+  for (const Slider& slider : Sliders(view)) {
     // Not clear of the indicator that points at it, which would otherwise keep it hidden.
     std::vector<PixelBox> others;
     for (const KeepOutBox& keepOut : named) {
@@ -324,7 +326,7 @@ void LayOutLabels() {
     slider.widget->out_of_view = !slide;
   }
 
-  std::vector<Shown> shown = ShownLabels();
+  std::vector<Shown> shown = ShownLabels(view);
   for (Canvas* canvas : EnabledCanvases()) canvas->SetNudge(Vec2(0));
   const float gap = kLabelGap * PixelsPerUnit();
   // What does not move is kept out from under like the HUD, and so is the player, but by his own labels.
@@ -406,13 +408,13 @@ void LayOutLabels() {
 }
 
 bool ShowsOnScreen(const PixelBox& box) {
-  return ShowsClear(box, Usable().Grown(kLabelMargin * PixelsPerUnit()), KeepOuts(false));
+  return ShowsClear(box, Usable().Grown(kLabelMargin * PixelsPerUnit()), KeepOuts(TakeMainView(), false));
 }
 
 Vec2 ClearOfHud(const PixelBox& box) {
   // Where it is may be partly off the screen, and so may anywhere it goes.
   const PixelBox screen = PixelBox{Vec2(0), Screen::Size()}.Grown(std::max(box.Size().x, box.Size().y));
-  return ClearOf(box, KeepOuts(false), screen);
+  return ClearOf(box, KeepOuts(TakeMainView(), false), screen);
 }
 
 std::optional<std::string> WhatCovers(const PixelBox& box, const Widget* pointedAtBy) {
@@ -423,7 +425,7 @@ std::optional<std::string> WhatCovers(const PixelBox& box, const Widget* pointed
   const PixelBox inner = box.Grown(-kSlack);
   if (!inner.Inside(screen)) return "is cut at the screen's edge";
   if (!inner.Inside(aboveBanner)) return "is under the banner";
-  for (const KeepOutBox& keepOut : NamedKeepOuts()) {
+  for (const KeepOutBox& keepOut : NamedKeepOuts(TakeMainView())) {
     if (!inner.Overlaps(keepOut.box) || (pointedAtBy && keepOut.marked == pointedAtBy)) continue;
     return keepOut.points_off_screen ? "is under an edge arrow" : "is under " + keepOut.name;
   }
@@ -458,9 +460,10 @@ std::optional<PixelBox> ShownBoxOf(const Widget& widget) {
 
 std::vector<std::string> LabelLayoutFaults() {
   std::vector<std::string> faults;
-  const std::vector<Shown> shown = ShownLabels();
+  const MainView view = TakeMainView();
+  const std::vector<Shown> shown = ShownLabels(view);
   const PixelBox usable = Usable();
-  const std::vector<PixelBox> keepOuts = KeepOuts();
+  const std::vector<PixelBox> keepOuts = KeepOuts(view);
   const std::vector<KeptOff> keptOffs = KeptOffs();
   constexpr float kSlack = 1;
   for (size_t i = 0; i < shown.size(); ++i) {
@@ -491,7 +494,7 @@ std::vector<std::string> LabelLayoutFaults() {
       }
     }
   }
-  for (const Slider& slider : Sliders()) {
+  for (const Slider& slider : Sliders(view)) {
     if (slider.widget->out_of_view || ShowsClear(slider.box.Grown(-kSlack), usable, keepOuts) ||
         !ClearSlide(slider, usable, keepOuts)) {
       continue;

@@ -11,6 +11,8 @@
 #include "game/player/collect_money.h"
 #include "game/progression/progression_manager.h"
 #include "game/rooms/money_pile.h"
+#include "game/saving/repairs.h"
+#include "game/saving/saving_system.h"
 
 namespace bedside {
 namespace {
@@ -88,8 +90,29 @@ void OfflineManager::OnFrame() {
 void OfflineManager::UpdateLevel(int level) {
   if (!IsSwitchedOn()) return;
   for (OfflineMoney& floor : m_OfflineMoney) {
-    if (floor.m_SelectFloor) floor.SetLevel(level);
+    if (floor.m_SelectFloor) floor.SetLevel(std::max(level, floor.m_ProgressionLevel));
   }
+}
+
+void OfflineManager::OnFirstFrame() {
+  bool rebuilt = false;
+  for (OfflineMoney& floor : m_OfflineMoney) {
+    const int finished = static_cast<int>(floor.m_MoneyLimits.size()) - 1;
+    if (floor.m_SelectFloor || floor.m_ProgressionRecord.empty() || floor.m_ProgressionLevel >= finished) continue;
+    int level = 0;
+    if (!SavingSystem::ReadState(floor.m_ProgressionRecord, TypeName(typeid(GameProgressionManager)))
+             .Read("Level", level) ||
+        level < finished) {
+      continue;
+    }
+    floor.SetLevel(finished);
+    rebuilt = true;
+  }
+  if (!rebuilt) return;
+  NoteRepair(
+      "Which floors you have finished was lost from your saved game, and has been rebuilt from the floors "
+      "themselves.");
+  Save();
 }
 
 void OfflineManager::RemoveMoney(int money) {

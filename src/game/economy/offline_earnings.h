@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -30,6 +31,7 @@ class OfflineManager : public Component, public ISaveable {
     float m_RewardMultiplaier = 1;
     int m_OneMoneyValue = 1;
     std::vector<MoneyAdd> m_MoneyLimits;  ///< By the number of finished levels.
+    std::string m_ProgressionRecord;      ///< The key of the floor's own record of its levels.
 
     bool IsEarning() const { return m_ProgressionLevel != kNotEarning; }
     const MoneyAdd& Rates() const { return m_MoneyLimits[m_ProgressionLevel]; }
@@ -44,6 +46,7 @@ class OfflineManager : public Component, public ISaveable {
 
   /// Adds what the absence earned, as soon as the time is known, and lays this floor's money out as bills.
   void ActivateOfflineManager() { StartRoutine(SettleAbsence()); }
+  /// Levels are only ever finished, so a lower one is a record lost, not progress.
   void UpdateLevel(int level);
   /// Any bill that is picked up counts against this floor's store.
   void RemoveMoney(int money);
@@ -62,6 +65,8 @@ class OfflineManager : public Component, public ISaveable {
   void RestoreState(const SaveState& state) override;
 
   void OnEnable() override;
+  /// Once every record is restored: a floor that its own record shows finished is so here too.
+  void OnFirstFrame() override;
   void OnFrame() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override { Save(); }

@@ -24,6 +24,23 @@ constexpr Vec2 kStillRange{0.72f, 0.73f};
 
 std::string FloorSceneName(int floor) { return std::to_string(floor) + "_Floor"; }
 
+bool IsKeyTheGameWrites(std::string_view key) {
+  constexpr std::string_view kNeverInAKey = "\"\\{}[]";
+  if (key.empty() || key.front() == ' ' || key.back() == ' ') return false;
+  for (const char letter : key) {
+    const auto byte = static_cast<unsigned char>(letter);
+    if (byte < 0x20 || byte == 0x7f || kNeverInAKey.find(letter) != std::string_view::npos) return false;
+  }
+  const size_t slash = key.find('/');
+  if (slash == std::string_view::npos) return true;
+  const std::string_view floor = key.substr(0, slash), name = key.substr(slash + 1);
+  constexpr std::string_view kFloorSuffix = "_Floor";
+  const std::string_view number = floor.substr(0, floor.size() - std::min(floor.size(), kFloorSuffix.size()));
+  return floor.ends_with(kFloorSuffix) && !number.empty() && number.front() != '0' &&
+         number.find_first_not_of("0123456789") == std::string_view::npos && !name.empty() && !name.starts_with('/') &&
+         !name.ends_with('/') && name.find("//") == std::string_view::npos;
+}
+
 void SceneLoader::OnCreate() {
   if (Instance) return object().Destroy();
   Instance = this;

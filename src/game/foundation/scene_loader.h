@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/per_app.h"
@@ -17,6 +18,8 @@ class Widget;
 
 /// "1_Floor" for 1.
 std::string FloorSceneName(int floor);
+/// Whether the game writes preferences under such a key: a plain name, or a floor's name and an object's path on it.
+bool IsKeyTheGameWrites(std::string_view key);
 
 class SceneLoader : public Component {
  public:

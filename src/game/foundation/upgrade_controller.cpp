@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/game_manager.h"
+#include "game/foundation/upgrade_taker.h"
 
 namespace bedside {
 namespace {
@@ -50,9 +51,20 @@ void UpgradeController::IncreaseUpgradeLevel(const std::string& label, bool shou
 }
 
 UpgradeController::Cards UpgradeController::GetRandomUpgrades() {
+  // One table serves every floor, and each floor draws only the doctor's cards and what something on it takes. The
+  // others keep their levels for the floors that have them.
+  const std::vector<IUpgradeTaker*> takers = FindAll<IUpgradeTaker>();
+  const auto taken = [&](const UpgradeInfo& info) {
+    return info.upgradeData.upgradeScopeType == Scope::GLOBAL ||
+           std::ranges::any_of(takers,
+                               [&](const IUpgradeTaker* taker) { return taker->TakesUpgrade(info.upgradeData); });
+  };
   Excluded excluded;
+  Excluded elsewhere;
   for (const UpgradeInfo& info : upgradeInfos) {
-    if (info.IsMaxLevel() || !GameManager::Instance()->CanUseUpgrade(info.upgradeData.minTaskToUnlock)) {
+    if (!taken(info)) {
+      elsewhere.push_back(&info);
+    } else if (info.IsMaxLevel() || !GameManager::Instance()->CanUseUpgrade(info.upgradeData.minTaskToUnlock)) {
       excluded.push_back(&info);
     }
   }
@@ -61,17 +73,20 @@ UpgradeController::Cards UpgradeController::GetRandomUpgrades() {
   const size_t playersSlot = OnlyThePlayerDraws() ? 0 : Random::Range(0, static_cast<int>(cards.size()));
   for (size_t slot = 0; slot < cards.size(); ++slot) {
     if (OnlyThePlayerDraws() || slot == playersSlot) cards[slot] = GetRandomUpgradeOfType(Scope::GLOBAL, excluded);
-    if (!OnlyThePlayerDraws() && !cards[slot]) cards[slot] = GetRandomNonGlobalUpgrade(excluded);
+    if (!OnlyThePlayerDraws() && !cards[slot]) cards[slot] = GetRandomNonGlobalUpgrade(excluded, elsewhere);
     excluded.push_back(cards[slot]);
   }
   return cards;
 }
 
 std::vector<const UpgradeController::UpgradeInfo*> UpgradeController::LowestLevelled(
-    const std::function<bool(Scope)>& fits, const Excluded& excludeList) const {
+    const std::function<bool(Scope)>& fits, const Excluded& excludeList, const Excluded& elsewhere) const {
   std::vector<const UpgradeInfo*> lowest;
   for (const UpgradeInfo& info : upgradeInfos) {
-    if (!fits(info.upgradeData.upgradeScopeType) || std::ranges::count(excludeList, &info) > 0) continue;
+    if (!fits(info.upgradeData.upgradeScopeType) || std::ranges::count(excludeList, &info) > 0 ||
+        std::ranges::count(elsewhere, &info) > 0) {
+      continue;
+    }
     if (!lowest.empty() && info.upgradeLevel < lowest[0]->upgradeLevel) lowest.clear();
     if (lowest.empty() || info.upgradeLevel == lowest[0]->upgradeLevel) lowest.push_back(&info);
   }
@@ -80,14 +95,21 @@ std::vector<const UpgradeController::UpgradeInfo*> UpgradeController::LowestLeve
 
 const UpgradeController::UpgradeInfo* UpgradeController::GetRandomUpgradeOfType(Scope type,
                                                                                 const Excluded& excludeList) const {
-  const auto candidates = LowestLevelled([type](Scope scope) { return scope == type; }, excludeList);
+  const auto candidates = LowestLevelled([type](Scope scope) { return scope == type; }, excludeList, {});
   return candidates.empty() ? nullptr : Random::Pick(candidates);
 }
 
-const UpgradeController::UpgradeInfo* UpgradeController::GetRandomNonGlobalUpgrade(const Excluded& excludeList) const {
-  const auto candidates = LowestLevelled([](Scope scope) { return scope != Scope::GLOBAL; }, excludeList);
+const UpgradeController::UpgradeInfo* UpgradeController::GetRandomNonGlobalUpgrade(const Excluded& excludeList,
+                                                                                   const Excluded& elsewhere) const {
+  const auto candidates = LowestLevelled([](Scope scope) { return scope != Scope::GLOBAL; }, excludeList, elsewhere);
   if (!candidates.empty()) return candidates.front();
-  return upgradeInfos.empty() ? nullptr : &upgradeInfos.front();
+  // On a floor that has little yet, rather another of the doctor's cards than one card twice; and rather that than
+  // none, or one of another floor.
+  if (const UpgradeInfo* doctors = GetRandomUpgradeOfType(Scope::GLOBAL, excludeList)) return doctors;
+  for (const UpgradeInfo& info : upgradeInfos) {
+    if (std::ranges::count(elsewhere, &info) == 0) return &info;
+  }
+  return nullptr;
 }
 
 std::vector<int> UpgradeController::GetSpinWeights(const std::vector<Scope>& cards) const {

@@ -1,4 +1,4 @@
-/// The levels of the permanent upgrades: one record for all floors.
+/// The levels of the permanent upgrades: one record for all floors, whose draws each offer only what the floor has.
 #pragma once
 
 #include <array>
@@ -49,10 +49,11 @@ class UpgradeController : public SingletonBase<UpgradeController>, public ISavea
   const UpgradesDatabase& DatabaseInUse() const;
   UpgradeInfo* FindInfo(const std::string& label);
   void CompleteList();
-  std::vector<const UpgradeInfo*> LowestLevelled(const std::function<bool(Scope)>& fits,
-                                                 const Excluded& excludeList) const;
+  /// Of those that fit, are not excluded and are not of another floor.
+  std::vector<const UpgradeInfo*> LowestLevelled(const std::function<bool(Scope)>& fits, const Excluded& excludeList,
+                                                 const Excluded& elsewhere) const;
   const UpgradeInfo* GetRandomUpgradeOfType(Scope type, const Excluded& excludeList) const;
-  const UpgradeInfo* GetRandomNonGlobalUpgrade(const Excluded& excludeList) const;
+  const UpgradeInfo* GetRandomNonGlobalUpgrade(const Excluded& excludeList, const Excluded& elsewhere) const;
 
   std::vector<UpgradeInfo> upgradeInfos;
   /// Saved levels of cards that the configuration has switched off, kept for when it switches them back on.

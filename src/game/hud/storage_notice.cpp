@@ -2,6 +2,7 @@
 
 #include "engine/io/preferences.h"
 #include "engine/ui/text.h"
+#include "game/saving/repairs.h"
 
 namespace bedside {
 
@@ -15,6 +16,7 @@ Routine StorageNotice::Watch() {
     co_await RealSeconds(kLookEverySeconds);
     const bool writing = Preferences::IsWriting();
     std::string problem = Preferences::Problem();
+    if (const std::string repairs = Repairs(); !repairs.empty()) problem += (problem.empty() ? "" : " ") + repairs;
     if (!writing) problem += " Nothing can be bought until your progress can be saved again.";
     if (problem.empty()) {
       // Play goes on: the store takes writes again, and has no damage to tell of.

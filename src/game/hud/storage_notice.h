@@ -1,5 +1,5 @@
-/// Tells the player when saved progress was found damaged, for a while, or cannot be written, for as long as that
-/// lasts.
+/// Tells the player when saved progress was found damaged or rebuilt, for a while, or cannot be written, for as long as
+/// that lasts.
 #pragma once
 
 #include <string>

@@ -30,6 +30,13 @@ void MedicineManager::OnEnable() {
 
 bool MedicineManager::IsMedicine(MedicineType type) const { return Contains(m_MedicinePickUpPosition, type); }
 
+bool MedicineManager::TakesUpgrade(const UpgradesDatabase::UpgradeData& card) const {
+  using enum UpgradesDatabase::UpgradeScopeType;
+  const MedicineType medicine = card.upgradeMedicineType;
+  if (card.upgradeScopeType == MEDICINE) return IsMedicine(medicine);
+  return card.upgradeScopeType == EMERGENCY_MEDICINE && Contains(m_EmergencyDiseasies, medicine);
+}
+
 MedicineType MedicineManager::ReturnSimpleDeasease() const {
   if (GameManager::Instance()->m_HowMuchObjectUnlocked > kMostlySyrupAboveUnlock) {
     return Random::Value() > kSyrupShare ? MedicineType::Pill : MedicineType::Syrup;

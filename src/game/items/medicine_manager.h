@@ -5,11 +5,12 @@
 
 #include "engine/core/singleton.h"
 #include "game/emergency/stretcher_type.h"
+#include "game/foundation/upgrade_taker.h"
 #include "game/items/medicine_type.h"
 
 namespace bedside {
 
-class MedicineManager : public SingletonBase<MedicineManager> {
+class MedicineManager : public SingletonBase<MedicineManager>, public IUpgradeTaker {
  public:
   std::vector<MedicineType> m_MedicinePickUpPosition;  ///< All that a prescription may name.
   std::vector<MedicineType> m_EmergencyDiseasies;
@@ -19,6 +20,8 @@ class MedicineManager : public SingletonBase<MedicineManager> {
   void AddToDiagnozelist(MedicineType type) { m_EmergencyDiseasies.push_back(type); }
   void AddSimpleDeseaseToList(MedicineType type) { m_SimpleDiseasies.push_back(type); }
   bool IsMedicine(MedicineType type) const;
+  /// A price card, once its medicine is registered here.
+  bool TakesUpgrade(const UpgradesDatabase::UpgradeData& card) const override;
 
   /// For a patient of the doctor's office. A pill while nothing is listed.
   MedicineType ReturnSimpleDeasease() const;

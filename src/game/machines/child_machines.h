@@ -33,7 +33,9 @@ class DiaperMedicineSpawner final : public OutputStand {
 /// opens and closes the pick-up.
 class ChildMedicineSpawner final : public OutputStand {
  public:
-  ChildMedicineSpawner() : OutputStand({.lay = Lay::Single, .flight = Flight::None, .pickUp = PickUp::External}) {}
+  /// The baby is laid in its cradle quietly.
+  ChildMedicineSpawner()
+      : OutputStand({.lay = Lay::Single, .flight = Flight::None, .pickUp = PickUp::External, .silent = true}) {}
 
   SkinType m_skinType{};
 

@@ -49,7 +49,7 @@ bool OutputStand::LayOne() {
   OnLaid(product);
   product.object().SetActive(true);
   Fly(product, *slot);
-  The::Sounds->SpawnMedicineSound(slot->m_SpawnLocation->Position(), spawnSound);
+  if (!design_.silent) The::Sounds->SpawnMedicineSound(slot->m_SpawnLocation->Position(), spawnSound);
   return true;
 }
 

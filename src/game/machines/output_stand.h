@@ -44,6 +44,7 @@ class OutputStand : public Component, public IMedicneSpawner {
     int offersAt = 1;
     std::string_view refire{};
     PickUp pickUp = PickUp::Own;
+    bool silent = false;  ///< Lays without a sound.
   };
   struct SpawnLocation {
     Object* m_SpawnLocation = nullptr;

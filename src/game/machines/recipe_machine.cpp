@@ -254,6 +254,11 @@ void RecipeMachine::CheckForUpgrades() {
   }
 }
 
+bool RecipeMachine::TakesUpgrade(const UpgradesDatabase::UpgradeData& card) const {
+  return design_.scope == card.upgradeScopeType &&
+         card.upgradeType == UpgradesDatabase::UpgradeType::INCREASE_WORK_SPEED;
+}
+
 void RecipeMachine::SetWorkingSpeed(float value) {
   m_WorkingTime = 2 * m_DefaultWorkingTime - value;
   m_Animator->SetFloat("WorkingSpeed", value / m_DefaultWorkingTime);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/object.h"
+#include "game/foundation/upgrade_taker.h"
 #include "game/foundation/upgrades_database.h"
 #include "game/guidance/tutorial_condition.h"
 #include "game/hud/label_kind.h"
@@ -24,7 +25,7 @@ class UIBarTimer;
 
 /// Sits on the intake zone, which shrinks to nothing while the machine is closed. A member of the family says how it
 /// differs in its Design; what goes beyond that is in the virtual steps under "For the members".
-class RecipeMachine : public Component, public IMachine, public Itutorial, public IUpgradeable {
+class RecipeMachine : public Component, public IMachine, public Itutorial, public IUpgradeable, public IUpgradeTaker {
  public:
   using Scope = UpgradesDatabase::UpgradeScopeType;
 
@@ -93,6 +94,7 @@ class RecipeMachine : public Component, public IMachine, public Itutorial, publi
   bool IsReadyForTutorialActivation() override { return true; }
 
   void CheckForUpgrades() override;
+  bool TakesUpgrade(const UpgradesDatabase::UpgradeData& card) const override;
   /// `value` counts up from the default working time, and shortens the work by as much as it exceeds that.
   void SetWorkingSpeed(float value);
 

@@ -11,7 +11,7 @@ namespace {
 /// From a bandage roll's landing until the work may start: the rolls are down by then.
 constexpr float kBandageStartDelay = 2.4f;
 constexpr float kToolBoxStays = 1, kToolBoxShrinks = 0.5f;
-constexpr float kRollHop = 1, kRollFlight = 0.8f, kRollInterval = 0.4f;
+constexpr float kRollHop = 2, kRollFlight = 0.8f, kRollInterval = 0.4f;
 /// After the print has started, the plated part takes the place of what went in.
 constexpr float kPlatingShows = 1.5f;
 

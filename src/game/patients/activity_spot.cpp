@@ -8,8 +8,10 @@ void AiPatientActivitie::OnFirstFrame() {
   if (m_EnvironmentType == EnvironmentType::AdditionalActivities) OnAdditionalAcitivitieActive(*this);
 }
 
+bool AiPatientActivitie::IsInPlace() const { return object().IsActive() && (!m_Furniture || m_Furniture->IsActive()); }
+
 AiPatientActivitie* FirstFreeSpot(const std::vector<AiPatientActivitie*>& spots) {
-  const auto found = std::ranges::find(spots, false, &AiPatientActivitie::IsUsingEnvironment);
+  const auto found = std::ranges::find_if(spots, &AiPatientActivitie::IsFree);
   return found == spots.end() ? nullptr : *found;
 }
 
@@ -19,7 +21,7 @@ bool AiPatientActivitiesManager::IsLobbySeat(const AiPatientActivitie& spot) {
 
 AiPatientActivitie* AiPatientActivitiesManager::ReturnInteractiveObject(ActivitiesObjectEnum kind) const {
   for (AiPatientActivitie* seat : seats_) {
-    if (seat->m_InteractiveObjectName != kind || seat->IsUsingEnvironment()) continue;
+    if (seat->m_InteractiveObjectName != kind || !seat->IsFree()) continue;
     if (kind != ActivitiesObjectEnum::Patient_Room_ || !seat->IsItemUnusuable()) return seat;
   }
   return nullptr;
@@ -45,7 +47,8 @@ void AiPatientAdditionalActivities::AddToListAdditionalActivitie(AiPatientActivi
 }
 
 void AiPatientAdditionalActivities::OnEnable() {
-  Listen(AiPatientActivitie::OnAdditionalAcitivitieActive, &AiPatientAdditionalActivities::AddToListAdditionalActivitie);
+  Listen(AiPatientActivitie::OnAdditionalAcitivitieActive,
+         &AiPatientAdditionalActivities::AddToListAdditionalActivitie);
 }
 
 }  // namespace bedside

@@ -25,6 +25,9 @@ class AiPatientActivitie : public Component {
   Object* m_ReceptSpotLabel = nullptr;       ///< Where the bubble stands while the patient lies here.
   Object* m_HardPacientParticals = nullptr;  ///< Optional.
   Animator* m_Animator = nullptr;            ///< The furniture's; optional. It gets the patient's triggers.
+  /// The chair or bed that the patient uses, where it is an object of its own; optional. A purchase or a box may
+  /// show it later than the spot.
+  Object* m_Furniture = nullptr;
   /// The clips that fit this furniture, where those of the spot's kind do not.
   const OverrideSet* m_OwnAnimations = nullptr;
   /// A patient has walked here and begins.
@@ -33,6 +36,10 @@ class AiPatientActivitie : public Component {
   void EnvironmentUsingStarts(AiPatientController& patient) { m_Aicontroller = &patient; }
   void EnvironmentUsingFinish() { m_Aicontroller = nullptr; }
   bool IsUsingEnvironment() const { return m_Aicontroller != nullptr; }
+  /// Bought and unboxed: the spot and its furniture both stand in the room. Nobody is given a place before that.
+  bool IsInPlace() const;
+  /// In place, and nobody's.
+  bool IsFree() const { return IsInPlace() && !IsUsingEnvironment(); }
   AiPatientController* ReturnAiController() const { return m_Aicontroller; }
   void ItemUsuable(bool unusable) { m_IsItemUnusable = unusable; }
   bool IsItemUnusuable() const { return m_IsItemUnusable; }
@@ -52,7 +59,7 @@ class AiPatientActivitie : public Component {
   bool m_IsItemUnusable = false;
 };
 
-/// The first spot that nobody uses, or null.
+/// The first spot that is in place and that nobody uses, or null.
 AiPatientActivitie* FirstFreeSpot(const std::vector<AiPatientActivitie*>& spots);
 
 /// The seats to which the reception sends its visitors.

@@ -13,6 +13,7 @@
 #include "game/progression/local_upgrades.h"
 #include "game/progression/purchase_zone.h"
 #include "game/progression/star_flight.h"
+#include "game/saving/repairs.h"
 
 namespace bedside {
 namespace {
@@ -75,13 +76,58 @@ void GameProgressionManager::OverrideRemotePrices() {
 
 void GameProgressionManager::UpdateOnStartProgression() {
   LoadOne(*this);
-  SetLevelIndex(m_LevelIndex);
-  if (const int earned = ReturnCollectStarts(); earned != StarCount) {
+  const int saved = m_LevelIndex;
+  const int shown = LevelShownByTheFloor();
+  SetLevelIndex(std::max(saved, shown));
+  if (const int earned = ReturnCollectStarts(); earned != StarCount || shown > saved) {
     StarCount = StarCountText = earned;
     Save();
   }
+  if (shown > saved) {
+    NoteRepair(fmt::format(
+        "Floor {}'s level was lost from your saved game, and has been rebuilt from what you built "
+        "there: {}.",
+        m_FloorIndex, IsFloorFinished() ? "the floor is finished" : fmt::format("level {}", m_LevelIndex + 1)));
+    m_UpdateOfflineManagerLevel(m_LevelIndex);
+  }
   starsCounted_ = true;
   PushStarBar(m_LevelIndex + 1, StarNeededCollect, false);
+}
+
+int GameProgressionManager::LevelShownByTheFloor() {
+  const auto done = [](const UnlockableItem& item) {
+    item.Unlock()->ActivateRestoreData();
+    return item.Unlock()->IsUnlcokedArea();
+  };
+  // Only what lies beyond the saved level is looked at, so that a sound record restores the floor as it always has.
+  int shown = m_LevelIndex;
+  for (int level = LevelCount() - 1; level >= m_LevelIndex && shown == m_LevelIndex; --level) {
+    const ProgressionLevels& entries = m_ProgressionLevels[level];
+    if (std::ranges::any_of(entries.m_AreaUnlockList, [&](const AreaUnlockList& area) {
+          return area.m_AreaLock->IsUnlcokedLock() || done(*area.m_AreaUnlock);
+        })) {
+      shown = level + 1;
+    } else if (level > m_LevelIndex && std::ranges::any_of(entries.m_ProgressionLabel, [&](const ProgressLabel& label) {
+                 return done(*label.m_UnlockPurchareArea);
+               })) {
+      shown = level;
+    }
+  }
+
+  // A level whose stars are all in was finished, or its ceremony is still to come at this start. Another record that
+  // is further on tells which; the last level opens nothing else that could.
+  const int kept = m_LevelKeptElsewhere ? m_LevelKeptElsewhere() : 0;
+  if (shown == m_LevelIndex && kept <= m_LevelIndex) return shown;
+  if (shown >= LevelCount() || (shown < LevelCount() - 1 && kept <= shown)) return shown;
+  const LocalUpgradesManager* station = StationOf(shown);
+  const std::vector<ProgressLabel>& labels = m_ProgressionLevels[shown].m_ProgressionLabel;
+  const auto givesStars = [](const ProgressLabel& label) { return label.m_UnlockPurchareArea->OrGiveStarts(); };
+  const bool starsIn = (!station || station->ReturnCollectedStars() == station->ReturnStarXpMaximum()) &&
+                       std::ranges::any_of(labels, givesStars) &&
+                       std::ranges::all_of(labels, [&](const ProgressLabel& label) {
+                         return !givesStars(label) || done(*label.m_UnlockPurchareArea);
+                       });
+  return starsIn ? shown + 1 : shown;
 }
 
 void GameProgressionManager::UnlockAreasOnStart() {

@@ -1,6 +1,8 @@
 /// Runs a floor's table: offers what has become ready, counts stars, and finishes levels.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/per_app.h"
 #include "game/progression/progression_table.h"
 #include "game/saving/saveable.h"
@@ -30,6 +32,9 @@ class GameProgressionManager : public Component, public ISaveable {
   bool m_OverrideCost = true;
   std::vector<ProgressionLevels> m_ProgressionLevels;
   std::vector<LocalUpgradesManager*> m_LocalUpgradeManagers;  ///< By level; a floor has all of them or none.
+  /// The floor's level as another record keeps it, or less than 0: it tells whether a level whose stars are all in was
+  /// finished when this manager's own record is lost.
+  std::function<int()> m_LevelKeptElsewhere;
 
   // The start of a floor, in this order.
   void LoadLocalUpgrades();
@@ -92,6 +97,9 @@ class GameProgressionManager : public Component, public ISaveable {
   void SetLevelIndex(int index);
   LocalUpgradesManager* StationOf(int level) const;
 
+  /// The number of finished levels that the floor itself shows at the least: levels are finished in turn, so an entry
+  /// done on one, or an area that one opens, tells of those before it.
+  int LevelShownByTheFloor();
   void UnlockAreasOnStart();
   void FinishLevel();
   void ShowLocks(bool withSound);

@@ -69,7 +69,7 @@ const ChildDiagnoze::BedList* ChildDiagnoze::ReturnFreeBed(AiPatientController& 
   for (const BedList& each : m_BedList) {
     AiPatientActivitie& bed = *each.m_PatientBedActivitie;
     const bool dirty = each.m_CleaningBed && each.m_CleaningBed->object().IsActive();
-    if (bed.IsUsingEnvironment() || !bed.object().IsActive() || dirty) continue;
+    if (!bed.IsFree() || dirty) continue;
     bed.EnvironmentUsingStarts(child);
     return &each;
   }
@@ -90,7 +90,7 @@ Routine ChildDiagnoze::FindPlace(bool bed) {
     }
     // Only the child's seat is looked at: the chair beside it is its parent's.
     for (const ChairList& each : m_WaitingMedicinePositions) {
-      if (each.m_PatientChairActivitie->IsUsingEnvironment()) continue;
+      if (!each.m_PatientChairActivitie->IsFree()) continue;
       std::tie(place, beside) = std::pair(each.m_PatientChairActivitie, each.m_ParentChairActivitie);
       place->EnvironmentUsingStarts(child);
       return true;

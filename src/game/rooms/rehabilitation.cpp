@@ -43,7 +43,7 @@ void GypsumRebilitationManager::OnFirstFrame() {
 
 AiPatientActivitie* GypsumRebilitationManager::ReturnEmptyBed() const {
   for (AiPatientActivitie* bed : m_PacientDiagnozeZone) {
-    if (bed->object().IsActive() && !bed->IsUsingEnvironment()) return bed;
+    if (bed->IsFree()) return bed;
   }
   return nullptr;
 }
@@ -55,7 +55,7 @@ const GypsumRebilitationManager::RebilitiationPos* GypsumRebilitationManager::Re
   Random::Shuffle(order);
   for (const RebilitiationPos* position : order) {
     const AiPatientActivitie& spot = *position->m_AiPatientActivitie;
-    if (spot.object().IsActive() && !spot.IsUsingEnvironment()) return position;
+    if (spot.IsFree()) return position;
   }
   return nullptr;
 }

@@ -62,12 +62,8 @@ AiPatientActivitie* RoomManager<Host>::ReturnChairFreeAcitivieWaiting() const {
 
 template <class Host>
 AiPatientActivitie* RoomManager<Host>::ReturnChairFreeAcitivieWaiting(AiPatientController& patient) {
-  // The chairs of such a room may be bought one by one, and nobody is sent to one that is not there yet.
-  const auto free = std::ranges::find_if(m_WaitingPositions, [](const AiPatientActivitie* chair) {
-    return chair->object().IsActive() && !chair->IsUsingEnvironment();
-  });
-  if (free == m_WaitingPositions.end()) return nullptr;
-  AiPatientActivitie* chair = *free;
+  AiPatientActivitie* chair = FirstFreeSpot(m_WaitingPositions);
+  if (!chair) return nullptr;
   chair->EnvironmentUsingStarts(patient);
   m_SpawnedPatientList.push_back({&patient});
   return chair;
@@ -140,11 +136,15 @@ Routine RoomManager<Host>::ActivateClients() {
     if (chair && design_.party == RoomDesign::Party::ParentAndChild) {
       childChair = std::exchange(chair, nullptr);
       for (AiPatientActivitie* each : m_WaitingPositions) {
-        if (each != childChair && !each->IsUsingEnvironment()) chair = each;
+        if (each != childChair && each->IsFree()) chair = each;
         if (chair) break;
       }
     }
-    if (!chair) co_return;
+    if (!chair) {
+      // With someone seated, the next hand-over starts this again; with nobody, the chairs are not bought yet.
+      if (m_SpawnedPatientList.empty()) continue;
+      co_return;
+    }
     m_SpawnedPatientList.push_back(Admit(*chair, childChair, true));
   }
 }

@@ -68,7 +68,7 @@ AiPatientActivitie* TherapyStation::ReturnChairFreeAcitivieWaitingMedicine(AiPat
     AiPatientActivitie& place = *m_WaitingMedicinePositions[i];
     const bool dirty = design_.placeMustBeClean && i < m_CleaningBeds.size() && m_CleaningBeds[i] &&
                        m_CleaningBeds[i]->object().IsActive();
-    if (dirty || !place.object().IsActive() || place.IsUsingEnvironment()) continue;
+    if (dirty || !place.IsFree()) continue;
     place.EnvironmentUsingStarts(patient);
     return &place;
   }

@@ -24,6 +24,17 @@ void SavingSystem::RestoreOneState(const SaveableEntity& entity) {
   }
 }
 
+SaveState SavingSystem::ReadState(const std::string& identifier, const std::string& component) {
+  SaveState state;
+  const std::optional<Json> record = Json::TryParse(Preferences::GetString(identifier));
+  const Json* members = record && record->IsObject() ? record->Find(component) : nullptr;
+  if (!members || !members->IsObject()) return state;
+  for (const auto& [key, value] : members->Members()) {
+    if (value.IsText() || value.IsNumber()) state.Set(key, value.AsText());
+  }
+  return state;
+}
+
 void SavingSystem::RestoreState() {
   for (const SaveableEntity* entity : FindAll<SaveableEntity>()) RestoreOneState(*entity);
 }

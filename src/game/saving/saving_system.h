@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "game/saving/save_state.h"
 
 namespace bedside {
 
@@ -12,6 +13,9 @@ class SavingSystem : public Component {
   void CaptureState(const SaveableEntity& entity) const;
   /// A record that does not parse is logged and skipped.
   static void RestoreOneState(const SaveableEntity& entity);
+  /// What the record saved as `identifier` holds for one of its components, without restoring it; empty when the
+  /// record is missing or spoilt.
+  static SaveState ReadState(const std::string& identifier, const std::string& component);
 
   // For every entity on an active object.
   static void RestoreState();

@@ -80,6 +80,10 @@ void Worker::CheckForUpgrades() {
   }
 }
 
+bool Worker::TakesUpgrade(const UpgradesDatabase::UpgradeData& card) const {
+  return m_UpgradeType == card.upgradeScopeType && Lists(design_.global, card.upgradeType);
+}
+
 void Worker::UpgradeWorker(const UpgradesDatabase::UpgradeData& data, int level) {
   if (!Lists(design_.local, data.upgradeType)) return;
   ApplyUpgrade(data.upgradeType, data.GetAppliedValueForLevel(level));

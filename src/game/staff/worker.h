@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "game/foundation/upgrade_taker.h"
 #include "game/progression/contracts.h"
 #include "game/saving/saveable.h"
 #include "game/staff/contracts.h"
@@ -23,7 +24,8 @@ class Worker : public Component,
                public ISaveable,
                public IUpgradeable,
                public ILocalUpgrade,
-               public ISirenaBuff {
+               public ISirenaBuff,
+               public IUpgradeTaker {
  public:
   using Scope = UpgradesDatabase::UpgradeScopeType;
   using UpgradeType = UpgradesDatabase::UpgradeType;
@@ -60,6 +62,8 @@ class Worker : public Component,
   void StopAction() override;
   void ActivateInGameStart() override;
   void CheckForUpgrades() final;
+  /// Only once he is hired, since until then his object is inactive.
+  bool TakesUpgrade(const UpgradesDatabase::UpgradeData& card) const final;
   void UpgradeWorker(const UpgradesDatabase::UpgradeData& data, int level) final;
   void EnableBuff() override;
   void DisableBuff() override;

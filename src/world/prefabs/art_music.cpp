@@ -45,8 +45,7 @@ void BuildRoom(Floor& floor, Fixture& fixture, TherapySpotQueue& room) {
 
 /// The seat, the station at the doctor's place with its pad and label, the pile, and the treatment on the same spot.
 TherapySpotStation& BuildSpot(Floor& floor, Fixture& fixture, TherapySpotStation& station, Treatment& treatment,
-                              std::string_view seat, Kind kind, std::string_view animations, std::string_view padIcon,
-                              std::string_view recipes) {
+                              std::string_view seat, Kind kind, std::string_view animations, std::string_view recipes) {
   Object& root = fixture.root;
   AiPatientActivitie& spot = AddSeat(floor, fixture, root, seat, kind, animations);
   spot.m_ReceptSpotLabel = &spot.object().AddChild("Bubble", {0, 2.05f, 0.2f});
@@ -57,7 +56,8 @@ TherapySpotStation& BuildSpot(Floor& floor, Fixture& fixture, TherapySpotStation
   station.m_DiagnozeType = DiagnozeType::DoctorDiagnoze;
   station.m_Collider = &AddTrigger(station.object(), tags::kStation, kPad);
   station.m_Collider->SetEnabled(false);
-  station.m_RugPlane = &AddPad(root, kDoctorsPlace, kPad, std::string(padIcon));
+  // The talk before the paints or the records, as on the couch.
+  station.m_RugPlane = &AddPad(root, kDoctorsPlace, kPad, "therapy_notepad");
   station.m_DiagnozeRug = station.m_RugPlane->object().Parent();
   station.m_DiagnozeRug->SetActive(false);
   station.m_AiMovingPosition = &station.object();
@@ -83,7 +83,7 @@ void BuildArtSpot(Floor& floor, Fixture& fixture) {
   Object& place = floor.AddSpot(fixture, root, "Station", kDoctorsPlace, kFacingSeat);
   auto& station = place.Add<ArtTherapy>();
   auto& art = root.AddChild("Treatment").Add<ArtTherapyTreatment>();
-  BuildSpot(floor, fixture, station, art, "art_stool", Kind::ArtTherapyBed, "spot_painting", "item_paint_set", "art");
+  BuildSpot(floor, fixture, station, art, "art_stool", Kind::ArtTherapyBed, "spot_painting", "art");
   art.m_ArtTherapyDiagnoze = &station;
 
   // The easel faces the patient, a little to its right; the paint table is at its left hand.
@@ -118,8 +118,7 @@ void BuildMusicSpot(Floor& floor, Fixture& fixture) {
   Object& place = floor.AddSpot(fixture, root, "Station", kDoctorsPlace, kFacingSeat);
   auto& station = place.Add<MusicTherapy>();
   auto& music = root.AddChild("Treatment").Add<MusicTherapyTreatment>();
-  BuildSpot(floor, fixture, station, music, "music_armchair", Kind::MusicTherapyBed, "spot_listening",
-            "item_vinyl_blue", "music");
+  BuildSpot(floor, fixture, station, music, "music_armchair", Kind::MusicTherapyBed, "spot_listening", "music");
   music.m_MusicTherapy = &station;
 
   constexpr Vec2 kPlayer{0, 1.45f};

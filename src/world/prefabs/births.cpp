@@ -122,7 +122,7 @@ void BuildDeliveryBed(Floor& floor, Fixture& fixture, Object& place, AiChildBirt
   bed.m_LifeMonitor = {&AddTableMonitor(place, {0.95f, -1.35f}, -20)};
 
   auto& operation = AddStationSpot(floor, fixture, place).Add<ChildBirthOperation>();
-  WireOperationStation(floor, fixture, place, operation, spot, animator);
+  WireOperationStation(floor, fixture, place, operation, spot, animator, "baby_footprints");
   operation.m_LabelEnum = LabelEnum::OperationDiagnozeLabel;
   operation.m_MedicalStretcherSpawnPosition = &motherStretcher;
   operation.m_ChildBornStretcherSpawnPosition =

@@ -67,8 +67,10 @@ AiPatientActivitie& AddPatientSpot(Floor& floor, const Fixture& fixture, Object&
 AiPatientActivitie& AddSeat(Floor& floor, const Fixture& fixture, Object& parent, std::string_view model,
                             ActivitiesObjectEnum kind, std::string_view animations) {
   constexpr Vec2 kChairSize{0.6f, 0.6f};
-  AddFurniture(parent, model, kChairSize);
-  return AddPatientSpot(floor, fixture, parent, kind, animations, {0, kSeatReach});
+  Model& chair = AddFurniture(parent, model, kChairSize);
+  AiPatientActivitie& spot = AddPatientSpot(floor, fixture, parent, kind, animations, {0, kSeatReach});
+  spot.m_Furniture = &chair.object();
+  return spot;
 }
 
 AiPatientActivitie& AddBedSpot(Floor& floor, const Fixture& fixture, Object& parent, ActivitiesObjectEnum kind) {

@@ -132,7 +132,7 @@ void BuildChildDiagnosisRoom(Floor& floor, Fixture& fixture) {
   station.m_DiagnozeType = DiagnozeType::DoctorDiagnoze;
   station.m_Collider = &AddTrigger(place, tags::kStation, kPad);
   station.m_Collider->SetEnabled(false);
-  station.m_RugPlane = &AddPad(root, kDoctorsPlace, kPad, "item_kid_pill");
+  station.m_RugPlane = &AddPad(root, kDoctorsPlace, kPad, "exam_stethoscope");
   station.m_DiagnozeRug = station.m_RugPlane->object().Parent();
   station.m_DiagnozeRug->SetActive(false);
   station.m_AiMovingPosition = &place;
@@ -200,7 +200,7 @@ void BuildDentistRoom(Floor& floor, Fixture& fixture) {
   station.m_DiagnozeType = DiagnozeType::Operation;
   station.m_MaxServiceTime = fixture["service"].Or(station.m_MaxServiceTime);
   station.m_Collider = &AddTrigger(place, tags::kStation, kPad);
-  station.m_RugPlane = &AddPad(place, {0, 0}, kPad, "item_tooth_brush");
+  station.m_RugPlane = &AddPad(place, {0, 0}, kPad, "dentist_mirror");
   station.m_DiagnozeRug = station.m_RugPlane->object().Parent();
   station.m_AiMovingPosition = &place;
   station.m_PaTientActivitie = &childSpot;
@@ -251,7 +251,7 @@ void BuildChildTherapyRoom(Floor& floor, Fixture& fixture) {
   station.m_DiagnozeType = DiagnozeType::DoctorDiagnoze;
   station.m_Collider = &AddTrigger(place, tags::kStation, kPad);
   station.m_Collider->SetEnabled(false);
-  station.m_RugPlane = &AddPad(root, kDoctorsPlace, kPad, "item_letter_cube");
+  station.m_RugPlane = &AddPad(root, kDoctorsPlace, kPad, "therapy_notepad");
   station.m_DiagnozeRug = station.m_RugPlane->object().Parent();
   station.m_DiagnozeRug->SetActive(false);
   station.m_AiMovingPosition = &place;
@@ -273,7 +273,7 @@ void BuildChildTherapyRoom(Floor& floor, Fixture& fixture) {
   for (const auto& [at, yaw] : {std::pair{Vec3(-0.2f, 0.15f, 0), 10.f}, std::pair{Vec3(0.15f, 0.15f, 0.05f), -25.f},
                                 std::pair{Vec3(-0.03f, 0.45f, 0.02f), 40.f}}) {
     Object& cube = toys.AddChild("Letter cube", at, yaw);
-    cube.Add<Model>("item_letter_cube");
+    cube.Add<Model>("therapy_notepad");
     cube.SetActive(false);
     treatment.m_LetterCube.push_back(&cube);
   }

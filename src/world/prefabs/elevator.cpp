@@ -10,6 +10,7 @@
 #include "game/foundation/scene_loader.h"
 #include "game/hud/sidebar_buttons.h"
 #include "game/items/rug_plane.h"
+#include "game/progression/progression_manager.h"
 #include "game/rooms/money_pile.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"
@@ -46,6 +47,8 @@ void AddEarningsAndPanel(Floor& floor) {
     row.CheckKeys({"name", "multiplier", "bill", "earnings", "event"});
     offline.m_OfflineMoney.push_back(ReadEarnings(row));
     offline.m_OfflineMoney.back().m_SelectFloor = number == floor.Number();
+    offline.m_OfflineMoney.back().m_ProgressionRecord =
+        FloorSceneName(number) + "/" + TypeName(typeid(GameProgressionManager));
     floors.push_back({number, FloorSceneName(number), row["name"].As<std::string>()});
   }
   ElevatorPanel& panel = AddElevatorScreen(floors, floor.Number(), offline);
@@ -69,6 +72,9 @@ void LinkEarnings(Floor& floor) {
   offline.costumerTips =
       section.Has("piles") ? floor.LinkAll<ClientPayMoney>(section["piles"]) : floor.All<ClientPayMoney>();
   if (const Entry* entry = FirstEarningEntry(floor)) offline.m_UnlockableItem = entry->object->Get<UnlockableItem>();
+  floor.The<GameProgressionManager>().m_LevelKeptElsewhere = [&offline, index = floor.Number() - 1] {
+    return offline.ReturnLevel(index);
+  };
 }
 
 void BuildElevator(Floor& floor, Fixture& fixture) {

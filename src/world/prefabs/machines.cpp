@@ -152,10 +152,10 @@ void AddRecipeLine(Floor& floor, Fixture& fixture, const MachineParts& parts, Ma
 }
 
 /// One of a clip event's verbs: play or stop particles, fill or tint the liquid, show or hide a bone, or move the blend
-/// shape. A stop names the event whose particles it stops.
+/// shape. A stop names the event whose particles it stops; a fill may hide a bone once it has run.
 void AddEffect(const MachineParts& parts, const std::string& event, const ContentNode& effect,
                std::map<std::string, ParticleEmitter*>& emitters) {
-  effect.CheckKeys({"particles", "at", "stop", "fill", "tint", "seconds", "show", "hide", "blend"});
+  effect.CheckKeys({"particles", "at", "stop", "fill", "tint", "seconds", "show", "hide", "blend", "hide_after"});
   const float seconds = effect["seconds"].Or(0.f);
   if (effect.Has("particles")) {
     ParticleEmitter& emitter = AddParticles(parts.body, effect["particles"].As<std::string>(), effect["at"].As<Vec3>());
@@ -171,12 +171,17 @@ void AddEffect(const MachineParts& parts, const std::string& event, const Conten
   if ((effect.Has("fill") || effect.Has("tint")) && !liquid) liquid = &parts.body.Add<Liquid>(parts.model);
   if (effect.Has("fill")) {
     const float level = effect["fill"].As<float>();
-    parts.animator.On(event, [liquid, level, seconds] {
-      if (seconds > 0) {
-        liquid->FillTo(level, seconds);
-      } else {
-        liquid->SetLevel(level);
-      }
+    std::string emptied;
+    if (effect.Has("hide_after")) {
+      emptied = effect["hide_after"].As<std::string>();
+      if (seconds <= 0) effect["hide_after"].Fail("only a fill that takes its time can hide a bone after it");
+      if (parts.model.asset()->FindBone(emptied) < 0) effect["hide_after"].Fail("the model has no such bone");
+    }
+    parts.animator.On(event, [liquid, level, seconds, emptied, &model = parts.model] {
+      if (seconds <= 0) return liquid->SetLevel(level);
+      // Killed by the next fill, it hides nothing.
+      Tween filling = liquid->FillTo(level, seconds);
+      if (!emptied.empty()) filling.OnComplete([&model, emptied] { model.ShowBone(emptied, false); });
     });
   }
   if (effect.Has("tint")) {

@@ -90,7 +90,7 @@ void BuildTable(Floor& floor, Fixture& fixture, Object& place, AiOperatingPatien
   AddBlankets(table, bed.m_SurgaryBlanket);
 
   auto& operation = AddStationSpot(floor, fixture, place).Add<PatientOperation>();
-  WireOperationStation(floor, fixture, place, operation, spot, animator);
+  WireOperationStation(floor, fixture, place, operation, spot, animator, "scalpel");
   operation.m_LabelEnum = LabelEnum::OperationDiagnozeLabel;
   operation.m_SurgaryBlanket = bed.m_SurgaryBlanket;
   operation.m_EmptyOperationBed = &bed;
@@ -211,13 +211,13 @@ AiPatientReceiverSpawner& AddPorters(Object& root) {
 }
 
 void WireOperationStation(Floor& floor, Fixture& fixture, Object& place, OperationStation& operation,
-                          AiPatientActivitie& spot, Animator& animator) {
+                          AiPatientActivitie& spot, Animator& animator, const std::string& padIcon) {
   Object& station = operation.object();
   station.Add<AiDoctorTreatment>();
   operation.m_DiagnozeType = DiagnozeType::Operation;
   operation.m_MaxServiceTime = fixture["service"].Or(operation.m_MaxServiceTime);
   operation.m_Collider = &AddTrigger(station, tags::kStation, kPad);
-  operation.m_RugPlane = &AddPad(station, {0, 0}, kPad, "item_bandage");
+  operation.m_RugPlane = &AddPad(station, {0, 0}, kPad, padIcon);
   operation.m_DiagnozeRug = operation.m_RugPlane->object().Parent();
   operation.m_AiMovingPosition = &station;
   operation.m_PaTientActivitie = &spot;

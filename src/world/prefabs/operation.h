@@ -21,9 +21,10 @@ AiPatientReceiverSpawner& AddPorters(Object& root);
 LifeMonitor& AddTableMonitor(Object& root, Vec2 at, float yaw);
 /// Where the doctor stands at the table around `place`: the station goes on it.
 Object& AddStationSpot(Floor& floor, const Fixture& fixture, Object& place);
-/// Gives the station its pad, trigger, labels, effects and pile, and hides it until its patient is prepared.
+/// Gives the station its pad, with the picture of what is done there, trigger, labels, effects and pile, and hides it
+/// until its patient is prepared.
 void WireOperationStation(Floor& floor, Fixture& fixture, Object& place, OperationStation& operation,
-                          AiPatientActivitie& spot, Animator& animator);
+                          AiPatientActivitie& spot, Animator& animator, const std::string& padIcon);
 
 void RegisterOperation(Catalog& catalog);
 

@@ -7,6 +7,7 @@
 #include "engine/model/model.h"
 #include "engine/physics/collider.h"
 #include "game/audio/sounds.h"
+#include "game/items/medicine_type.h"
 #include "game/items/rug_plane.h"
 #include "game/patients/activity_spot.h"
 #include "game/player/tags.h"
@@ -63,7 +64,7 @@ void BuildCastRemovalBed(Floor& floor, Fixture& fixture) {
 
   auto& treatment = fixture.root.AddChild("Treatment").Add<RebilitationTreatment>();
   WireTreatment(floor, fixture, treatment, spot, {kBedAisle, kBedPad, kFacingBed, kCastAt});
-  AddPadIcon(*treatment.m_RugPlane, "cast_cutter");
+  AddPadIcon(*treatment.m_RugPlane, ModelNameOf(MedicineType::Scissors));
   treatment.m_CostumerTips = &AddMoneyPile(floor, fixture, fixture.root, {-1.25f, 1.6f});
   treatment.m_BedAnimator = &animator;
   Object& halves = bed.AddChild("Cut cast", {0, 0.62f, 0.55f});

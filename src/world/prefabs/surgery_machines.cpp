@@ -23,7 +23,8 @@ Object& AddProp(const MachineParts& parts, const std::string& model, const std::
   return prop;
 }
 
-/// The tool box pops up on the lid and throws its rolls onto the tray.
+/// The tool box pops up on the lid and throws its rolls onto the tray. The rolls are not the box's, since it shrinks
+/// away while the last of them is still in the air.
 void AddOperationBandageParts(const MachineParts& parts) {
   constexpr int kRolls = 3;
   constexpr float kRollPitch = 0.28f;
@@ -35,7 +36,7 @@ void AddOperationBandageParts(const MachineParts& parts) {
   machine.m_ToolBox->SetActive(false);
   for (int i = 0; i < kRolls; ++i) {
     const Vec3 across{(static_cast<float>(i) - (kRolls - 1) / 2.f) * kRollPitch, 0, 0};
-    Object& roll = machine.m_ToolBox->AddChild("Roll", Vec3(0, 0.2f, 0) + across * 0.5f);
+    Object& roll = parts.body.AddChild("Roll", lid + Vec3(0, 0.2f, 0) + across * 0.5f);
     roll.Add<Model>("operation_roll_prop");
     roll.SetActive(false);
     machine.m_BandageIngridients.push_back(&roll);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/core/time.h"
 #include "support/test_app.h"
 
@@ -105,6 +107,37 @@ TEST_F(TimingTest, KillsCompleteOnceOrNotAtAll) {
   EXPECT_EQ(tween::ActiveCount(), 0);
 }
 
+TEST_F(TimingTest, AKillFindsTheTweensOfItsTargetOrIdAsTheyAreNowInTheOrderTheyWereMade) {
+  Object& other = Object::Create("other");
+  Tween early = tween::Scale(other, 2, 1).OnComplete(Tell("early"));
+  tween::Move(*object, {1, 0, 0}, 1).OnComplete([&] {
+    story += "first ";
+    tween::Scale(*object, 5, 1).OnComplete(Tell("spared"));
+  });
+  tween::Rotate(*object, Vec3(0, 90, 0), 1).SetTarget(other).OnComplete(Tell("moved away"));
+  early.SetTarget(*object);
+  tween::Sequence().Append(tween::MoveY(*object, 3, 1).OnComplete(Tell("member"))).SetId("walk");
+  tween::Scale(other, 3, 1).SetId("walk").SetId("stroll").OnComplete(Tell("renamed"));
+  tween::Kill(*object, true);
+  EXPECT_EQ(story, "early first ");
+  EXPECT_TRUE(tween::IsTweening(*object));
+  EXPECT_TRUE(tween::IsTweening(other));
+
+  tween::KillId("walk", true);
+  EXPECT_EQ(story, "early first member ");
+  tween::KillId("stroll", true);
+  tween::Kill(other, true);
+  EXPECT_EQ(story, "early first member renamed moved away ");
+  EXPECT_FALSE(tween::IsTweening(other));
+
+  Run(2);
+  EXPECT_EQ(story, "early first member renamed moved away spared ");
+  early.SetTarget(other).SetId("walk");  // Long finished: no kill finds it again.
+  tween::Kill(other, true);
+  tween::KillId("walk", true);
+  EXPECT_EQ(tween::ActiveCount(), 0);
+}
+
 TEST_F(TimingTest, SequencesPlayInOrderAndLoopAtAnyFrameRate) {
   for (const double rate : {4.0, 60.0, 144.0}) {
     fps = rate;
@@ -123,6 +156,25 @@ TEST_F(TimingTest, SequencesPlayInOrderAndLoopAtAnyFrameRate) {
     EXPECT_EQ(object->Position(), Vec3(3, 0, 0));
     EXPECT_EQ(object->LocalScale(), Vec3(1));
   }
+}
+
+struct Sluggish final : System {
+  void OnFrame() override { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
+};
+
+TEST_F(TimingTest, FrameTimersNameTheCostliestSystemsAndPhasesOnlyWhileOn) {
+  PerApp<Sluggish>();
+  Step();
+  EXPECT_TRUE(App().costs.Costliest(5).empty());
+  App().costs.SetMeasuring(true);
+  Step(2);
+  const std::vector<FrameCosts::Part> parts = App().costs.Costliest(20);
+  ASSERT_GE(parts.size(), 2u);
+  EXPECT_EQ(parts[0].name, "Sluggish");
+  EXPECT_GE(parts[0].seconds, 0.004);
+  EXPECT_TRUE(std::ranges::is_sorted(parts, std::ranges::greater{}, &FrameCosts::Part::seconds));
+  EXPECT_EQ(std::ranges::count(parts, "routines", &FrameCosts::Part::name), 1);  // Timed in three places.
+  EXPECT_EQ(App().costs.Costliest(1).size(), 1u);
 }
 
 TEST(Ease, EveryEaseIsContinuousFromZeroToOne) {

@@ -79,7 +79,7 @@ void Bot::Arrive() {
   shunned_until_.clear();
   doctor_ = PlayerController::Existing();
   if (!doctor_) return;
-  surveys_.push_back(SurveyProgress());
+  surveys_.push_back(SurveyProgress(rides_elevator_));
   surveys_.push_back(SurveyCare());
   surveys_.push_back(SurveySupplies());
   if (style_ == PlayStyle::Eager) surveys_.push_back(SurveyRewards());
@@ -96,7 +96,7 @@ bool Bot::AnswerPanels() {
   for (const auto& [button, pixel] : buttons) seen[button] = seen_at_.try_emplace(button, now).first->second;
   seen_at_ = std::move(seen);
 
-  if (const std::optional<int> floor = FloorToRideTo()) {
+  if (const std::optional<int> floor = rides_elevator_ ? FloorToRideTo() : std::nullopt) {
     const std::string go = fmt::format("Floor {}", *floor);
     for (const auto& [button, pixel] : buttons) {
       if (button->object().name != go || now < rests_until_[button]) continue;

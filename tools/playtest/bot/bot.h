@@ -25,7 +25,9 @@ enum class PlayStyle {
 /// It ends with its application.
 class Bot {
  public:
-  Bot(PlayStyle style, uint64_t seed) : style_(style), random_(seed) {}
+  /// One that does not ride the elevator keeps to the floor it starts on.
+  Bot(PlayStyle style, uint64_t seed, bool rides_elevator = true)
+      : style_(style), random_(seed), rides_elevator_(rides_elevator) {}
 
   /// It is about to answer a panel.
   Event<const ui::Button&> answering;
@@ -47,6 +49,7 @@ class Bot {
 
   PlayStyle style_;
   RandomStream random_;
+  bool rides_elevator_;
   Thumb thumb_;
   Ref<PlayerController> doctor_;
   std::vector<std::unique_ptr<Survey>> surveys_;

@@ -69,13 +69,13 @@ void Playthrough::Start() {
                                                    .seed = random_.Next(),
                                                    .device_clock = device_clock_,
                                                    .screen_size = options_.screen_size});
-  ProvideService<PreferenceStore>(std::make_unique<SqlitePreferenceStore>(options_.data_dir));
+  ProvideService<PreferenceStore>(std::make_unique<SqlitePreferenceStore>(options_.data_dir, IsKeyTheGameWrites));
   // Only a fresh install is sent there: the game remembers its floor from then on.
   if (options_.start_floor > 0 && !Preferences::HasKey(SceneLoader::LAST_SCENE_KEY)) {
     Preferences::SetString(SceneLoader::LAST_SCENE_KEY, FloorSceneName(options_.start_floor));
   }
   LaunchGame(options_.config);
-  bot_.emplace(options_.style, random_.Next());
+  bot_.emplace(options_.style, random_.Next(), options_.rides_elevator);
   bot_->answering.Add([this](const ui::Button& button) {
     const std::string path = button.object().Path();
     moment(path.substr(0, path.find('/')) + " " + button.object().name);

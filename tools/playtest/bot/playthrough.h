@@ -27,6 +27,7 @@ struct PlayOptions {
   std::string config;        ///< A configuration document.
   double restart_every = 0;  ///< Seconds on average, from the first payment or unlock after each start; 0 for never.
   Vec2 screen_size{540, 960};
+  bool rides_elevator = true;  ///< False to keep to the floor that the save opens on.
 };
 
 struct PlayReport {

@@ -21,6 +21,8 @@ constexpr float kTemptingPile = 60;
 
 class ProgressSurvey final : public Survey {
  public:
+  explicit ProgressSurvey(bool rides_elevator) : rides_elevator_(rides_elevator) {}
+
   void AddErrands(std::vector<Errand>& errands) override {
     UseKey(errands);
     for (Chore* chore : chores_()) {
@@ -32,7 +34,7 @@ class ProgressSurvey final : public Survey {
       if (wanted()) errands.push_back({"follow the arrow", &step->object(), Errand::kUrgent, wanted});
     }
     Collect(errands, Buy(errands));
-    RideUp(errands);
+    if (rides_elevator_) RideUp(errands);
   }
 
  private:
@@ -98,6 +100,7 @@ class ProgressSurvey final : public Survey {
     }
   }
 
+  bool rides_elevator_;
   Ref<ElevatorController> elevator_ = Find<ElevatorController>(Search::IncludeInactive);
   Key* key_ = Find<Key>(Search::IncludeInactive);
   Stock<TutorialLock> locks_;
@@ -111,6 +114,6 @@ class ProgressSurvey final : public Survey {
 
 }  // namespace
 
-std::unique_ptr<Survey> SurveyProgress() { return std::make_unique<ProgressSurvey>(); }
+std::unique_ptr<Survey> SurveyProgress(bool rides_elevator) { return std::make_unique<ProgressSurvey>(rides_elevator); }
 
 }  // namespace bedside

@@ -55,8 +55,8 @@ class Survey {
 /// The floor above this one that is open and not yet finished, once this one is finished.
 std::optional<int> FloorToRideTo();
 
-/// Keys, boxes, rubbish, purchases, tutorial arrows, and the cash to pay with.
-std::unique_ptr<Survey> SurveyProgress();
+/// Keys, boxes, rubbish, purchases, tutorial arrows, and the cash to pay with; and the elevator, if it is to be ridden.
+std::unique_ptr<Survey> SurveyProgress(bool rides_elevator);
 /// Examining, cleaning and serving.
 std::unique_ptr<Survey> SurveyCare();
 /// Making, fetching and handing over whatever anybody asks for.

@@ -30,6 +30,7 @@ rooms:
   - {id: ward, area: [-9, 12, 9, 18], tiles: mint, locked: true}
 doorways:
   - {at: [0, 12], width: 2}
+medicines: {unlocked: [Pill, Syrup]}
 fixtures:
   - {id: doctor, prefab: doctor, at: [0, -1], facing: 140}
   - {id: bag, prefab: cash_bag, at: [-1.1, -1]}

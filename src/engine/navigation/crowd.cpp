@@ -1,0 +1,52 @@
+#include "engine/navigation/crowd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace bedside {
+namespace {
+
+/// Squares this far from the origin are no longer told apart; nobody walks there.
+constexpr float kFarthest = 1e6f;
+
+}  // namespace
+
+int32_t Crowd::SquareOf(float metres) { return static_cast<int32_t>(std::floor(metres / kSquare)); }
+
+Crowd::Crowd(std::vector<Member> members) : members_(std::move(members)) {
+  entries_.reserve(members_.size());
+  for (uint32_t i = 0; i < members_.size(); ++i) {
+    const Member& member = members_[i];
+    widest_radius_ = std::max(widest_radius_, member.radius);
+    fastest_speed_ = std::max(fastest_speed_, glm::length(member.velocity));
+    const bool placed = glm::all(glm::lessThan(glm::abs(member.position), Vec2(kFarthest)));
+    all_placed_ &= placed;
+    if (placed) entries_.push_back({SquareOf(member.position.y), SquareOf(member.position.x), i});
+  }
+  if (!std::isfinite(fastest_speed_) || !std::isfinite(widest_radius_)) all_placed_ = false;
+  std::ranges::sort(entries_);
+}
+
+std::span<const uint32_t> Crowd::Near(Vec2 point, float reach) const {
+  near_.clear();
+  const bool bounded = all_placed_ && std::isfinite(reach) &&
+                       glm::all(glm::lessThan(glm::abs(point) + std::max(reach, 0.f), Vec2(kFarthest)));
+  const int32_t left = bounded ? SquareOf(point.x - reach) : 0, right = bounded ? SquareOf(point.x + reach) : 0;
+  const int32_t bottom = bounded ? SquareOf(point.y - reach) : 0, top = bounded ? SquareOf(point.y + reach) : 0;
+  const int64_t squares = int64_t{right - left + 1} * (top - bottom + 1);
+  if (!bounded || squares > kMostSquares) {
+    for (uint32_t i = 0; i < members_.size(); ++i) near_.push_back(i);
+    return near_;
+  }
+  for (int32_t row = bottom; row <= top; ++row) {
+    auto entry = std::ranges::lower_bound(entries_, Entry{row, left, 0});
+    for (; entry != entries_.end() && entry->row == row && entry->column <= right; ++entry) {
+      near_.push_back(entry->index);
+    }
+  }
+  std::ranges::sort(near_);
+  return near_;
+}
+
+}  // namespace bedside

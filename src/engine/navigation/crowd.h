@@ -1,0 +1,55 @@
+/// The agents as they stood at the start of a frame, sorted into squares of the floor, so that each walker finds the
+/// few that are near it without looking at everybody on the floor.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace bedside {
+
+class NavAgent;
+
+class Crowd {
+ public:
+  struct Member {
+    const NavAgent* agent;
+    Vec2 position, velocity;
+    float radius;
+  };
+
+  explicit Crowd(std::vector<Member> members);
+
+  const Member& operator[](size_t index) const { return members_[index]; }
+  size_t size() const { return members_.size(); }
+  float WidestRadius() const { return widest_radius_; }
+  float FastestSpeed() const { return fastest_speed_; }
+
+  /// In the order they were given: at least everyone within `reach` of the point along each axis, and perhaps a few
+  /// more. Valid until the next call.
+  std::span<const uint32_t> Near(Vec2 point, float reach) const;
+
+ private:
+  /// Metres. About the reach of a walker that looks ahead, so that a search covers three squares by three.
+  static constexpr float kSquare = 4;
+  /// A search that would cover more squares than this takes everybody instead.
+  static constexpr int kMostSquares = 64;
+
+  struct Entry {
+    int32_t row, column;
+    uint32_t index;
+    auto operator<=>(const Entry&) const = default;
+  };
+
+  static int32_t SquareOf(float metres);
+
+  std::vector<Member> members_;
+  std::vector<Entry> entries_;  ///< By square, row by row.
+  bool all_placed_ = true;      ///< False when someone stands nowhere a square can hold.
+  float widest_radius_ = 0, fastest_speed_ = 0;
+  mutable std::vector<uint32_t> near_;
+};
+
+}  // namespace bedside
