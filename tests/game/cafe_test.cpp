@@ -256,13 +256,7 @@ TEST_F(EateryTest, BuyingTheEateryUnlocksItsDoorAtOnceAndItStaysOpenAfterARestar
   EXPECT_TRUE(room.m_LockObject->IsActive());
   EXPECT_FALSE(room.m_Doors.front()->IsEnabled());
 
-  PurchaseZone& zone = *FindAll<PurchaseZone>(Search::IncludeInactive).front();
-  Await("the zone on offer", [&] { return zone.IsOnOffer(); });
-  Await("the purchase", [&] {
-    thumb.WalkTo(Doctor(), Flat(zone.object().Position()));
-    return zone.IsUnlcokedArea();
-  });
-  thumb.Lift();
+  BuyTheFirstZone("the zone");
   EXPECT_TRUE(room.IsOpen()) << "open as soon as it is paid";
   EXPECT_FALSE(room.m_LockObject->IsActive());
   EXPECT_TRUE(room.m_Doors.front()->IsEnabled());

@@ -143,13 +143,7 @@ levels:
   EXPECT_EQ(child.ReturnPacientActivitie(), item.m_AiPatientActivitie);
   EXPECT_TRUE(station.NeedLabel().IsShown());
 
-  PurchaseZone& zone = *FindAll<PurchaseZone>(Search::IncludeInactive).front();
-  Await("the seat on offer", [&] { return zone.IsOnOffer(); });
-  Await("the purchase", [&] {
-    thumb.WalkTo(Doctor(), Flat(zone.object().Position()));
-    return zone.IsUnlcokedArea();
-  });
-  thumb.Lift();
+  BuyTheFirstZone("the seat");
   Await("the child on its seat", [&] { return child.ReturnPacientActivitie() == seat.m_AiPatientActivitie; });
   Await("the seat's treatment", [&] { return seat.IsObjectActivate(); });
   EXPECT_FALSE(station.NeedLabel().IsShown());

@@ -9,6 +9,7 @@
 #include "engine/core/content_path.h"
 #include "engine/io/files.h"
 #include "game/items/medicine.h"
+#include "game/progression/purchase_zone.h"
 #include "game/rooms/treatment_contract.h"
 #include "support/game_test.h"
 
@@ -29,6 +30,16 @@ class RoomTest : public GameTest {
   }
   void Await(const std::string& what, const std::function<bool()>& condition, double seconds = 40) {
     if (!RunUntil(condition, seconds)) throw std::runtime_error("Waited in vain for " + what);
+  }
+  /// Waits until the floor's first zone is on offer, and buys it as a player does: by walking onto it.
+  void BuyTheFirstZone(const std::string& what) {
+    PurchaseZone& zone = *FindAll<PurchaseZone>(Search::IncludeInactive).front();
+    Await(what + " on offer", [&] { return zone.IsOnOffer(); });
+    Await("the purchase", [&] {
+      thumb.WalkTo(Doctor(), Flat(zone.object().Position()));
+      return zone.IsUnlcokedArea();
+    });
+    thumb.Lift();
   }
   /// Hands an item over as the doctor does: recorded first, then flown in.
   static void Give(IPatientTreatment& treatment, MedicineType type) {

@@ -236,13 +236,7 @@ levels:
   };
   EXPECT_FALSE(RunUntil(anyoneWaits, 20));
 
-  PurchaseZone& zone = *FindAll<PurchaseZone>(Search::IncludeInactive).front();
-  Await("the chairs on offer", [&] { return zone.IsOnOffer(); });
-  Await("the purchase", [&] {
-    thumb.WalkTo(Doctor(), Flat(zone.object().Position()));
-    return zone.IsUnlcokedArea();
-  });
-  thumb.Lift();
+  BuyTheFirstZone("the chairs");
   Await("a patient", anyoneWaits);
 }
 
