@@ -1,0 +1,141 @@
+/// The errand base: a worker's job is a routine of steps, and the steps that several jobs share are written here once.
+/// A member lists his steps as a table, one row a state, in the order of his enum:
+///
+///     static constexpr Job kJob = {{
+///         {ChooseMachine, &AiMiniLabWorkerController::ChooseMachine, "waiting for a machine to want something"},
+///         {Take, &AiMiniLabWorkerController::Take, "fetching an ingredient"},
+///     }};
+///
+/// and each frame the row of his state runs. What a member keeps as code is only what his job adds to the steps.
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "game/items/medicine_holder.h"
+#include "game/items/trash.h"
+#include "game/machines/machine.h"
+#include "game/rooms/station.h"
+#include "game/staff/carrier.h"
+#include "game/staff/first_of.h"
+
+namespace bedside {
+
+/// `Member` is the class that lists the steps, `StepKind` his enum of states, `Base` Worker, Carrier or a Serving one.
+template <class Member, class StepKind, class Base = Carrier>
+class Errand : public Base {
+ public:
+  using Step = StepKind;
+
+  /// One step of the job: what he does each frame while in it, and what the stall report says of it.
+  struct Row {
+    Step step;
+    void (Member::*run)();
+    const char* doing;
+  };
+
+  Step State() const { return step_; }
+
+ protected:
+  /// `job` lists every step, in the order of the enum; `first` is where he starts.
+  Errand(const Worker::Design& design, std::span<const Row> job, Step first) : Base(design), job_(job), step_(first) {
+    for (size_t i = 0; i < job.size(); ++i) assert(static_cast<size_t>(job[i].step) == i);
+  }
+
+  /// Sets out on a step, towards `target` or standing where he is.
+  void Go(Step step, const Object* target = nullptr) {
+    step_ = step;
+    this->m_Target = target;
+  }
+  void Switch(Step step) { step_ = step; }
+
+  std::string Activity() const override { return Row_().doing; }
+
+  // --- Walk to: true once he is at his target and his hands are free for the next item.
+  bool Reached() { return this->MovoToTarget() && !this->IsPickingUp(); }
+
+  // --- Bin.
+  /// Sets out for the bin.
+  void GoBin(Step step) { Go(step, this->m_TrashBox->m_AiMovePosition); }
+  /// At the bin, throws an item a frame until his hands are empty, then goes on to `next`.
+  void Bin(Step next) {
+    if (this->MovoToTarget() && this->ThrowAwayOne()) Switch(next);
+  }
+
+  // --- Feed a machine.
+  /// The first line of the machine's recipe that still lacks something; null when it lacks nothing.
+  static const IgridiantNeeded* ShortLine(const IMachine& machine) {
+    const std::vector<IgridiantNeeded>& recipe = machine.ReturnIngridientList();
+    const auto line = std::ranges::find_if_not(recipe, &IgridiantNeeded::IsComplete);
+    return line == recipe.end() ? nullptr : &*line;
+  }
+  /// The first of his sources, there, that has the kind that the machine lacks first.
+  template <class Source, class Test>
+  static Source* SourceFor(const IMachine& machine, const std::vector<Source*>& sources, Test has) {
+    const IgridiantNeeded* line = ShortLine(machine);
+    if (!line) return nullptr;
+    return FirstOf(sources, [&](const Source& each) { return has(each, line->m_IngridiantType); });
+  }
+  /// Hands the machine an item of the kind if it still wants one. True when it took it.
+  bool Feed(IMachine& machine, MedicineType type) {
+    if (!machine.IsNeededIngridiant(type)) return false;
+    machine.GiveIngridiant(*this->Unload(type));
+    return true;
+  }
+
+  // --- Hand to a taker.
+  /// Whether the taker counts the item itself, or is told of it before or after it lands.
+  enum class Tally { ByTaker, Before, After };
+  /// Gives the taker the item of that kind, if he carries one. True when he had one.
+  template <class Taker>
+  bool Hand(Taker& taker, MedicineType type, Tally tally) {
+    Medicine* item = this->Unload(type);
+    if (!item) return false;
+    HandOver(taker, *item, tally);
+    return true;
+  }
+  /// Gives the taker an item that is already off his stack.
+  template <class Taker>
+  static void HandOver(Taker& taker, Medicine& item, Tally tally) {
+    const MedicineType type = item.ReturnMedicineType();
+    if (tally == Tally::Before) taker.IncreaseMedineGivedCount(type);
+    taker.GiveMedicineToPacient(item);
+    if (tally == Tally::After) taker.IncreaseMedineGivedCount(type);
+  }
+
+  // --- Serve a station.
+  /// Called as he starts serving a station, before the clip, and as he leaves it.
+  virtual void Arrive(IMedicineMachine& /*station*/) {}
+  virtual void Leave() {}
+  /// Once at the station, starts serving it and goes on to `serve`.
+  void StartServing(IMedicineMachine& station, bool effect, Step serve) {
+    if (!this->MovoToTarget()) return;
+    Arrive(station);
+    this->m_Animator->SetBool("StartOperate", true);
+    if (effect) station.ActivateOperationEffect();
+    Switch(serve);
+  }
+  /// Serves the station for a frame; once its patient is done, stops and goes on to `next`.
+  void Serve(IMedicineMachine& station, bool effect, Step next) {
+    station.ClientService(this->m_PacientServiceSpeed * Time::Delta());
+    if (station.IsPacientReadyForDiagnoze()) return;
+    this->m_Animator->SetBool("StartOperate", false);
+    Leave();
+    if (effect) station.DisableOperationEffect();
+    Switch(next);
+  }
+
+ private:
+  const Row& Row_() const { return job_[static_cast<size_t>(step_)]; }
+  void Work() final { (static_cast<Member*>(this)->*Row_().run)(); }
+
+  std::span<const Row> job_;
+  Step step_;
+};
+
+}  // namespace bedside
