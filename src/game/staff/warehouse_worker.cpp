@@ -1,10 +1,7 @@
 #include "game/staff/warehouse_worker.h"
 
-#include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
 #include "game/items/shelf.h"
-#include "game/items/trash.h"
-#include "game/staff/first_of.h"
 
 namespace bedside {
 namespace {
@@ -15,25 +12,13 @@ bool Lacks(const MedicineStackHolder& shelf, MedicineType type) {
 
 }  // namespace
 
-void AIWarehouseWorkerController::Work() {
-  switch (m_AiWareHouseStates) {
-    case FindNeededMedicineToStack: return PlanTrip();
-    case TakeMedicine: return Take();
-    case WhereToPutMedicine: return ChooseShelf();
-    case PutMedicine: return Put();
-    case DropMedicine:
-      if (MovoToTarget() && ThrowAwayOne()) m_AiWareHouseStates = FindNeededMedicineToStack;
-  }
-}
-
 std::string AIWarehouseWorkerController::Activity() const {
-  switch (m_AiWareHouseStates) {
+  switch (State()) {
     case FindNeededMedicineToStack:
       if (!m_MedicineNeedPickUpPosition) return "waiting for room on a shelf that he has a machine for";
       return "waiting for a machine to make " + std::string(NameOf(m_MedicineNeedPickUpPosition->ReturnType()));
     case TakeMedicine: return "fetching " + std::string(NameOf(m_MedicinePickUpPosition->ReturnType()));
-    case DropMedicine: return "binning what no shelf has room for";
-    default: return "stocking a shelf";
+    default: return Errand::Activity();
   }
 }
 
@@ -46,8 +31,7 @@ void AIWarehouseWorkerController::PlanTrip() {
   HideLack();
   m_MedicineNeedPickUpPosition = nullptr;
   m_MedicinePicked = 0;
-  m_Target = m_MedicinePickUpPosition->m_AiMovePosition;
-  m_AiWareHouseStates = TakeMedicine;
+  Go(TakeMedicine, m_MedicinePickUpPosition->m_AiMovePosition);
 }
 
 void AIWarehouseWorkerController::WaitForProducts() {
@@ -61,27 +45,27 @@ void AIWarehouseWorkerController::WaitForProducts() {
 }
 
 void AIWarehouseWorkerController::Take() {
-  if (!MovoToTarget() || IsPickingUp()) return;
+  if (!Reached()) return;
   const bool took = PickUp(*m_MedicinePickUpPosition, [this] {
     const bool wantsMore = ++m_MedicinePicked < m_HowMuchTakeMedicine && m_MedicineHolder->IsEmptySlot();
-    if (!wantsMore || !m_MedicinePickUpPosition->MedicinePickUp()) m_AiWareHouseStates = WhereToPutMedicine;
+    if (!wantsMore || !m_MedicinePickUpPosition->MedicinePickUp()) Switch(WhereToPutMedicine);
   });
   // What he has goes first, so that he never carries two kinds.
-  if (!took) m_AiWareHouseStates = IsCarrying() ? WhereToPutMedicine : FindNeededMedicineToStack;
+  if (!took) Switch(IsCarrying() ? WhereToPutMedicine : FindNeededMedicineToStack);
 }
 
 void AIWarehouseWorkerController::ChooseShelf() {
   m_MedicineStackHolder =
       FirstOf(m_MedicineStackHolders, [this](const MedicineStackHolder& shelf) { return Lacks(shelf, CarriedType()); });
-  m_Target = m_MedicineStackHolder ? m_MedicineStackHolder->m_AiMovePosition : m_TrashBox->m_AiMovePosition;
-  m_AiWareHouseStates = m_MedicineStackHolder ? PutMedicine : DropMedicine;
+  if (!m_MedicineStackHolder) return GoBin(DropMedicine);
+  Go(PutMedicine, m_MedicineStackHolder->m_AiMovePosition);
 }
 
 void AIWarehouseWorkerController::Put() {
   if (!MovoToTarget()) return;
   if (!m_MedicineStackHolder->ReturnIsNeededMedicine()) return ChooseShelf();
   m_MedicineStackHolder->AddMedicine(*Unload(CarriedType()));
-  if (!IsCarrying()) m_AiWareHouseStates = FindNeededMedicineToStack;
+  if (!IsCarrying()) Switch(FindNeededMedicineToStack);
 }
 
 MedicinePickUpPosition* AIWarehouseWorkerController::BestOutput() const {

@@ -1,18 +1,21 @@
 /// The warehouse worker carries the machines' products to the shelf that lacks most.
 #pragma once
 
-#include "game/staff/carrier.h"
+#include "game/staff/errand.h"
 
 namespace bedside {
 
-class AIWarehouseWorkerController final : public Carrier {
+enum class AiWareHouseStates { FindNeededMedicineToStack, TakeMedicine, WhereToPutMedicine, PutMedicine, DropMedicine };
+
+class AIWarehouseWorkerController final : public Errand<AIWarehouseWorkerController, AiWareHouseStates> {
  public:
   AIWarehouseWorkerController()
-      : Carrier({.scope = Scope::STORAGE_WORKER,
-                 .global = kCapacity | kWalk,
-                 .local = kCapacity | kWalk,
-                 .saved = true,
-                 .hireBurst = true}) {}
+      : Errand({.scope = Scope::STORAGE_WORKER,
+                .global = kCapacity | kWalk,
+                .local = kCapacity | kWalk,
+                .saved = true,
+                .hireBurst = true},
+               kJob, AiWareHouseStates::FindNeededMedicineToStack) {}
 
   // Each in order of priority. What is not bought yet is passed over.
   std::vector<MedicinePickUpPosition*> m_MedicinePickUpPositions;
@@ -21,16 +24,8 @@ class AIWarehouseWorkerController final : public Carrier {
   Object* m_NeedMedicineMovePosition = nullptr;
 
  private:
-  enum class AiWareHouseStates {
-    FindNeededMedicineToStack,
-    TakeMedicine,
-    WhereToPutMedicine,
-    PutMedicine,
-    DropMedicine
-  };
   using enum AiWareHouseStates;
 
-  void Work() override;
   std::string Activity() const override;
 
   void PlanTrip();
@@ -38,11 +33,19 @@ class AIWarehouseWorkerController final : public Carrier {
   void Take();
   void ChooseShelf();
   void Put();
+  void Drop() { Bin(FindNeededMedicineToStack); }
 
   MedicinePickUpPosition* BestOutput() const;
   MedicinePickUpPosition* IdleOutput() const;
 
-  AiWareHouseStates m_AiWareHouseStates = FindNeededMedicineToStack;
+  static constexpr std::array<Row, 5> kJob = {{
+      {FindNeededMedicineToStack, &AIWarehouseWorkerController::PlanTrip, ""},
+      {TakeMedicine, &AIWarehouseWorkerController::Take, ""},
+      {WhereToPutMedicine, &AIWarehouseWorkerController::ChooseShelf, "stocking a shelf"},
+      {PutMedicine, &AIWarehouseWorkerController::Put, "stocking a shelf"},
+      {DropMedicine, &AIWarehouseWorkerController::Drop, "binning what no shelf has room for"},
+  }};
+
   MedicinePickUpPosition* m_MedicinePickUpPosition = nullptr;
   MedicinePickUpPosition* m_MedicineNeedPickUpPosition = nullptr;  ///< The one whose product his bubble shows.
   MedicineStackHolder* m_MedicineStackHolder = nullptr;
