@@ -1,10 +1,6 @@
 #include "game/staff/cleaner.h"
 
-#include "engine/animation/animator.h"
-#include "engine/core/time.h"
-#include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
-#include "game/items/trash.h"
 #include "game/rooms/cleaning_spot.h"
 #include "game/rooms/toilet.h"
 
@@ -15,37 +11,9 @@ constexpr size_t kToiletsPerTrip = 3;
 
 }  // namespace
 
-void AiCleanerController::Work() {
-  switch (m_AiCleanerStates) {
-    case FindCleaningSpot: return FindWork();
-    case GoClean: return WalkToBed();
-    case Clean: return Sweep();
-    case MoveToTakeToiletPaper: return TakeRolls();
-    case MoveToPutToiletPaper: return PutRoll();
-    case MoveToDropToiletPaper:
-      if (MovoToTarget() && ThrowAwayOne()) Go(FindCleaningSpot);
-  }
-}
-
-std::string AiCleanerController::Activity() const {
-  switch (m_AiCleanerStates) {
-    case FindCleaningSpot: return "waiting for a dirty bed or a toilet without paper";
-    case GoClean:
-    case Clean: return "cleaning a bed";
-    case MoveToTakeToiletPaper: return "fetching toilet paper";
-    case MoveToPutToiletPaper: return "bringing a toilet its paper";
-    default: return "binning spare rolls";
-  }
-}
-
 void AiCleanerController::ApplyUpgrade(UpgradeType kind, float value) {
   if (kind == UpgradeType::INCREASE_WORK_SPEED || kind == UpgradeType::INCREASE_CLEAN_SPEED) m_CleaningSpeed = value;
   Carrier::ApplyUpgrade(kind, value);
-}
-
-void AiCleanerController::Go(AiCleanerStates state, const Object* target) {
-  m_AiCleanerStates = state;
-  m_Target = target;
 }
 
 void AiCleanerController::FindWork() {
@@ -79,7 +47,7 @@ void AiCleanerController::Sweep() {
 }
 
 void AiCleanerController::TakeRolls() {
-  if (!MovoToTarget() || IsPickingUp()) return;
+  if (!Reached()) return;
   const bool took = PickUp(*m_ToiletPaperPickUpPosition, [this] {
     if (!m_MedicineHolder->IsEmptySlot() || !m_ToiletPaperPickUpPosition->MedicinePickUp()) GoToNextToilet();
   });
@@ -100,7 +68,7 @@ void AiCleanerController::GoToNextToilet() {
     return Go(FindCleaningSpot);
   }
   if (m_SelectedToilets.empty()) SelectToilets(m_MedicineHolder->ReturnMedicineList().size());
-  if (m_SelectedToilets.empty()) return Go(MoveToDropToiletPaper, m_TrashBox->m_AiMovePosition);
+  if (m_SelectedToilets.empty()) return GoBin(MoveToDropToiletPaper);
   Go(MoveToPutToiletPaper, m_SelectedToilets.front()->m_AiMovePosition);
 }
 
