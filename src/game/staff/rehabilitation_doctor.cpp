@@ -2,39 +2,15 @@
 
 #include "game/items/medicine.h"
 #include "game/items/pick_up_position.h"
-#include "game/items/trash.h"
 #include "game/rooms/treatment_contract.h"
-#include "game/staff/first_of.h"
 
 namespace bedside {
 
-using enum AiRehabilitationDoctorController::AiPatientReceiverStates;
-
-void AiRehabilitationDoctorController::Work() {
-  switch (m_AiPacientReceiverStates) {
-    case FindPatientInDiagnozeZone: return ChoosePatient();
-    case TakeMedicine: return Fetch();
-    case GiveMedicineToPatient: return Give();
-    case DropMedicine:
-      if (!MovoToTarget()) return;
-      ThrowAwayOne();
-      return Go(FindPatientInDiagnozeZone);
-    case AiPatientReceiverStates::Upgrade: return;
-  }
-}
+using enum AiPatientReceiverStates;
 
 std::string AiRehabilitationDoctorController::Activity() const {
-  switch (m_AiPacientReceiverStates) {
-    case TakeMedicine: return "fetching " + std::string(NameOf(m_MedicinePickUpPositions->ReturnType()));
-    case GiveMedicineToPatient: return "bringing a patient what it needs";
-    case DropMedicine: return "binning what nobody needs";
-    default: return "waiting for a patient on a bed";
-  }
-}
-
-void AiRehabilitationDoctorController::Go(AiPatientReceiverStates state, const Object* target) {
-  m_AiPacientReceiverStates = state;
-  m_Target = target;
+  if (State() == TakeMedicine) return "fetching " + std::string(NameOf(m_MedicinePickUpPositions->ReturnType()));
+  return Errand::Activity();
 }
 
 void AiRehabilitationDoctorController::ChoosePatient() {
@@ -47,18 +23,21 @@ void AiRehabilitationDoctorController::ChoosePatient() {
 
 void AiRehabilitationDoctorController::Fetch() {
   if (m_PatientTreatment->IsPatientHealthy()) return Go(FindPatientInDiagnozeZone);
-  if (!MovoToTarget() || IsPickingUp()) return;
+  if (!Reached()) return;
   PickUp(*m_MedicinePickUpPositions,
          [this] { Go(GiveMedicineToPatient, m_PatientTreatment->ReturnAiMovingPosition()); });
 }
 
 void AiRehabilitationDoctorController::Give() {
-  if (m_PatientTreatment->IsPatientHealthy()) return Go(DropMedicine, m_TrashBox->m_AiMovePosition);
+  if (m_PatientTreatment->IsPatientHealthy()) return GoBin(DropMedicine);
   if (!MovoToTarget()) return;
-  if (Medicine* item = Unload(m_MedicinePickUpPositions->ReturnType())) {
-    m_PatientTreatment->GiveMedicineToPacient(*item);
-    m_PatientTreatment->IncreaseMedineGivedCount(item->ReturnMedicineType());
-  }
+  Hand(*m_PatientTreatment, m_MedicinePickUpPositions->ReturnType(), Tally::After);
+  Go(FindPatientInDiagnozeZone);
+}
+
+void AiRehabilitationDoctorController::Drop() {
+  if (!MovoToTarget()) return;
+  ThrowAwayOne();
   Go(FindPatientInDiagnozeZone);
 }
 

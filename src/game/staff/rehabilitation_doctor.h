@@ -3,38 +3,48 @@
 
 #include <vector>
 
-#include "game/staff/carrier.h"
+#include "game/staff/errand.h"
 
 namespace bedside {
 
 class IPatientTreatment;
 
-class AiRehabilitationDoctorController final : public Carrier {
- public:
-  enum class AiPatientReceiverStates {
-    FindPatientInDiagnozeZone,
-    TakeMedicine,
-    GiveMedicineToPatient,
-    Upgrade,
-    DropMedicine,
-  };
+enum class AiPatientReceiverStates {
+  FindPatientInDiagnozeZone,
+  TakeMedicine,
+  GiveMedicineToPatient,
+  Upgrade,
+  DropMedicine,
+};
 
-  AiRehabilitationDoctorController() : Carrier({.pace = Pace::EveryPhysicsStep, .local = kWalk, .atStart = false}) {}
+class AiRehabilitationDoctorController final
+    : public Errand<AiRehabilitationDoctorController, AiPatientReceiverStates> {
+ public:
+  AiRehabilitationDoctorController()
+      : Errand({.pace = Pace::EveryPhysicsStep, .local = kWalk, .atStart = false}, kJob,
+               AiPatientReceiverStates::FindPatientInDiagnozeZone) {}
 
   MedicinePickUpPosition* m_MedicinePickUpPositions = nullptr;  ///< Offers what the beds need.
   std::vector<IPatientTreatment*> m_PacientTreatmentList;       ///< In order of priority.
 
-  AiPatientReceiverStates State() const { return m_AiPacientReceiverStates; }
-
  private:
-  void Work() override;
   std::string Activity() const override;
-  void Go(AiPatientReceiverStates state, const Object* target = nullptr);
   void ChoosePatient();
   void Fetch();
   void Give();
+  /// He carries one tool at a time, and bins it whether or not the bin is the last stop.
+  void Drop();
+  void Idle() {}
 
-  AiPatientReceiverStates m_AiPacientReceiverStates = AiPatientReceiverStates::FindPatientInDiagnozeZone;
+  static constexpr std::array<Row, 5> kJob = {{
+      {Step::FindPatientInDiagnozeZone, &AiRehabilitationDoctorController::ChoosePatient,
+       "waiting for a patient on a bed"},
+      {Step::TakeMedicine, &AiRehabilitationDoctorController::Fetch, ""},
+      {Step::GiveMedicineToPatient, &AiRehabilitationDoctorController::Give, "bringing a patient what it needs"},
+      {Step::Upgrade, &AiRehabilitationDoctorController::Idle, "waiting for a patient on a bed"},
+      {Step::DropMedicine, &AiRehabilitationDoctorController::Drop, "binning what nobody needs"},
+  }};
+
   IPatientTreatment* m_PatientTreatment = nullptr;
 };
 
