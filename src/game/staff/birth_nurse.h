@@ -4,36 +4,44 @@
 
 #include <vector>
 
-#include "game/staff/carrier.h"
+#include "game/staff/errand.h"
 
 namespace bedside {
 
 class IPatientTreatment;
 class MedicinePickUpPosition;
 
-class AiChildBornNurseController final : public Carrier {
- public:
-  enum class AiOperationDoctorStates { FindPatientTreatment, GoTakeMedicine, GiveMedicine, Upgrade, idle };
+enum class BirthNurseStep { FindPatientTreatment, GoTakeMedicine, GiveMedicine, Upgrade, idle };
 
-  AiChildBornNurseController() : Carrier({.scope = Scope::NURSE, .local = kWalk}) {}
+class AiChildBornNurseController final : public Errand<AiChildBornNurseController, BirthNurseStep> {
+ public:
+  using AiOperationDoctorStates = BirthNurseStep;
+
+  AiChildBornNurseController() : Errand({.scope = Scope::NURSE, .local = kWalk}, kJob, Step::FindPatientTreatment) {}
 
   // Each in order of priority.
   std::vector<IPatientTreatment*> m_PatientTreatment;
   std::vector<MedicinePickUpPosition*> m_MedicinePickUpPosition;
 
-  AiOperationDoctorStates State() const { return m_AiWareHouseStates; }
   IPatientTreatment* Selected() const { return m_SelectedPatientDiagnozeTreatment; }
 
  private:
-  void Work() override;
-  std::string Activity() const override;
   void ChoosePatient();
   void Fetch();
   void Give();
+  void Idle() {}
+
+  static constexpr const char* kWaiting = "waiting for a mother or newborn in need";
+  static constexpr std::array<Row, 5> kJob = {{
+      {Step::FindPatientTreatment, &AiChildBornNurseController::ChoosePatient, kWaiting},
+      {Step::GoTakeMedicine, &AiChildBornNurseController::Fetch, "fetching for a mother or newborn"},
+      {Step::GiveMedicine, &AiChildBornNurseController::Give, "bringing it to a mother or newborn"},
+      {Step::Upgrade, &AiChildBornNurseController::Idle, kWaiting},
+      {Step::idle, &AiChildBornNurseController::Idle, kWaiting},
+  }};
 
   MedicinePickUpPosition* m_SelectedMedicinePickUp = nullptr;
   IPatientTreatment* m_SelectedPatientDiagnozeTreatment = nullptr;
-  AiOperationDoctorStates m_AiWareHouseStates = AiOperationDoctorStates::FindPatientTreatment;
 };
 
 }  // namespace bedside
