@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/patients/diagnoze_type.h"
+#include "game/staff/errand.h"
 #include "game/staff/station_doctor.h"
 
 namespace bedside {
@@ -11,14 +12,15 @@ namespace bedside {
 class IMedicineMachine;
 struct OverrideSet;
 
+enum class RoamingStep { FindOperationSpot, GoOperate, Operate, Upgrade };
+
 /// A member says what he does on arriving at a station and on leaving it.
-class RoamingDoctor : public StationDoctor {
+class RoamingDoctor : public Errand<RoamingDoctor, RoamingStep, StationDoctor> {
  public:
-  enum class AiOperationDoctorStates { FindOperationSpot, GoOperate, Operate, Upgrade };
+  using AiOperationDoctorStates = RoamingStep;
 
   std::vector<IMedicineMachine*> m_MedicineMachines;  ///< In order of priority.
 
-  AiOperationDoctorStates State() const { return m_AiWareHouseStates; }
   /// The station he is walking to or serving; null while he waits.
   IMedicineMachine* Selected() const { return m_SelectedMedicineMachine; }
 
@@ -27,17 +29,23 @@ class RoamingDoctor : public StationDoctor {
     bool switchesEffect = true;                 ///< Turns the station's working effect on while he serves.
     const char* serving = "serving a patient";  ///< What the stall report says he is doing there.
   };
-  RoamingDoctor(const Design& design, Habits habits) : StationDoctor(design), habits_(habits) {}
-
-  virtual void Arrive(IMedicineMachine& /*station*/) {}
-  virtual void Leave() {}
+  RoamingDoctor(const Design& design, Habits habits) : Errand(design, kJob, Step::FindOperationSpot), habits_(habits) {}
 
  private:
-  void Work() override;
   std::string Activity() const override;
+  void FindStation();
+  void GoToStation() { StartServing(*m_SelectedMedicineMachine, habits_.switchesEffect, Step::Operate); }
+  void ServeStation() { Serve(*m_SelectedMedicineMachine, habits_.switchesEffect, Step::FindOperationSpot); }
+  void Idle() {}
+
+  static constexpr std::array<Row, 4> kJob = {{
+      {Step::FindOperationSpot, &RoamingDoctor::FindStation, "waiting for a patient"},
+      {Step::GoOperate, &RoamingDoctor::GoToStation, "walking to a patient"},
+      {Step::Operate, &RoamingDoctor::ServeStation, ""},
+      {Step::Upgrade, &RoamingDoctor::Idle, "waiting for a patient"},
+  }};
 
   const Habits habits_;
-  AiOperationDoctorStates m_AiWareHouseStates = AiOperationDoctorStates::FindOperationSpot;
   IMedicineMachine* m_SelectedMedicineMachine = nullptr;
 };
 
