@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/staff/errand.h"
 #include "game/staff/station_doctor.h"
 
 namespace bedside {
@@ -12,18 +13,20 @@ class IMedicineMachine;
 class IPatientTreatment;
 struct OverrideSet;
 
-class AiChildRoomDoctorController final : public Serving<Carrier> {
+enum class ChildRoomStep {
+  FindPatientTreatment,
+  GoTakeMedicine,
+  GiveMedicine,
+  FindDiagnozeSpot,
+  GoOperate,
+  Operate,
+  Upgrade,
+  idle,
+};
+
+class AiChildRoomDoctorController final : public Errand<AiChildRoomDoctorController, ChildRoomStep, Serving<Carrier>> {
  public:
-  enum class AiOperationDoctorStates {
-    FindPatientTreatment,
-    GoTakeMedicine,
-    GiveMedicine,
-    FindDiagnozeSpot,
-    GoOperate,
-    Operate,
-    Upgrade,
-    idle,
-  };
+  using AiOperationDoctorStates = ChildRoomStep;
   /// A station and the place where its child takes an item.
   struct IDiagnozeSpot {
     IMedicineMachine* m_MedicineMachine = nullptr;
@@ -31,28 +34,37 @@ class AiChildRoomDoctorController final : public Serving<Carrier> {
   };
 
   AiChildRoomDoctorController()
-      : Serving({.scope = Scope::CHILD_DOCTOR,
-                 .global = kWork,
-                 .local = kWork,
-                 .buffed = kWalk | kWork,
-                 .atStart = false}) {}
+      : Errand(
+            {.scope = Scope::CHILD_DOCTOR, .global = kWork, .local = kWork, .buffed = kWalk | kWork, .atStart = false},
+            kJob, Step::FindDiagnozeSpot) {}
 
   std::vector<IDiagnozeSpot> m_MedicineMachines;               ///< In order of priority.
   MedicinePickUpPosition* m_MedicinePickUpPosition = nullptr;  ///< Offers what the children need.
   const OverrideSet* m_AnimationDefault = nullptr;             ///< Put on before he serves; optional.
 
-  AiOperationDoctorStates State() const { return m_AiWareHouseStates; }
-
  private:
-  void Work() override;
   std::string Activity() const override;
-  void Go(AiOperationDoctorStates state, const Object* target = nullptr);
+  void Arrive(IMedicineMachine& station) override;
   void FindStation();
   void FindChild();
   void Fetch();
   void Give();
+  void GoToStation() { StartServing(*m_SelectedMedicineMachine, true, Step::Operate); }
+  void ServeStation() { Serve(*m_SelectedMedicineMachine, true, Step::FindDiagnozeSpot); }
+  void Idle() {}
 
-  AiOperationDoctorStates m_AiWareHouseStates = AiOperationDoctorStates::FindDiagnozeSpot;
+  static constexpr const char* kWaiting = "waiting for a child";
+  static constexpr std::array<Row, 8> kJob = {{
+      {Step::FindPatientTreatment, &AiChildRoomDoctorController::FindChild, kWaiting},
+      {Step::GoTakeMedicine, &AiChildRoomDoctorController::Fetch, ""},
+      {Step::GiveMedicine, &AiChildRoomDoctorController::Give, "bringing a child what it needs"},
+      {Step::FindDiagnozeSpot, &AiChildRoomDoctorController::FindStation, kWaiting},
+      {Step::GoOperate, &AiChildRoomDoctorController::GoToStation, "walking to a child"},
+      {Step::Operate, &AiChildRoomDoctorController::ServeStation, "examining a child"},
+      {Step::Upgrade, &AiChildRoomDoctorController::Idle, kWaiting},
+      {Step::idle, &AiChildRoomDoctorController::Idle, kWaiting},
+  }};
+
   IPatientTreatment* m_SelectedPatientDiagnozeTreatment = nullptr;
   IMedicineMachine* m_SelectedMedicineMachine = nullptr;
 };
