@@ -13,11 +13,12 @@ class MedicinePickUpPosition;
 
 enum class BirthNurseStep { FindPatientTreatment, GoTakeMedicine, GiveMedicine, Upgrade, idle };
 
-class AiChildBornNurseController final : public Errand<AiChildBornNurseController, BirthNurseStep> {
+class AiChildBornNurseController final : public ErrandWorker<AiChildBornNurseController, BirthNurseStep> {
  public:
   using AiOperationDoctorStates = BirthNurseStep;
 
-  AiChildBornNurseController() : Errand({.scope = Scope::NURSE, .local = kWalk}, kJob, Step::FindPatientTreatment) {}
+  AiChildBornNurseController()
+      : ErrandWorker({.scope = Scope::NURSE, .local = kWalk}, kJob, Step::FindPatientTreatment) {}
 
   // Each in order of priority.
   std::vector<IPatientTreatment*> m_PatientTreatment;

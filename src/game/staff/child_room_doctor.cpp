@@ -17,7 +17,7 @@ constexpr float kAfterGivingSeconds = 0.5f;
 
 std::string AiChildRoomDoctorController::Activity() const {
   if (State() == GoTakeMedicine) return "fetching " + std::string(NameOf(m_MedicinePickUpPosition->ReturnType()));
-  return Errand::Activity();
+  return ErrandWorker::Activity();
 }
 
 void AiChildRoomDoctorController::Arrive(IMedicineMachine& /*station*/) {

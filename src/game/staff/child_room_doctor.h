@@ -24,7 +24,8 @@ enum class ChildRoomStep {
   idle,
 };
 
-class AiChildRoomDoctorController final : public Errand<AiChildRoomDoctorController, ChildRoomStep, Serving<Carrier>> {
+class AiChildRoomDoctorController final
+    : public ErrandWorker<AiChildRoomDoctorController, ChildRoomStep, Serving<Carrier>> {
  public:
   using AiOperationDoctorStates = ChildRoomStep;
   /// A station and the place where its child takes an item.
@@ -34,7 +35,7 @@ class AiChildRoomDoctorController final : public Errand<AiChildRoomDoctorControl
   };
 
   AiChildRoomDoctorController()
-      : Errand(
+      : ErrandWorker(
             {.scope = Scope::CHILD_DOCTOR, .global = kWork, .local = kWork, .buffed = kWalk | kWork, .atStart = false},
             kJob, Step::FindDiagnozeSpot) {}
 

@@ -17,16 +17,16 @@ enum class AiCleanerStates {
   MoveToDropToiletPaper
 };
 
-class AiCleanerController final : public Errand<AiCleanerController, AiCleanerStates> {
+class AiCleanerController final : public ErrandWorker<AiCleanerController, AiCleanerStates> {
  public:
   AiCleanerController()
-      : Errand({.pace = Pace::EveryPhysicsStep,
-                .scope = Scope::CLEANER,
-                .global = kCapacity | kWalk | kWork,
-                .local = kWalk | kClean,
-                .saved = true,
-                .hireBurst = true},
-               kJob, AiCleanerStates::FindCleaningSpot) {}
+      : ErrandWorker({.pace = Pace::EveryPhysicsStep,
+                      .scope = Scope::CLEANER,
+                      .global = kCapacity | kWalk | kWork,
+                      .local = kWalk | kClean,
+                      .saved = true,
+                      .hireBurst = true},
+                     kJob, AiCleanerStates::FindCleaningSpot) {}
 
   float m_CleaningSpeed = 1;
   MedicinePickUpPosition* m_ToiletPaperPickUpPosition = nullptr;  ///< Null where he only cleans.

@@ -28,7 +28,7 @@ namespace bedside {
 
 /// `Member` is the class that lists the steps, `StepKind` his enum of states, `Base` Worker, Carrier or a Serving one.
 template <class Member, class StepKind, class Base = Carrier>
-class Errand : public Base {
+class ErrandWorker : public Base {
  public:
   using Step = StepKind;
 
@@ -43,7 +43,8 @@ class Errand : public Base {
 
  protected:
   /// `job` lists every step, in the order of the enum; `first` is where he starts.
-  Errand(const Worker::Design& design, std::span<const Row> job, Step first) : Base(design), job_(job), step_(first) {
+  ErrandWorker(const Worker::Design& design, std::span<const Row> job, Step first)
+      : Base(design), job_(job), step_(first) {
     for (size_t i = 0; i < job.size(); ++i) assert(static_cast<size_t>(job[i].step) == i);
   }
 

@@ -11,7 +11,7 @@ std::string AiMiniLabWorkerController::Activity() const {
   switch (State()) {
     case TakeIngridient: return "fetching " + ingredient;
     case PutIngridiant:
-    case DropMedicine: return Errand::Activity();
+    case DropMedicine: return ErrandWorker::Activity();
     default: return "looking for " + ingredient;
   }
 }

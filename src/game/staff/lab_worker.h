@@ -14,15 +14,15 @@ enum class AiMiniLabWorker {
 };
 
 /// He reserves nothing: what a machine no longer wants when he gets there goes into the bin.
-class AiMiniLabWorkerController final : public Errand<AiMiniLabWorkerController, AiMiniLabWorker> {
+class AiMiniLabWorkerController final : public ErrandWorker<AiMiniLabWorkerController, AiMiniLabWorker> {
  public:
   AiMiniLabWorkerController()
-      : Errand({.pace = Pace::EveryPhysicsStep,
-                .scope = Scope::LAB_WORKER,
-                .global = kWalk,
-                .local = kWalk,
-                .hireBurst = true},
-               kJob, FindMachineNeededToStackIngridient) {}
+      : ErrandWorker({.pace = Pace::EveryPhysicsStep,
+                      .scope = Scope::LAB_WORKER,
+                      .global = kWalk,
+                      .local = kWalk,
+                      .hireBurst = true},
+                     kJob, FindMachineNeededToStackIngridient) {}
 
   // What is not bought yet is passed over.
   std::vector<Object*> m_MachineList;  ///< Each object has an IMachine.

@@ -10,7 +10,7 @@ using enum AiPatientReceiverStates;
 
 std::string AiRehabilitationDoctorController::Activity() const {
   if (State() == TakeMedicine) return "fetching " + std::string(NameOf(m_MedicinePickUpPositions->ReturnType()));
-  return Errand::Activity();
+  return ErrandWorker::Activity();
 }
 
 void AiRehabilitationDoctorController::ChoosePatient() {

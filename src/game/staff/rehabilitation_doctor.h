@@ -18,11 +18,11 @@ enum class AiPatientReceiverStates {
 };
 
 class AiRehabilitationDoctorController final
-    : public Errand<AiRehabilitationDoctorController, AiPatientReceiverStates> {
+    : public ErrandWorker<AiRehabilitationDoctorController, AiPatientReceiverStates> {
  public:
   AiRehabilitationDoctorController()
-      : Errand({.pace = Pace::EveryPhysicsStep, .local = kWalk, .atStart = false}, kJob,
-               AiPatientReceiverStates::FindPatientInDiagnozeZone) {}
+      : ErrandWorker({.pace = Pace::EveryPhysicsStep, .local = kWalk, .atStart = false}, kJob,
+                     AiPatientReceiverStates::FindPatientInDiagnozeZone) {}
 
   MedicinePickUpPosition* m_MedicinePickUpPositions = nullptr;  ///< Offers what the beds need.
   std::vector<IPatientTreatment*> m_PacientTreatmentList;       ///< In order of priority.

@@ -12,7 +12,9 @@ void RoamingDoctor::FindStation() {
   if (m_SelectedMedicineMachine) Go(Step::GoOperate, m_SelectedMedicineMachine->ReturnAiMovingPosition());
 }
 
-std::string RoamingDoctor::Activity() const { return State() == Step::Operate ? habits_.serving : Errand::Activity(); }
+std::string RoamingDoctor::Activity() const {
+  return State() == Step::Operate ? habits_.serving : ErrandWorker::Activity();
+}
 
 void AiProthesesDoctorController::Arrive(IMedicineMachine& /*station*/) {
   for (Object* tool : m_Tools) tool->SetActive(true);

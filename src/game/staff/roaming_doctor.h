@@ -15,7 +15,7 @@ struct OverrideSet;
 enum class RoamingStep { FindOperationSpot, GoOperate, Operate, Upgrade };
 
 /// A member says what he does on arriving at a station and on leaving it.
-class RoamingDoctor : public Errand<RoamingDoctor, RoamingStep, StationDoctor> {
+class RoamingDoctor : public ErrandWorker<RoamingDoctor, RoamingStep, StationDoctor> {
  public:
   using AiOperationDoctorStates = RoamingStep;
 
@@ -29,7 +29,8 @@ class RoamingDoctor : public Errand<RoamingDoctor, RoamingStep, StationDoctor> {
     bool switchesEffect = true;                 ///< Turns the station's working effect on while he serves.
     const char* serving = "serving a patient";  ///< What the stall report says he is doing there.
   };
-  RoamingDoctor(const Design& design, Habits habits) : Errand(design, kJob, Step::FindOperationSpot), habits_(habits) {}
+  RoamingDoctor(const Design& design, Habits habits)
+      : ErrandWorker(design, kJob, Step::FindOperationSpot), habits_(habits) {}
 
  private:
   std::string Activity() const override;

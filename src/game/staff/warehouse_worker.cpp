@@ -18,7 +18,7 @@ std::string AIWarehouseWorkerController::Activity() const {
       if (!m_MedicineNeedPickUpPosition) return "waiting for room on a shelf that he has a machine for";
       return "waiting for a machine to make " + std::string(NameOf(m_MedicineNeedPickUpPosition->ReturnType()));
     case TakeMedicine: return "fetching " + std::string(NameOf(m_MedicinePickUpPosition->ReturnType()));
-    default: return Errand::Activity();
+    default: return ErrandWorker::Activity();
   }
 }
 

@@ -7,15 +7,15 @@ namespace bedside {
 
 enum class AiWareHouseStates { FindNeededMedicineToStack, TakeMedicine, WhereToPutMedicine, PutMedicine, DropMedicine };
 
-class AIWarehouseWorkerController final : public Errand<AIWarehouseWorkerController, AiWareHouseStates> {
+class AIWarehouseWorkerController final : public ErrandWorker<AIWarehouseWorkerController, AiWareHouseStates> {
  public:
   AIWarehouseWorkerController()
-      : Errand({.scope = Scope::STORAGE_WORKER,
-                .global = kCapacity | kWalk,
-                .local = kCapacity | kWalk,
-                .saved = true,
-                .hireBurst = true},
-               kJob, AiWareHouseStates::FindNeededMedicineToStack) {}
+      : ErrandWorker({.scope = Scope::STORAGE_WORKER,
+                      .global = kCapacity | kWalk,
+                      .local = kCapacity | kWalk,
+                      .saved = true,
+                      .hireBurst = true},
+                     kJob, AiWareHouseStates::FindNeededMedicineToStack) {}
 
   // Each in order of priority. What is not bought yet is passed over.
   std::vector<MedicinePickUpPosition*> m_MedicinePickUpPositions;
