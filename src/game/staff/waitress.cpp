@@ -1,9 +1,9 @@
 #include "game/staff/waitress.h"
 
 #include "game/items/pick_up_position.h"
-#include "game/items/trash.h"
 #include "game/rooms/treatment_contract.h"
 #include "game/staff/first_of.h"
+#include "game/staff/takers.h"
 
 namespace bedside {
 
@@ -37,6 +37,6 @@ bool AiWaitressWorkerController::SourceRanDry() const {
   return m_MedicinePickUpPosition && !m_MedicinePickUpPosition->MedicinePickUp();
 }
 
-void AiWaitressWorkerController::PutAway() { Go(DropMedicine, m_TrashBox->m_AiMovePosition); }
+void AiWaitressWorkerController::PutAway() { GoBin(DropMedicine); }
 
 }  // namespace bedside

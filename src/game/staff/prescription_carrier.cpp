@@ -1,0 +1,126 @@
+#include "game/staff/prescription_carrier.h"
+
+#include "game/items/pick_up_position.h"
+#include "game/items/shelf.h"
+#include "game/staff/takers.h"
+
+namespace bedside {
+
+void PrescriptionCarrier::ChoosePatient() {
+  SetPatient(nullptr);
+  const size_t count = m_PacientTreatmentList.size();
+  for (size_t i = 0; i < count && !m_PacientTreatment; ++i) {
+    // Patients in turn, from the one after her last: a ward's chairs fill again as soon as they are free, and taken
+    // from the top the last of them would wait for ever while the others keep her busy.
+    const size_t at = (nextAsked_ + i) % count;
+    IPatientTreatment& patient = *m_PacientTreatmentList[at];
+    if (!patient.IsNurseComing() && !patient.IsPatientHealthy() &&
+        HasLine(patient, [this](const auto& line) { return IsOpen(line) && HasStock(line.m_MedicineType); })) {
+      m_PacientTreatment = &patient;
+      nextAsked_ = at + 1;
+    }
+  }
+  if (!m_PacientTreatment) return WaitForWork();
+  m_PacientTreatment->NurseComing(true);
+  reserved_ = true;
+  HideLack();
+  Go(MedicineNeeded);
+}
+
+void PrescriptionCarrier::PlanFetch() {
+  if (!Prescription()) return IsCarrying() ? FindAnotherTaker() : Go(FindDiagnozeZone);
+  // A source left over from the last plan would call off every fetch of this one.
+  m_MedicineStackHolder = nullptr;
+  m_MedicinePickUpPosition = nullptr;
+  if (m_MedicineHolder->IsEmptySlot() && (PlanShelfFetch() || PlanMachineFetch())) return;
+  IsCarrying() ? GoToPatient(*m_PacientTreatment) : Go(FindDiagnozeZone);
+}
+
+void PrescriptionCarrier::Fetch() {
+  if (!Prescription()) {
+    SetPatient(nullptr);
+    return IsCarrying() ? GoBin(DropMedicine) : Go(FindDiagnozeZone);
+  }
+  if (IsPickingUp()) return;
+  if (SourceRanDry()) return Go(MedicineNeeded);
+  if (!MovoToTarget()) return;
+
+  MedicineRequirement& line = (*Prescription())[line_];
+  const auto then = [this, asTaken = line] { AfterFetching(asTaken); };
+  if (m_MedicineStackHolder ? PickUp(*m_MedicineStackHolder, then) : PickUp(*m_MedicinePickUpPosition, then)) {
+    ++line.m_MedicineAiTake;
+  }
+}
+
+void PrescriptionCarrier::AfterFetching(MedicineRequirement line) {
+  if (State() != TakeMedicine || !Prescription()) return;  // The patient left meanwhile.
+  const std::vector<MedicineRequirement>& lines = *Prescription();
+  line.m_MedicineAiTake = lines[line_].m_MedicineAiTake;
+  if (!IsOpen(line) || !m_MedicineHolder->IsEmptySlot()) Go(MedicineNeeded);
+}
+
+void PrescriptionCarrier::Give() {
+  if (!Prescription()) return FindAnotherTaker();
+  IPatientTreatment& patient = *m_PacientTreatment;
+  if (!MovoToTarget() || patient.IsMedicineGiving()) return;
+
+  Medicine* fitting = FirstOf(m_MedicineHolder->ReturnMedicineList(), [&](const Medicine& item) {
+    return patient.ReturnPacientRecept()->StillNeeds(item.ReturnMedicineType());
+  });
+  if (fitting) {
+    m_MedicineHolder->RemoveMedicineFromList(*fitting);
+    HandOver(patient, *fitting, Tally::Before);
+  } else if (IsCarrying()) {
+    SetPatient(nullptr);
+    PutAway();
+  } else {
+    Go(HasLine(patient, IsOpen) ? MedicineNeeded : FindDiagnozeZone);
+  }
+}
+
+void PrescriptionCarrier::FindAnotherTaker() {
+  SetPatient(nullptr);
+  if (!IsCarrying()) return Go(FindDiagnozeZone);
+  IPatientTreatment* taker = FirstOf(m_PacientTreatmentList, [this](const IPatientTreatment& patient) {
+    return !patient.IsNurseComing() && HasLine(patient, [this](const auto& line) {
+      return IsOpen(line) && m_MedicineHolder->IsHolderHaveThisMedicine(line.m_MedicineType);
+    });
+  });
+  taker ? GoToPatient(*taker) : PutAway();
+}
+
+void PrescriptionCarrier::Drop() {
+  if (OfferLeftovers() || !MovoToTarget()) return;
+  while (IsCarrying()) ThrowAwayOne();
+  Go(FindDiagnozeZone);
+}
+
+std::vector<MedicineRequirement>* PrescriptionCarrier::Prescription() const {
+  return m_PacientTreatment ? LinesOf(*m_PacientTreatment) : nullptr;
+}
+
+void PrescriptionCarrier::SetPatient(IPatientTreatment* patient) {
+  if (std::exchange(reserved_, false)) m_PacientTreatment->NurseComing(false);
+  m_PacientTreatment = patient;
+}
+
+void PrescriptionCarrier::GoToPatient(IPatientTreatment& patient) {
+  if (&patient != m_PacientTreatment) SetPatient(&patient);
+  Go(GiveMedicineToPatient, patient.ReturnAiMovingPosition());
+}
+
+bool PrescriptionCarrier::OfferLeftovers() {
+  for (const Medicine* item : m_MedicineHolder->ReturnMedicineList()) {
+    IPatientTreatment* taker = FirstOf(m_PacientTreatmentList, [item](const IPatientTreatment& patient) {
+      return HasLine(patient, [item](const auto& line) {
+        return line.m_MedicineType == item->ReturnMedicineType() && IsFreeForLeftovers(line);
+      });
+    });
+    if (!taker) continue;
+    GoToPatient(*taker);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace bedside

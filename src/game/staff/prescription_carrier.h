@@ -1,0 +1,100 @@
+/// A carrier who fills patients' prescriptions line by line: he chooses a patient in turn, fetches each open line from
+/// his sources, hands it over, and offers what is left to another patient before it goes back or into the bin. A
+/// member says what his sources are and how he waits for them.
+#pragma once
+
+#include "game/staff/errand.h"
+
+namespace bedside {
+
+class IPatientTreatment;
+struct MedicineRequirement;
+
+enum class NurseStep {
+  FindDiagnozeZone,
+  MedicineNeeded,
+  TakeMedicine,
+  GiveMedicineToPatient,
+  DropMedicine,
+  WhereToPutMedicine,
+  PutMedicineBackIntoStack,
+  WichIngridientToTake,
+  PutIngridiant,
+  TakeIngridient,
+};
+
+class PrescriptionCarrier : public ErrandWorker<PrescriptionCarrier, NurseStep> {
+ public:
+  using AiNurseStates = NurseStep;
+
+  std::vector<IPatientTreatment*> m_PacientTreatmentList;  ///< Served in turn.
+
+ protected:
+  using enum NurseStep;
+
+  explicit PrescriptionCarrier(const Design& design) : ErrandWorker(design, kJob, FindDiagnozeZone) {}
+
+  // His sources.
+  /// Some source of his holds an item of that kind.
+  virtual bool HasStock(MedicineType type) const = 0;
+  /// Nobody can be served: he waits at a source that has run out, or at home.
+  virtual void WaitForWork() = 0;
+  /// Sets out for the first open line of the prescription that a source of his has in stock.
+  virtual bool PlanShelfFetch() = 0;
+  /// Sets out to have an item of an open line made, when no source has one.
+  virtual bool PlanMachineFetch() { return false; }
+  /// The source that he is walking to has nothing left for him.
+  virtual bool SourceRanDry() const = 0;
+  /// Nobody takes what he carries.
+  virtual void PutAway() { Go(WhereToPutMedicine); }
+  // The steps of putting leftovers back and of having items made, for a member whose sources allow them.
+  virtual void PlaceLeftovers() { GoBin(DropMedicine); }
+  virtual void PutBack() {}
+  virtual void ChooseIngredient() {}
+  virtual void FetchIngredient() {}
+  virtual void FeedMachine() {}
+
+  /// Null while he has no patient, or the patient has left.
+  std::vector<MedicineRequirement>* Prescription() const;
+  /// Sets out for a patient who can use something that he carries, if there is one.
+  bool OfferLeftovers();
+
+  size_t line_ = 0;       ///< Of the prescription: the one being fetched.
+  size_t nextAsked_ = 0;  ///< In the list of patients: the one after his last.
+  MedicineStackHolder* m_MedicineStackHolder = nullptr;
+  MedicinePickUpPosition* m_MedicinePickUpPosition = nullptr;
+
+ private:
+  void ChoosePatient();
+  void PlanFetch();
+  void Fetch();
+  /// `line` is as it was when the item was taken.
+  void AfterFetching(MedicineRequirement line);
+  void Give();
+  void FindAnotherTaker();
+  void Drop();
+
+  void SetPatient(IPatientTreatment* patient);
+  void GoToPatient(IPatientTreatment& patient);
+
+  static constexpr const char* kFetching = "fetching medicine";
+  static constexpr const char* kFeeding = "feeding an upgrade machine";
+  static constexpr const char* kPuttingAway = "putting leftovers away";
+  static constexpr std::array<Row, 10> kJob = {{
+      {FindDiagnozeZone, &PrescriptionCarrier::ChoosePatient, ""},
+      {MedicineNeeded, &PrescriptionCarrier::PlanFetch, kFetching},
+      {TakeMedicine, &PrescriptionCarrier::Fetch, kFetching},
+      {GiveMedicineToPatient, &PrescriptionCarrier::Give, "bringing medicine to a patient"},
+      {DropMedicine, &PrescriptionCarrier::Drop, kPuttingAway},
+      {WhereToPutMedicine, &PrescriptionCarrier::PlaceLeftovers, kPuttingAway},
+      {PutMedicineBackIntoStack, &PrescriptionCarrier::PutBack, kPuttingAway},
+      {WichIngridientToTake, &PrescriptionCarrier::ChooseIngredient, kFeeding},
+      {PutIngridiant, &PrescriptionCarrier::FeedMachine, kFeeding},
+      {TakeIngridient, &PrescriptionCarrier::FetchIngredient, kFeeding},
+  }};
+
+  IPatientTreatment* m_PacientTreatment = nullptr;
+  bool reserved_ = false;  ///< By him, and so his to release.
+};
+
+}  // namespace bedside
