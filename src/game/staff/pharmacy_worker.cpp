@@ -7,13 +7,10 @@
 #include "game/items/medicine.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
-#include "game/patients/ai_mover.h"
 
 namespace bedside {
 
 namespace {
-
-using State = AIPharmacyWorkerController::PharmacyStates;
 
 int Carried(const MedicineHolder& stack, MedicineType kind) {
   return static_cast<int>(std::ranges::count(stack.ReturnMedicineList(), kind, &Medicine::ReturnMedicineType));
@@ -21,41 +18,16 @@ int Carried(const MedicineHolder& stack, MedicineType kind) {
 
 }  // namespace
 
-void AIPharmacyWorkerController::OnCreate() {
-  m_DefaultPosition->SetPosition(object().Position());
-  m_DefaultPosition->SetRotation(object().Rotation());
-}
-
-void AIPharmacyWorkerController::OnFrame() {
-  switch (m_PharmacyStates) {
-    case State::CheckIsNeedMedicine: return CheckIsNeedMedicine();
-    case State::GoToTakeMedicine: return GoToTakeMedicine();
-    case State::CheckToPlaceMedicineIntoTable: return CheckToPlaceMedicineIntoTable();
-    case State::GoToPlaceMedicine: return GoToPlaceMedicine();
-  }
-}
-
-bool AIPharmacyWorkerController::MovoToTarget() {
-  if (m_Target && m_AiMover->Approach(*m_Target, kArrivalRadius)) m_Target = nullptr;
-  return !m_Target;
-}
-
 void AIPharmacyWorkerController::CheckIsNeedMedicine() {
   for (MedicinePickUpHold& route : m_MedicinePickUpHold) {
     if (route.m_Taked || !route.m_TableMedicineHolder->IsEmptyMedicinePlaceSlot()) continue;
-    m_Target = route.m_MedicinePickUpPosition->m_AiMovePosition;
     m_TargetMedicinePickUpHold = &route;
     route.m_Taked = true;
     m_HowMuchTakedMedicineOneIndex = 0;
-    m_PharmacyStates = State::GoToTakeMedicine;
-    return;
+    return Go(Step::GoToTakeMedicine, route.m_MedicinePickUpPosition->m_AiMovePosition);
   }
-  if (std::exchange(m_TakedMedicine, false)) {
-    m_PharmacyStates = State::CheckToPlaceMedicineIntoTable;
-    return;
-  }
-  m_Target = m_DefaultPosition;
-  MovoToTarget();
+  if (std::exchange(m_TakedMedicine, false)) return Switch(Step::CheckToPlaceMedicineIntoTable);
+  WalkHome();
 }
 
 int AIPharmacyWorkerController::RoomForRoute() const {
@@ -86,19 +58,17 @@ void AIPharmacyWorkerController::GoToTakeMedicine() {
   } else {
     m_TargetMedicinePickUpHold->m_Taked = false;
   }
-  m_PharmacyStates = State::CheckIsNeedMedicine;
+  Switch(Step::CheckIsNeedMedicine);
 }
 
 void AIPharmacyWorkerController::CheckToPlaceMedicineIntoTable() {
   for (auto route = m_MedicinePickUpHold.rbegin(); route != m_MedicinePickUpHold.rend(); ++route) {
     if (!route->m_Taked) continue;
-    m_Target = route->m_TableMedicineHolder->ReturnMovePosition();
     m_TargetMedicinePickUpHold = &*route;
     route->m_Taked = false;
-    m_PharmacyStates = State::GoToPlaceMedicine;
-    return;
+    return Go(Step::GoToPlaceMedicine, route->m_TableMedicineHolder->ReturnMovePosition());
   }
-  m_PharmacyStates = State::CheckIsNeedMedicine;
+  Switch(Step::CheckIsNeedMedicine);
 }
 
 void AIPharmacyWorkerController::GoToPlaceMedicine() {
@@ -110,7 +80,7 @@ void AIPharmacyWorkerController::GoToPlaceMedicine() {
     m_MedicineHolder->RemoveMedicineFromList(*item);
     desk.AddMedicine(*item);
   }
-  m_PharmacyStates = State::CheckToPlaceMedicineIntoTable;
+  Switch(Step::CheckToPlaceMedicineIntoTable);
 }
 
 }  // namespace bedside

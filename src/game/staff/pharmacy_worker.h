@@ -4,11 +4,10 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
+#include "game/staff/errand.h"
 
 namespace bedside {
 
-class AiMover;
 class MedicineHolder;
 class MedicinePickUpPosition;
 class TableMedicineHolder;
@@ -20,40 +19,45 @@ struct MedicinePickUpHold {
   bool m_Taked = false;  ///< He has fetched for this desk and not yet placed.
 };
 
-class AIPharmacyWorkerController : public Component {
+enum class PharmacyStep { CheckIsNeedMedicine, GoToTakeMedicine, CheckToPlaceMedicineIntoTable, GoToPlaceMedicine };
+
+/// He takes at his own pace rather than by the stack's tween, so his stack is not a carrier's.
+class AIPharmacyWorkerController final : public ErrandWorker<AIPharmacyWorkerController, PharmacyStep, Worker> {
  public:
-  enum class PharmacyStates { CheckIsNeedMedicine, GoToTakeMedicine, CheckToPlaceMedicineIntoTable, GoToPlaceMedicine };
+  using PharmacyStates = PharmacyStep;
   static constexpr float kArrivalRadius = 0.1f;
 
-  AiMover* m_AiMover = nullptr;
+  AIPharmacyWorkerController()
+      : ErrandWorker({.arrivalRadius = kArrivalRadius, .buffed = 0, .atStart = false}, kJob,
+                     Step::CheckIsNeedMedicine) {}
+
   std::vector<MedicinePickUpHold> m_MedicinePickUpHold;  ///< In order of priority.
   MedicineHolder* m_MedicineHolder = nullptr;
   float m_MedicinePickUpSpeed = 1;      ///< Items a second that he takes at an output.
   int m_OneMedicinePickUpCapacity = 2;  ///< The most that he takes at one output.
-  Object* m_DefaultPosition = nullptr;
 
-  PharmacyStates State() const { return m_PharmacyStates; }
-  const Object& Home() const { return *m_DefaultPosition; }
-
-  void OnCreate() override;
-  void OnFrame() override;
+  const Object& Home() const { return *m_DefaultMovePosition; }
 
  private:
   void CheckIsNeedMedicine();
   void GoToTakeMedicine();
   void CheckToPlaceMedicineIntoTable();
   void GoToPlaceMedicine();
-  /// One step towards the target; true once he is there, which clears it.
-  bool MovoToTarget();
   /// How many more he may take for the reserved route's desk.
   int RoomForRoute() const;
 
-  const Object* m_Target = nullptr;
+  static constexpr std::array<Row, 4> kJob = {{
+      {Step::CheckIsNeedMedicine, &AIPharmacyWorkerController::CheckIsNeedMedicine, "waiting for a desk to empty"},
+      {Step::GoToTakeMedicine, &AIPharmacyWorkerController::GoToTakeMedicine, "fetching for a desk"},
+      {Step::CheckToPlaceMedicineIntoTable, &AIPharmacyWorkerController::CheckToPlaceMedicineIntoTable,
+       "stocking a desk"},
+      {Step::GoToPlaceMedicine, &AIPharmacyWorkerController::GoToPlaceMedicine, "stocking a desk"},
+  }};
+
   MedicinePickUpHold* m_TargetMedicinePickUpHold = nullptr;
   bool m_TakedMedicine = false;
   int m_HowMuchTakedMedicineOneIndex = 0;  ///< Taken at the present output.
   float m_SinceLastPickUp = 0;
-  PharmacyStates m_PharmacyStates = PharmacyStates::CheckIsNeedMedicine;
 };
 
 }  // namespace bedside

@@ -21,7 +21,7 @@ bool Lists(unsigned kinds, Worker::UpgradeType kind) { return (kinds >> static_c
 }  // namespace
 
 void Worker::OnCreate() {
-  m_DefaultMovePosition = &Object::Create(object().name + "'s home");
+  if (!m_DefaultMovePosition) m_DefaultMovePosition = &Object::Create(object().name + "'s home");
   m_DefaultMovePosition->PlaceAt(object());
 }
 

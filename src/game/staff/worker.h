@@ -56,6 +56,8 @@ class Worker : public Component,
   std::optional<Scope> m_UpgradeType;     ///< The design's scope, unless a floor sets another.
   std::string m_UnlockParticals;          ///< A particle preset.
   std::vector<std::string> m_WorkerStat;  ///< His models, by level.
+  /// Where he waits while he has nothing to do: made where he first stands, unless his prefab gives one.
+  Object* m_DefaultMovePosition = nullptr;
 
   void Upgrade() override;
   /// For good.
@@ -106,7 +108,6 @@ class Worker : public Component,
   void StepAt(Pace pace);
 
   const Design design_;
-  Object* m_DefaultMovePosition = nullptr;
   int m_LevelWorker = 0;
   bool m_IsPurcharedWorker = false;
   bool stopped_ = false;

@@ -261,7 +261,7 @@ void BuildPharmacyWorker(Floor& floor, Fixture& fixture) {
   worker.m_MedicineHolder = &AddCarriedStack(root, *worker.m_AiMover->m_Animator);
   worker.m_MedicineHolder->SetMaxMedicineCapacity(fixture["capacity"].Or(4));
   worker.m_OneMedicinePickUpCapacity = fixture["per_output"].Or(worker.m_OneMedicinePickUpCapacity);
-  worker.m_DefaultPosition = &Object::Create(fixture.id + " home");
+  worker.m_DefaultMovePosition = &Object::Create(fixture.id + " home");
   floor.Later([&floor, &fixture, &worker] {
     for (const ContentNode& route : fixture["routes"].Items()) {
       const std::vector<ContentNode> ends = route.Items();
