@@ -12,7 +12,7 @@
 namespace bedside {
 namespace {
 
-using State = AiPatientReceiverController::AiPatientReceiverStates;
+using Step = PorterStep;
 
 constexpr float kArrivalRadius = 1;
 
@@ -35,13 +35,14 @@ bool AiPatientReceiverPickUp::AiMedicalStretcherController(const Object& point, 
 }
 
 AiPatientReceiverController::AiPatientReceiverController()
-    : Worker({.pace = Pace::EveryPhysicsStep,
-              .arrivalRadius = kArrivalRadius,
-              .scope = Scope::EMERGENCY_WORKER,
-              .global = kWalk,
-              .local = kWalk,
-              .saved = true,
-              .hireBurst = true}) {}
+    : ErrandWorker({.pace = Pace::EveryPhysicsStep,
+                    .arrivalRadius = kArrivalRadius,
+                    .scope = Scope::EMERGENCY_WORKER,
+                    .global = kWalk,
+                    .local = kWalk,
+                    .saved = true,
+                    .hireBurst = true},
+                   kJob, Step::FindPatientEnvironment) {}
 
 void AiPatientReceiverController::EnableBuff() {
   Worker::EnableBuff();
@@ -53,17 +54,10 @@ void AiPatientReceiverController::DisableBuff() {
   hurried_ = false;
 }
 
-void AiPatientReceiverController::Work() {
-  switch (m_AiPacientReceiverStates) {
-    case State::FindPatientEnvironment: return FindPacient();
-    case State::GotakePacient: return GoIntoPacientLocation();
-    case State::MoveInDiagnozeZone: return Stretcher().m_HealthStage.m_Health ? PushToBed() : PushToSlot();
-  }
-}
+void AiPatientReceiverController::Push() { Stretcher().m_HealthStage.m_Health ? PushToBed() : PushToSlot(); }
 
 std::string AiPatientReceiverController::Activity() const {
-  if (m_AiPacientReceiverStates == State::FindPatientEnvironment) return "waiting for a stretcher";
-  if (m_AiPacientReceiverStates == State::GotakePacient) return "fetching a stretcher";
+  if (State() != Step::MoveInDiagnozeZone) return ErrandWorker::Activity();
   if (Stretcher().m_HealthStage.m_Health) return m_EmptyBed ? "pushing to a bed" : "waiting for a bed";
   return m_DiagnozeEmptyArea ? "pushing to a slot" : "waiting for a slot";
 }
@@ -72,8 +66,7 @@ void AiPatientReceiverController::FindPacient() {
   WalkHome();
   m_PatientInMedicalStretcher = PatientReceiverManager::Instance()->ReturnAiPatientReceiver();
   if (!m_PatientInMedicalStretcher) return;
-  m_Target = &Stretcher().Handle();
-  m_AiPacientReceiverStates = State::GotakePacient;
+  Go(Step::GotakePacient, &Stretcher().Handle());
 }
 
 void AiPatientReceiverController::GoIntoPacientLocation() {
@@ -82,7 +75,7 @@ void AiPatientReceiverController::GoIntoPacientLocation() {
   m_AiMover->m_NavMeshAgent->SetEnabled(false);
   m_Animator->SetOverrides("push");
   Stretcher().Grip(object(), MedicalStretcherController::Pusher::Porter);
-  m_AiPacientReceiverStates = State::MoveInDiagnozeZone;
+  Switch(Step::MoveInDiagnozeZone);
 }
 
 void AiPatientReceiverController::PushToSlot() {
@@ -130,8 +123,7 @@ void AiPatientReceiverController::LetGo() {
 
 void AiPatientReceiverController::GiveUpStretcher() {
   std::exchange(m_PatientInMedicalStretcher, nullptr)->m_IsComingPickUPPatient = false;
-  m_Target = nullptr;
-  m_AiPacientReceiverStates = State::FindPatientEnvironment;
+  Go(Step::FindPatientEnvironment);
 }
 
 }  // namespace bedside

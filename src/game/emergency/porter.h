@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/singleton.h"
-#include "game/staff/worker.h"
+#include "game/staff/errand.h"
 
 namespace bedside {
 
@@ -35,9 +35,11 @@ class PatientReceiverManager : public SingletonBase<PatientReceiverManager> {
   std::vector<AiPatientReceiverPickUp*> m_PatientReceiverPickUp;
 };
 
-class AiPatientReceiverController final : public Worker {
+enum class PorterStep { FindPatientEnvironment, GotakePacient, MoveInDiagnozeZone };
+
+class AiPatientReceiverController final : public ErrandWorker<AiPatientReceiverController, PorterStep, Worker> {
  public:
-  enum class AiPatientReceiverStates { FindPatientEnvironment, GotakePacient, MoveInDiagnozeZone };
+  using AiPatientReceiverStates = PorterStep;
 
   AiPatientReceiverController();
 
@@ -45,11 +47,12 @@ class AiPatientReceiverController final : public Worker {
   void DisableBuff() override;
 
  private:
-  void Work() override;
   std::string Activity() const override;
 
   void FindPacient();
   void GoIntoPacientLocation();
+  /// A hurt patient goes to a slot first, and one who is well enough to a bed.
+  void Push();
   void PushToSlot();
   void PushToBed();
   /// Waits while there is nowhere to go. True on arrival.
@@ -58,7 +61,12 @@ class AiPatientReceiverController final : public Worker {
   void GiveUpStretcher();
   MedicalStretcherController& Stretcher() const { return m_PatientInMedicalStretcher->stretcher; }
 
-  AiPatientReceiverStates m_AiPacientReceiverStates = AiPatientReceiverStates::FindPatientEnvironment;
+  static constexpr std::array<Row, 3> kJob = {{
+      {Step::FindPatientEnvironment, &AiPatientReceiverController::FindPacient, "waiting for a stretcher"},
+      {Step::GotakePacient, &AiPatientReceiverController::GoIntoPacientLocation, "fetching a stretcher"},
+      {Step::MoveInDiagnozeZone, &AiPatientReceiverController::Push, ""},
+  }};
+
   AiPatientReceiverPickUp* m_PatientInMedicalStretcher = nullptr;
   DiagnozeEmptyArea* m_DiagnozeEmptyArea = nullptr;
   EmptyBed* m_EmptyBed = nullptr;
