@@ -10,8 +10,8 @@
 #pragma once
 
 #include <array>
-#include <cassert>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,7 +45,10 @@ class ErrandWorker : public Base {
   /// `job` lists every step, in the order of the enum; `first` is where he starts.
   ErrandWorker(const Worker::Design& design, std::span<const Row> job, Step first)
       : Base(design), job_(job), step_(first) {
-    for (size_t i = 0; i < job.size(); ++i) assert(static_cast<size_t>(job[i].step) == i);
+    // A row out of place would run another step's work, in release builds as in tests.
+    for (size_t i = 0; i < job.size(); ++i) {
+      if (static_cast<size_t>(job[i].step) != i) throw std::logic_error("a worker's steps are out of order");
+    }
   }
 
   /// Sets out on a step, towards `target` or standing where he is.
