@@ -67,7 +67,7 @@ constexpr FileSchema kSchema[] = {
 
 /// The floor whose own file this is, or 0.
 int FloorNumberOf(const fs::path& file) {
-  for (int floor = 1; floor <= kFloorCount; ++floor) {
+  for (int floor = 1, count = FloorCount(); floor <= count; ++floor) {
     if (file == FloorFile(floor)) return floor;
   }
   return 0;
