@@ -26,7 +26,7 @@ class Toilet : public Component {
   RugPlane* m_RugPlane = nullptr;
   Collider* m_BoxCollider = nullptr;  ///< On only while paper is needed.
   Object* m_AiMovePosition = nullptr;
-  LabelEnum m_LabelEnum = LabelEnum::NeedToiletPaperLabel;
+  LabelEnum m_LabelEnum = LabelKind("NeedToiletPaperLabel");
   Object* m_LabelPosition = nullptr;
   ClientPayMoney* m_ClientPayMoney = nullptr;
   Object* m_MoneyPayPosition = nullptr;
