@@ -40,7 +40,7 @@ constexpr FieldRange kFloors[] = {
     {"*.earnings.*.cap", kCash}, {"*.event.from", Count(1)},      {"*.event.to", Count(1)},
 };
 constexpr FieldRange kRecipes[] = {{"*.*.needs.*", Count(1)}, {"*.*.weight", Count(1)}};
-constexpr FieldRange kPatients[] = {{"prices.*", kCash}};
+constexpr FieldRange kPatients[] = {{"prices.*", kCash}, {"office.after", Count(0)}, {"office.share", Between(0, 1)}};
 constexpr FieldRange kFirstAid[] = {{"*.pay", kCash}};
 constexpr FieldRange kBoosts[] = {{"boosts.*.free_seconds", Count(1)}, {"boosts.*.ad_seconds", Count(1)}};
 constexpr FieldRange kExperience[] = {{"tiers.*.*", Count(1)}};
@@ -67,7 +67,7 @@ constexpr FileSchema kSchema[] = {
 
 /// The floor whose own file this is, or 0.
 int FloorNumberOf(const fs::path& file) {
-  for (int floor = 1; floor <= kFloorCount; ++floor) {
+  for (int floor = 1, count = FloorCount(); floor <= count; ++floor) {
     if (file == FloorFile(floor)) return floor;
   }
   return 0;

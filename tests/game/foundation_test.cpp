@@ -248,6 +248,34 @@ TEST_F(FoundationTest, AListThatDoesNotParseKeepsTheBuiltInValues) {
   EXPECT_EQ(Config().RatePopUpAtLevel, 12);
 }
 
+TEST(GameConfigDefaults, EachFloorsListsAreReadUnderTheirOwnNames) {
+  const std::pair<std::string, ConfigList> keys[] = {
+      {"Floor1ProgressionPriceList", ProgressionPriceList(1)},
+      {"Floor4ProgressionPriceList", ProgressionPriceList(4)},
+      {"Floor2AdBannerActivationList", AdBannerActivationList(2)},
+      {"Floor1Level1LocalUpgradePriceList", LocalUpgradePriceList(1, 1)},
+      {"Floor3Level5LocalUpgradePriceList", LocalUpgradePriceList(3, 5)},
+      {"EmergencyCallEventMilestonesFloor4", EmergencyCallMilestoneList(4)},
+      {"EmergencyCallCashBagMultiplaiersFloor2", EmergencyCallMultiplierList(2)},
+      {"EmergencyCallCashMaxSumFloor3", EmergencyCallMaxCashList(3)},
+  };
+  const Json written = ToJson(BuiltInConfig());
+  std::string text = "{";
+  for (const auto& [name, list] : keys) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(written.Find(name), nullptr);
+    EXPECT_EQ(written.Find(name)->AsText(), list(BuiltInConfig()));
+    text += (text.size() > 1 ? ",\"" : "\"") + name + R"(":")" + name + "\"";
+  }
+  // 4 floors of 10 lists, beside the values that all floors share.
+  EXPECT_EQ(std::ssize(written.Members()), 40 + std::ssize(ToJson(SharedConfig()).Members()));
+  const auto read = FromJsonText<GameConfig>(text + "}");
+  for (const auto& [name, list] : keys) EXPECT_EQ(list(read), name);
+  EXPECT_EQ(LocalUpgradePriceList(3, 4)(read), LocalUpgradePriceList(3, 4)(BuiltInConfig()));
+  EXPECT_THROW(ProgressionPriceList(ConfiguredFloors() + 1), std::out_of_range);
+  EXPECT_THROW(LocalUpgradePriceList(1, kLevelsPerFloor + 1), std::out_of_range);
+}
+
 TEST(GameConfigDefaults, EachFloorsPriceListHasItsShape) {
   struct Shape {
     int floor, entries, free, openingFree, highest;
@@ -262,7 +290,7 @@ TEST(GameConfigDefaults, EachFloorsPriceListHasItsShape) {
   };
   for (const Shape& shape : shapes) {
     SCOPED_TRACE(shape.floor);
-    const auto prices = FromJsonText<std::map<int, int>>(BuiltInConfig().*ProgressionPriceList(shape.floor));
+    const auto prices = FromJsonText<std::map<int, int>>(ProgressionPriceList(shape.floor)(BuiltInConfig()));
     const int base = shape.floor * 1000;
     ASSERT_EQ(std::ssize(prices), shape.entries);
     EXPECT_EQ(prices.begin()->first, base + 1);

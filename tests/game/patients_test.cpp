@@ -56,7 +56,7 @@ class PatientsTest : public CoreLoopTest {
 // It is made with rows for the longest recipe, and lends them to the medicines of each prescription.
 TEST_F(PatientsTest, APooledBubbleLendsItsRowsToTheMedicinesOfTheNextPrescription) {
   Open(5);
-  auto& bubble = *LabelManager::Instance()->ReturnLabel(LabelEnum::PacientRoom)->object().Get<PacientReceptLabel>();
+  auto& bubble = *LabelManager::Instance()->ReturnLabel(LabelKind("PacientRoom"))->object().Get<PacientReceptLabel>();
   const size_t rows = bubble.RowCount();
   ASSERT_EQ(rows, MostMedicinesInARecipe());
   const auto pictures = [&bubble] {
@@ -91,7 +91,7 @@ TEST_F(PatientsTest, APooledBubbleLendsItsRowsToTheMedicinesOfTheNextPrescriptio
 
 TEST_F(PatientsTest, ABubbleIsTintedByItsSeverityAndForBirthsByThePatientsKindAndForgetsALentPicture) {
   Open(5);
-  auto& bubble = *LabelManager::Instance()->ReturnLabel(LabelEnum::PacientRoom)->object().Get<PacientReceptLabel>();
+  auto& bubble = *LabelManager::Instance()->ReturnLabel(LabelKind("PacientRoom"))->object().Get<PacientReceptLabel>();
   const Color plain = bubble.m_Background->color;
   const auto tint = [&bubble](DeseasesType severity, MedicineType kind) {
     PacientTreatmentRecept recipe;

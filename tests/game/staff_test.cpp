@@ -436,22 +436,23 @@ void StaffTest::RunHospital(int spans, const std::function<void()>& meanwhile) {
   }
 }
 
-TEST_F(StaffTest, TheStaffRunTheHospitalForAnHourLongPlaythrough) {
+/// A frame rate, and how many ten-minute spans the staff are watched at it: an hour at the usual rate.
+struct FrameRate {
+  double fps;
+  int spans;
+};
+void PrintTo(const FrameRate& rate, std::ostream* out) { *out << rate.fps << " frames a second"; }
+class StaffFrameRateTest : public StaffTest, public ::testing::WithParamInterface<FrameRate> {};
+
+TEST_P(StaffFrameRateTest, TheStaffRunTheHospitalLongPlaythrough) {
+  fps = GetParam().fps;
   Open();
-  RunHospital(6, [&] { Run(5); });
+  RunHospital(GetParam().spans, [&] { Run(5); });
 }
 
-TEST_F(StaffTest, TheyDoSoAt20FramesASecondLongPlaythrough) {
-  fps = 20;
-  Open();
-  RunHospital(3, [&] { Run(5); });
-}
-
-TEST_F(StaffTest, TheyDoSoAt144FramesASecondLongPlaythrough) {
-  fps = 144;
-  Open();
-  RunHospital(2, [&] { Run(5); });
-}
+INSTANTIATE_TEST_SUITE_P(At, StaffFrameRateTest,
+                         ::testing::Values(FrameRate{60, 6}, FrameRate{20, 3}, FrameRate{144, 2}),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.fps)) + "Fps"; });
 
 TEST_F(StaffTest, TheyDoSoWhileTheDoctorTakesThingsFromUnderThemLongPlaythrough) {
   fps = 30;

@@ -8,6 +8,7 @@
 #include "platform/sqlite_preference_store.h"
 #include "platform/temporary_folder.h"
 #include "playtest/bot/playthrough.h"
+#include "world/floor/floor_scenes.h"
 
 namespace bedside {
 
@@ -45,8 +46,8 @@ struct PlaythroughTest : ::testing::Test {
   /// Floors are played in turn from the first played, and each floor's zones in the order of its table.
   void ExpectExactPayments(int purchases, int firstFloor = 1) {
     int64_t due = 0;
-    for (int floor = firstFloor; floor <= kFloorCount; ++floor) {
-      for (const auto& [id, price] : FromJsonText<std::map<int, int>>(BuiltInConfig().*ProgressionPriceList(floor))) {
+    for (int floor = firstFloor; floor <= FloorCount(); ++floor) {
+      for (const auto& [id, price] : FromJsonText<std::map<int, int>>(ProgressionPriceList(floor)(BuiltInConfig()))) {
         if (price > 0 && purchases-- > 0) due += price;
       }
     }

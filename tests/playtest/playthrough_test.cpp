@@ -60,58 +60,49 @@ TEST_F(PlaythroughTest, AnEagerPlayerMeetsEveryRewardedPlacementLongPlaythrough)
   }
 }
 
-/// A player whose game is dropped and started again about every twenty seconds, until `floor` is finished.
-PlayOptions Dropped(int floor) { return {.floor = floor, .seed = 2, .fps = 30, .restart_every = 20}; }
-
-// Machines start empty after each restart, which slows the surgery down more than the ground floor: there only
-// the finish and the payments count.
-TEST_F(PlaythroughTest, TheFirstTwoFloorsAreFinishedDespiteRestartsLongPlaythrough) {
-  ExpectAWellPacedFloor(Play(Dropped(1)));
-  const PlayReport second = Play(Dropped(2));
-  EXPECT_EQ(second.floor, 2);
-  EXPECT_GT(second.restarts, 50);
-  ExpectExactPayments(second.purchases);
+/// A floor that the bot climbs to from the ground floor, and how its run there is held.
+struct Climb {
+  int floor;
+  /// The game is dropped and started again about every twenty seconds, on every floor of the way.
+  bool dropped;
+  /// Held to the floor's pace; a floor whose machines start empty after each restart is held only to its finish,
+  /// its restarts and its payments.
+  bool paced;
+};
+struct ClimbTest : PlaythroughTest, ::testing::WithParamInterface<Climb> {};
+void PrintTo(const Climb& climb, std::ostream* out) {
+  *out << "floor " << climb.floor << (climb.dropped ? ", dropped" : "") << (climb.paced ? ", paced" : "");
 }
 
-TEST_F(PlaythroughTest, TheTherapyFloorIsFinishedDespiteRestartsLongPlaythrough) {
-  ASSERT_TRUE(Play(Dropped(2)).finished);
-  const PlayReport third = Play(Dropped(3));
-  EXPECT_EQ(third.floor, 3);
-  EXPECT_GT(third.restarts, 50);
-  ExpectExactPayments(third.purchases);
+TEST_P(ClimbTest, TheFloorIsFinishedOnTheWayUpLongPlaythrough) {
+  const auto [floor, dropped, paced] = GetParam();
+  const auto options = [dropped](int goal) {
+    return dropped ? PlayOptions{.floor = goal, .seed = 2, .fps = 30, .restart_every = 20} : PlayOptions{.floor = goal};
+  };
+  if (floor > 1) {
+    ASSERT_TRUE(Play(options(floor - 1)).finished);
+  }
+  const PlayReport report = Play(options(floor));
+  EXPECT_EQ(report.floor, floor);
+  if (paced) {
+    ExpectAWellPacedFloor(report);
+    return;
+  }
+  EXPECT_GT(report.restarts, 50);
+  ExpectExactPayments(report.purchases);
 }
 
-// The children's ward is held to its pace even so: its zones lie off the places where the doctor works, so that a
-// start is not cut short by a few coins paid into one while he serves.
-TEST_F(PlaythroughTest, TheChildrensWardKeepsItsPaceDespiteRestartsLongPlaythrough) {
-  ASSERT_TRUE(Play(Dropped(3)).finished);
-  const PlayReport fourth = Play(Dropped(4));
-  EXPECT_EQ(fourth.floor, 4);
-  EXPECT_GT(fourth.restarts, 50);
-  ExpectAWellPacedFloor(fourth);
-}
-
-TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorUpToAWellPacedSecondFloorLongPlaythrough) {
-  const PlayReport first = Play({.floor = 1});
-  ASSERT_TRUE(first.finished);
-  const PlayReport second = Play({.floor = 2});
-  EXPECT_EQ(second.floor, 2);
-  ExpectAWellPacedFloor(second);
-}
-
-TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorOnUpToAWellPacedThirdFloorLongPlaythrough) {
-  ASSERT_TRUE(Play({.floor = 2}).finished);
-  const PlayReport third = Play({.floor = 3});
-  EXPECT_EQ(third.floor, 3);
-  ExpectAWellPacedFloor(third);
-}
-
-TEST_F(PlaythroughTest, TheElevatorTakesTheDoctorOnUpToAWellPacedChildrensWardLongPlaythrough) {
-  ASSERT_TRUE(Play({.floor = 3}).finished);
-  const PlayReport fourth = Play({.floor = 4});
-  EXPECT_EQ(fourth.floor, 4);
-  ExpectAWellPacedFloor(fourth);
-}
+// The elevator takes the doctor up to each floor, where he keeps its pace. Machines start empty after each restart,
+// which slows the surgery and the therapy floor down more than the ground floor; the children's ward is held to its
+// pace even so: its zones lie off the places where the doctor works, so that a start is not cut short by a few coins
+// paid into one while he serves.
+INSTANTIATE_TEST_SUITE_P(Up, ClimbTest,
+                         ::testing::Values(Climb{2, false, true}, Climb{3, false, true}, Climb{4, false, true},
+                                           Climb{1, true, true}, Climb{2, true, false}, Climb{3, true, false},
+                                           Climb{4, true, true}),
+                         [](const auto& info) {
+                           return "Floor" + std::to_string(info.param.floor) + (info.param.dropped ? "Dropped" : "");
+                         });
 
 /// A floor, and the first floor played on the way to it: the ground floor, or the floor itself where a developer opens
 /// it because the one below does not lead there yet.

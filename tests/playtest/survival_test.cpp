@@ -191,7 +191,7 @@ TEST_F(SurvivalTest, ALostOrSpoiltLevelOfAnyFloorIsRebuiltFromTheFloorLongPlayth
 
   const std::pair<const char*, std::optional<std::string>> spoils[] = {
       {"deleted", std::nullopt}, {"emptied", ""}, {"garbled", "\xFF{]garbage"}};
-  for (int floor = 1; floor <= kFloorCount; ++floor) {
+  for (int floor = 1; floor <= FloorCount(); ++floor) {
     for (const auto& [how, text] : spoils) {
       SCOPED_TRACE(fmt::format("floor {} {}", floor, how));
       Records records = sound;
@@ -204,7 +204,7 @@ TEST_F(SurvivalTest, ALostOrSpoiltLevelOfAnyFloorIsRebuiltFromTheFloorLongPlayth
       WriteRecords(records);
       int64_t paid = 0;
       WithSave([&] { paid = SavedGame::Read().paid; });
-      if (floor < kFloorCount) {
+      if (floor < FloorCount()) {
         Play({.minutes = 0.2, .fps = 20, .style = PlayStyle::Idle});
         const Records after = ReadRecords();
         EXPECT_EQ(level(after, floor), kLevelsPerFloor);

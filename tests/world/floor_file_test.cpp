@@ -25,7 +25,7 @@ bool OnlyBlanksAndComments(std::string_view text) {
 }
 
 TEST(FloorFileTest, AFloorFileCutAtAnyLineBreakIsNamedWhereItNowEnds) {
-  for (int floor = 1; floor <= kFloorCount; ++floor) {
+  for (int floor = 1; floor <= FloorCount(); ++floor) {
     const std::string text = ReadFile(FloorFile(floor)).value();
     const std::string name = "floor_" + std::to_string(floor) + ".yaml";
     ASSERT_THAT(FloorFileBreaches(ContentNode::Parse(text, name), floor), IsEmpty());

@@ -58,7 +58,7 @@ class Reward : public Component, public IUnlock {
   static constexpr const char* kTag = "Reward";
 
   RewardAnimation* m_RewardAnimation = nullptr;
-  LabelEnum m_LabelEnum = LabelEnum::RewardBagLabel;
+  LabelEnum m_LabelEnum = LabelKind("RewardBagLabel");
   Object* m_LabelPosition = nullptr;
 
   bool IsUnlcokedArea() const override { return m_IsUnlocked; }

@@ -34,7 +34,7 @@ bool IsComplete(const std::map<int, std::vector<T>>& table) {
 template <class T>
 void Load(T& table, ConfigList list) {
   table = ReadConfigList<T>(list);
-  if (!IsComplete(table)) table = FromJsonText<T>(BuiltInConfig().*list);
+  if (!IsComplete(table)) table = FromJsonText<T>(list(BuiltInConfig()));
 }
 
 }  // namespace

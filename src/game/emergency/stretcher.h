@@ -51,7 +51,7 @@ class MedicalStretcherController : public Component, public IPushable {
   Object* m_EmergencySiren = nullptr;
   Object* m_EmptyBadLabelPosition = nullptr;
   Animator* m_Animator = nullptr;
-  LabelEnum m_LabelEnum = LabelEnum::EmptyPatientBadLabel;
+  LabelEnum m_LabelEnum = LabelKind("EmptyPatientBadLabel");
 
   /// It waits for somebody to take it.
   bool IsPickUpOpen() const { return m_PickUpSprite->IsActive(); }

@@ -43,7 +43,7 @@ class FindEmptyBad : public Component {
   explicit FindEmptyBad(MedicalStretcherController& stretcher) : stretcher_(stretcher) {}
 
   float m_PatientMoveInTheBadTime = 1;
-  LabelEnum m_LabelEnum = LabelEnum::PatientMoveInTheBedLabel;
+  LabelEnum m_LabelEnum = LabelKind("PatientMoveInTheBedLabel");
   Object* m_LabelPosition = nullptr;
 
   void OnTriggerStay(Collider& other) override;

@@ -1,5 +1,7 @@
 #include "game/foundation/scene_loader.h"
 
+#include <charconv>
+
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/io/preferences.h"
@@ -50,10 +52,10 @@ void SceneLoader::OnCreate() {
 
 std::string SceneLoader::GetLastLoadedScene() {
   const std::string stored = Preferences::GetString(LAST_SCENE_KEY);
-  for (int floor = 1; floor <= kFloorCount; ++floor) {
-    if (stored == FloorSceneName(floor) && App().scenes.Has(stored)) return stored;
-  }
-  return DEFAULT_SCENE;
+  // Only a floor is a place to come back to.
+  int floor = 0;
+  std::from_chars(stored.data(), stored.data() + stored.size(), floor);
+  return floor >= 1 && stored == FloorSceneName(floor) && App().scenes.Has(stored) ? stored : DEFAULT_SCENE;
 }
 
 void SceneLoader::LoadScene(const std::string& name) {

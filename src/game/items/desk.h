@@ -37,7 +37,7 @@ class TableMedicineHolder : public Component {
 class ItemPickUpPositionFromDesk : public Component {
  public:
   TableMedicineHolder* m_TableMedicineHolder = nullptr;
-  LabelEnum m_LabelEnum = LabelEnum::Medicine_PickUp_Label;
+  LabelEnum m_LabelEnum = LabelKind("Medicine_PickUp_Label");
   Object* m_LabelPosition = nullptr;
   float m_PickUpMedicineMaxTime = 3;
 

@@ -7,15 +7,6 @@
 namespace bedside {
 namespace {
 
-constexpr int kMostlySyrupAboveUnlock = 17;
-constexpr float kSyrupShare = 0.9f;
-
-bool IsIntroducedOn(MedicalStretcherType stretcher, MedicineType type) {
-  using enum MedicineType;
-  if (stretcher == MedicalStretcherType::Orange) return type == SpecBandage;
-  return stretcher == MedicalStretcherType::Purple && (type == SpecialSyrup || type == ElectricShock);
-}
-
 bool Contains(const std::vector<MedicineType>& list, MedicineType type) {
   return std::ranges::find(list, type) != list.end();
 }
@@ -38,17 +29,20 @@ bool MedicineManager::TakesUpgrade(const UpgradesDatabase::UpgradeData& card) co
 }
 
 MedicineType MedicineManager::ReturnSimpleDeasease() const {
-  if (GameManager::Instance()->m_HowMuchObjectUnlocked > kMostlySyrupAboveUnlock) {
-    return Random::Value() > kSyrupShare ? MedicineType::Pill : MedicineType::Syrup;
+  const SimpleDraw& draw = m_SimpleDraw;
+  if (GameManager::Instance()->m_HowMuchObjectUnlocked > draw.m_AfterUnlock) {
+    return Random::Value() > draw.m_Share ? draw.m_Rest : draw.m_Mostly;
   }
-  return m_SimpleDiseasies.empty() ? MedicineType::Pill : Random::Pick(m_SimpleDiseasies);
+  return m_SimpleDiseasies.empty() ? draw.m_Fallback : Random::Pick(m_SimpleDiseasies);
 }
 
 MedicineType MedicineManager::ReturnRandomDiagnozeAreaDesease(const std::vector<MedicineType>& allowed,
                                                               MedicalStretcherType stretcher) const {
   std::optional<MedicineType>& introduced = GameManager::Instance()->m_IntruduceEmergencyMedicineIndex;
-  if (introduced && IsIntroducedOn(stretcher, *introduced)) return *std::exchange(introduced, std::nullopt);
-  if (m_EmergencyDiseasies.empty()) return allowed.empty() ? MedicineType::Andrenaline : allowed.front();
+  if (introduced && std::ranges::find(m_IntroducedOn, std::pair(*introduced, stretcher)) != m_IntroducedOn.end()) {
+    return *std::exchange(introduced, std::nullopt);
+  }
+  if (m_EmergencyDiseasies.empty()) return allowed.empty() ? m_EmergencyFallback : allowed.front();
 
   // Each entry draws a key, and the allowed one with the lowest wins; a tie goes to the earlier.
   const int count = static_cast<int>(m_EmergencyDiseasies.size());

@@ -28,6 +28,26 @@ bool IsIngredient(MedicineType type) {
                              [&](const char* word) { return NameOf(type).find(word) != std::string::npos; });
 }
 
-bool IsNewborn(MedicineType type) { return type >= MedicineType::BlanketChild && type <= MedicineType::BlanketChildD; }
+namespace {
+
+/// Each colour of blanket, and the newborn wrapped in it.
+struct Swaddle {
+  MedicineType blanket, newborn;
+};
+constexpr Swaddle kSwaddles[] = {
+    {MedicineType::Blanket, MedicineType::BlanketChild},
+    {MedicineType::BlanketB, MedicineType::BlanketChildB},
+    {MedicineType::BlanketC, MedicineType::BlanketChildC},
+    {MedicineType::BlanketD, MedicineType::BlanketChildD},
+};
+
+}  // namespace
+
+bool IsNewborn(MedicineType type) { return std::ranges::find(kSwaddles, type, &Swaddle::newborn) != std::end(kSwaddles); }
+
+MedicineType NewbornIn(MedicineType blanket) {
+  const auto row = std::ranges::find(kSwaddles, blanket, &Swaddle::blanket);
+  return row == std::end(kSwaddles) ? blanket : row->newborn;
+}
 
 }  // namespace bedside

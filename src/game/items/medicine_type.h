@@ -55,5 +55,7 @@ std::string ModelNameOf(MedicineType type);
 bool IsIngredient(MedicineType type);
 /// A newborn in its blanket.
 bool IsNewborn(MedicineType type);
+/// The newborn wrapped in a blanket of this kind; any other kind is itself.
+MedicineType NewbornIn(MedicineType blanket);
 
 }  // namespace bedside

@@ -24,7 +24,7 @@ class MedicineStackHolder : public ItemSource {
   MedicineType m_MedicineType{};
   bool m_StartsFull = false;
   Object* m_AiNursesMovePosition = nullptr;
-  LabelEnum m_LabelMedicineCountEnum = LabelEnum::WareHouseMedicineCountLabel;
+  LabelEnum m_LabelMedicineCountEnum = LabelKind("WareHouseMedicineCountLabel");
   Object* m_LabelMedicineCountEnumPosition = nullptr;
 
   /// The item of the highest filled slot.

@@ -6,16 +6,7 @@
 
 namespace bedside {
 
-MedicineType ChildMedicineSpawner::ReturnChildMedicineType() const {
-  using enum MedicineType;
-  switch (m_MedicineType) {
-    case Blanket: return BlanketChild;
-    case BlanketB: return BlanketChildB;
-    case BlanketC: return BlanketChildC;
-    case BlanketD: return BlanketChildD;
-    default: return m_MedicineType;
-  }
-}
+MedicineType ChildMedicineSpawner::ReturnChildMedicineType() const { return NewbornIn(m_MedicineType); }
 
 void ChildMedicineSpawner::OnLaid(Medicine& product) {
   // Only the newborns have skins; anything else laid here keeps its look.

@@ -76,7 +76,7 @@ class RecipeMachine : public Component, public IMachine, public Itutorial, publi
   float m_IngridiantSpotActivationTime = 0;  ///< Seconds before a OneItem intake opens again.
   LabelEnum m_ReceptIngridiantLabelEnum{};
   Object* m_ReceptIngridiantLabelPosition = nullptr;
-  LabelEnum m_WorkingLabelEnum = LabelEnum::MachineWorkingLabel;
+  LabelEnum m_WorkingLabelEnum = LabelKind("MachineWorkingLabel");
   Object* m_WorkingLabelPosition = nullptr;
 
   bool IsNeededIngridiant(MedicineType type) const override { return !m_IsGivingMedicine && IsShort(type); }

@@ -14,14 +14,11 @@ namespace bedside {
 namespace {
 
 using State = AiPatientController::AiControllerStates;
-using Kind = ActivitiesObjectEnum;
 
 constexpr float kArrivalRadius = 0.1f;
 constexpr float kFollowerReplanDistance = 0.3f;
 constexpr float kIllSpeed = 1.5f;
 constexpr float kHealthySpeed = 2;
-constexpr float kLieDownSeconds = 2;
-constexpr float kFallAsleepSeconds = 4;
 
 }  // namespace
 
@@ -136,7 +133,7 @@ void AiPatientController::OnFrame() {
     case State::ChildMove: MovoToTarget(); break;
     case State::StartActivitie: WalkToSpot(); break;
     case State::LoopActivitie:
-      if (m_PatientInteractiveActivitie->m_InteractiveObjectName == Kind::Toilet) UseToilet();
+      if (DescriptorOf(m_PatientInteractiveActivitie->m_InteractiveObjectName).timed) UseToilet();
       break;
     case State::LeaveHospital:
       if (!MovoToTarget()) break;
@@ -188,17 +185,16 @@ void AiPatientController::BeginActivitie(AiPatientActivitie& spot) {
     m_ChildController->m_CanResetTarget = true;
   }
   m_NavMeshAgent->SetEnabled(false);
-  const Kind kind = spot.m_InteractiveObjectName;
-  if (kind == Kind::RebilitationDevice) {
+  const SpotDescriptor descriptor = DescriptorOf(spot.m_InteractiveObjectName);
+  if (descriptor.idleOnly) {
     m_Target = nullptr;
     m_AiControllerStates = State::Idle;
     return;
   }
-  if (kind == Kind::PsychoBrainScanner) object().SetParent(spot.m_StartInteractivePosition);
-  if (kind != Kind::DiagnozeDoctorChair || spot.m_OwnAnimations) m_Activities->OverrideAnimations(spot);
+  if (descriptor.carried) object().SetParent(spot.m_StartInteractivePosition);
+  if (!descriptor.ownClipsOnly || spot.m_OwnAnimations) m_Activities->OverrideAnimations(spot);
   spot.m_OnActivitieStart();
-  if (kind == Kind::Patient_Room_) SettleInBed(spot, kLieDownSeconds);
-  if (kind == Kind::SleepingPatientBed) SettleInBed(spot, kFallAsleepSeconds);
+  if (descriptor.settleSeconds > 0) SettleInBed(spot, descriptor.settleSeconds);
   Trigger("StartActivitie");
   m_AiControllerStates = State::LoopActivitie;
 }
@@ -212,8 +208,9 @@ void AiPatientController::SettleInBed(AiPatientActivitie& bed, float seconds) {
     m_PacientSkinChange->DisableObjects();
     m_PacientRecept->CanShowRecept(true);
     // A quick doctor may have healed the patient by now, and nothing would hide the effect again.
-    const bool feverish = m_MedicineTypeNeeded == MedicineType::Syrup && !m_IsLeavingHospital;
-    if (feverish && bed.m_InteractiveObjectName == Kind::Patient_Room_ && bed.m_HardPacientParticals) {
+    const std::optional<MedicineType> fever = DescriptorOf(bed.m_InteractiveObjectName).feverWith;
+    const bool feverish = fever && m_MedicineTypeNeeded == *fever && !m_IsLeavingHospital;
+    if (feverish && bed.m_HardPacientParticals) {
       bed.m_HardPacientParticals->SetActive(true);
     }
   });
@@ -253,7 +250,7 @@ void AiPatientController::LeaveOrStartAnotherActivitieAnimator() {
 }
 
 void AiPatientController::GoToAdditionalActivitie(AiPatientActivitie& spot) {
-  if (m_ChildController && spot.m_InteractiveObjectName == Kind::Toilet) {
+  if (m_ChildController && DescriptorOf(spot.m_InteractiveObjectName).timed) {
     AiPatientActivitie& beside = *spot.object().Get<ToiletParentActivitie>()->m_ParentToiletActivitie;
     SetInteractiveWithChildObject(beside, *m_ChildController, false);
     beside.EnvironmentUsingStarts(*this);

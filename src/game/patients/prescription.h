@@ -24,7 +24,7 @@ class PacientRecept : public Component, public IShowUI, public IUpgradeable {
   static inline Event<IShowUI&> m_AddToList;
 
   std::vector<MedicineCost> m_MedicineCosts;
-  LabelEnum m_LabelEnum = LabelEnum::PacientRoom;
+  LabelEnum m_LabelEnum = LabelKind("PacientRoom");
   Object* m_LabelPosition = nullptr;  ///< Over the head of the standing patient.
   Animator* m_Animator = nullptr;     ///< Its clips carry the body onto a seat, and the bubble goes with it.
 

@@ -72,16 +72,7 @@ const PacientTreatmentRecept* Recept::ReturnWomenRecept(MedicineType blanket) co
   return nullptr;
 }
 
-MedicineType Recept::ReturnChildMedicineType(MedicineType blanket) {
-  using enum MedicineType;
-  switch (blanket) {
-    case Blanket: return BlanketChild;
-    case BlanketB: return BlanketChildB;
-    case BlanketC: return BlanketChildC;
-    case BlanketD: return BlanketChildD;
-    default: return blanket;
-  }
-}
+MedicineType Recept::ReturnChildMedicineType(MedicineType blanket) { return NewbornIn(blanket); }
 
 bool Recept::IsCorrectRecept(const PacientTreatmentRecept& recipe) { return CanBeMade(recipe); }
 

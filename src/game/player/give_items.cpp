@@ -68,10 +68,10 @@ void GiveMedicineToPacientAtBad::OnPhysicsStep() {
 void ToilerPaperDrop::OnTriggerStay(Collider& other) {
   auto* toilet = TaggedAs<Toilet>(other, tags::kToilet);
   if (!toilet || !toilet->IsNeededToiletPaper()) return;
-  Medicine* roll = Stack().ReturnMedicineByType(MedicineType::Toilet_Paper);
+  Medicine* roll = Stack().ReturnMedicineByType(toilet->m_PaperType);
   if (!roll) return;
   toilet->ActivateRugPlane();
-  m_CheckTaskHealPatient(MedicineType::Toilet_Paper);
+  m_CheckTaskHealPatient(toilet->m_PaperType);
   Stack().RemoveMedicineFromList(*roll);
   toilet->GiveToiletPaper(*roll);
 }

@@ -15,7 +15,7 @@ class Text;
 /// The sign on the floor of the next level's room. It is saved with the key room on its object.
 class AreaLock : public Component, public ISaveable {
  public:
-  LabelEnum m_LabenEnum = LabelEnum::AreaLockLabel;
+  LabelEnum m_LabenEnum = LabelKind("AreaLockLabel");
   Object* m_LabelPosition = nullptr;
   Event<> m_DisableLevelNeedShow;  ///< The lock has opened.
 
@@ -46,7 +46,7 @@ class LockPopUp : public Component {
 /// The ground before a locked door, on which the doctor is shown that bubble.
 class ActivateLockUP : public Component {
  public:
-  LabelEnum m_LabenEnum = LabelEnum::ShowNeededLevelLabel;
+  LabelEnum m_LabenEnum = LabelKind("ShowNeededLevelLabel");
   int m_Level = 0;
   Object* m_PositionLabel = nullptr;
 

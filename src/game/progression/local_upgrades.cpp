@@ -48,7 +48,7 @@ void LocalUpgradesManager::LoadLocalUpgrade() {
 }
 
 void LocalUpgradesManager::OverridePrices() {
-  if (m_FloorNumber < 1 || m_FloorNumber > kFloorCount || m_Level < 1 || m_Level > kLevelsPerFloor) return;
+  if (m_FloorNumber < 1 || m_FloorNumber > ConfiguredFloors() || m_Level < 1 || m_Level > kLevelsPerFloor) return;
   const auto prices = ReadConfigList<std::map<int, int>>(LocalUpgradePriceList(m_FloorNumber, m_Level));
   int key = m_FloorNumber * kPriceKeysPerFloor;
   for (int& price : m_UpgradePriceList) {

@@ -4,9 +4,7 @@
 
 #include "game/audio/sounds.h"
 #include "game/debug/progress_tools.h"
-#include "game/emergency/emergency_tutorial.h"
 #include "game/foundation/game_config.h"
-#include "game/guidance/tutorial_steps.h"
 #include "game/progression/area_lock.h"
 #include "game/progression/chores.h"
 #include "game/progression/key_room.h"
@@ -29,14 +27,10 @@ void GameProgressionManager::OnEnable() {
            &TrashInRooms::m_UnlockSecondPurchareAreas,
            &LocalUpgradesManager::m_UnlockSecondPurchareAreas,
            &UnlockRoom::m_UnlockSecondPurchareAreas,
-           &TutorialArrow::m_UnlockSecondPurchareAreas,
-           &EmergencyTutorialManager::m_UnlockSecondPurchareAreas,
-           &TutorialArrowClientCheck::m_UnlockSecondPurchareAreas,
-           &TutorialArrowClientFirstMedicinePick::m_UnlockSecondPurchareAreas,
-           &TutorialArrowFirtXrayClientCheck::m_UnlockSecondPurchareAreas,
        }) {
     Listen(*completion, &GameProgressionManager::UnlockAreas);
   }
+  for (Event<bool>* completion : lessonCompletions_) Listen(*completion, &GameProgressionManager::UnlockAreas);
   Listen(PurchareArea::m_IncreaseStarCount, &GameProgressionManager::IncreaseStarCount);
   Listen(LocalUpgradesManager::m_IncreaseStarCount, &GameProgressionManager::IncreaseStarCount);
   Listen(DebugUnlockLevel::m_DebugUnlockLevel, &GameProgressionManager::DebuglevelUnlock);

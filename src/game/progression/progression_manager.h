@@ -1,6 +1,7 @@
 /// Runs a floor's table: offers what has become ready, counts stars, and finishes levels.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/per_app.h"
@@ -32,6 +33,13 @@ class GameProgressionManager : public Component, public ISaveable {
   bool m_OverrideCost = true;
   std::vector<ProgressionLevels> m_ProgressionLevels;
   std::vector<LocalUpgradesManager*> m_LocalUpgradeManagers;  ///< By level; a floor has all of them or none.
+  /// Besides zones, boxes, rubbish, stations and key rooms, the kinds of lesson that the floor's table holds announce
+  /// their completion here: each kind that a floor builds adds its event once, before the manager is enabled.
+  void HearCompletionOf(Event<bool>& completion) {
+    if (std::ranges::find(lessonCompletions_, &completion) == lessonCompletions_.end()) {
+      lessonCompletions_.push_back(&completion);
+    }
+  }
   /// The floor's level as another record keeps it, or less than 0: it tells whether a level whose stars are all in was
   /// finished when this manager's own record is lost.
   std::function<int()> m_LevelKeptElsewhere;
@@ -90,6 +98,7 @@ class GameProgressionManager : public Component, public ISaveable {
   void OnFirstFrame() override { m_UpdateOfflineManagerLevel(m_LevelIndex); }
 
  private:
+  std::vector<Event<bool>*> lessonCompletions_;
   int LevelCount() const { return static_cast<int>(m_ProgressionLevels.size()); }
   bool IsFloorFinished() const { return m_LevelIndex >= LevelCount(); }
   /// The current level, or the last once all are finished.

@@ -28,7 +28,7 @@ class PurchaseZone : public ProgressionStep {
   float m_ActivationDelayTime = 0;
   bool m_UseCameraMovement = true;  ///< The camera visits a hired worker.
   bool m_IsAreaUnlock = false;      ///< Its object stays active before it is offered.
-  LabelEnum m_LabenEnum = LabelEnum::ExpandLabel;
+  LabelEnum m_LabenEnum = LabelKind("ExpandLabel");
   std::string picture;          ///< A model to show in place of the label's own picture.
   Object* m_UiArrow = nullptr;  ///< Its marker at the edge of the screen, if it has one.
 

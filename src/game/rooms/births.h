@@ -108,7 +108,7 @@ class EmptyChildBirdBed final : public ElevatorBed {
   Recept* m_Recept = nullptr;
   OperationChildBirthTreatment* m_OperationTreatment = nullptr;
   ChildBirthOperation* m_ChildBirthOperation = nullptr;
-  LabelEnum m_LabelEmtyBedEnum = LabelEnum::NeedBedLabel;
+  LabelEnum m_LabelEmtyBedEnum = LabelKind("NeedBedLabel");
   Object* m_NeedBedLabelPosition = nullptr;
 
   /// Waits for a ward bed and a free blanket, every frame, and then prescribes.

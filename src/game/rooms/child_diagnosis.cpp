@@ -48,7 +48,7 @@ Routine ChildDiagnozeTreatment::LastHealhPacient() {
 
 void ChildDiagnoze::OnCreate() {
   TimedStation::OnCreate();
-  m_EmptyBed = &TakeHiddenLabel(LabelEnum::NeedBedLabel);
+  m_EmptyBed = &TakeHiddenLabel(LabelKind("NeedBedLabel"));
   m_EmptyBedLabel = m_EmptyBed->object().Get<NeedBedLabel>();
 }
 

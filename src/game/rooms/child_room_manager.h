@@ -18,7 +18,9 @@ class ChildRoomManager : public RoomManager<Component> {
 
  protected:
   // A spot that asked of an empty room takes the first family in the frame that it sits down.
-  ChildRoomManager() : RoomManager({.party = RoomDesign::Party::ParentAndChild, .askAgainSeconds = 0}) {}
+  ChildRoomManager()
+      : RoomManager(
+            {.party = RoomDesign::Party::ParentAndChild, .parentNeeds = MedicineType::KidPill, .askAgainSeconds = 0}) {}
 
   /// Sends the oldest family to the spots as soon as there is one; `open` runs once the child has arrived and settled.
   void CallFamily(AiPatientActivitie& parentSpot, AiPatientActivitie& childSpot, std::function<void()> open);

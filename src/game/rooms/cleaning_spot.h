@@ -21,7 +21,7 @@ class CleaningBed : public Component {
   static inline Event<CleaningBed&> m_AddToList;
 
   float m_MaxCleaningTime = 2;  ///< Seconds at speed 1.
-  LabelEnum m_LabelEnum = LabelEnum::CleaningBedLabel;
+  LabelEnum m_LabelEnum = LabelKind("CleaningBedLabel");
   Object* m_LabelPosition = nullptr;
   Object* m_AiMovePosition = nullptr;
   Animator* m_Animator = nullptr;

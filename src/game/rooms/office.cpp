@@ -36,7 +36,7 @@ int Unlocked() { return GameManager::Instance()->m_HowMuchObjectUnlocked; }
 void DoctorDiagnozeManager::OnCreate() {
   TimedStation::OnCreate();
   m_DiagnozeRoomLabel = m_Label->object().Get<DiagnozeRoomLabel>();
-  m_NeedChairLabel = &TakeHiddenLabel(LabelEnum::NeedBedLabel);
+  m_NeedChairLabel = &TakeHiddenLabel(LabelKind("NeedBedLabel"));
   m_NeedChairLabel->object().Get<NeedBedLabel>()->ShowModel("medicine_chair");
 }
 
@@ -171,7 +171,8 @@ void DoctorDiagnozeManager::ActivateSpawnAfterHealhyPacient(AiPatientController&
 }
 
 void DoctorDiagnozeManager::RemoveFromList(const AiPatientController& patient) {
-  std::erase_if(m_SpawnedPatientList, [&](const PacientList& entry) { return entry.m_AiPatientController == &patient; });
+  std::erase_if(m_SpawnedPatientList,
+                [&](const PacientList& entry) { return entry.m_AiPatientController == &patient; });
 }
 
 void DoctorDiagnozeManager::EnableCostumerServiceTimerImage() {

@@ -25,7 +25,7 @@ class ReceptionDeskManager : public Component {
   float m_ClientSpawnTime = 6;              ///< Real seconds between arrivals.
   int m_Cost = 5;                           ///< Of each of the bills that a visitor pays.
   ClientPayMoney* m_ClientPayMoney = nullptr;
-  LabelEnum m_LabelEnum = LabelEnum::Reception_Bar_Label;
+  LabelEnum m_LabelEnum = LabelKind("Reception_Bar_Label");
   Object* m_LabelPosition = nullptr;
   Collider* m_Collider = nullptr;
   Object* m_Rug = nullptr;  ///< The doctor's pad.

@@ -118,7 +118,7 @@ PacientList RoomManager<Host>::Admit(AiPatientActivitie& spot, AiPatientActiviti
   child.SetInteractiveChildObject(*childSpot);
   child.ResetTargetState(false);
 
-  AiPatientController& parent = Newcomer({MedicineType::KidPill});
+  AiPatientController& parent = Newcomer({design_.parentNeeds});
   spot.EnvironmentUsingStarts(parent);
   parent.SetInteractiveWithChildObject(spot, child, startThere);
   return {&parent, &child};

@@ -39,7 +39,8 @@ struct RoomDesign {
   };
 
   Party party = Party::Single;
-  bool spawns = true;  ///< False for a room that others seat patients in.
+  MedicineType parentNeeds{};  ///< What a family's parent is admitted with; only the child is served.
+  bool spawns = true;          ///< False for a room that others seat patients in.
   Way way = Way::InToOut;
   Pick pick = Pick::IntroducedOrUnlocked;
   std::optional<MedicineType> fallback{};  ///< When no kind qualifies; none: the list's first.

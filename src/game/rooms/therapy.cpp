@@ -27,7 +27,7 @@ void TherapyRoomManager::StartMoveIntoTherapyRoom(AiPatientActivitie& spot, Ther
 
 void TherapyStation::OnCreate() {
   TimedStation::OnCreate();
-  m_EmptyBed = &TakeHiddenLabel(LabelEnum::NeedBedLabel);
+  m_EmptyBed = &TakeHiddenLabel(LabelKind("NeedBedLabel"));
   m_EmptyBedLabel = m_EmptyBed->object().Get<NeedBedLabel>();
 }
 

@@ -21,7 +21,7 @@ class TimedStation : public Component, public IMedicineMachine {
 
   DiagnozeType m_DiagnozeType = DiagnozeType::DoctorDiagnoze;
   float m_MaxServiceTime = 2;
-  LabelEnum m_LabelEnum = LabelEnum::DiagnozeRoomLabel;
+  LabelEnum m_LabelEnum = LabelKind("DiagnozeRoomLabel");
   Object* m_LabelPosition = nullptr;
   Object* m_LabelAIPosition = nullptr;
   Object* m_AiMovingPosition = nullptr;

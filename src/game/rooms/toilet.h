@@ -3,6 +3,7 @@
 
 #include "engine/core/object.h"
 #include "game/hud/label_kind.h"
+#include "game/items/medicine_type.h"
 
 namespace bedside {
 
@@ -23,10 +24,11 @@ class Toilet : public Component {
   int m_MinUsableObject = 3;  ///< A roll lasts for this many uses at least,
   int m_MaxUsableObject = 5;  ///< and for fewer than this.
   Object* m_ToiletPaper = nullptr;
+  MedicineType m_PaperType = MedicineType::Toilet_Paper;  ///< What a roll is.
   RugPlane* m_RugPlane = nullptr;
   Collider* m_BoxCollider = nullptr;  ///< On only while paper is needed.
   Object* m_AiMovePosition = nullptr;
-  LabelEnum m_LabelEnum = LabelEnum::NeedToiletPaperLabel;
+  LabelEnum m_LabelEnum = LabelKind("NeedToiletPaperLabel");
   Object* m_LabelPosition = nullptr;
   ClientPayMoney* m_ClientPayMoney = nullptr;
   Object* m_MoneyPayPosition = nullptr;

@@ -13,7 +13,7 @@ class Label;
 class ShowWaitingUI : public Component, public IShowUI {
  public:
   AiPatientActivitie* m_AiPatientActivite = nullptr;
-  LabelEnum m_LabelEnum = LabelEnum::PatientWaitingAtChairLabel;
+  LabelEnum m_LabelEnum = LabelKind("PatientWaitingAtChairLabel");
   Object* m_LabelPosition = nullptr;
 
   void ActivateLabel() override;

@@ -6,6 +6,7 @@
 #include "game/saving/saveable_entity.h"
 #include "world/floor/building.h"
 #include "world/floor/catalog.h"
+#include "world/floor/floor_scenes.h"
 #include "world/floor/room.h"
 #include "world/prefabs/foundation.h"
 
@@ -16,7 +17,7 @@ Floor::Floor(ContentNode file) : file_(std::move(file)), number_(file_["floor"].
   std::vector<std::string_view> section_keys;
   for (const Catalog::Section& section : catalog.sections) section_keys.push_back(section.key);
   file_.CheckKeys({"floor", "rooms", "doorways", "grounds", "dressing", "fixtures"}, section_keys);
-  if (number_ < 1 || number_ > kFloorCount) file_["floor"].Fail("there is no such floor");
+  if (number_ < 1 || number_ > FloorCount()) file_["floor"].Fail("there is no such floor");
 
   for (const Catalog::Step& add_managers : catalog.managers) add_managers(*this);
   AddSaving(*this);

@@ -54,7 +54,7 @@ std::vector<std::string> FloorFileBreaches(const ContentNode& file, int number) 
       last = line;
     }
   }
-  const size_t priced = FromJsonText<std::map<int, int>>(BuiltInConfig().*ProgressionPriceList(number)).size();
+  const size_t priced = FromJsonText<std::map<int, int>>(ProgressionPriceList(number)(BuiltInConfig())).size();
   if (std::cmp_less(entries, priced)) {
     breach(end, fmt::format("the file ends here, after {} of the {} entries that the built-in price list has: it is "
                             "cut short",

@@ -1,8 +1,10 @@
 #include "world/floor/floor_scenes.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "engine/core/application.h"
 #include "engine/core/content_path.h"
-#include "game/foundation/game_config.h"
 #include "game/foundation/scene_loader.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"
@@ -11,9 +13,26 @@ namespace bedside {
 
 std::filesystem::path FloorFile(int number) { return ContentPath("floors/floor_" + std::to_string(number) + ".yaml"); }
 
+int FloorCount() {
+  constexpr std::string_view kPrefix = "floor_";
+  int count = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(ContentPath("floors"), error)) {
+    const std::string name = entry.path().stem().string();
+    if (entry.path().extension() != ".yaml" || !name.starts_with(kPrefix)) continue;
+    int number = 0;
+    const char* digits = name.data() + kPrefix.size();
+    const auto [end, failed] = std::from_chars(digits, name.data() + name.size(), number);
+    if (failed == std::errc() && end == name.data() + name.size() && FloorFile(number) == entry.path()) {
+      count = std::max(count, number);
+    }
+  }
+  return count;
+}
+
 std::vector<std::filesystem::path> FloorFiles() {
   std::vector<std::filesystem::path> files;
-  for (int floor = 1; floor <= kFloorCount; ++floor) {
+  for (int floor = 1, count = FloorCount(); floor <= count; ++floor) {
     if (HasFloor(floor)) files.push_back(FloorFile(floor));
   }
   return files;
@@ -23,7 +42,7 @@ bool HasFloor(int number) { return std::filesystem::exists(FloorFile(number)); }
 
 int FloorsInTurn() {
   int floors = 0;
-  while (floors < kFloorCount && HasFloor(floors + 1)) ++floors;
+  while (HasFloor(floors + 1)) ++floors;
   return floors;
 }
 

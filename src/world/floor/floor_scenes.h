@@ -11,6 +11,8 @@ namespace bedside {
 
 /// content/floors/floor_N.yaml, whether it is there or not.
 std::filesystem::path FloorFile(int number);
+/// The highest N of the files content/floors/floor_N.yaml: the floors there are.
+int FloorCount();
 /// content/floors/floor_N.yaml, for the floors that have one.
 std::vector<std::filesystem::path> FloorFiles();
 /// Whether floor N has its file.

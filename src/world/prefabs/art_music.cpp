@@ -52,7 +52,7 @@ TherapySpotStation& BuildSpot(Floor& floor, Fixture& fixture, TherapySpotStation
 
   station.m_PatientActivitie = &spot;
   station.m_Treatment = &treatment;
-  station.m_LabelEnum = LabelEnum::TherapyDiagnozeLabel;
+  station.m_LabelEnum = LabelKind("TherapyDiagnozeLabel");
   station.m_DiagnozeType = DiagnozeType::DoctorDiagnoze;
   station.m_Collider = &AddTrigger(station.object(), tags::kStation, kPad);
   station.m_Collider->SetEnabled(false);

@@ -122,7 +122,7 @@ void BuildDeliveryBed(Floor& floor, Fixture& fixture, Object& place, AiChildBirt
 
   auto& operation = AddStationSpot(floor, fixture, place).Add<ChildBirthOperation>();
   WireOperationStation(floor, fixture, place, operation, spot, animator, "baby_footprints");
-  operation.m_LabelEnum = LabelEnum::OperationDiagnozeLabel;
+  operation.m_LabelEnum = LabelKind("OperationDiagnozeLabel");
   operation.m_MedicalStretcherSpawnPosition = &motherStretcher;
   operation.m_ChildBornStretcherSpawnPosition =
       &floor.AddSpot(fixture, place, "Newborn's stretcher", kNewbornStretcher);

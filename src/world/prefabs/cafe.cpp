@@ -151,7 +151,7 @@ void BuildJanitorsRoom(Floor&, Fixture& fixture) {
 void BuildWaitress(Floor& floor, Fixture& fixture) {
   auto& waitress = fixture.root.Add<AiWaitressWorkerController>();
   AssembleCarrier(floor, fixture, waitress, "waitress");
-  waitress.m_LabelEnum = LabelEnum::NurseOutOfMedicineLabel;
+  waitress.m_LabelEnum = LabelKind("NurseOutOfMedicineLabel");
   floor.Later([&floor, &fixture, &waitress] {
     for (const ContentNode& id : fixture["seats"].Items()) {
       for (const NurseTreatment* seat : floor.FixtureOf(id).root.GetAllInChildren<NurseTreatment>()) {

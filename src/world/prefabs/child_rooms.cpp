@@ -128,7 +128,7 @@ void BuildChildDiagnosisRoom(Floor& floor, Fixture& fixture) {
 
   Object& place = floor.AddSpot(fixture, root, "Station", kDoctorsPlace, kFacingChild);
   auto& station = place.Add<ChildDiagnoze>();
-  station.m_LabelEnum = LabelEnum::DiagnozeRoomLabel;
+  station.m_LabelEnum = LabelKind("DiagnozeRoomLabel");
   station.m_DiagnozeType = DiagnozeType::DoctorDiagnoze;
   station.m_Collider = &AddTrigger(place, tags::kStation, kPad);
   station.m_Collider->SetEnabled(false);
@@ -196,7 +196,7 @@ void BuildDentistRoom(Floor& floor, Fixture& fixture) {
 
   Object& place = floor.AddSpot(fixture, root, "Station", kDentistsPlace, kFacingChild);
   auto& station = place.Add<DentistOperation>();
-  station.m_LabelEnum = LabelEnum::OperationDiagnozeLabel;
+  station.m_LabelEnum = LabelKind("OperationDiagnozeLabel");
   station.m_DiagnozeType = DiagnozeType::Operation;
   station.m_MaxServiceTime = fixture["service"].Or(station.m_MaxServiceTime);
   station.m_Collider = &AddTrigger(place, tags::kStation, kPad);
@@ -247,7 +247,7 @@ void BuildChildTherapyRoom(Floor& floor, Fixture& fixture) {
 
   Object& place = floor.AddSpot(fixture, root, "Station", kDoctorsPlace, kFacingChild);
   auto& station = place.Add<ChildTherapyDiagnoze>();
-  station.m_LabelEnum = LabelEnum::TherapyDiagnozeLabel;
+  station.m_LabelEnum = LabelKind("TherapyDiagnozeLabel");
   station.m_DiagnozeType = DiagnozeType::DoctorDiagnoze;
   station.m_Collider = &AddTrigger(place, tags::kStation, kPad);
   station.m_Collider->SetEnabled(false);

@@ -14,6 +14,7 @@
 #include "game/rooms/money_pile.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"
+#include "world/floor/floor_scenes.h"
 #include "world/prefabs/parts.h"
 #include "world/progression/entry.h"
 #include "world/screens/elevator_screen.h"
@@ -42,7 +43,7 @@ void AddEarningsAndPanel(Floor& floor) {
   auto& offline = floor.AddSharedManager<OfflineManager>();
   floor.The<GameManager>().m_OfflineManager = &offline;
   std::vector<FloorData> floors;
-  for (int number = 1; number <= kFloorCount; ++number) {
+  for (int number = 1, count = FloorCount(); number <= count; ++number) {
     const ContentNode row = table[std::to_string(number)];
     row.CheckKeys({"name", "multiplier", "bill", "earnings", "event"});
     offline.m_OfflineMoney.push_back(ReadEarnings(row));

@@ -16,9 +16,11 @@
 #include "game/emergency/porter.h"
 #include "game/emergency/stretcher.h"
 #include "game/guidance/spot_arrow.h"
+#include "game/items/medicine_manager.h"
 #include "game/items/pick_up_position.h"
 #include "game/items/rug_plane.h"
 #include "game/player/tags.h"
+#include "game/progression/progression_manager.h"
 #include "game/progression/purchase_zone.h"
 #include "game/rooms/bed_manager.h"
 #include "game/rooms/empty_bed.h"
@@ -66,6 +68,14 @@ void AddManagers(Floor& floor) {
   floor.AddManager<DiagnozeZoneManager>();
   auto& room = floor.AddManager<DiagnozeZoneDoctorManager>();
   floor.Later([&floor, &room] { room.m_MedicinePickUpPositions = floor.All<MedicinePickUpPosition>(); });
+  floor.Later([&floor] {
+    auto& medicines = floor.The<MedicineManager>();
+    medicines.m_EmergencyFallback = ReadMedicineType(FirstAidTable().Items().front()["medicine"]);
+    for (const ContentNode& row : FirstAidTable().Items()) {
+      if (!row["introduced"].Or(false)) continue;
+      medicines.m_IntroducedOn.emplace_back(ReadMedicineType(row["medicine"]), ReadStretcherType(row["stretcher"]));
+    }
+  });
 }
 
 Ambulance& AddAmbulance(AmbulanceCarManager& service, const std::vector<Vec3>& route) {
@@ -154,7 +164,7 @@ DiagnozeArea& AddFirstAidSpot(Floor& floor, Fixture& fixture) {
   area.m_MedicineHolder = &fixture.root.AddChild("Chest", {0, 1.7f, 0.1f});
   area.m_ClientPayMoney = &AddMoneyPile(floor, fixture, fixture.root, kPile);
   for (const ContentNode& row : FirstAidTable().Items()) {
-    row.CheckKeys({"medicine", "stretcher", "pay", "label", "trigger", "props"});
+    row.CheckKeys({"medicine", "stretcher", "pay", "label", "trigger", "props", "introduced"});
     const MedicineType medicine = ReadMedicineType(row["medicine"]);
     area.m_FirstAids.push_back({medicine, static_cast<LabelEnum>(row["label"].AsIndex(LabelKindNames())),
                                 row["trigger"].As<std::string>(), row["props"].As<std::string>()});
@@ -199,6 +209,7 @@ void BuildEmergencyDoctor(Floor& floor, Fixture& fixture) {
 
 void BuildTutorial(Floor& floor, Fixture& fixture) {
   auto& tutorial = fixture.root.Add<EmergencyTutorialManager>();
+  floor.The<GameProgressionManager>().HearCompletionOf(EmergencyTutorialManager::m_UnlockSecondPurchareAreas);
   tutorial.m_Pointer = &fixture.root.AddChild("Pointer");
   tutorial.m_Pointer->SetActive(false);
   AddArrow(*tutorial.m_Pointer);

@@ -91,7 +91,7 @@ void BuildTable(Floor& floor, Fixture& fixture, Object& place, AiOperatingPatien
 
   auto& operation = AddStationSpot(floor, fixture, place).Add<PatientOperation>();
   WireOperationStation(floor, fixture, place, operation, spot, animator, "scalpel");
-  operation.m_LabelEnum = LabelEnum::OperationDiagnozeLabel;
+  operation.m_LabelEnum = LabelKind("OperationDiagnozeLabel");
   operation.m_SurgaryBlanket = bed.m_SurgaryBlanket;
   operation.m_EmptyOperationBed = &bed;
   operation.m_MedicalStretcherSpawnPosition = &stretcherPlace;

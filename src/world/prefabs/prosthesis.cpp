@@ -35,8 +35,8 @@ struct Part {
 };
 
 Part ReadPart(const ContentNode& node) {
-  constexpr Part kLeg{PatientTreatmentType::LegProtheses, LabelEnum::ProthesesLegDiagnozeLabel};
-  constexpr Part kArm{PatientTreatmentType::ArmtProtheses, LabelEnum::ProthesesArmDiagnozeLabel};
+  const Part kLeg{PatientTreatmentType::LegProtheses, LabelKind("ProthesesLegDiagnozeLabel")};
+  const Part kArm{PatientTreatmentType::ArmtProtheses, LabelKind("ProthesesArmDiagnozeLabel")};
   return node.EnumOr(kLeg, {{"leg", kLeg}, {"arm", kArm}});
 }
 

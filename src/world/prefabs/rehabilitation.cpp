@@ -92,7 +92,7 @@ Station& AddTrainingStation(Floor& floor, Fixture& fixture, std::string_view mod
   auto& station = place.Add<Station>();
   station.m_PatientActivitie = &spot;
   station.m_DiagnozeType = type;
-  station.m_LabelEnum = LabelEnum::RebilitiationSportLabel;
+  station.m_LabelEnum = LabelKind("RebilitiationSportLabel");
   station.m_Collider = &AddTrigger(place, tags::kStation);
   station.m_Collider->SetEnabled(false);
   station.m_RugPlane = &AddPad(root, kTrainersPlace, kPadSize, "rehab_whistle");

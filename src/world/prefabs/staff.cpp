@@ -35,7 +35,7 @@ Object& AddProp(const Worker& worker, std::string_view model, std::string_view h
 void BuildNurse(Floor& floor, Fixture& fixture) {
   auto& nurse = fixture.root.Add<AiNurseWorkerController>();
   AssembleCarrier(floor, fixture, nurse, "nurse");
-  nurse.m_LabelEnum = LabelEnum::NurseOutOfMedicineLabel;
+  nurse.m_LabelEnum = LabelKind("NurseOutOfMedicineLabel");
   floor.Later([&floor, &fixture, &nurse] {
     for (const NurseTreatment* bed : floor.LinkAll<NurseTreatment>(fixture["beds"])) {
       nurse.m_PacientTreatmentList.push_back(bed->ReturnPatientTreatment());
@@ -176,7 +176,7 @@ void BuildRehabDoctor(Floor& floor, Fixture& fixture) {
 void BuildWarehouseWorker(Floor& floor, Fixture& fixture) {
   auto& worker = fixture.root.Add<AIWarehouseWorkerController>();
   AssembleCarrier(floor, fixture, worker, "warehouse_worker");
-  worker.m_LabelEnum = LabelEnum::WareHouseWorkerNeedMedicineLabel;
+  worker.m_LabelEnum = LabelKind("WareHouseWorkerNeedMedicineLabel");
   // Not under his root, which walks with him.
   Object& places = Object::Create(fixture.id + "'s places");
   const Vec3 waitsAt = fixture["waits_at"] ? ReadPlace(fixture["waits_at"]) : fixture.root.Position();

@@ -1,5 +1,6 @@
 #include "world/prefabs/storage.h"
 
+#include "engine/core/content_path.h"
 #include "engine/model/model.h"
 #include "engine/physics/collider.h"
 #include "game/audio/sounds.h"
@@ -66,6 +67,13 @@ void AddPools(Floor& floor) {
   floor.AddManager<WareHouseManager>();
 
   auto& unlocked = floor.AddManager<MedicineManager>();
+  static const ContentNode office = ContentNode::Load(ContentPath("tables/patients.yaml"))["office"];
+  office.CheckKeys({"after", "mostly", "share", "rest", "fallback"});
+  unlocked.m_SimpleDraw = {.m_AfterUnlock = office["after"].As<int>(),
+                           .m_Mostly = ReadMedicineType(office["mostly"]),
+                           .m_Rest = ReadMedicineType(office["rest"]),
+                           .m_Fallback = ReadMedicineType(office["fallback"]),
+                           .m_Share = office["share"].As<float>()};
   const ContentNode known = floor.File()["medicines"];
   if (!known) return;
   known.CheckKeys({"unlocked", "simple", "emergency"});

@@ -48,7 +48,7 @@ struct StationLook {
   std::string_view padIcon;
   std::string_view recipes;
   Kind spot = Kind::TherapyBed;
-  LabelEnum label = LabelEnum::TherapyDiagnozeLabel;
+  LabelEnum label = LabelKind("TherapyDiagnozeLabel");
 };
 
 /// The piece of furniture that the patient is served on, the doctor's place and pad, and the labels.
@@ -123,9 +123,9 @@ void BuildBrainScanRoom(Floor& floor, Fixture& fixture) {
   ReadRoom(floor, fixture, room);
   Object& place = floor.AddSpot(fixture, fixture.root, "Station", kDoctorsPlace, kFacingCouch);
   auto& scanner = place.Add<BrainScanTherapy>();
-  Object& device = BuildStation(
-      floor, fixture, scanner, room,
-      {"brain_scanner", "brain_scan_chart", "brain_scan", Kind::PsychoBrainScanner, LabelEnum::BrainScanDiagnozeLabel});
+  Object& device = BuildStation(floor, fixture, scanner, room,
+                                {"brain_scanner", "brain_scan_chart", "brain_scan", Kind::PsychoBrainScanner,
+                                 LabelKind("BrainScanDiagnozeLabel")});
   scanner.m_Animator = &device.Add<Animator>("brain_scanner");
   scanner.m_PatientActivitie->m_Animator = scanner.m_Animator;
   scanner.m_ClientPay = &AddMoneyPile(floor, fixture, fixture.root, kScanPile);

@@ -112,9 +112,9 @@ void RegisterTherapyMachines(Catalog& catalog) {
       {"coffee_machine", AddA<CofeMachine>, AddA<CoffeSpawner>, AddCupRelay, "", "SpawnMedicine"},
       {"juice_machine", AddA<JuiceMachine>, AddA<CoffeSpawner>, AddCupRelay, "", "SpawnMedicine"},
       {"donut_machine", AddA<DonutMachine>, AddA<DonutSpawner>,
-       twin(LabelEnum::DonutStrawberryMachineReceptLabel, "fryer"), "", "SpawnDonut"},
+       twin(LabelKind("DonutStrawberryMachineReceptLabel"), "fryer"), "", "SpawnDonut"},
       {"meal_machine", AddA<MealMachine>, AddA<DonutSpawner>,
-       twin(LabelEnum::ChickenMealReceptLabel, "grill"), "", "SpawnDonut"},
+       twin(LabelKind("ChickenMealReceptLabel"), "grill"), "", "SpawnDonut"},
   };
   // clang-format on
   for (const MachineKind& kind : kinds) RegisterMachine(catalog, kind);

@@ -43,7 +43,7 @@ void BuildUltrasoundRoom(Floor& floor, Fixture& fixture) {
   station.m_PatientActivitie = &AddBedSpot(floor, fixture, couch, ActivitiesObjectEnum::UltraSoundActivitie);
   station.m_TherapyRoomManager = &room;
   station.m_UltraSoundAnimator = &scanner.Add<Animator>("ultrasound_scanner");
-  station.m_LabelEnum = LabelEnum::DiagnozeRoomLabel;
+  station.m_LabelEnum = LabelKind("DiagnozeRoomLabel");
   station.m_DiagnozeType = DiagnozeType::DoctorDiagnoze;
   station.m_Collider = &AddTrigger(station.object(), tags::kStation, kPad);
   station.m_Collider->SetEnabled(false);

@@ -28,7 +28,8 @@ void AddPanel(Floor& floor) { floor.MakeSaved(AddUpgradeScreen().object(), "Loca
 /// The built-in ladder, which stands wherever the configured one has a gap.
 std::vector<int> BuiltInPrices(int floor, int level) {
   std::vector<int> prices;
-  for (const auto& [key, price] : FromJsonText<std::map<int, int>>(BuiltInConfig().*LocalUpgradePriceList(floor, level))) {
+  for (const auto& [key, price] :
+       FromJsonText<std::map<int, int>>(LocalUpgradePriceList(floor, level)(BuiltInConfig()))) {
     prices.push_back(price);
   }
   return prices;
@@ -75,7 +76,8 @@ void BuildStation(Floor& floor, Fixture& fixture) {
   });
 
   floor.Later([&floor, &fixture, &station] {
-    for (const ContentNode& id : fixture["workers"].Items()) station.m_WorkerUpgradeData.push_back(ReadWorker(floor, id));
+    for (const ContentNode& id : fixture["workers"].Items())
+      station.m_WorkerUpgradeData.push_back(ReadWorker(floor, id));
     auto& stations = floor.The<GameProgressionManager>().m_LocalUpgradeManagers;
     stations.insert(std::ranges::upper_bound(stations, station.m_Level, {}, &LocalUpgradesManager::m_Level), &station);
   });

@@ -59,7 +59,7 @@ void BuildXrayRoom(Floor& floor, Fixture& fixture) {
 
   Object& station = floor.AddSpot(fixture, root, "Station", kDoctorsPlace, kFacingTable);
   auto& xray = station.Add<XrayDiagnozeManager>();
-  xray.m_LabelEnum = LabelEnum::XrayDiagnozeLabel;
+  xray.m_LabelEnum = LabelKind("XrayDiagnozeLabel");
   xray.m_DiagnozeType = DiagnozeType::XrayDiagnoze;
   xray.m_Collider = &AddTrigger(station, tags::kStation, kPad);
   xray.m_RugPlane = &AddPad(root, kDoctorsPlace, kPad, "xray_film");

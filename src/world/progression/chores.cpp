@@ -44,13 +44,13 @@ T& AddChore(Floor& floor, Entry& entry, const char* tag, LabelEnum label) {
 
 void BuildRubbish(Floor& floor, Entry& entry) {
   entry.node.CheckKeys({"sweep", "after", "at", "facing", "reveals"});
-  auto& rubbish = AddChore<TrashInRooms>(floor, entry, tags::kRubbish, LabelEnum::CleaningBedLabel);
+  auto& rubbish = AddChore<TrashInRooms>(floor, entry, tags::kRubbish, LabelKind("CleaningBedLabel"));
   rubbish.object().AddChild("Pile", Vec3(0), ReadFacing(entry.node["facing"], Floor::kSouth)).Add<Model>("rubbish");
 }
 
 void BuildBox(Floor& floor, Entry& entry) {
   entry.node.CheckKeys({"unbox", "after", "at", "facing", "reveals", "drops"});
-  Box& box = AddChore<Box>(floor, entry, tags::kBox, LabelEnum::BoxUnboxingLabel);
+  Box& box = AddChore<Box>(floor, entry, tags::kBox, LabelKind("BoxUnboxingLabel"));
   box.m_ActivateObjectAnimation = entry.node["drops"].Or(false);
   Object& carton = box.object().AddChild("Carton", Vec3(0), ReadFacing(entry.node["facing"], Floor::kSouth + 15));
   carton.SetLocalScale(kBoxScale);

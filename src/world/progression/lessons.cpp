@@ -8,6 +8,7 @@
 #include "game/machines/machine_line.h"
 #include "game/machines/recipe_machine.h"
 #include "game/player/player_controller.h"
+#include "game/progression/progression_manager.h"
 #include "game/rooms/bed_treatment.h"
 #include "game/rooms/money_pile.h"
 #include "game/rooms/office.h"
@@ -27,6 +28,7 @@ T& AddStep(Floor& floor, Entry& entry, const Object& spot) {
   step.m_ArrowObject->template Add<ArrowUIHelper>(ArrowUIHelper::ArrowUIType::Tutorial);
   step.m_ArrowObject->SetActive(false);
   step.m_ActivationDelayTime = entry.node["delay"].Or(0.f);
+  floor.The<GameProgressionManager>().HearCompletionOf(T::m_UnlockSecondPurchareAreas);
   return step;
 }
 

@@ -52,7 +52,7 @@ int CounterAtStart(int floorNumber) {
 }
 
 void CheckPrices(Floor& floor, const FloorTable& table) {
-  const auto prices = FromJsonText<std::map<int, int>>(BuiltInConfig().*ProgressionPriceList(floor.Number()));
+  const auto prices = FromJsonText<std::map<int, int>>(ProgressionPriceList(floor.Number())(BuiltInConfig()));
   int id = floor.Number() * GameProgressionManager::kIdsPerFloor;
   for (const Entry& entry : table.entries) {
     if (entry.IsKeyRoom()) continue;

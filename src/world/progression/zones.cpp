@@ -41,8 +41,8 @@ void ChooseLabel(Floor& floor, const Entry& entry, PurchaseZone& zone, const Obj
   const Model* model = sold.GetInChildren<Model>();
   zone.picture = entry.node["picture"].Or(model && model->asset() ? model->asset()->name() : "");
   if (!HasModel(zone.picture)) entry.node.Fail("this zone needs a `label` or a `picture`");
-  zone.m_LabenEnum = zone.m_Worker ? LabelEnum::UnlockNurseLabel : LabelEnum::UnlockBedLabel;
-  if (zone.Currency() == ParticleType::GEMS) zone.m_LabenEnum = LabelEnum::UnlockNurseGemLabel;
+  zone.m_LabenEnum = zone.m_Worker ? LabelKind("UnlockNurseLabel") : LabelKind("UnlockBedLabel");
+  if (zone.Currency() == ParticleType::GEMS) zone.m_LabenEnum = LabelKind("UnlockNurseGemLabel");
 }
 
 /// Sets what the zone sells, and returns that; null for mere space.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/data/content.h"
 #include "engine/model/model_asset.h"
 #include "engine/ui/text.h"
 #include "game/hud/label_manager.h"
@@ -36,6 +37,18 @@ TEST_F(LabelsTest, EveryKindHasThePartsThatItsOwnerDrives) {
   }
 }
 
+TEST_F(LabelsTest, TheKindsAreTheTablesAndTheCodeFindsThemByName) {
+  const std::span<const std::string_view> names = LabelKindNames();
+  ASSERT_EQ(names.size(), LabelLooks().size());
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(LabelKind(names[i]), static_cast<LabelEnum>(i));
+    EXPECT_EQ(NameOf(LabelLooks()[i].kind), names[i]);
+  }
+  // The first kind is what a label's owner holds before it is given one.
+  EXPECT_EQ(NameOf(LabelEnum{}), "Reception_Bar_Label");
+  EXPECT_THROW(LabelKind("UnlockUnicornLabel"), ContentError);
+}
+
 TEST_F(LabelsTest, EveryPictureIsAModelOrTheNameOfAnItem) {
   std::vector<std::string> known = ModelNames();
   for (size_t i = 0; i < MedicineTypeNames().size(); ++i) known.push_back(ModelNameOf(static_cast<MedicineType>(i)));
@@ -46,19 +59,19 @@ TEST_F(LabelsTest, EveryPictureIsAModelOrTheNameOfAnItem) {
 }
 
 TEST_F(LabelsTest, OnlyAFreeLabelOfTheSameKindIsReused) {
-  Label* first = labels->ReturnLabel(LabelEnum::UnlockBedLabel);
-  EXPECT_NE(labels->ReturnLabel(LabelEnum::UnlockBedLabel), first);
+  Label* first = labels->ReturnLabel(LabelKind("UnlockBedLabel"));
+  EXPECT_NE(labels->ReturnLabel(LabelKind("UnlockBedLabel")), first);
   first->LabelActivation(*anchor);
   first->NotUsing();
-  EXPECT_NE(labels->ReturnLabel(LabelEnum::UnlockNurseLabel), first);
-  EXPECT_NE(labels->ReturnLabelNotFromList(LabelEnum::UnlockBedLabel), first);
-  EXPECT_EQ(labels->ReturnLabel(LabelEnum::UnlockBedLabel), first);
+  EXPECT_NE(labels->ReturnLabel(LabelKind("UnlockNurseLabel")), first);
+  EXPECT_NE(labels->ReturnLabelNotFromList(LabelKind("UnlockBedLabel")), first);
+  EXPECT_EQ(labels->ReturnLabel(LabelKind("UnlockBedLabel")), first);
   EXPECT_TRUE(first->object().IsActive());
   EXPECT_FALSE(first->IsShown());
 }
 
 TEST_F(LabelsTest, ShowingDuringAHideWins) {
-  Label& label = *labels->ReturnLabel(LabelEnum::CleaningBedLabel);
+  Label& label = *labels->ReturnLabel(LabelKind("CleaningBedLabel"));
   label.LabelActivation(*anchor);
   Run(0.5);
   label.DisableLabel();
@@ -74,7 +87,7 @@ TEST_F(LabelsTest, ShowingDuringAHideWins) {
 }
 
 TEST_F(LabelsTest, ARecipeCountsDownNarrowsVanishesAndComesBack) {
-  Object& label = labels->ReturnLabel(LabelEnum::PillMachineLabel)->object();
+  Object& label = labels->ReturnLabel(LabelKind("PillMachineLabel"))->object();
   MedicineMakingLabel& recipe = *label.Get<MedicineMakingLabel>();
   const std::vector<IgridiantNeeded> whole{{MedicineType::Pill_BagIgridiant, 0, 2},
                                            {MedicineType::Pill_BottleIgridiant}};

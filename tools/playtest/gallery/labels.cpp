@@ -14,8 +14,6 @@
 namespace bedside {
 namespace {
 
-using enum LabelEnum;
-
 void OpenEmptyRoom(Studio& studio) {
   studio.Open([] {
     Object& room = Object::Create("Room");
@@ -30,7 +28,8 @@ Object& ShowSample(LabelEnum kind, Vec2 place) {
   Object& label = LabelManager::Instance()->ReturnLabel(kind)->object();
   label.SetPosition({place.x, 0.02f, place.y});
   if (auto* price = label.Get<LabelText>())
-    price->SetText(kind == AreaLockLabel ? 2 : 30 + 5 * (static_cast<int>(kind) % 9) * static_cast<int>(kind));
+    price->SetText(kind == LabelKind("AreaLockLabel") ? 2
+                                                      : 30 + 5 * (static_cast<int>(kind) % 9) * static_cast<int>(kind));
   if (auto* timer = label.Get<UIBarTimer>()) timer->IncreaseTimerFillAmount(0.65f);
   return label;
 }
@@ -41,27 +40,29 @@ void Write(const Object& label, const char* part, const char* text) {
 
 void ShowBubbles() {
   using enum MedicineType;
-  Object& recipe = ShowSample(PillMachineLabel, {-3.8f, 7.5f});
+  Object& recipe = ShowSample(LabelKind("PillMachineLabel"), {-3.8f, 7.5f});
   recipe.Get<MedicineMakingLabel>()->ActivateLabel({{Pill_BagIgridiant, 0, 2}, {Pill_BottleIgridiant}}, recipe);
-  Object& single = ShowSample(UpgradePillMachineReceptLabel, {-1.6f, 7.5f});
+  Object& single = ShowSample(LabelKind("UpgradePillMachineReceptLabel"), {-1.6f, 7.5f});
   single.Get<MedicineMakingLabel>()->ActivateLabel({{Pill}}, single);
-  Object& rows = *ShowSample(PacientRoom, {0.6f, 7.5f}).FindChild("Rows");
+  Object& rows = *ShowSample(LabelKind("PacientRoom"), {0.6f, 7.5f}).FindChild("Rows");
   for (MedicineType item : {Syrup, Bandage, Syringe}) AddItemRow(rows, item).text = "x2";
-  ShowSample(RewardBagLabel, {3.4f, 7.5f}).Get<RewardLabel>()->SetText(350);
+  ShowSample(LabelKind("RewardBagLabel"), {3.4f, 7.5f}).Get<RewardLabel>()->SetText(350);
 
   float x = -5.6f;
   for (LabelEnum kind :
-       {AndrenalinLabel, PatientWaitingAtChairLabel, NurseOutOfMedicineLabel, NeedToiletPaperLabel, NeedBedLabel}) {
+       {LabelKind("AndrenalinLabel"), LabelKind("PatientWaitingAtChairLabel"), LabelKind("NurseOutOfMedicineLabel"),
+        LabelKind("NeedToiletPaperLabel"), LabelKind("NeedBedLabel")}) {
     ShowSample(kind, {x += 1.85f, 4.8f});
   }
   x = -5.4f;
   for (LabelEnum kind :
-       {Reception_Bar_Label, DiagnozeRoomLabel, CleaningBedLabel, BoxUnboxingLabel, PatientMoveInTheBedLabel}) {
+       {LabelKind("Reception_Bar_Label"), LabelKind("DiagnozeRoomLabel"), LabelKind("CleaningBedLabel"),
+        LabelKind("BoxUnboxingLabel"), LabelKind("PatientMoveInTheBedLabel")}) {
     ShowSample(kind, {x += 1.8f, 3.3f});
   }
-  ShowSample(MachineWorkingLabel, {-2.8f, 1.7f});
-  ShowSample(WareHouseMedicineCountLabel, {-2.8f, 0.6f}).Get<UIBarTimer>()->SetTextString("2/6");
-  const Object& popup = ShowSample(ShowNeededLevelLabel, {1.6f, 0});
+  ShowSample(LabelKind("MachineWorkingLabel"), {-2.8f, 1.7f});
+  ShowSample(LabelKind("WareHouseMedicineCountLabel"), {-2.8f, 0.6f}).Get<UIBarTimer>()->SetTextString("2/6");
+  const Object& popup = ShowSample(LabelKind("ShowNeededLevelLabel"), {1.6f, 0});
   Write(popup, "Level", "3");
   Write(popup, "Message", "REACH LEVEL 3 TO UNLOCK");
 }
@@ -91,10 +92,12 @@ void AddPictureSheet() {
 const GalleryPage kLabels("labels", [](Studio& studio) {
   OpenEmptyRoom(studio);
   ShowBubbles();
-  ShowPlates({UnlockBedLabel, UnlockPillMachineLabel, UnlockSyrupIngridient1Label, UnlockStackBandage, UnlockNurseLabel,
-              UnlockNurseGemLabel, ExpandLabel, AreaLockLabel, UnlockEmergencyCar, UnlockToiletsLabel,
-              UnlockDiagnoseSpot, UnlockDiagnozeSpotPurple},
-             -2);
+  ShowPlates(
+      {LabelKind("UnlockBedLabel"), LabelKind("UnlockPillMachineLabel"), LabelKind("UnlockSyrupIngridient1Label"),
+       LabelKind("UnlockStackBandage"), LabelKind("UnlockNurseLabel"), LabelKind("UnlockNurseGemLabel"),
+       LabelKind("ExpandLabel"), LabelKind("AreaLockLabel"), LabelKind("UnlockEmergencyCar"),
+       LabelKind("UnlockToiletsLabel"), LabelKind("UnlockDiagnoseSpot"), LabelKind("UnlockDiagnozeSpotPurple")},
+      -2);
   Object::Create("Room").AddChild("Doctor", {-3.15f, 0, -6.2f}, 180).Add<Model>("doctor");
   studio.Run(0.5f);
   studio.Shoot("labels");

@@ -113,7 +113,7 @@ Object& ShowLabel(LabelEnum kind, Vec3 at) {
 }
 
 void ShowWish(Vec3 at, MedicineType item, const char* count) {
-  AddItemRow(*ShowLabel(LabelEnum::PacientRoom, at).FindChild("Rows"), item).text = count;
+  AddItemRow(*ShowLabel(LabelKind("PacientRoom"), at).FindChild("Rows"), item).text = count;
 }
 
 void AddPeople(Object& site) {
@@ -140,7 +140,7 @@ void AddPeople(Object& site) {
   Wear(AddResting(site, "patient_9", {-3.35f, -2.25f}, false), "worn_head_bandage", "face");
   Wear(AddResting(site, "patient_5", {2.4f, -2.3f}, false), "worn_sling", "body");
   AddPerson(site, "patient_7_ill", "patient", {1.9f, -0.3f}, 160);
-  ShowLabel(LabelEnum::DiagnozeRoomLabel, {1.9f, 2.5f, -0.1f}).Get<UIBarTimer>()->IncreaseTimerFillAmount(0.65f);
+  ShowLabel(LabelKind("DiagnozeRoomLabel"), {1.9f, 2.5f, -0.1f}).Get<UIBarTimer>()->IncreaseTimerFillAmount(0.65f);
   AddPerson(site, "patient_3", "patient", {0.2f, -6.4f}, 165).SetFloat("Run", 1.5f);
 }
 
@@ -158,7 +158,7 @@ void AddThingsToDo(Object& site) {
     site.AddChild("Bill", Vec3(2.5f, 0, 4.5f) + place, bill * 7 % 9 - 4).Add<Model>("cash_bill");
   }
 
-  ShowLabel(LabelEnum::UnlockBedLabel, {3.6f, 0.02f, 6.8f}).Get<LabelText>()->SetText(120);
+  ShowLabel(LabelKind("UnlockBedLabel"), {3.6f, 0.02f, 6.8f}).Get<LabelText>()->SetText(120);
   site.Add<FloorLine>().points = {{-0.1f, 0, 1.2f}, {-0.1f, 0, 6.6f}};
 }
 
