@@ -80,7 +80,7 @@ void WorldRenderer::Collect(const Camera& camera) {
       AddParticleQuads(*emitter, camera, view, air_marks_);
     }
   }
-  scenery_.Upload(view);
+  scenery_.Upload(view, SceneryBatch::ViewCone::Of(camera.ViewProjection()));
   instances_.Upload();
 }
 
