@@ -33,7 +33,7 @@ size_t SignatureOf(const SceneryBatch::Piece& piece) {
 
 void AppendVertices(const SceneryBatch::Piece& piece, std::vector<Vertex>& vertices) {
   const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(piece.matrix)));
-  for (Vertex vertex : piece.asset->mesh().vertices) {
+  for (Vertex vertex : piece.asset->drawn_mesh().vertices) {
     vertex.position = Vec3(piece.matrix * Vec4(vertex.position, 1));
     vertex.normal = glm::normalize(turn * vertex.normal);
     if (vertex.flags & kVertexTinted) {
@@ -116,7 +116,7 @@ void SceneryBatch::Merge(Strip& strip, const ViewCone& cone) {
   std::map<const ModelAsset*, std::vector<uint32_t>> coarse;
   strip.merged.clear();
   for (const Piece& piece : strip.pieces) {
-    const Mesh& mesh = piece.asset->mesh();
+    const Mesh& mesh = piece.asset->drawn_mesh();
     const uint32_t base = vertices.size();
     const size_t opaque_begin = facing.size(), shadow_begin = shadow_indices.size();
     AppendVertices(piece, vertices);
