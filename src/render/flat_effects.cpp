@@ -90,7 +90,7 @@ void AddContactShadow(const Model& model, const Mat4& matrix, Vec3 carried_to, S
   const float radius = model.ContactShadowRadius();
   if (radius <= 0) return;
   // The radius only caps the footprint, so a bed gets a long shadow and a person a round one.
-  const Mesh& mesh = model.asset()->mesh();
+  const Mesh& mesh = model.asset()->drawn_mesh();
   const Vec2 low = glm::max(Vec2(mesh.min.x, mesh.min.z), -radius) - kContactSpill;
   const Vec2 high = glm::min(Vec2(mesh.max.x, mesh.max.z), radius) + kContactSpill;
   const Vec2 centre = (low + high) / 2.f;

@@ -25,7 +25,7 @@ void InstanceBatch::Clear() {
 
 InstanceBatch::Group& InstanceBatch::GroupOf(const ModelHandle& asset) {
   if (const auto found = groups_.find(asset->id()); found != groups_.end()) return found->second;
-  const Mesh& mesh = asset->mesh();
+  const Mesh& mesh = asset->drawn_mesh();
   std::vector<uint32_t> indices = mesh.indices;
   std::ranges::copy(CoarseIndices(mesh), std::back_inserter(indices));
   Group group{.asset = asset,
@@ -55,7 +55,7 @@ Vec4 InstanceBatch::StorePose(const Instance& instance) {
 void InstanceBatch::Add(const ModelHandle& asset, const Instance& instance) {
   Group& group = GroupOf(asset);
   if (std::ranges::all_of(group.records, &std::vector<Record>::empty)) in_use_.push_back(&group);
-  const Mesh& mesh = asset->mesh();
+  const Mesh& mesh = asset->drawn_mesh();
   const float liquid_height =
       std::lerp(mesh.liquid_bottom, mesh.liquid_top, std::clamp(instance.liquid_level, 0.0f, 1.0f));
   const Role role = instance.tint.w < 1 ? kFaded : instance.casts_shadow ? kCaster : kPlain;

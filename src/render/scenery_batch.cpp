@@ -10,6 +10,9 @@ namespace {
 constexpr float kStripWidth = 32;
 constexpr float kStripDepth = 4;
 constexpr float kDownward = -0.75f;  // A camera that looks down never sees a face whose normal is below this.
+/// Radians. A merge leaves out the faces that a camera turned this much further still could not see, so that it
+/// serves while the camera glides.
+constexpr float kConeSlack = 0.1f;
 
 enum Layer { kFurniture, kBuilding, kGround };
 
@@ -24,13 +27,13 @@ size_t HashBytes(const T& value) {
 }
 
 size_t SignatureOf(const SceneryBatch::Piece& piece) {
-  return HashBytes(std::array<uint64_t, 4>{piece.asset->id(), HashBytes(piece.matrix), HashBytes(piece.tint),
-                                           piece.casts_shadow});
+  return HashBytes(
+      std::array<uint64_t, 4>{piece.asset->id(), HashBytes(piece.matrix), HashBytes(piece.tint), piece.casts_shadow});
 }
 
 void AppendVertices(const SceneryBatch::Piece& piece, std::vector<Vertex>& vertices) {
   const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(piece.matrix)));
-  for (Vertex vertex : piece.asset->mesh().vertices) {
+  for (Vertex vertex : piece.asset->drawn_mesh().vertices) {
     vertex.position = Vec3(piece.matrix * Vec4(vertex.position, 1));
     vertex.normal = glm::normalize(turn * vertex.normal);
     if (vertex.flags & kVertexTinted) {
@@ -40,7 +43,54 @@ void AppendVertices(const SceneryBatch::Piece& piece, std::vector<Vertex>& verti
   }
 }
 
+/// The faces that the opaque pass would cull from every look within `cone`. Which winding faces outwards is read from
+/// the normals of the whole strip, as the models are built; each face is then judged by its winding alone, as the
+/// culling judges it.
+std::vector<bool> TurnedAway(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices,
+                             const SceneryBatch::ViewCone& cone) {
+  std::vector<bool> away(indices.size() / 3, false);
+  const auto winding = [&](size_t i) {
+    const Vec3 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position;
+    return glm::cross(b - a, vertices[indices[i + 2]].position - a);
+  };
+  double agreement = 0, total = 0;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vec3 normals =
+        vertices[indices[i]].normal + vertices[indices[i + 1]].normal + vertices[indices[i + 2]].normal;
+    const Vec3 face = winding(i);
+    agreement += glm::dot(face, normals);
+    total += glm::length(face) * glm::length(normals);
+  }
+  // Unless nearly every face agrees on it, nothing is left out.
+  constexpr double kClearMajority = 0.8;
+  if (total <= 0 || std::abs(agreement) < kClearMajority * total) return away;
+  const float outwards = agreement > 0 ? 1.f : -1.f;
+  const float least = std::sin(std::min(cone.half_angle, kPi / 2));
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vec3 face = winding(i) * outwards;
+    const float length = glm::length(face);
+    away[i / 3] = length > 0 && glm::dot(face / length, cone.forward) > least;
+  }
+  return away;
+}
+
+float AngleBetween(Vec3 a, Vec3 b) { return std::acos(std::clamp(glm::dot(a, b), -1.f, 1.f)); }
+
 }  // namespace
+
+SceneryBatch::ViewCone SceneryBatch::ViewCone::Of(const Mat4& view_projection) {
+  const Mat4 to_world = glm::inverse(view_projection);
+  const auto ray = [&](float x, float y) {
+    const Vec4 near = to_world * Vec4(x, y, -1, 1), far = to_world * Vec4(x, y, 1, 1);
+    return glm::normalize(Vec3(far) / far.w - Vec3(near) / near.w);
+  };
+  ViewCone cone{ray(0, 0), 0};
+  for (const float x : {-1.f, 1.f}) {
+    for (const float y : {-1.f, 1.f})
+      cone.half_angle = std::max(cone.half_angle, AngleBetween(ray(x, y), cone.forward));
+  }
+  return cone;
+}
 
 void SceneryBatch::Clear() {
   std::erase_if(strips_, [](const auto& entry) { return entry.second.pieces.empty(); });
@@ -59,28 +109,39 @@ void SceneryBatch::Add(const Piece& piece) {
   strip.signature += SignatureOf(piece);
 }
 
-void SceneryBatch::Merge(Strip& strip) {
+void SceneryBatch::Merge(Strip& strip, const ViewCone& cone) {
   std::ranges::sort(strip.pieces, {}, [](const Piece& piece) { return piece.bounds.Centre().x; });
   std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices, shadow_indices;
+  std::vector<uint32_t> facing, shadow_indices;
   std::map<const ModelAsset*, std::vector<uint32_t>> coarse;
   strip.merged.clear();
   for (const Piece& piece : strip.pieces) {
-    const Mesh& mesh = piece.asset->mesh();
+    const Mesh& mesh = piece.asset->drawn_mesh();
     const uint32_t base = vertices.size();
-    const size_t opaque_begin = indices.size(), shadow_begin = shadow_indices.size();
+    const size_t opaque_begin = facing.size(), shadow_begin = shadow_indices.size();
     AppendVertices(piece, vertices);
     const auto faces_down = [&](uint32_t index) { return vertices[base + index].normal.y < kDownward; };
     for (size_t i = 0; i < mesh.opaque_index_count; i += 3) {
       const std::span corners(&mesh.indices[i], 3);
       if (std::ranges::all_of(corners, faces_down)) continue;
-      for (const uint32_t index : corners) indices.push_back(base + index);
+      for (const uint32_t index : corners) facing.push_back(base + index);
     }
     if (piece.casts_shadow) {
       if (!coarse.contains(piece.asset)) coarse[piece.asset] = CoarseIndices(mesh);
       for (const uint32_t index : coarse[piece.asset]) shadow_indices.push_back(base + index);
     }
-    strip.merged.push_back({piece.bounds, {opaque_begin, indices.size()}, {shadow_begin, shadow_indices.size()}});
+    strip.merged.push_back({piece.bounds, {opaque_begin, facing.size()}, {shadow_begin, shadow_indices.size()}});
+  }
+  // What the camera could only see from behind is culled anyway: it need not be sent at all.
+  const std::vector<bool> away = TurnedAway(vertices, facing, cone);
+  std::vector<uint32_t> indices;
+  indices.reserve(facing.size() + shadow_indices.size());
+  for (MergedPiece& piece : strip.merged) {
+    const size_t begin = indices.size();
+    for (size_t i = piece.opaque.begin; i < piece.opaque.end; i += 3) {
+      if (!away[i / 3]) indices.insert(indices.end(), &facing[i], &facing[i] + 3);
+    }
+    piece.opaque = {begin, indices.size()};
   }
   for (MergedPiece& piece : strip.merged) {
     piece.shadow = {piece.shadow.begin + indices.size(), piece.shadow.end + indices.size()};
@@ -88,14 +149,17 @@ void SceneryBatch::Merge(Strip& strip) {
   indices.insert(indices.end(), shadow_indices.begin(), shadow_indices.end());
   strip.mesh.emplace(vertices, indices);
   strip.merged_signature = strip.signature;
+  strip.merged_for = {cone.forward, cone.half_angle + kConeSlack};
 }
 
-void SceneryBatch::Upload(const Frustum& view) {
+void SceneryBatch::Upload(const Frustum& view, const ViewCone& cone) {
   const auto in_view = [&](const auto& piece) { return view.Touches(piece.bounds); };
   for (auto& [key, strip] : strips_) {
     strip.opaque_in_view = strip.shadow_in_view = {};
     if (std::ranges::none_of(strip.pieces, in_view)) continue;
-    if (strip.signature != strip.merged_signature) Merge(strip);
+    const bool cone_holds =
+        AngleBetween(cone.forward, strip.merged_for.forward) + cone.half_angle <= strip.merged_for.half_angle;
+    if (strip.signature != strip.merged_signature || !strip.mesh || !cone_holds) Merge(strip, cone);
     const auto first = std::ranges::find_if(strip.merged, in_view);
     if (first == strip.merged.end()) continue;
     const auto last = std::find_if(strip.merged.rbegin(), strip.merged.rend(), in_view);

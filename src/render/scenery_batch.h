@@ -24,10 +24,17 @@ class SceneryBatch {
     Bounds bounds;  ///< In the world, its shadow included.
   };
 
+  /// The directions in which a camera looks at what it shows.
+  struct ViewCone {
+    Vec3 forward{0, 0, 1};
+    float half_angle = 0;  ///< Radians, from `forward` to the farthest corner of the view.
+    static ViewCone Of(const Mat4& view_projection);
+  };
+
   void Clear();
   void Add(const Piece& piece);
   /// Call between the last Add and the first Draw.
-  void Upload(const Frustum& view);
+  void Upload(const Frustum& view, const ViewCone& cone);
 
   /// These need the merged program of their pass to be in use.
   void DrawShadows(FrameStats& stats) const;
@@ -44,12 +51,14 @@ class SceneryBatch {
     size_t merged_signature = 0;
     std::vector<MergedPiece> merged;
     std::optional<GpuMesh> mesh;
+    /// Faces turned away from every look within this were left out of the merge.
+    ViewCone merged_for;
     IndexRange opaque_in_view, shadow_in_view;
   };
   /// Layer, row, column. Drawing in this order leaves the ground, which most things hide, to the last.
   using Key = std::tuple<int, int, int>;
 
-  void Merge(Strip& strip);
+  void Merge(Strip& strip, const ViewCone& cone);
   void Draw(IndexRange Strip::*range, FrameStats& stats) const;
 
   std::map<Key, Strip> strips_;

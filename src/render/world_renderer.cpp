@@ -23,7 +23,7 @@ Bounds WithShadow(Bounds bounds) {
 }
 
 bool CanBeMerged(const Model& model, const Mat4& matrix) {
-  const Mesh& mesh = model.asset()->mesh();
+  const Mesh& mesh = model.asset()->drawn_mesh();
   return model.is_static && model.tint.a >= 1 && model.blend_weight == 0 && mesh.liquid_top == mesh.liquid_bottom &&
          mesh.opaque_index_count == mesh.indices.size() && glm::determinant(matrix) > 0 && model.Pose().empty();
 }
@@ -34,7 +34,7 @@ Vec4 LiquidColor(const std::optional<Color>& color) { return color ? ToVec4(colo
 
 void WorldRenderer::CollectModel(const Model& model, const Frustum& view) {
   if (!model.asset() || model.tint.a <= 0) return;
-  const Mesh& mesh = model.asset()->mesh();
+  const Mesh& mesh = model.asset()->drawn_mesh();
   const Mat4 matrix = model.DrawMatrix();
   Bounds bounds = Bounds{mesh.min, mesh.max}.Transformed(matrix);
   const float size = Distance(bounds.min, bounds.max);
@@ -80,7 +80,7 @@ void WorldRenderer::Collect(const Camera& camera) {
       AddParticleQuads(*emitter, camera, view, air_marks_);
     }
   }
-  scenery_.Upload(view);
+  scenery_.Upload(view, SceneryBatch::ViewCone::Of(camera.ViewProjection()));
   instances_.Upload();
 }
 

@@ -73,6 +73,19 @@ TEST_F(RendererTest, MergedSceneryFollowsEveryChange) {
   EXPECT_TRUE(Shows(second, kBlack));
 }
 
+TEST_F(RendererTest, SceneryLeavesOutWhatTheCameraSeesOnlyFromBehindUntilItTurns) {
+  const Vec3 north_face(0, 0, 0.5f), south_face(0, 0, -0.5f);
+  Model& block = Place(Block(Vec3(1)), Vec3(0), kRed);
+  const int moving = renderer.Draw().triangles;
+  block.is_static = true;
+  EXPECT_TRUE(Shows(south_face, kRed));
+  // The game's camera looks north: neither the block's north face nor its bottom is sent.
+  EXPECT_EQ(renderer.Draw().triangles, moving - 4);
+  Camera::Main()->object().Parent()->SetRotation(Yaw(180));
+  EXPECT_TRUE(Shows(north_face, kRed));
+  EXPECT_EQ(renderer.Draw().triangles, moving - 4);
+}
+
 TEST_F(RendererTest, LiquidSinksAndBlendWeightMovesVertices) {
   const Vec3 near_top(0, 1.8f, -0.5f), near_bottom(0, -1.8f, -0.5f);
   Model& tank = Place(Block({1, 4, 1}, kVertexLiquid), Vec3(0));

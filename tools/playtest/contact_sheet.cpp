@@ -68,7 +68,7 @@ Picture Portrait(Studio& studio, const std::string& name, float time, const Shee
   Frame(model, options.pitch);
   Picture picture = studio.Capture();
   const std::string moment = options.clip.empty() ? "" : fmt::format(" @{}", time);
-  WriteCaption(picture, fmt::format("{}{}  {}", name, moment, model.asset()->mesh().TriangleCount()));
+  WriteCaption(picture, fmt::format("{}{}  {}", name, moment, model.asset()->drawn_mesh().TriangleCount()));
   object.Destroy();
   return picture;
 }

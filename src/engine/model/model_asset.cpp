@@ -6,11 +6,15 @@
 
 #include "engine/core/content_path.h"
 #include "engine/model/model_library.h"
+#include "engine/model/shapes.h"
 
 namespace bedside {
 namespace {
 
 std::atomic<uint64_t> next_id = 1;
+/// Of the sides that keep a curve within about 6 mm of round. At the game camera's distance a 540 px screen shows a
+/// pixel for about 18 mm, so the gap of about 12 mm that this leaves is less than a pixel.
+constexpr float kDrawnSideShare = 0.7f;
 
 ModelLibrary& Shipped() {
   static const auto library = [] {
@@ -44,6 +48,15 @@ const Mesh& ModelAsset::mesh() const {
     mesh_.Finish();
   });
   return mesh_;
+}
+
+const Mesh& ModelAsset::drawn_mesh() const {
+  std::call_once(drawn_built_, [this] {
+    const shapes::FewerSides fewer(kDrawnSideShare);
+    drawn_mesh_ = build_();
+    drawn_mesh_.Finish();
+  });
+  return drawn_mesh_;
 }
 
 ModelHandle FindModel(std::string_view name) {

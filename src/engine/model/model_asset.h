@@ -40,6 +40,9 @@ class ModelAsset {
   float contact_shadow() const { return contact_shadow_; }
   /// Built at the first call, so a run without a window never pays for it.
   const Mesh& mesh() const;
+  /// What is drawn: the same model with its round parts in fewer sides, as many as the screen can show at the
+  /// camera's distance. The game's rules measure `mesh`, so the picture never moves them.
+  const Mesh& drawn_mesh() const;
 
  private:
   std::string name_;
@@ -47,8 +50,8 @@ class ModelAsset {
   std::vector<Bone> bones_;
   std::function<Mesh()> build_;
   float contact_shadow_;
-  mutable std::once_flag built_;
-  mutable Mesh mesh_;
+  mutable std::once_flag built_, drawn_built_;
+  mutable Mesh mesh_, drawn_mesh_;
 };
 
 using ModelHandle = std::shared_ptr<const ModelAsset>;

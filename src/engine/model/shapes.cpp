@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace bedside::shapes {
 namespace {
@@ -17,10 +18,17 @@ struct ProfilePoint {
   Vec2 normal;
 };
 
+/// Shapes with no more sides than this are polygons on purpose, and keep them all.
+constexpr int kMostPolygonSides = 8;
+thread_local float side_share = 1;
+
 /// The gap between a circle and its polygon falls with the square of the sides, so this keeps it at about 6 mm.
 int SidesFor(float radius, int asked = 0) {
-  if (asked > 0) return std::max(asked, 3);
-  return std::clamp(2 * static_cast<int>(std::lround(14.5f * std::sqrt(std::abs(radius)))), 6, 28);
+  const int sides = asked > 0
+                        ? std::max(asked, 3)
+                        : std::clamp(2 * static_cast<int>(std::lround(14.5f * std::sqrt(std::abs(radius)))), 6, 28);
+  if (side_share >= 1 || sides <= kMostPolygonSides) return sides;
+  return std::max(kMostPolygonSides, 2 * static_cast<int>(std::lround(static_cast<float>(sides) * side_share / 2)));
 }
 
 template <class V>
@@ -293,5 +301,9 @@ Mesh Faceted(const Mesh& smooth) {
   }
   return mesh;
 }
+
+FewerSides::FewerSides(float share) : outer_(std::exchange(side_share, std::clamp(share, 0.f, 1.f) * side_share)) {}
+
+FewerSides::~FewerSides() { side_share = outer_; }
 
 }  // namespace bedside::shapes

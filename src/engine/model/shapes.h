@@ -36,4 +36,17 @@ Mesh Tube(std::span<const Vec3> path, float radius, int sides = 0);
 /// The same triangles with flat shading, for what is cut rather than moulded.
 Mesh Faceted(const Mesh& smooth);
 
+/// While one lives, on its thread, whatever is round turns in fewer sides: `share` of those it would have, but never
+/// fewer than a shape of eight or fewer sides has, so that what is cut to a polygon keeps its corners.
+class FewerSides {
+ public:
+  explicit FewerSides(float share);
+  ~FewerSides();
+  FewerSides(const FewerSides&) = delete;
+  FewerSides& operator=(const FewerSides&) = delete;
+
+ private:
+  float outer_;
+};
+
 }  // namespace bedside::shapes

@@ -16,10 +16,12 @@ int32_t Crowd::SquareOf(float metres) { return static_cast<int32_t>(std::floor(m
 
 Crowd::Crowd(std::vector<Member> members) : members_(std::move(members)) {
   entries_.reserve(members_.size());
+  speeds_.reserve(members_.size());
   for (uint32_t i = 0; i < members_.size(); ++i) {
     const Member& member = members_[i];
     widest_radius_ = std::max(widest_radius_, member.radius);
-    fastest_speed_ = std::max(fastest_speed_, glm::length(member.velocity));
+    speeds_.push_back(glm::length(member.velocity));
+    fastest_speed_ = std::max(fastest_speed_, speeds_.back());
     const bool placed = glm::all(glm::lessThan(glm::abs(member.position), Vec2(kFarthest)));
     all_placed_ &= placed;
     if (placed) entries_.push_back({SquareOf(member.position.y), SquareOf(member.position.x), i});
@@ -28,8 +30,10 @@ Crowd::Crowd(std::vector<Member> members) : members_(std::move(members)) {
   std::ranges::sort(entries_);
 }
 
-std::span<const uint32_t> Crowd::Near(Vec2 point, float reach) const {
+std::span<const uint32_t> Crowd::Near(Vec2 point, float still_reach, float seconds) const {
   near_.clear();
+  seconds = std::max(seconds, 0.f);
+  const float reach = still_reach + fastest_speed_ * seconds;
   const bool bounded = all_placed_ && std::isfinite(reach) &&
                        glm::all(glm::lessThan(glm::abs(point) + std::max(reach, 0.f), Vec2(kFarthest)));
   const int32_t left = bounded ? SquareOf(point.x - reach) : 0, right = bounded ? SquareOf(point.x + reach) : 0;
@@ -42,7 +46,9 @@ std::span<const uint32_t> Crowd::Near(Vec2 point, float reach) const {
   for (int32_t row = bottom; row <= top; ++row) {
     auto entry = std::ranges::lower_bound(entries_, Entry{row, left, 0});
     for (; entry != entries_.end() && entry->row == row && entry->column <= right; ++entry) {
-      near_.push_back(entry->index);
+      const Vec2 offset = glm::abs(members_[entry->index].position - point);
+      const float own_reach = still_reach + speeds_[entry->index] * seconds;
+      if (offset.x <= own_reach && offset.y <= own_reach) near_.push_back(entry->index);
     }
   }
   std::ranges::sort(near_);

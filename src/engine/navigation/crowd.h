@@ -27,9 +27,9 @@ class Crowd {
   float WidestRadius() const { return widest_radius_; }
   float FastestSpeed() const { return fastest_speed_; }
 
-  /// In the order they were given: at least everyone within `reach` of the point along each axis, and perhaps a few
-  /// more. Valid until the next call.
-  std::span<const uint32_t> Near(Vec2 point, float reach) const;
+  /// In the order they were given: at least everyone within `still_reach` of the point along each axis, or who could
+  /// come that near within `seconds` at their own speed, and perhaps a few more. Valid until the next call.
+  std::span<const uint32_t> Near(Vec2 point, float still_reach, float seconds = 0) const;
 
  private:
   /// Metres. About the reach of a walker that looks ahead, so that a search covers three squares by three.
@@ -46,6 +46,7 @@ class Crowd {
   static int32_t SquareOf(float metres);
 
   std::vector<Member> members_;
+  std::vector<float> speeds_;   ///< Of each member. Most stand still, and so need looking at only from close by.
   std::vector<Entry> entries_;  ///< By square, row by row.
   bool all_placed_ = true;      ///< False when someone stands nowhere a square can hold.
   float widest_radius_ = 0, fastest_speed_ = 0;

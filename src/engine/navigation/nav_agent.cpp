@@ -276,11 +276,11 @@ void NavAgent::Sidestep(NavMesh& mesh, const Crowd& crowd, size_t self, float se
 /// about to cross its way go by in front. Those who meet head on both keep right.
 Vec2 NavAgent::UrgeToSidestep(const Crowd& crowd, size_t self) const {
   const Vec2 position = Ground(placed_), forward = Ground(heading_), right = Ground(RightOf(heading_));
-  // Nobody further than this can come near enough within the look ahead.
+  // Nobody further than this, plus his own stride over the look ahead, can come near enough within it.
   const float reach = radius + crowd.WidestRadius() + kPersonalSpace +
-                      (crowd.FastestSpeed() + glm::length(forward) * pace_) * kLookAheadSeconds + kReachAllowance;
+                      glm::length(forward) * pace_ * kLookAheadSeconds + kReachAllowance;
   Vec2 urge(0);
-  for (const uint32_t index : crowd.Near(position, reach)) {
+  for (const uint32_t index : crowd.Near(position, reach, kLookAheadSeconds)) {
     if (index == self) continue;
     const Crowd::Member& other = crowd[index];
     const bool other_is_older = index < self;

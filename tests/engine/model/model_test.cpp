@@ -44,6 +44,26 @@ TEST(ModelFormat, ShapesAreClosedAndFaceOutwardsMirroredToo) {
   }
 }
 
+TEST(ModelFormat, TheDrawnMeshTurnsRoundPartsInFewerSidesAndKeepsPolygonsTheirCorners) {
+  const std::pair<std::string, bool> cases[] = {
+      {"sphere: .3", true},
+      {"capsule: [.1, .6], sides: 16", true},
+      {"lathe: [[0, 0], [.4, .2], [0, .5]]", true},
+      {"cylinder: [.5, 1], sides: 6, faceted: true", false},
+      {"sphere: .1, sides: 8", false},
+      {"box: [1, 2, 3]", false},
+  };
+  for (const auto& [shape, coarser] : cases) {
+    const std::string text = "it: {shapes: [{" + shape + "}]}";
+    const ModelHandle model = Read(text);
+    const Mesh &drawn = model->drawn_mesh(), &measured = model->mesh();
+    EXPECT_EQ(measured.TriangleCount(), Read(text)->mesh().TriangleCount()) << shape;
+    EXPECT_EQ(drawn.TriangleCount() < measured.TriangleCount(), coarser) << shape;
+    EXPECT_NEAR(Volume(drawn), Volume(measured), Volume(measured) * 0.15f) << shape;
+    EXPECT_LT(Distance(drawn.max, measured.max) + Distance(drawn.min, measured.min), 0.03f) << shape;
+  }
+}
+
 TEST(ModelFormat, ColoursFollowHeirsAndUsers) {
   const ModelHandle model = Read(R"(
 palette: {red: "#FF0000", blue: "#0000FF"}

@@ -319,5 +319,19 @@ TEST(Crowd, ASearchFindsEveryoneWithinReachInTheirOrderAcrossSquaresAndSigns) {
   EXPECT_EQ(Crowd(members).Near({0, 0}, 1).size(), members.size());
 }
 
+TEST(Crowd, AWalkerIsNearFromAsFarAsHeCanComeWhileOneWhoStandsIsNearOnlyFromClose) {
+  const std::vector<Crowd::Member> members = {
+      {nullptr, {5, 0}, {0, 0}, 0.3f},    // Stands beyond the reach.
+      {nullptr, {6, 0}, {-3, 0}, 0.3f},   // Walks: within the reach after a second and a half.
+      {nullptr, {0, 9}, {0, 4}, 0.3f},    // Walks away, but could as well turn round: he is as near.
+      {nullptr, {1, -1}, {0, 0}, 0.3f},   // Stands within the reach.
+      {nullptr, {0, -20}, {0, 2}, 0.3f},  // Too slow to come near in time.
+  };
+  const Crowd crowd(members);
+  const std::span<const uint32_t> near = crowd.Near({0, 0}, 2, 2);
+  EXPECT_EQ(std::vector<uint32_t>(near.begin(), near.end()), (std::vector<uint32_t>{1, 2, 3}));
+  EXPECT_EQ(crowd.Near({0, 0}, 2).size(), 1u);
+}
+
 }  // namespace
 }  // namespace bedside
