@@ -217,6 +217,7 @@ void BuildDoctor(Floor& floor, Fixture& fixture) {
 SpotArrow::Template Indicator(Color color) {
   return [color](Object& parent) -> ui::Widget& {
     ui::Widget& indicator = ui::Add(parent, "Indicator", ui::Sized(0, 0));
+    indicator.points_off_screen = true;
     ui::Image& arrow = ui::AddIcon(indicator, ui::Center({0, -14}, {52, 52}), ui::Sprite::Symbol("navigation"));
     arrow.color = color;
     return indicator;
