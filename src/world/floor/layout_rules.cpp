@@ -15,7 +15,9 @@
 #include "game/items/trash.h"
 #include "game/machines/machine_line.h"
 #include "game/player/tags.h"
+#include "game/progression/boost_spot.h"
 #include "game/progression/chores.h"
+#include "game/progression/key_room.h"
 #include "game/progression/purchase_zone.h"
 #include "world/floor/floor.h"
 #include "world/floor/room.h"
@@ -209,6 +211,18 @@ class Layout {
                          &fixture.root, nullptr, TakingOf(*pad), gives});
       }
     }
+    // A boost's spot shows its pedestal, which is one of the places below, and takes him all round it from its entry
+    // on: what matters of it is that there is a way in.
+    for (const Fixture& fixture : floor_.Fixtures()) {
+      const auto* boost = fixture.root.Get<SpetcialUpgradeObject>();
+      if (!boost || !boost->m_Collider) continue;
+      const Volume volume = boost->m_Collider->WorldVolume();
+      const Footprint ground =
+          Rectangle(Ground(volume.center), Ground(volume.axes[0]), Vec2(volume.half_size.x, volume.half_size.z));
+      const Entry* after = fixture.node.Has("after") ? &table_.Named(fixture.node["after"]) : nullptr;
+      boosts_.push_back(
+          {"the boost spot " + NameOf(fixture.root), ground, {after, false, nullptr}, fixture.node, &fixture.root});
+    }
     for (const auto& [fixture, spot] : floor_.Spots()) {
       spots_.push_back({"the place " + NameOf(*spot), Square(spot->Position(), kDoctorWidth), LifeOf(*spot),
                         fixture->node, &fixture->root});
@@ -234,6 +248,18 @@ class Layout {
           prices_.push_back(plates_.back());
           prices_.back().ground = Square(*entry.spot, kPriceSize);
           prices_.back().entry = &entry;
+        }
+        // A key room's pad, by its door, from when the key is offered until the room is open.
+        const UnlockRoom* key = entry.object ? entry.object->Get<UnlockRoom>() : nullptr;
+        if (key && key->m_RugPlane && key->m_RugPlane->m_RugSprite) {
+          const Vec3 at = key->m_RugPlane->object().Position();
+          pads_.push_back({fmt::format("the key spot of \"{}\" at [{:.1f}, {:.1f}]", entry.id, at.x, at.z),
+                           PadOf(*key->m_RugPlane),
+                           {&entry, true, &entry},
+                           entry.node,
+                           nullptr,
+                           &entry,
+                           TakingOf(*key->m_RugPlane)});
         }
         const Chore* chore = entry.object ? entry.object->Get<Chore>() : nullptr;
         if (!chore) continue;
@@ -318,6 +344,7 @@ class Layout {
     };
     for (const Thing& pad : pads_) check(pad);
     for (const Thing& plate : plates_) check(plate);
+    for (const Thing& boost : boosts_) check(boost);
   }
 
   /// He steps from one of a machine's pads to the next with one short drag, and is never on two at once.
@@ -422,7 +449,7 @@ class Layout {
 
   Floor& floor_;
   const FloorTable& table_;
-  std::vector<Thing> pads_, plates_, spots_, stands_, piles_;
+  std::vector<Thing> pads_, plates_, spots_, stands_, piles_, boosts_;
   /// The middle of each plate, where its price and picture are drawn.
   std::vector<Thing> prices_;
   std::set<std::pair<std::string, std::string>> blamed_;
