@@ -80,6 +80,10 @@ struct WalkingTest : GameTest, ::testing::WithParamInterface<int> {
     for (const Chore* chore : FindAll<Chore>(Search::IncludeInactive)) reveal(chore->m_UnlockObject);
     for (const PurchaseZone* zone : FindAll<PurchaseZone>(Search::IncludeInactive)) reveal(zone->m_UnlockObject);
     Step();
+    // An upper floor greets him with its offer once he stands still: he closes it before he sets off, as a player does.
+    if (GetParam() > 1) {
+      ASSERT_TRUE(RunUntil([&] { return TapButton("Close"); }, 10));
+    }
   }
 
   NavAgent& Legs() const { return *Doctor().Get<NavAgent>(); }
@@ -456,10 +460,11 @@ TEST_P(WalkingTest, TheDoctorGoesRoundEveryCornerThatHeIsPushedIntoOffTheWallLon
   EXPECT_EQ(caught.str(), "");
 }
 
-// Any floor can be walked so; those listed are the ones whose layouts keep to it.
-INSTANTIATE_TEST_SUITE_P(Floors, WalkingTest, ::testing::Values(1), [](const ::testing::TestParamInfo<int>& floor) {
-  return "Floor" + std::to_string(floor.param);
-});
+// Every floor is walked so.
+INSTANTIATE_TEST_SUITE_P(Floors, WalkingTest, ::testing::Values(1, 2, 3, 4),
+                         [](const ::testing::TestParamInfo<int>& floor) {
+                           return "Floor" + std::to_string(floor.param);
+                         });
 
 }  // namespace
 }  // namespace bedside
