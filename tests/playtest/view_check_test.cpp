@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/input.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/model/model.h"
@@ -41,6 +42,12 @@ TEST_F(ViewCheckTest, APadIsHiddenByWhatStandsBetweenItAndTheCameraButNotByWhatS
       EXPECT_THAT(ViewFaults(), IsEmpty()) << at.x << ", " << at.z;
     }
   }
+
+  // An arrow, floating before the pad, is drawn for the player and hides nothing.
+  lockers.SetPosition({0, 0.6f, -1.3f});
+  lockers.Add<Arrow>();
+  Step(90);
+  EXPECT_THAT(ViewFaults(), IsEmpty());
 }
 
 }  // namespace

@@ -216,7 +216,8 @@ bool CrossesMesh(Vec3 from, Vec3 along, const Mesh& mesh) {
   return false;
 }
 
-/// A model that stands in the view: a prop, a machine, furniture or a wall, but not a person or what he carries.
+/// A model that stands in the view: a prop, a machine, furniture or a wall, but not a person or what he carries, nor
+/// an arrow that points at something, which is drawn for the player as a label is.
 struct Blocker {
   const Model* model;
   Mat4 fromWorld;
@@ -228,7 +229,7 @@ std::vector<Blocker> Blockers() {
   std::vector<Blocker> blockers;
   for (const Model* model : Model::Enabled()) {
     if (!model->asset() || model->tint.a < 1 || !model->object().IsActive()) continue;
-    if (model->object().GetInParents<NavAgent>()) continue;
+    if (model->object().GetInParents<NavAgent>() || model->object().GetInParents<Arrow>()) continue;
     const Mesh& mesh = model->asset()->mesh();
     const Mat4 toWorld = model->DrawMatrix();
     if (std::abs(glm::determinant(toWorld)) < 1e-9f) continue;
