@@ -494,9 +494,15 @@ std::vector<std::string> LabelLayoutFaults() {
       }
     }
   }
+  const std::vector<KeepOutBox> named = NamedKeepOuts(view);
   for (const Slider& slider : Sliders(view)) {
-    if (slider.widget->out_of_view || ShowsClear(slider.box.Grown(-kSlack), usable, keepOuts) ||
-        !ClearSlide(slider, usable, keepOuts)) {
+    // As the layout has it: a price need not keep clear of the indicator that points at it.
+    std::vector<PixelBox> others;
+    for (const KeepOutBox& keepOut : named) {
+      if (keepOut.marked != slider.widget->pointed_at_by.get()) others.push_back(keepOut.box);
+    }
+    if (slider.widget->out_of_view || ShowsClear(slider.box.Grown(-kSlack), usable, others) ||
+        !ClearSlide(slider, usable, others)) {
       continue;
     }
     const PixelBox& box = slider.box;

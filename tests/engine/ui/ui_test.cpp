@@ -312,6 +312,15 @@ TEST_F(UiTest, EdgeIndicatorsKeepLabelsOffAndAPriceWithNoRoomToShowWholeIsNotDra
   Step();
   EXPECT_TRUE(drawn()) << "once there is room";
   EXPECT_THAT(LabelLayoutFaults(), IsEmpty());
+
+  // A price under the indicator that points at it stays where it is, which the check takes as the layout does: the
+  // indicator goes once the price shows.
+  tag.pointed_at_by = &indicator;
+  count.SetActive(false);
+  zone.SetPosition(Camera::Main()->ScreenToWorld({middle + Vec2(0, 76) * unit, depth}));
+  Step();
+  ASSERT_TRUE(tag.slid == Vec2(0)) << "it has not moved";
+  EXPECT_THAT(LabelLayoutFaults(), IsEmpty());
 }
 
 TEST_F(UiTest, DraggingAListScrollsItWithoutClickingAndClipsItsButtons) {
