@@ -34,7 +34,7 @@ rooms:
 fixtures:
   - {{id: doctor, prefab: doctor, at: [0, -4]}}
   - {{id: line, prefab: {}, at: [0, 2], active: {}{}}}
-  - {{id: bin, prefab: bin, at: [5, 2]}}
+  - {{id: bin, prefab: bin, at: [6.5, -2]}}
 {})",
       prefab, active, partner.empty() ? "" : ", pair: partner",
       partner.empty() ? "" : fmt::format("  - {{id: partner, prefab: {}, at: [0, 6], pair: line}}\n", partner));

@@ -10,6 +10,7 @@
 #include "engine/model/model.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label_layout.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/widget.h"
 #include "game/currency/money.h"
@@ -155,6 +156,38 @@ TEST_F(PlayerTest, TheCameraFliesOutAndBackAndThenFollowsAgain) {
   WalkTo({4, 0, -4});
   Run(1);
   EXPECT_LT(Distance(rig.object(), Doctor()), 0.01f);
+}
+
+TEST_F(PlayerTest, APlateMarkedBesideTheDoctorLeansTheCameraUntilItShowsClearOfTheSideButtons) {
+  Step(1);
+  const Object& camera = Player().m_CameraHolder->m_Camera->object();
+  const Vec3 rest = camera.LocalPosition();
+  // The buttons down either side of the screen, as the HUD has them.
+  ui::Canvas& hud = ui::AddScreen("HUD", ui::order::kHud);
+  ui::AddPlate(hud, ui::TopLeft({14, 180}, {96, 640}), ui::kInk, ui::kRound).keeps_labels_out = true;
+  ui::AddPlate(hud, ui::TopRight({14, 180}, {96, 640}), ui::kInk, ui::kRound).keeps_labels_out = true;
+  const auto coveredNow = [](const ui::Canvas& plate) { return ui::WhatCovers(ui::ShownBoxOf(plate).value()); };
+  // Two metres to either side, a zone's plate lies partly under the buttons there; ten metres off it is for the
+  // indicators, and the camera stays over the doctor.
+  for (const float aside : {2.2f, -2.2f, 10.f}) {
+    Object& spot = Object::Create("Zone");
+    spot.SetPosition(Doctor().Position() + kRight * aside);
+    ui::Canvas& plate = ui::AddWorldCanvas(spot.AddChild("Plate"), ui::Space::Floor);
+    spot.Add<ArrowUIHelper>().m_Sign = &ui::AddPlate(plate, ui::Sized(150, 150), ui::kInk, ui::kRound);
+    Step(1);
+    if (std::abs(aside) < 3) {
+      ASSERT_NE(coveredNow(plate), std::nullopt) << aside << " m aside";
+      Run(1);
+      EXPECT_EQ(coveredNow(plate), std::nullopt) << aside << " m aside";
+      EXPECT_LT(std::abs(camera.LocalPosition().x - rest.x), 1.7f) << "the doctor stays well inside the screen";
+    } else {
+      Run(1);
+      EXPECT_LT(Distance(camera.LocalPosition(), rest), 1e-3);
+    }
+    spot.Destroy();
+    Run(1);
+    EXPECT_LT(Distance(camera.LocalPosition(), rest), 0.01f) << "back over the doctor";
+  }
 }
 
 TEST_F(PlayerTest, TheGuideLineLeadsThroughTheDoorAndATutorialKeepsIt) {

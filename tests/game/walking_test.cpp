@@ -1,5 +1,5 @@
-// The doctor driven by touch over the whole ground floor, every room open and everything in it bought: he goes round
-// what he bumps into, and a pad takes him as soon as he sets foot on it.
+// The doctor driven by touch over each whole floor, every room open and everything in it bought: he goes round what he
+// bumps into, and a pad takes him as soon as he sets foot on it.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +18,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/joystick.h"
 #include "game/economy/cash_bag.h"
+#include "game/foundation/scene_loader.h"
 #include "game/items/medicine.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/rug_plane.h"
@@ -50,14 +51,21 @@ struct StandingProbe final : Component {
   bool stood = false;
 };
 
-struct WalkingTest : GameTest {
+/// The parameter is the floor.
+struct WalkingTest : GameTest, ::testing::WithParamInterface<int> {
   void SetUp() override {
+    // The upper floors are opened as a player comes back to them.
+    if (GetParam() > 1) {
+      saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False"}})";
+      saved_before[SceneLoader::LAST_SCENE_KEY] = FloorSceneName(GetParam());
+    }
     Play();
     // The first play opens with the taxi that brings him.
     ASSERT_TRUE(
         RunUntil([&] { return Legs().IsActiveAndEnabled() && Find<ui::Joystick>()->IsActiveAndEnabled(); }, 30));
     for (Room* room : FindAll<Room>(Search::IncludeInactive)) room->Open();
-    for (const ContentNode& line : ContentNode::Load(ContentPath("floors/floor_1.yaml"))["fixtures"].Items()) {
+    const std::string file = "floors/floor_" + std::to_string(GetParam()) + ".yaml";
+    for (const ContentNode& line : ContentNode::Load(ContentPath(file))["fixtures"].Items()) {
       // Places, not people: the staff would go to work unhired.
       Object& fixture = FixtureNamed(line["id"].As<std::string>());
       if (&fixture == &Doctor() || fixture.GetInChildren<NavAgent>()) continue;
@@ -72,6 +80,10 @@ struct WalkingTest : GameTest {
     for (const Chore* chore : FindAll<Chore>(Search::IncludeInactive)) reveal(chore->m_UnlockObject);
     for (const PurchaseZone* zone : FindAll<PurchaseZone>(Search::IncludeInactive)) reveal(zone->m_UnlockObject);
     Step();
+    // An upper floor greets him with its offer once he stands still: he closes it before he sets off, as a player does.
+    if (GetParam() > 1) {
+      ASSERT_TRUE(RunUntil([&] { return TapButton("Close"); }, 10));
+    }
   }
 
   NavAgent& Legs() const { return *Doctor().Get<NavAgent>(); }
@@ -162,7 +174,7 @@ Collider* TriggerOf(const RugPlane& pad) {
   return nullptr;
 }
 
-TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideHeCanComeFrom) {
+TEST_P(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideHeCanComeFrom) {
   const Mover& doctor = *Doctor().Get<Mover>();
   const float arms = Arms();
   int tried = 0;
@@ -210,6 +222,8 @@ TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
     // machine's intake, which takes what he carries as he walks on.
     if (trigger->GetShape().size.x < pad->m_RugSprite->size.x - 0.01f) continue;
     StandingProbe& probe = trigger->object().Add<StandingProbe>(doctor);
+    // A bin, where what he carries is lost, takes him only once he stands on it, not as soon as he is drawn over it.
+    const bool isBin = spot.HasTag(tags::kTrash);
     const Vec2 centre = Ground(pad->object().Position());
     for (float heading = 0; heading < 360; heading += 45) {
       const Vec2 way = Heading(heading);
@@ -234,7 +248,8 @@ TEST_F(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
         touched = RunUntil(
             [&] {
               thumb.Steer({way.x, 0, way.y});
-              return GapToPad(*pad, Ground(Doctor().Position()), arms) <= 0 || (heading == 90 && HeadDrawnOver(edge));
+              return GapToPad(*pad, Ground(Doctor().Position()), arms) <= 0 ||
+                     (heading == 90 && !isBin && HeadDrawnOver(edge));
             },
             2);
         thumb.Lift();
@@ -301,7 +316,7 @@ Drawn DrawnOf(const Collider& trigger) {
   return drawn;
 }
 
-TEST_F(WalkingTest, EveryZonePileBoxAndBagTakesTheDoctorAtTheFirstTouchOfWhatIsDrawnOfIt) {
+TEST_P(WalkingTest, EveryZonePileBoxAndBagTakesTheDoctorAtTheFirstTouchOfWhatIsDrawnOfIt) {
   const Mover& doctor = *Doctor().Get<Mover>();
   const float arms = Arms();
   int tried = 0, blocked = 0;
@@ -373,7 +388,7 @@ TEST_F(WalkingTest, EveryZonePileBoxAndBagTakesTheDoctorAtTheFirstTouchOfWhatIsD
   EXPECT_EQ(missed.str(), "");
 }
 
-TEST_F(WalkingTest, TheDoctorGoesRoundEveryCornerThatHeIsPushedIntoOffTheWallLongPlaythrough) {
+TEST_P(WalkingTest, TheDoctorGoesRoundEveryCornerThatHeIsPushedIntoOffTheWallLongPlaythrough) {
   // Every corner of every wall and every piece of furniture, pushed into from all round its tip: head on, and along
   // either side as one runs past a wall's end.
   struct Corner {
@@ -444,6 +459,12 @@ TEST_F(WalkingTest, TheDoctorGoesRoundEveryCornerThatHeIsPushedIntoOffTheWallLon
   std::printf("%d corners tried\n", tried);
   EXPECT_EQ(caught.str(), "");
 }
+
+// Every floor is walked so.
+INSTANTIATE_TEST_SUITE_P(Floors, WalkingTest, ::testing::Values(1, 2, 3, 4),
+                         [](const ::testing::TestParamInfo<int>& floor) {
+                           return "Floor" + std::to_string(floor.param);
+                         });
 
 }  // namespace
 }  // namespace bedside

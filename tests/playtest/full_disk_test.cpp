@@ -55,7 +55,7 @@ struct FullDiskTest : PlaythroughTest {
 };
 
 TEST_F(FullDiskTest, AFullDiskHoldsPurchasesBackAndSaysSoAndLosesNoneThatWereShown) {
-  Playthrough run({.data_dir = folder.path(), .minutes = 50, .fps = 30});
+  Playthrough run({.data_dir = folder.path(), .minutes = 65, .fps = 30});
   const auto play = [&](double minutes, const std::function<bool()>& each_second) {
     const double until = run.GameSeconds() + minutes * 60;
     for (int frame = 0; run.GameSeconds() < until && run.Step(); ++frame) {
@@ -84,7 +84,7 @@ TEST_F(FullDiskTest, AFullDiskHoldsPurchasesBackAndSaysSoAndLosesNoneThatWereSho
   Fill(Filler(), 0);
   bool told = false;
   // The store's log reuses the room it already has for a while, so how soon a write needs more depends on the play.
-  play(20, [&] {
+  play(35, [&] {
     if (Preferences::IsWriting()) return count();
     told = Notice().find("cannot be written") != std::string::npos;
     return !told;

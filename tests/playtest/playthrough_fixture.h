@@ -13,8 +13,8 @@
 namespace bedside {
 
 struct PlaythroughTest : ::testing::Test {
-  /// Plays on in this test's folder, and expects the goal to be reached with no error, and every world label on the
-  /// screen in its place.
+  /// Plays on in this test's folder, and expects the goal to be reached with no error, every world label on the screen
+  /// in its place, and all that the player is pointed at in plain view.
   PlayReport Play(PlayOptions options) {
     if (options.data_dir.empty()) options.data_dir = folder.path();
     Playthrough run(options);
@@ -24,6 +24,7 @@ struct PlaythroughTest : ::testing::Test {
     EXPECT_TRUE(report.finished) << state;
     EXPECT_EQ(report.errors, 0);
     EXPECT_EQ(report.label_faults, 0) << "at the moments worth a picture, as the output above says";
+    EXPECT_EQ(report.view_faults, 0) << "at the moments worth a picture, as the output above says";
     return report;
   }
 

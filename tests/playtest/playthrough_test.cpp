@@ -40,8 +40,9 @@ TEST_F(PlaythroughTest, AnEagerPlayerMeetsEveryRewardedPlacementLongPlaythrough)
   for (auto [config, unseen] : cases) {
     unseen.insert(always.begin(), always.end());
     const TemporaryFolder data;
-    // Boosts are drawn by lot, so he may have to play on after the floor is finished to have met each twice.
-    for (const double minutes : {0, 60}) {
+    // Boosts are drawn by lot, and each must come twice, free and then for an ad, so he may have to play on for a
+    // good while after the floor is finished; the loop ends as soon as he has met them all.
+    for (const double minutes : {0, 150}) {
       Playthrough run({.data_dir = data.path(),
                        .floor = 1,
                        .minutes = minutes,

@@ -11,6 +11,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct FloorTest : AppTest {
   void OnStart() override { InstallStandIns(App()); }
@@ -38,6 +39,71 @@ TEST_F(FloorTest, MistakesNameTheirLine) {
   for (const auto& [more, breach] : cases) {
     Restart();
     EXPECT_THAT(CheckFloor(ContentNode::Parse(kTwoRooms + std::string(more), "floor")), Contains(HasSubstr(breach)));
+  }
+}
+
+/// A stand, a prop that a zone sells, a sofa that a box reveals and the key spot of a room beyond, all clear of each
+/// other; a case moves one line.
+constexpr const char* kLayout = R"(floor: 1
+rooms:
+  - {id: room, area: [-6, -6, 6, 6], tiles: mint}
+  - {id: side, area: [6, -6, 10, 6], tiles: sky, locked: true}
+doorways:
+  - {at: [6, 0], width: 2}
+fixtures:
+  - {id: doctor, prefab: doctor, at: [0, -4]}
+  - {id: stand, prefab: stand, at: [-2, 3], item: Pill}
+  - {id: plant, prefab: prop, model: plant, at: [4, 4]}
+  - {id: sofa, prefab: prop, model: sofa, at: [3.5, -5]}
+  - {id: bin, prefab: bin, at: [4.5, -2]}
+  - {id: side_plant, prefab: prop, model: plant, at: [9, 5]}
+levels:
+  - entries:
+      - {unbox: crate, at: [2, 0], reveals: [sofa]}
+      - {buy: plant, price: 10}
+    key: {opens: side, door: [6, 0]}
+  - entries:
+      - {buy: side_plant, price: 20}
+)";
+
+std::string Replaced(std::string text, const std::string& line, const std::string& by) {
+  const size_t at = text.find(line);
+  EXPECT_NE(at, std::string::npos) << line;
+  return text.replace(at, line.size(), by);
+}
+
+TEST_F(FloorTest, TheLayoutRulesNameTheLineOfWhatIsCoveredOrInTheWay) {
+  const std::vector<std::string> clean = CheckFloor(ContentNode::Parse(kLayout, "floor"));
+  for (const char* rule : {"lies under", "no way onto", "the bin", "outside the building"}) {
+    EXPECT_THAT(clean, Not(Contains(HasSubstr(rule))));
+  }
+  const struct {
+    const char *line, *by, *breach;
+  } cases[] = {
+      // A box put back on the stand's pad, which is there from the start.
+      {"{unbox: crate, at: [2, 0]", "{unbox: crate, at: [-2, 1.9]",
+       R"(floor:9: the pad stand/Pick-up/Pad holder/Pad at [-2.0, 1.9] lies under the box "crate" (floor:16))"},
+      // The sofa, there from the start, on the plant's price.
+      {"{id: sofa, prefab: prop, model: sofa, at: [3.5, -5]}", "{id: sofa, prefab: prop, model: sofa, at: [4, 4]}",
+       R"(floor:17: the price of "plant" lies under sofa (floor:11))"},
+      {"{buy: plant, price: 10}", "{buy: plant, price: 10, at: [11, 4]}",
+       R"(floor:17: the price of "plant" lies outside the building)"},
+      // Facing the wall, the stand's pad lies in it.
+      {"{id: stand, prefab: stand, at: [-2, 3], item: Pill}",
+       "{id: stand, prefab: stand, at: [-5.3, 0], facing: west, item: Pill}",
+       "floor:9: the pad stand/Pick-up/Pad holder/Pad at [-6.4, 0.0] has no way onto it 1.2 m wide"},
+      {"{id: bin, prefab: bin, at: [4.5, -2]}", "{id: bin, prefab: bin, at: [-0.4, 3]}",
+       "floor:12: the bin bin's pad leaves no room between it and the pad stand/Pick-up"},
+      // Between the stand and the price, where he walks with full hands.
+      {"{id: bin, prefab: bin, at: [4.5, -2]}", "{id: bin, prefab: bin, at: [1.2, 3.8]}",
+       R"(floor:12: the bin bin's pad lies on the way from the pad stand/Pick-up/Pad holder/Pad at [-2.0, 1.9] to the price of "plant")"},
+      // The plant, bought before the key is offered, on the key spot by the door.
+      {"{id: plant, prefab: prop, model: plant, at: [4, 4]}", "{id: plant, prefab: prop, model: plant, at: [4.3, 0.5]}",
+       R"(floor:18: the key spot of "side" at [4.2, 0.0] lies under plant (floor:10))"},
+  };
+  for (const auto& [line, by, breach] : cases) {
+    Restart();
+    EXPECT_THAT(CheckFloor(ContentNode::Parse(Replaced(kLayout, line, by), "floor")), Contains(HasSubstr(breach)));
   }
 }
 

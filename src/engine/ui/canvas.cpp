@@ -64,7 +64,7 @@ Mat4 LocalMatrix(const Object& object) {
 void PlaceTree(const Object& object, PlacedWidget placed, std::vector<PlacedWidget>& out) {
   if (Widget* widget = object.Get<Widget>(); widget && widget->IsEnabled()) {
     placed.widget = widget;
-    placed.alpha *= widget->alpha;
+    placed.alpha *= widget->out_of_view ? 0.f : widget->alpha;
     placed.interactable &= widget->interactable;
     placed.greyed |= widget->LooksDisabled();
     placed.to_clip *= Compose(Vec3(0), kNoRotation, Vec3(widget->Squash()));

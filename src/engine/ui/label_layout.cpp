@@ -43,28 +43,13 @@ struct KeptOff {
 
 std::vector<KeptOff> KeptOffs() {
   std::vector<KeptOff> kept;
-  const Camera* camera = Camera::Main();
-  if (!camera) return kept;
-  const Mat4 viewProjection = camera->ViewProjection();
   for (const LabelKeepOut* keepOut : PerApp<EnabledKeepOuts>().members) {
     const Bounds& local = keepOut->box;
     if (glm::any(glm::lessThanEqual(local.max - local.min, Vec3(0)))) continue;
-    const Mat4 toClip = viewProjection * keepOut->object().WorldMatrix();
-    PixelBox box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    bool behind = false;
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 point(corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
-                       corner & 4 ? local.max.z : local.min.z);
-      const Vec4 clip = toClip * Vec4(point, 1);
-      if (clip.w <= 0) behind = true;
-      if (behind) break;
-      const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) / 2.0f * Screen::Size();
-      box.low = glm::min(box.low, pixel);
-      box.high = glm::max(box.high, pixel);
-    }
-    if (behind) continue;
+    const std::optional<PixelBox> box = ShownBoxOf(keepOut->object().WorldMatrix(), local);
+    if (!box) continue;
     const Object* owner = keepOut->owner ? keepOut->owner.get() : &keepOut->object();
-    kept.push_back({box, owner, owner->name});
+    kept.push_back({*box, owner, owner->name});
   }
   return kept;
 }
@@ -103,31 +88,52 @@ void ForEachMarked(const MainView& view, Space space, bool Widget::*mark, Each&&
     if (canvas->space() != space || !canvas->IsActiveAndEnabled()) continue;
     const std::vector<PlacedWidget> placed = PlaceDrawnCanvas(*canvas, view);
     for (const PlacedWidget& widget : placed) {
-      if (!(widget.widget->*mark) || widget.alpha <= 0) continue;
+      // One that the layout hides is still the layout's to place.
+      if (!(widget.widget->*mark) || (widget.alpha <= 0 && !widget.widget->out_of_view)) continue;
       each(widget, placed);
     }
   }
 }
 
-/// What the HUD shows and labels keep out from under.
-std::vector<PixelBox> KeepOuts(const MainView& view) {
+/// Something on the screen canvases that labels keep out from under, with what it is for the checks.
+struct KeepOutBox {
+  PixelBox box;
+  std::string name;
+  bool points_off_screen;
+  const Widget* marked;  ///< The widget that keeps labels out.
+};
+
+/// What the HUD shows and labels keep out from under, and the indicators at the screen's edge that show.
+std::vector<KeepOutBox> NamedKeepOuts(const MainView& view) {
+  std::vector<KeepOutBox> boxes;
+  const auto keep = [&](const PlacedWidget& widget, const std::vector<PlacedWidget>& placed) {
+    const bool indicator = widget.widget->points_off_screen;
+    // With whatever of its children sticks out of it, such as a counter's icon.
+    const bool whole = widget.widget->size() != Vec2(0);
+    std::vector<PlacedWidget> parts;
+    if (whole) parts.push_back(widget);
+    for (const PlacedWidget& child : placed) {
+      if (child.widget->object().Parent() != &widget.widget->object() || child.alpha <= 0) continue;
+      if (whole) {
+        parts.push_back(child);
+      } else if (const auto box = BoxOf({child})) {
+        boxes.push_back({*box, child.widget->object().name, indicator, widget.widget});
+      }
+    }
+    if (const auto box = whole ? BoxOf(parts) : std::nullopt)
+      boxes.push_back({*box, widget.widget->object().name, indicator, widget.widget});
+  };
+  ForEachMarked(view, Space::Screen, &Widget::keeps_labels_out, keep);
+  ForEachMarked(view, Space::Screen, &Widget::points_off_screen, keep);
+  return boxes;
+}
+
+/// The boxes that labels keep out from under; the edge indicators among them only if asked.
+std::vector<PixelBox> KeepOuts(const MainView& view, bool indicators = true) {
   std::vector<PixelBox> boxes;
-  ForEachMarked(view, Space::Screen, &Widget::keeps_labels_out,
-                [&](const PlacedWidget& widget, const std::vector<PlacedWidget>& placed) {
-                  // With whatever of its children sticks out of it, such as a counter's icon.
-                  const bool whole = widget.widget->size() != Vec2(0);
-                  std::vector<PlacedWidget> parts;
-                  if (whole) parts.push_back(widget);
-                  for (const PlacedWidget& child : placed) {
-                    if (child.widget->object().Parent() != &widget.widget->object() || child.alpha <= 0) continue;
-                    if (whole) {
-                      parts.push_back(child);
-                    } else if (const auto box = BoxOf({child})) {
-                      boxes.push_back(*box);
-                    }
-                  }
-                  if (const auto box = whole ? BoxOf(parts) : std::nullopt) boxes.push_back(*box);
-                });
+  for (const KeepOutBox& keepOut : NamedKeepOuts(view)) {
+    if (indicators || !keepOut.points_off_screen) boxes.push_back(keepOut.box);
+  }
   return boxes;
 }
 
@@ -217,7 +223,9 @@ std::vector<Slider> Sliders(const MainView& view) {
                   const Object* above = widget.widget->object().Parent();
                   const Widget* parent = above ? above->GetInParents<Widget>() : nullptr;
                   const auto found = std::ranges::find(placed, parent, &PlacedWidget::widget);
-                  const std::optional<PixelBox> box = BoxOf({widget});
+                  PlacedWidget shown = widget;
+                  if (widget.widget->out_of_view) shown.alpha = 1;
+                  const std::optional<PixelBox> box = BoxOf({shown});
                   if (!parent || found == placed.end() || !box) return;
                   sliders.push_back({widget.widget, widget.to_clip, found->to_clip, parent->size(), *box});
                 });
@@ -303,10 +311,19 @@ void LabelKeepOut::OnDisable() { std::erase(PerApp<EnabledKeepOuts>().members, t
 void LayOutLabels() {
   const MainView view = TakeMainView();
   const PixelBox usable = Usable();
-  const std::vector<PixelBox> keepOuts = KeepOuts(view);
+  const std::vector<KeepOutBox> named = NamedKeepOuts(view);
+  std::vector<PixelBox> keepOuts;
+  for (const KeepOutBox& keepOut : named) keepOuts.push_back(keepOut.box);
   // A price slides about its plate into view before the plate is laid down for the others to make way for.
   for (const Slider& slider : Sliders(view)) {
-    Slide(*slider.widget, ClearSlide(slider, usable, keepOuts).value_or(Vec2(0)));
+    // Not clear of the indicator that points at it, which would otherwise keep it hidden.
+    std::vector<PixelBox> others;
+    for (const KeepOutBox& keepOut : named) {
+      if (keepOut.marked != slider.widget->pointed_at_by.get()) others.push_back(keepOut.box);
+    }
+    const std::optional<Vec2> slide = ClearSlide(slider, usable, others);
+    Slide(*slider.widget, slide.value_or(Vec2(0)));
+    slider.widget->out_of_view = !slide;
   }
 
   std::vector<Shown> shown = ShownLabels(view);
@@ -391,7 +408,50 @@ void LayOutLabels() {
 }
 
 bool ShowsOnScreen(const PixelBox& box) {
-  return ShowsClear(box, Usable().Grown(kLabelMargin * PixelsPerUnit()), KeepOuts(TakeMainView()));
+  return ShowsClear(box, Usable().Grown(kLabelMargin * PixelsPerUnit()), KeepOuts(TakeMainView(), false));
+}
+
+Vec2 ClearOfHud(const PixelBox& box) {
+  // Where it is may be partly off the screen, and so may anywhere it goes.
+  const PixelBox screen = PixelBox{Vec2(0), Screen::Size()}.Grown(std::max(box.Size().x, box.Size().y));
+  return ClearOf(box, KeepOuts(TakeMainView(), false), screen);
+}
+
+std::optional<std::string> WhatCovers(const PixelBox& box, const Widget* pointedAtBy) {
+  const PixelBox screen{Vec2(0), Screen::Size()};
+  const PixelBox aboveBanner{Vec2(0, BottomInset() * PixelsPerUnit()), Screen::Size()};
+  if (!box.Overlaps(aboveBanner)) return std::nullopt;
+  constexpr float kSlack = 1;
+  const PixelBox inner = box.Grown(-kSlack);
+  if (!inner.Inside(screen)) return "is cut at the screen's edge";
+  if (!inner.Inside(aboveBanner)) return "is under the banner";
+  for (const KeepOutBox& keepOut : NamedKeepOuts(TakeMainView())) {
+    if (!inner.Overlaps(keepOut.box) || (pointedAtBy && keepOut.marked == pointedAtBy)) continue;
+    return keepOut.points_off_screen ? "is under an edge arrow" : "is under " + keepOut.name;
+  }
+  return std::nullopt;
+}
+
+std::optional<PixelBox> ShownBoxOf(const Canvas& canvas) {
+  if (!canvas.IsActiveAndEnabled() || canvas.space() == Space::Screen) return std::nullopt;
+  return BoxOf(PlaceCanvas(canvas));
+}
+
+std::optional<PixelBox> ShownBoxOf(const Mat4& toWorld, const Bounds& local) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  const Mat4 toClip = camera->ViewProjection() * toWorld;
+  PixelBox box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point(corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
+                     corner & 4 ? local.max.z : local.min.z);
+    const Vec4 clip = toClip * Vec4(point, 1);
+    if (clip.w <= 0) return std::nullopt;
+    const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) / 2.0f * Screen::Size();
+    box.low = glm::min(box.low, pixel);
+    box.high = glm::max(box.high, pixel);
+  }
+  return box;
 }
 
 std::optional<PixelBox> ShownBoxOf(const Widget& widget) {
@@ -434,8 +494,17 @@ std::vector<std::string> LabelLayoutFaults() {
       }
     }
   }
+  const std::vector<KeepOutBox> named = NamedKeepOuts(view);
   for (const Slider& slider : Sliders(view)) {
-    if (ShowsClear(slider.box.Grown(-kSlack), usable, keepOuts) || !ClearSlide(slider, usable, keepOuts)) continue;
+    // As the layout has it: a price need not keep clear of the indicator that points at it.
+    std::vector<PixelBox> others;
+    for (const KeepOutBox& keepOut : named) {
+      if (keepOut.marked != slider.widget->pointed_at_by.get()) others.push_back(keepOut.box);
+    }
+    if (slider.widget->out_of_view || ShowsClear(slider.box.Grown(-kSlack), usable, others) ||
+        !ClearSlide(slider, usable, others)) {
+      continue;
+    }
     const PixelBox& box = slider.box;
     faults.push_back(
         fmt::format("{} ({:.0f}, {:.0f} to {:.0f}, {:.0f}) is cut or under the HUD where its plate has room",

@@ -59,8 +59,19 @@ void LayOutLabels();
 /// Whether a box shows whole on the screen, above the banner and clear of the HUD, as the screen is now; the margin
 /// that labels keep from the edges may be in it.
 bool ShowsOnScreen(const PixelBox& box);
+/// The shortest move that takes a box on the screen out from under the HUD.
+Vec2 ClearOfHud(const PixelBox& box);
+/// What covers a box as the screen is now, in words: the screen's edge, the banner, a HUD widget by name, or an edge
+/// indicator; none while it shows clear, and none while it lies wholly off the screen, where the indicators point. The
+/// indicator that points at it, if given, goes the frame after it comes into view, and hides nothing.
+std::optional<std::string> WhatCovers(const PixelBox& box, const Widget* pointedAtBy = nullptr);
+
 /// Where a widget of a world canvas shows on the screen; none while it is behind the camera or has no size.
 std::optional<PixelBox> ShownBoxOf(const Widget& widget);
+/// Where a world canvas shows, all it places, as the layout has left it.
+std::optional<PixelBox> ShownBoxOf(const Canvas& canvas);
+/// Where a box in some space shows through the main camera, given that space's matrix to the world.
+std::optional<PixelBox> ShownBoxOf(const Mat4& toWorld, const Bounds& local);
 
 /// What is wrong with the labels as they show now, one line for each fault, for the playtest's check.
 std::vector<std::string> LabelLayoutFaults();

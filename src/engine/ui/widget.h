@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "engine/ui/placement.h"
 
 namespace bedside::ui {
@@ -22,11 +23,19 @@ class Widget : public Component {
   bool clips = false;
   /// World labels keep out from under it. One of no size, such as a row of buttons, passes that on to its children.
   bool keeps_labels_out = false;
+  /// An indicator at the screen's edge that points at something out of view. World labels keep out from under it as
+  /// from the HUD, but it hides nothing from the indicators themselves, which are there for what is out of view.
+  bool points_off_screen = false;
   /// On a floor canvas, such as the price on a plate: the label layout slides it about inside its parent to where it
   /// shows whole, clear of the screen's edges and of the HUD, whenever it would not where it is placed.
   bool slides_into_view = false;
   /// How far the label layout has slid it from where its placement put it, in its parent's units.
   Vec2 slid{0};
+  /// Set by the label layout on one that slides into view while it has no place inside its parent where it would show
+  /// whole: it is not drawn, rather than cut, and the indicator at the screen's edge points at it instead.
+  bool out_of_view = false;
+  /// The indicator at the screen's edge that points at it while it is out of view, which it need not keep clear of.
+  Ref<Widget> pointed_at_by;
 
   /// Moves the object by as much as the placement changes, so whatever a tween has added stays.
   void Place(const Placement& placement);

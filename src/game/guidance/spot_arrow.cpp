@@ -40,8 +40,19 @@ void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows) 
   const Vec2 highest{kHighestX, 1 - (kTopBand + kBelowTheBand) * ui::PixelsPerUnit() / screen.y};
   const Vec2 edge = glm::clamp((fromCentre / std::max(reach, 1e-3f) + 1.f) * Vec2(0.5f, top / 2), kLowest, highest);
   indicator.SetActive(true);
-  indicator.object().SetPosition(Vec3(Vec2(Camera::Ui()->ScreenToWorld(Vec3(edge * screen, 0))), 0));
+  const auto place = [&](Vec2 pixel) {
+    indicator.object().SetPosition(Vec3(Vec2(Camera::Ui()->ScreenToWorld(Vec3(pixel, 0))), 0));
+  };
+  place(edge * screen);
   indicator.object().SetRotation(Euler(0, 0, glm::degrees(std::atan2(fromCentre.y, fromCentre.x)) - 90));
+  // Never under a button, the star bar or the counters: the shortest way out from under them along the screen.
+  Vec2 clear(0);
+  for (const Object* part : indicator.object().Children()) {
+    const ui::Widget* arrow = part->Get<ui::Widget>();
+    const std::optional<ui::PixelBox> box = arrow ? ui::ShownBoxOf(*arrow) : std::nullopt;
+    if (box) clear = ui::ClearOfHud(*box);
+  }
+  if (clear != Vec2(0)) place(edge * screen + clear);
 }
 
 }  // namespace
@@ -70,6 +81,7 @@ void SpotArrow::OnLateFrame() {
       area->m_UiArrow = &(tutorial ? m_TutorialArrowPrefeb : m_PurchareArrowPrefeb)(object());
       area->m_UiArrow->SetActive(false);
     }
+    if (area->m_Sign) area->m_Sign->pointed_at_by = area->m_UiArrow;
     Point(*area->m_UiArrow, camera->WorldToScreen(area->object().Position()), SignShows(*area));
   }
 }

@@ -8,8 +8,21 @@
 namespace bedside {
 
 void UiRenderer::DrawWorld(const Camera& camera, FrameStats& stats) {
-  Draw(ui::PlaceWidgets(ui::Space::Floor, &camera), true, stats);
+  // What is read of a plate, its price, is drawn over whatever stands between it and the camera: a machine, a wall.
+  std::vector<ui::PlacedWidget> plates, prices;
+  for (ui::PlacedWidget& placed : ui::PlaceWidgets(ui::Space::Floor, &camera)) {
+    (IsRead(*placed.widget) ? prices : plates).push_back(std::move(placed));
+  }
+  Draw(plates, true, stats);
+  Draw(prices, false, stats);
   Draw(ui::PlaceWidgets(ui::Space::Billboard, &camera), false, stats);
+}
+
+bool UiRenderer::IsRead(const ui::Widget& widget) {
+  for (const Object* object = &widget.object(); object && !object->Get<ui::Canvas>(); object = object->Parent()) {
+    if (const ui::Widget* above = object->Get<ui::Widget>(); above && above->slides_into_view) return true;
+  }
+  return false;
 }
 
 void UiRenderer::DrawScreen(FrameStats& stats) {

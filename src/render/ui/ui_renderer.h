@@ -1,5 +1,5 @@
-/// Draws every canvas: a call for the labels on the floor, one for the bubbles, and one for all screens (a list that
-/// clips adds two).
+/// Draws every canvas: a call for the labels on the floor, one for their prices, one for the bubbles, and one for all
+/// screens (a list that clips adds two).
 #pragma once
 
 #include <optional>
@@ -17,7 +17,8 @@ class IconAtlas;
 
 namespace ui {
 struct PlacedWidget;
-}
+class Widget;
+}  // namespace ui
 
 /// Both calls draw into the bound target and its viewport.
 class UiRenderer {
@@ -25,11 +26,13 @@ class UiRenderer {
   /// Throws std::runtime_error, with a sentence that says what to do, when a font is missing.
   explicit UiRenderer(IconAtlas& icons) : icons_(icons) {}
 
-  /// Wants the scene's depth buffer, so that people stand on the floor's labels.
+  /// Wants the scene's depth buffer, so that people stand on the floor's labels; their prices are drawn over them.
   void DrawWorld(const Camera& camera, FrameStats& stats);
   void DrawScreen(FrameStats& stats);
 
  private:
+  /// A price on a plate, or part of one.
+  static bool IsRead(const ui::Widget& widget);
   void Draw(const std::vector<ui::PlacedWidget>& widgets, bool behind_things, FrameStats& stats);
   void Flush(const std::optional<Vec4>& window, bool behind_things, FrameStats& stats);
 

@@ -1,5 +1,6 @@
 #include "world/floor/catalog.h"
 
+#include "world/floor/layout_rules.h"
 #include "world/floor/reachability.h"
 #include "world/prefabs/art_music.h"
 #include "world/prefabs/births.h"
@@ -78,6 +79,7 @@ const Catalog& TheCatalog() {
     RegisterTasks(all);
     RegisterDebugScreen(all);
     all.rules.push_back(CheckReachability);
+    all.rules.push_back(CheckLayout);
     return all;
   }();
   return catalog;

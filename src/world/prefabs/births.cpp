@@ -42,14 +42,15 @@ namespace {
 using Kind = ActivitiesObjectEnum;
 
 // The delivery bed runs along Z with its head at -Z, as the operating table does. The mother is brought and leaves on
-// -X; her newborn's little stretcher waits at the head, hers at the side. The blanket is laid on the tray at the foot.
+// -X; her newborn's little stretcher waits at the head, hers at the side. The blanket is laid on the tray at the foot,
+// but handed over at the head: the room faces north, and a pad beyond the foot would lie behind the bed and her.
 constexpr Vec2 kBedSize{1.1f, 2.2f};
 constexpr Vec2 kMotherStretcher{-2.1f, 0.3f};
 constexpr Vec2 kNewbornStretcher{-2.1f, -2.1f};
 constexpr Vec3 kNewbornAppears{-0.6f, 0.9f, -0.4f};
 constexpr Vec2 kTray{0.95f, 1.55f};
 constexpr Vec2 kTraySize{0.7f, 0.5f};
-constexpr Vec2 kPreparation{0, 2.05f};
+constexpr Vec2 kPreparation{0, -2.05f};
 constexpr Vec2 kPreparationPad{1.3f, 1.1f};
 constexpr Vec3 kChest{0, 0.95f, -0.1f};
 constexpr Vec3 kNeedBedLabel{0, 2.9f, 0};

@@ -22,6 +22,7 @@
 #include "game/machines/ingredient_drop.h"
 #include "game/patients/prescription.h"
 #include "game/player/camera_holder.h"
+#include "game/player/camera_lean.h"
 #include "game/player/clean_bed.h"
 #include "game/player/client_service.h"
 #include "game/player/collect_money.h"
@@ -97,6 +98,7 @@ void AddCameraRig(PlayerController& doctor) {
   doctor.m_CameraHolder->m_Camera = &AddGameCamera(rig);
   Object& camera = doctor.m_CameraHolder->m_Camera->object();
   camera.SetLocalPosition(camera.LocalPosition() + kForward * kViewAhead);
+  rig.Add<CameraLean>().holder = doctor.m_CameraHolder;
 }
 
 void AddGuideLine(PlayerController& doctor) {
@@ -217,6 +219,7 @@ void BuildDoctor(Floor& floor, Fixture& fixture) {
 SpotArrow::Template Indicator(Color color) {
   return [color](Object& parent) -> ui::Widget& {
     ui::Widget& indicator = ui::Add(parent, "Indicator", ui::Sized(0, 0));
+    indicator.points_off_screen = true;
     ui::Image& arrow = ui::AddIcon(indicator, ui::Center({0, -14}, {52, 52}), ui::Sprite::Symbol("navigation"));
     arrow.color = color;
     return indicator;

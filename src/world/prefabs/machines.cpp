@@ -22,14 +22,15 @@
 namespace bedside {
 namespace {
 
-// The row, in the fixture's space: +X is to the left of someone who faces it.
+// The row, in the fixture's space: +X is to the left of someone who faces it. Its pads stand so far apart that the
+// doctor is never on two at once, and each is one short drag from the next.
 constexpr Vec2 kBodyAt{0.68f, -0.7f}, kTableAt{-0.93f, -0.75f};
-constexpr Vec2 kStandsAt[] = {{2.12f, -0.35f}, {-2.12f, -0.35f}};
-constexpr Vec2 kIntakeAt{0.7f, 0.675f}, kPickUpAt{-0.85f, 0.675f};
+constexpr Vec2 kStandsAt[] = {{2.32f, -0.35f}, {-2.7f, -0.35f}};
+constexpr Vec2 kIntakeAt{0.7f, 0.55f}, kPickUpAt{-0.92f, 0.55f};
 constexpr Vec2 kBlockAt{0, -0.72f};
-constexpr float kBlockDepth = 1.45f, kBareWidth = 3.2f, kWidthWithStands = 5.2f;
+constexpr float kBlockDepth = 1.45f, kBareWidth = 3.2f, kStandWidth = 1;
 /// Between the tables of a machine with two products, which push the second stand along.
-constexpr float kTablePitch = 1.2f;
+constexpr float kTablePitch = 1.8f;
 
 // The table is empty while the recipe shows, so that is where a bubble hides least.
 constexpr Vec3 kRecipeOverTable{0, 0.9f, 0.8f}, kBarOverTable{-0.15f, 1.35f, -0.75f};
@@ -93,7 +94,7 @@ MedicinePickUpPosition& AddOutput(Floor& floor, Fixture& fixture, const MachineK
   AddSlots(output, row["batch"]);
 
   MedicinePickUpPosition& pickUp =
-      AddPickUpPosition(floor, fixture, fixture.root, output, TableAt(index) - kTableAt + kPickUpAt, kSmallPadSize);
+      AddPickUpPosition(floor, fixture, fixture.root, output, TableAt(index) - kTableAt + kPickUpAt, kMachinePadSize);
   AddPadIcon(*pickUp.m_RugPlane, ModelNameOf(output.m_MedicineType));
   pickUp.object().SetActive(false);
   output.m_MedicinePickUp = &pickUp.object();
@@ -112,11 +113,11 @@ void AddIntake(Floor& floor, Fixture& fixture, RecipeMachine& machine) {
   // It takes what he carries as he walks on, standing still or not: it is drawn in by half his width (less his arms
   // across the screen), which keeps each ingredient's flight as it was timed, and reaches towards the camera as far as
   // the pads beside it, so that coming from one of them along the row he meets it.
-  machine.m_Collider = &AddTrigger(zone, IMachine::kIntakeTag, kSmallPadSize - kBodyRadius);
+  machine.m_Collider = &AddTrigger(zone, IMachine::kIntakeTag, kMachinePadSize - kBodyRadius);
   ReachTowardsCamera(*machine.m_Collider);
   // Such an intake opens together with its label.
   machine.m_Collider->SetEnabled(machine.design().intake != RecipeMachine::Intake::OneItem);
-  machine.m_RugPlane = &AddPad(zone, {0, 0}, kSmallPadSize);
+  machine.m_RugPlane = &AddPad(zone, {0, 0}, kMachinePadSize);
   AddScenery(machine.m_RugPlane->object(), "drop_mark", Vec3(0), 0).is_static = false;
   machine.m_AiMovePosition = &floor.AddSpot(fixture, fixture.root, "Feeder", kIntakeAt, 180);
 }
@@ -252,9 +253,15 @@ void BuildMachine(Floor& floor, Fixture& fixture, const MachineKind& kind) {
   machine.m_ReceptIngridiantLabelPosition = parts.recipeSpots[0];
   AddIntake(floor, fixture, machine);
   for (const ContentNode& line : row["recipe"].Items()) AddRecipeLine(floor, fixture, parts, places, line);
+  // One block from end to end of the row, its stands included, so that it has no nook to be caught in.
   const float widening = static_cast<float>(parts.outputs.size() - 1) * kTablePitch;
-  Floor::Block(fixture.root, {(places.stands.empty() ? kBareWidth : kWidthWithStands) + widening, kBlockDepth},
-               kBlockAt - Vec2(widening / 2, 0));
+  float low = -kBareWidth / 2 - widening, high = kBareWidth / 2;
+  for (const MedicinePickUpPosition* stand : places.stands) {
+    const float at = stand->object().Parent()->LocalPosition().x;
+    low = std::min(low, at - kStandWidth / 2);
+    high = std::max(high, at + kStandWidth / 2);
+  }
+  Floor::Block(fixture.root, {high - low, kBlockDepth}, {(low + high) / 2, kBlockAt.y});
   AddEffects(parts, row["effects"]);
   if (kind.addRelay) kind.addRelay(parts);
 }

@@ -22,6 +22,8 @@ struct Fixture;
 inline constexpr Vec2 kPadSize{1.3f, 1.3f};
 /// For pads that lie in a close row.
 inline constexpr Vec2 kSmallPadSize{1.15f, 1.15f};
+/// For the pads of a machine's row: small enough that, a short drag apart, no place between two takes him on both.
+inline constexpr Vec2 kMachinePadSize{0.9f, 0.9f};
 /// Of a character's own trigger.
 inline constexpr float kBodyRadius = 0.3f;
 

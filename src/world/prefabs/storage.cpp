@@ -123,9 +123,12 @@ void BuildShelf(Floor& floor, Fixture& fixture) {
   auto& clear = shelf.object().Add<ClearOfDropZone>();
   clear.m_Trigger = shelf.object().Get<Collider>();
   clear.m_DropZone = &AddDropZone(fixture.root, shelf, front + kToOneSide, kHalfPad);
-  // Facing the camera, its pads lie side by side and he walks up onto them; turned, they lie in a line up the screen
-  // with a drop zone in front of a pad, and there may be another shelf's.
-  if (glm::dot(fixture.root.Forward(), -kForward) > 0.5f) ReachTowardsCamera(*clear.m_Trigger);
+  // Facing the camera, its pads lie side by side and he walks up onto them; turned, they lie in a line up the screen,
+  // and the pad reaches towards the camera only when it is the nearer one: otherwise its own drop zone lies in front of
+  // it, and there may be another shelf's.
+  const bool facesCamera = glm::dot(fixture.root.Forward(), -kForward) > 0.5f;
+  const bool nearer = glm::dot(-fixture.root.Right(), -kForward) > 0.5f;
+  if (facesCamera || nearer) ReachTowardsCamera(*clear.m_Trigger);
   clear.m_Whole = clear.m_DrawnBack = clear.m_Trigger->GetShape();
   clear.m_DrawnBack.size.x -= kBodyRadius;
   clear.m_DrawnBack.center.x -= kBodyRadius / 2;
@@ -177,14 +180,17 @@ void BuildDesk(Floor& floor, Fixture& fixture) {
 }
 
 void BuildBin(Floor& floor, Fixture& fixture) {
+  constexpr Vec2 kBinPadSize{1, 1};
   constexpr Vec2 kFootprint{0.7f, 0.7f};
   constexpr Vec3 kMouth{0, 0.85f, 0};
   AddFurniture(fixture.root, "waste_bin", kFootprint);
 
-  Object& front = fixture.root.AddChild("Throw", OnMap(InFrontOf(kFootprint)));
+  // What he carries is lost there, so unlike other pads it is small, and takes him only once he stands on it: it does
+  // not reach towards the camera to meet him as his body is drawn over it.
+  Object& front = fixture.root.AddChild("Throw", OnMap(InFrontOf(kFootprint, kBinPadSize)));
   Trash& bin = front.Add<Trash>();
-  ReachTowardsCamera(AddTrigger(front, tags::kTrash));
-  bin.m_RugPlane = &AddPad(front, {0, 0}, kPadSize, "waste_bin");
+  AddTrigger(front, tags::kTrash, kBinPadSize);
+  bin.m_RugPlane = &AddPad(front, {0, 0}, kBinPadSize, "waste_bin");
   bin.m_ParticalsTrash = &AddParticles(fixture.root, "small_puff", kMouth);
   bin.m_IntoTrashMovingPoint = &fixture.root.AddChild("Mouth", kMouth);
   bin.m_AiMovePosition = &floor.AddSpot(fixture, front, "Thrower", {0, 0}, 180);
@@ -248,7 +254,7 @@ void CheckDesks(Floor& floor) {
 MedicinePickUpPosition& AddStand(Floor& floor, const Fixture& fixture, Object& root, MedicineType item,
                                  StandSize size) {
   const bool wide = size == StandSize::Wide;
-  const Vec2 footprint{wide ? 1.4f : 1, 0.7f}, pad = wide ? kPadSize : kSmallPadSize;
+  const Vec2 footprint{wide ? 1.4f : 1, 0.7f}, pad = wide ? kPadSize : kMachinePadSize;
   const int places = wide ? 3 : 2;
   constexpr float kPitch = 0.43f, kTop = 0.6f;
   RequireItem(floor, fixture, item);

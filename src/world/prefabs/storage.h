@@ -13,7 +13,8 @@ struct Fixture;
 
 enum class StandSize { Wide, Narrow };
 
-/// Builds a self-refilling stand at `root`: 1.4 m wide, with a pad that reaches 1.75 m along its +Z, or 1.15 and 1.6.
+/// Builds a self-refilling stand at `root`: 1.4 m wide, with a pad that reaches 1.75 m along its +Z, or 1 m wide with
+/// a machine's pad.
 MedicinePickUpPosition& AddStand(Floor& floor, const Fixture& fixture, Object& root, MedicineType item,
                                  StandSize size = StandSize::Wide);
 

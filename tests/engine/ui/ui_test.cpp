@@ -15,6 +15,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 MATCHER_P(IsNear, wanted, "") { return glm::distance(Vec2(arg), wanted) < 0.01f; }
 
@@ -259,6 +260,67 @@ TEST_F(UiTest, APriceKeptInViewAsItsPlateCreepsOffTheEdgeStaysPutFromFrameToFram
   }
   EXPECT_GT(tag.slid.x, 0) << "the price was kept in view";
   EXPECT_EQ(flips, 0);
+}
+
+TEST_F(UiTest, EdgeIndicatorsKeepLabelsOffAndAPriceWithNoRoomToShowWholeIsNotDrawn) {
+  AddGameCamera(Object::Create("Rig"));
+  SetBottomInset(50);
+  Image& badge = AddPlate(screen, TopLeft({12, 14}, {120, 80}), kBlue, 10);
+  badge.object().name = "Badge";
+  badge.keeps_labels_out = true;
+  Widget& indicator = Add(screen, "Indicator", Sized(0, 0));
+  indicator.points_off_screen = true;
+  AddPlate(indicator, Sized(52, 52), kSun, 26);
+  const float depth = Camera::Main()->WorldToScreen(Vec3(0)).z;
+  const Vec2 screen = Screen::Size(), middle = screen / 2.f;
+  const float unit = PixelsPerUnit();
+  const auto box = [&](Vec2 centre, Vec2 size) {
+    return PixelBox{centre - size * unit / 2.f, centre + size * unit / 2.f};
+  };
+
+  const std::pair<PixelBox, std::optional<std::string>> kCases[] = {
+      {box(middle + Vec2(0, 200) * unit, {80, 30}), std::nullopt},
+      {box({screen.x * 2, middle.y}, {80, 30}), std::nullopt},  // Wholly off: the indicators' to show.
+      {box({screen.x, middle.y}, {80, 30}), "is cut at the screen's edge"},
+      {box({middle.x, 60 * unit}, {80, 30}), "is under the banner"},
+      {box(Vec2(60, 960 - 50) * unit, {40, 20}), "is under Badge"},
+      {box(middle, {80, 30}), "is under an edge arrow"},
+  };
+  for (const auto& [where, covered] : kCases) EXPECT_EQ(WhatCovers(where), covered) << covered.value_or("clear");
+
+  Object& anchor = Object::Create("Count on the indicator");
+  anchor.SetPosition(Camera::Main()->ScreenToWorld({middle, depth}));
+  Canvas& count = AddWorldCanvas(anchor);
+  AddPlate(count, Sized(100, 40), kWhite, 8);
+  // A plate on the floor of which a sliver shows at the left edge, too narrow for its price.
+  Object& zone = Object::Create("Zone");
+  zone.SetPosition(Camera::Main()->ScreenToWorld({Vec2(-70 * unit, screen.y * 0.3f), depth}));
+  Widget& plate = AddPlate(AddWorldCanvas(zone, Space::Floor), Sized(190, 190), kBlue, 10);
+  Widget& tag = AddPlate(plate, Bottom({0, -5}, {84, 27}), kWhite, 8);
+  tag.slides_into_view = true;
+  const auto drawn = [&tag] {
+    const std::vector<PlacedWidget> placed = PlaceCanvas(*tag.object().GetInParents<Canvas>());
+    return std::ranges::find(placed, &tag, &PlacedWidget::widget)->alpha > 0;
+  };
+  EXPECT_THAT(LabelLayoutFaults(), Not(IsEmpty())) << "the count lies under the indicator";
+
+  Step();
+  EXPECT_THAT(LabelLayoutFaults(), IsEmpty());
+  EXPECT_NE(count.Nudge(), Vec2(0));
+  EXPECT_FALSE(drawn()) << "rather than cut";
+  zone.SetPosition(Camera::Main()->ScreenToWorld({Vec2(40 * unit, screen.y * 0.3f), depth}));
+  Step();
+  EXPECT_TRUE(drawn()) << "once there is room";
+  EXPECT_THAT(LabelLayoutFaults(), IsEmpty());
+
+  // A price under the indicator that points at it stays where it is, which the check takes as the layout does: the
+  // indicator goes once the price shows.
+  tag.pointed_at_by = &indicator;
+  count.SetActive(false);
+  zone.SetPosition(Camera::Main()->ScreenToWorld({middle + Vec2(0, 76) * unit, depth}));
+  Step();
+  ASSERT_TRUE(tag.slid == Vec2(0)) << "it has not moved";
+  EXPECT_THAT(LabelLayoutFaults(), IsEmpty());
 }
 
 TEST_F(UiTest, DraggingAListScrollsItWithoutClickingAndClipsItsButtons) {

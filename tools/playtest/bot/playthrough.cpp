@@ -16,6 +16,7 @@
 #include "platform/sqlite_preference_store.h"
 #include "playtest/bot/launch.h"
 #include "playtest/bot/stall_report.h"
+#include "playtest/bot/view_check.h"
 #include "world/floor/floor_scenes.h"
 
 namespace bedside {
@@ -28,6 +29,7 @@ constexpr double kRestoreSeconds = 1;
 constexpr double kRevealSeconds = 1.2;
 constexpr int kMostErrorsShown = 20;
 constexpr int kMostLabelFaultsShown = 20;
+constexpr int kMostViewFaultsShown = 40;
 
 }  // namespace
 
@@ -50,6 +52,10 @@ Playthrough::Playthrough(PlayOptions options) : options_(std::move(options)), ra
     for (const std::string& fault : ui::LabelLayoutFaults()) {
       if (++report_.label_faults > kMostLabelFaultsShown) continue;
       fmt::print(stderr, "labels at {:.1f} s, {}: {}\n", GameSeconds(), name, fault);
+    }
+    for (const std::string& fault : ViewFaults()) {
+      if (++report_.view_faults > kMostViewFaultsShown) continue;
+      fmt::print(stderr, "view at {:.1f} s, {}: {}\n", GameSeconds(), name, fault);
     }
   });
   subscriptions_.push_back(Treatment::OnPatientHealed.Subscribe([this] {

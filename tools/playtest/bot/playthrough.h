@@ -49,9 +49,11 @@ struct PlayReport {
   float mean_overlap_depth = 0;  ///< In metres, of each time's deepest moment.
   /// World labels out of place at the moments worth a picture: off the margin, under the HUD, or on each other.
   int label_faults = 0;
+  /// At those moments, what the player is pointed at and cannot see whole, though it is on the screen.
+  int view_faults = 0;
   BEDSIDE_RECORD(finished, floor, levels_done, purchases, healed, first_heal_seconds, longest_wait_seconds,
                  game_seconds, wall_seconds, restarts, errors, objects, checksum, overlaps, overlap_seconds,
-                 mean_overlap_depth, label_faults)
+                 mean_overlap_depth, label_faults, view_faults)
 };
 
 class Playthrough {

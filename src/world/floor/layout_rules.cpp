@@ -1,0 +1,462 @@
+#include "world/floor/layout_rules.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <set>
+
+#include "engine/graphics/bounds.h"
+#include "engine/graphics/sprite.h"
+#include "engine/model/model.h"
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "game/items/rug_plane.h"
+#include "game/items/trash.h"
+#include "game/machines/machine_line.h"
+#include "game/player/tags.h"
+#include "game/progression/boost_spot.h"
+#include "game/progression/chores.h"
+#include "game/progression/key_room.h"
+#include "game/progression/purchase_zone.h"
+#include "world/floor/floor.h"
+#include "world/floor/room.h"
+#include "world/prefabs/parts.h"
+#include "world/progression/entry.h"
+#include "world/screens/label_layouts.h"
+
+namespace bedside {
+namespace {
+
+/// Overlaps shallower than this are a model's rounded edge over a pad's dashed border, which hides nothing.
+constexpr float kGrazing = 0.1f;
+/// What a price plate shows in its middle, in metres across: the price and what it buys.
+constexpr float kPriceSize = kPurchasePlateSize / 2;
+/// The doctor's first speed, in metres a second: a short drag is about as long as a new player makes one.
+constexpr float kDoctorSpeed = 3.75f;
+/// A quick push of the thumb, touch to lift, in seconds.
+constexpr float kShortDragSeconds = 0.4f;
+/// How far one short drag carries him: 1.5 m.
+constexpr float kShortDrag = kDoctorSpeed * kShortDragSeconds;
+/// His width, which a way onto a pad must leave him with some to spare: the same again.
+constexpr float kDoctorWidth = 2 * kBodyRadius;
+constexpr float kOpening = 2 * kDoctorWidth;
+/// How far out from its edge the way onto a pad must be open: his width and a step.
+constexpr float kApproach = kDoctorWidth + 0.4f;
+/// A path is said to pass a bin only if it goes this deep into what the bin takes him at: grazing its edge at a
+/// corner is no walkway.
+constexpr float kWalkwayMargin = 0.1f;
+constexpr const char* kStationPrefab = "upgrade_station";
+/// Paths whose ends are further than this apart are not walked by a player going from one to the other; he goes via
+/// what lies between.
+constexpr float kWalkwayLongest = 14;
+
+const Object& RootOf(const Object& part) { return part.Parent() ? RootOf(*part.Parent()) : part; }
+
+/// A rectangle on the ground, from its centre, its own X axis and its half size.
+Footprint Rectangle(Vec2 centre, Vec2 right, Vec2 half) {
+  Footprint footprint(centre, half * 2.f);
+  footprint.right = glm::normalize(right);
+  return footprint;
+}
+
+Footprint Square(Vec3 at, float size) { return Footprint(Ground(at), Vec2(size)); }
+
+/// How deep the two rectangles go into each other, along the axis where it is least; 0 or less if they do not touch.
+float Depth(const Footprint& a, const Footprint& b) {
+  float least = 1e9f;
+  for (const Vec2 axis : {a.right, Vec2(-a.right.y, a.right.x), b.right, Vec2(-b.right.y, b.right.x)}) {
+    const auto reach = [&](const Footprint& f) {
+      return std::abs(glm::dot(f.right, axis)) * f.half_size.x +
+             std::abs(glm::dot(Vec2(-f.right.y, f.right.x), axis)) * f.half_size.y;
+    };
+    least = std::min(least, reach(a) + reach(b) - std::abs(glm::dot(b.center - a.center, axis)));
+  }
+  return least;
+}
+
+/// The ground under a model, as drawn.
+Footprint Under(const Model& model) {
+  const Mesh& mesh = model.asset()->mesh();
+  const Bounds bounds = Bounds{mesh.min, mesh.max}.Transformed(model.DrawMatrix());
+  return Footprint::Between(Ground(bounds.min), Ground(bounds.max));
+}
+
+Footprint PadOf(const RugPlane& pad) {
+  const Object& object = pad.object();
+  const Vec2 half = pad.m_RugSprite->size * Vec2(object.WorldScale().x, object.WorldScale().z) / 2.f;
+  return Rectangle(Ground(object.Position()), Ground(object.Right()), half);
+}
+
+/// Where the doctor's middle is while a pad or a plate of that rectangle takes him: his round and his arms beyond its
+/// edges across the screen, his round along it, and on the side nearer the camera as far as his body is drawn over it.
+Footprint Taking(const Footprint& pad) {
+  const Vec2 extent = pad.Extent();
+  const Vec2 min = pad.center - extent - Vec2(kBodyRadius + kArmsReach, kBodyRadius + kCameraSideReach);
+  const Vec2 max = pad.center + extent + Vec2(kBodyRadius + kArmsReach, kBodyRadius);
+  return Footprint::Between(min, max);
+}
+
+/// The trigger that a pad marks: on the pad itself or on the object that holds it.
+const Collider* TriggerOf(const RugPlane& pad) {
+  for (const Object* object = &pad.object(); object; object = object->Parent()) {
+    for (const Collider* trigger : object->GetAll<Collider>()) {
+      if (!trigger->IsMover()) return trigger;
+    }
+  }
+  return nullptr;
+}
+
+/// Where the doctor's middle is while the pad's trigger takes him, or as Taking says for a pad that has none.
+Footprint TakingOf(const RugPlane& pad) {
+  const Collider* trigger = TriggerOf(pad);
+  if (!trigger) return Taking(PadOf(pad));
+  const Volume volume = trigger->WorldVolume();
+  return Rectangle(Ground(volume.center), Ground(volume.axes[0]),
+                   Vec2(volume.half_size.x, volume.half_size.z) + kBodyRadius);
+}
+
+/// When something is there, as entries of the table: from the start or from an entry, until the end or an entry.
+struct Life {
+  const Entry* from = nullptr;
+  bool fromOffer = false;  ///< From when `from` is offered; otherwise from when it is done.
+  const Entry* until = nullptr;
+
+  /// Whether this is gone, for certain, before the other is there.
+  bool EndsBefore(const Life& other) const {
+    if (!until || !other.from) return false;
+    return other.from->WaitsFor(*until) || (!other.fromOffer && other.from == until);
+  }
+  bool MeetsWith(const Life& other) const { return !EndsBefore(other) && !other.EndsBefore(*this); }
+};
+
+/// Something seen on the floor, with the line that puts it there.
+struct Thing {
+  std::string name;
+  Footprint ground;
+  Life life;
+  ContentNode line;
+  const Object* root = nullptr;  ///< Of its fixture; null for an entry's plate, box or pile.
+  const Entry* entry = nullptr;
+  std::optional<Footprint> taking = {};  ///< A pad's, where he stands while it takes him.
+  bool gives = false;                    ///< A pad where he takes what he carries away.
+  bool station = false;                  ///< An upgrade station's, which stands only while they are on.
+};
+
+/// Cuts what stands into the navigation mesh for as long as it lives, with the upgrade stations or without.
+class Carving {
+ public:
+  Carving(const std::vector<Thing>& stands, bool stations) {
+    for (const Thing& stand : stands) {
+      if (stations || !stand.station) holes_.push_back(Navigation::Mesh().Carve(stand.ground));
+    }
+  }
+  ~Carving() {
+    for (const int hole : holes_) Navigation::Mesh().Uncarve(hole);
+  }
+  Carving(const Carving&) = delete;
+
+ private:
+  std::vector<int> holes_;
+};
+
+class Layout {
+ public:
+  explicit Layout(Floor& floor) : floor_(floor), table_(floor.The<FloorTable>()) {}
+
+  void Run() {
+    Gather();
+    CheckCovers();
+    CheckOpenSides();
+    CheckMachines();
+    CheckBins();
+  }
+
+ private:
+  const Fixture* FixtureOf(const Object& object) const {
+    const Object& root = RootOf(object);
+    for (const Fixture& fixture : floor_.Fixtures()) {
+      if (&fixture.root == &root) return &fixture;
+    }
+    return nullptr;
+  }
+
+  Life LifeOf(const Object& object) const {
+    Life life;
+    const auto tell = [&](const Entry& entry) {
+      for (const Object* part = &object; part; part = part->Parent()) {
+        if (std::ranges::count(entry.reveals, part) > 0 && !life.from) life.from = &entry;
+        if (entry.removes == part && !life.until) life.until = &entry;
+        const auto* zone = entry.object ? entry.object->Get<PurchaseZone>() : nullptr;
+        if (zone && zone->m_Worker == part && !life.from) life.from = &entry;
+      }
+    };
+    for (const Entry& entry : table_.entries) tell(entry);
+    for (const Entry& entry : table_.gemZones) tell(entry);
+    return life;
+  }
+
+  std::string NameOf(const Object& object) const {
+    const Vec3 at = object.Position();
+    return fmt::format("{} at [{:.1f}, {:.1f}]", object.Path(), at.x, at.z);
+  }
+
+  void Gather() {
+    for (const Fixture& fixture : floor_.Fixtures()) {
+      for (const RugPlane* pad : fixture.root.GetAllInChildren<RugPlane>()) {
+        if (!pad->m_RugSprite) continue;
+        const Collider* trigger = TriggerOf(*pad);
+        const bool gives = trigger && (trigger->HasTag(tags::kPickUp) || trigger->HasTag(tags::kPickUpFromTable));
+        pads_.push_back({"the pad " + NameOf(pad->object()), PadOf(*pad), LifeOf(pad->object()), fixture.node,
+                         &fixture.root, nullptr, TakingOf(*pad), gives});
+      }
+    }
+    // A boost's spot shows its pedestal, which is one of the places below, and takes him all round it from its entry
+    // on: what matters of it is that there is a way in.
+    for (const Fixture& fixture : floor_.Fixtures()) {
+      const auto* boost = fixture.root.Get<SpetcialUpgradeObject>();
+      if (!boost || !boost->m_Collider) continue;
+      const Volume volume = boost->m_Collider->WorldVolume();
+      const Footprint ground =
+          Rectangle(Ground(volume.center), Ground(volume.axes[0]), Vec2(volume.half_size.x, volume.half_size.z));
+      const Entry* after = fixture.node.Has("after") ? &table_.Named(fixture.node["after"]) : nullptr;
+      boosts_.push_back(
+          {"the boost spot " + NameOf(fixture.root), ground, {after, false, nullptr}, fixture.node, &fixture.root});
+    }
+    for (const auto& [fixture, spot] : floor_.Spots()) {
+      spots_.push_back({"the place " + NameOf(*spot), Square(spot->Position(), kDoctorWidth), LifeOf(*spot),
+                        fixture->node, &fixture->root});
+    }
+    for (const NavObstacle* obstacle : floor_.All<NavObstacle>()) {
+      if (!obstacle->IsEnabled() || obstacle->object().HasTag(Floor::kPassingTag)) continue;
+      const Fixture* fixture = FixtureOf(obstacle->object());
+      if (!fixture) continue;
+      const Object& root = RootOf(obstacle->object());
+      stands_.push_back({fmt::format("{} ({})", root.name, fixture->node.Where()), obstacle->WorldFootprint(),
+                         LifeOf(obstacle->object()), fixture->node, &root});
+      stands_.back().station = fixture->prefab == kStationPrefab;
+    }
+    for (const std::deque<Entry>* entries : {&table_.entries, &table_.gemZones}) {
+      for (const Entry& entry : *entries) {
+        if (entry.IsZone() && entry.spot) {
+          plates_.push_back({"the price of \"" + entry.id + "\"",
+                             Square(*entry.spot, kPurchasePlateSize),
+                             {&entry, true, &entry},
+                             entry.node,
+                             nullptr,
+                             &entry});
+          prices_.push_back(plates_.back());
+          prices_.back().ground = Square(*entry.spot, kPriceSize);
+          prices_.back().entry = &entry;
+        }
+        // A key room's pad, by its door, from when the key is offered until the room is open.
+        const UnlockRoom* key = entry.object ? entry.object->Get<UnlockRoom>() : nullptr;
+        if (key && key->m_RugPlane && key->m_RugPlane->m_RugSprite) {
+          const Vec3 at = key->m_RugPlane->object().Position();
+          pads_.push_back({fmt::format("the key spot of \"{}\" at [{:.1f}, {:.1f}]", entry.id, at.x, at.z),
+                           PadOf(*key->m_RugPlane),
+                           {&entry, true, &entry},
+                           entry.node,
+                           nullptr,
+                           &entry,
+                           TakingOf(*key->m_RugPlane)});
+        }
+        const Chore* chore = entry.object ? entry.object->Get<Chore>() : nullptr;
+        if (!chore) continue;
+        const Model* model = entry.object->GetInChildren<Model>();
+        if (!model || !model->asset()) continue;
+        const Box* box = entry.object->Get<Box>();
+        const bool drops = box && box->m_ActivateObjectAnimation;
+        piles_.push_back({fmt::format("{} \"{}\" ({})", box ? "the box" : "the rubbish", entry.id, entry.node.Where()),
+                          Under(*model),
+                          {drops ? &entry : nullptr, true, &entry},
+                          entry.node,
+                          nullptr,
+                          &entry});
+      }
+    }
+  }
+
+  /// Nothing that stands covers what must be seen while both are there.
+  void CheckCovers() {
+    const auto check = [&](const Thing& shown, const Thing& cover, bool ownParts) {
+      if (!ownParts && shown.root && shown.root == cover.root) return;
+      if (Depth(shown.ground, cover.ground) <= kGrazing || !shown.life.MeetsWith(cover.life)) return;
+      if (!blamed_.insert({shown.name, cover.name}).second) return;
+      floor_.Require(false, shown.line, shown.name + " lies under " + cover.name);
+    };
+    for (const Thing& cover : piles_) {
+      for (const std::vector<Thing>* shown : {&pads_, &prices_, &spots_, &stands_}) {
+        for (const Thing& thing : *shown) check(thing, cover, true);
+      }
+    }
+    for (const Thing& cover : stands_) {
+      // A fixture's own places are on its furniture, as a patient lies on his bed, and some of its pads reach over
+      // it: a first-aid slot's over the stretcher that parks there.
+      for (const Thing& pad : pads_) check(pad, cover, false);
+      for (const Thing& price : prices_) check(price, cover, false);
+      for (const Thing& spot : spots_) check(spot, cover, false);
+    }
+    // A plate takes his cash wherever he stands still on it, so it lies on no pad that shows while it does.
+    for (const Thing& plate : plates_) {
+      for (const Thing& pad : pads_) check(pad, plate, true);
+    }
+    for (const Thing& a : stands_) {
+      for (const Thing& b : stands_) {
+        if (&a < &b) check(a, b, false);
+      }
+    }
+    for (const Thing& plate : plates_) {
+      floor_.Require(floor_.RoomAt({plate.ground.center.x, 0, plate.ground.center.y}), plate.line,
+                     plate.name + " lies outside the building");
+    }
+  }
+
+  /// What stands in the way of someone walking over that rectangle of the floor, if anything.
+  std::optional<std::string> Blocker(const Footprint& way, const Life& life) const {
+    if (!Navigation::Mesh().Sample({way.center.x, 0, way.center.y}, kBodyRadius + kGrazing)) return "the floor's end";
+    for (const Footprint& wall : Navigation::Mesh().Walls()) {
+      if (Depth(way, wall) > kGrazing) return "a wall";
+    }
+    for (const Thing& stand : stands_) {
+      if (Depth(way, stand.ground) > kGrazing && stand.life.MeetsWith(life)) return stand.name;
+    }
+    return std::nullopt;
+  }
+
+  /// A pad or a plate can be walked onto from one side at least, by a way that leaves him his width to spare.
+  void CheckOpenSides() {
+    const auto check = [&](const Thing& thing) {
+      const Vec2 extent = thing.ground.Extent();
+      std::string blocked;
+      for (const auto& [side, name] : {std::pair{Vec2(0, -1), "south"}, std::pair{Vec2(1, 0), "east"},
+                                       std::pair{Vec2(-1, 0), "west"}, std::pair{Vec2(0, 1), "north"}}) {
+        const Vec2 centre = thing.ground.center + side * (glm::dot(glm::abs(side), extent) + kApproach / 2);
+        const Vec2 half = glm::abs(side) * (kApproach / 2) + glm::abs(Vec2(side.y, side.x)) * (kOpening / 2);
+        const std::optional<std::string> blocker =
+            Blocker(Footprint::Between(centre - half, centre + half), thing.life);
+        if (!blocker) return;
+        blocked += fmt::format("{}{} by {}", blocked.empty() ? "" : ", ", name, *blocker);
+      }
+      floor_.Require(
+          false, thing.line,
+          fmt::format("{} has no way onto it {:.1f} m wide: it is shut in {}", thing.name, kOpening, blocked));
+    };
+    for (const Thing& pad : pads_) check(pad);
+    for (const Thing& plate : plates_) check(plate);
+    for (const Thing& boost : boosts_) check(boost);
+  }
+
+  /// He steps from one of a machine's pads to the next with one short drag, and is never on two at once.
+  void CheckMachines() {
+    for (const Fixture& fixture : floor_.Fixtures()) {
+      if (!fixture.root.GetInChildren<MachineLine>()) continue;
+      std::vector<const Thing*> pads;
+      for (const Thing& pad : pads_) {
+        if (pad.root == &fixture.root) pads.push_back(&pad);
+      }
+      for (const Thing* pad : pads) {
+        float nearest = 1e9f;
+        const Thing* next = nullptr;
+        for (const Thing* other : pads) {
+          if (other == pad) continue;
+          floor_.Require(other < pad || Depth(*pad->taking, *other->taking) <= 0, fixture.node,
+                         pad->name + " and " + other->name + " take the doctor together where he stands between them");
+          const float distance = glm::distance(pad->ground.center, other->ground.center);
+          if (distance < nearest) nearest = distance, next = other;
+        }
+        if (!next) continue;
+        // From the middle of one, one drag carries him well onto the next.
+        const float toNext =
+            nearest - (glm::dot(glm::abs(next->ground.center - pad->ground.center) / nearest, next->ground.Extent()) +
+                       kBodyRadius);
+        floor_.Require(toNext <= kShortDrag, fixture.node,
+                       fmt::format("{} is {:.1f} m from {}, more than one short drag ({:.1f} m)", next->name, toNext,
+                                   pad->name, kShortDrag));
+      }
+    }
+  }
+
+  /// What he carries is lost on a bin's pad, so it stands out of his way: clear of other pads, of doorways, and of the
+  /// ways that he walks with full hands through its room, as the guide line draws them, from where he takes to each
+  /// pad and price there.
+  void CheckBin(const Fixture& fixture, const Footprint& taking) {
+    const std::string name = "the bin " + fixture.id;
+    for (const Thing& pad : pads_) {
+      if (pad.root == &fixture.root) continue;
+      // From a stand he goes on with full hands, so he has room to turn away from it without touching the bin.
+      floor_.Require(Depth(taking, *pad.taking) <= (pad.gives ? -kDoctorWidth : 0), fixture.node,
+                     name + "'s pad leaves no room between it and " + pad.name);
+    }
+    // Where people walk through a doorway: its opening with his round beside it, and two of his widths either side.
+    for (const ContentNode& doorway : floor_.File()["doorways"].Items()) {
+      const Vec2 at = doorway["at"].As<Vec2>();
+      const bool inWallAlongZ = std::ranges::any_of(floor_.File()["rooms"].Items(), [&](const ContentNode& room) {
+        const Vec4 area = room["area"].As<Vec4>();
+        return std::abs(area.x - at.x) < kGrazing || std::abs(area.z - at.x) < kGrazing;
+      });
+      const Vec2 size{doorway["width"].As<float>() + kDoctorWidth, 4 * kDoctorWidth};
+      const Footprint door(at, inWallAlongZ ? Vec2(size.y, size.x) : size);
+      floor_.Require(Depth(taking, door) <= 0, fixture.node,
+                     name + "'s pad lies in the way through the doorway at " + doorway.Where());
+    }
+    // Pads that lie on one another count once.
+    const Room* room = floor_.RoomAt({taking.center.x, 0, taking.center.y});
+    std::vector<const Thing*> starts, ends;
+    for (const std::vector<Thing>* things : {&pads_, &plates_}) {
+      for (const Thing& thing : *things) {
+        const bool again = std::ranges::any_of(
+            ends, [&](const Thing* other) { return glm::distance(other->ground.center, thing.ground.center) < 0.1f; });
+        const bool inRoom = floor_.RoomAt({thing.ground.center.x, 0, thing.ground.center.y}) == room;
+        if (thing.root == &fixture.root || again || !inRoom) continue;
+        ends.push_back(&thing);
+        if (thing.gives) starts.push_back(&thing);
+      }
+    }
+    std::set<const Thing*> blamed;
+    const float size = glm::length(taking.half_size);
+    for (const bool stations : {true, false}) {
+      const Carving carving(stands_, stations);
+      for (const Thing* start : starts) {
+        for (const Thing* end : ends) {
+          const Vec2 a = start->ground.center, b = end->ground.center;
+          const float direct = glm::distance(a, b);
+          const bool aside = glm::distance(a, taking.center) + glm::distance(taking.center, b) > direct + 2 * size;
+          if (end == start || direct > kWalkwayLongest || aside || !start->life.MeetsWith(end->life) ||
+              blamed.contains(end)) {
+            continue;
+          }
+          const NavPath path = Navigation::Mesh().FindPath({a.x, 0, a.y}, {b.x, 0, b.y});
+          for (size_t k = 1; k < path.corners.size(); ++k) {
+            if (!taking.Crosses(Ground(path.corners[k - 1]), Ground(path.corners[k]), -kWalkwayMargin)) continue;
+            blamed.insert(end);
+            floor_.Require(false, fixture.node,
+                           name + "'s pad lies on the way from " + start->name + " to " + end->name +
+                               (stations ? "" : " while the upgrade stations are off"));
+            break;
+          }
+        }
+      }
+    }
+  }
+
+  void CheckBins() {
+    for (const Fixture& fixture : floor_.Fixtures()) {
+      const Trash* bin = fixture.root.GetInChildren<Trash>();
+      if (bin && bin->m_RugPlane) CheckBin(fixture, TakingOf(*bin->m_RugPlane));
+    }
+  }
+
+  Floor& floor_;
+  const FloorTable& table_;
+  std::vector<Thing> pads_, plates_, spots_, stands_, piles_, boosts_;
+  /// The middle of each plate, where its price and picture are drawn.
+  std::vector<Thing> prices_;
+  std::set<std::pair<std::string, std::string>> blamed_;
+};
+
+}  // namespace
+
+void CheckLayout(Floor& floor) { Layout(floor).Run(); }
+
+}  // namespace bedside
