@@ -51,20 +51,32 @@ struct StandingProbe final : Component {
   bool stood = false;
 };
 
+/// A floor, and the share of a long test's cases that one run takes: the children's ward has too many corners to be
+/// walked round in one test's time.
+struct Walk {
+  int floor;
+  int part = 0;
+  int parts = 1;
+};
+
 /// The parameter is the floor.
-struct WalkingTest : GameTest, ::testing::WithParamInterface<int> {
+struct WalkingTest : GameTest, ::testing::WithParamInterface<Walk> {
+  int FloorNumber() const { return GetParam().floor; }
+  /// Whether the index-th case of a long test is this run's.
+  bool IsMine(size_t index) const { return static_cast<int>(index % GetParam().parts) == GetParam().part; }
+
   void SetUp() override {
     // The upper floors are opened as a player comes back to them.
-    if (GetParam() > 1) {
+    if (FloorNumber() > 1) {
       saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False"}})";
-      saved_before[SceneLoader::LAST_SCENE_KEY] = FloorSceneName(GetParam());
+      saved_before[SceneLoader::LAST_SCENE_KEY] = FloorSceneName(FloorNumber());
     }
     Play();
     // The first play opens with the taxi that brings him.
     ASSERT_TRUE(
         RunUntil([&] { return Legs().IsActiveAndEnabled() && Find<ui::Joystick>()->IsActiveAndEnabled(); }, 30));
     for (Room* room : FindAll<Room>(Search::IncludeInactive)) room->Open();
-    const std::string file = "floors/floor_" + std::to_string(GetParam()) + ".yaml";
+    const std::string file = "floors/floor_" + std::to_string(FloorNumber()) + ".yaml";
     for (const ContentNode& line : ContentNode::Load(ContentPath(file))["fixtures"].Items()) {
       // Places, not people: the staff would go to work unhired.
       Object& fixture = FixtureNamed(line["id"].As<std::string>());
@@ -81,7 +93,7 @@ struct WalkingTest : GameTest, ::testing::WithParamInterface<int> {
     for (const PurchaseZone* zone : FindAll<PurchaseZone>(Search::IncludeInactive)) reveal(zone->m_UnlockObject);
     Step();
     // An upper floor greets him with its offer once he stands still: he closes it before he sets off, as a player does.
-    if (GetParam() > 1) {
+    if (FloorNumber() > 1) {
       ASSERT_TRUE(RunUntil([&] { return TapButton("Close"); }, 10));
     }
   }
@@ -388,7 +400,10 @@ TEST_P(WalkingTest, EveryZonePileBoxAndBagTakesTheDoctorAtTheFirstTouchOfWhatIsD
   EXPECT_EQ(missed.str(), "");
 }
 
-TEST_P(WalkingTest, TheDoctorGoesRoundEveryCornerThatHeIsPushedIntoOffTheWallLongPlaythrough) {
+/// The corners are the longest walk, and are shared out over runs on the largest floor.
+struct CornerTest : WalkingTest {};
+
+TEST_P(CornerTest, TheDoctorGoesRoundEveryCornerThatHeIsPushedIntoOffTheWallLongPlaythrough) {
   // Every corner of every wall and every piece of furniture, pushed into from all round its tip: head on, and along
   // either side as one runs past a wall's end.
   struct Corner {
@@ -411,7 +426,9 @@ TEST_P(WalkingTest, TheDoctorGoesRoundEveryCornerThatHeIsPushedIntoOffTheWallLon
 
   int tried = 0;
   std::ostringstream caught;
-  for (const Corner& corner : corners) {
+  for (size_t index = 0; index < corners.size(); ++index) {
+    if (!IsMine(index)) continue;
+    const Corner& corner = corners[index];
     const float outwards = glm::degrees(std::atan2(corner.outwards.y, corner.outwards.x));
     for (float turn = -90; turn <= 90; turn += 45) {
       const float heading = outwards + 180 + turn;
@@ -455,16 +472,21 @@ TEST_P(WalkingTest, TheDoctorGoesRoundEveryCornerThatHeIsPushedIntoOffTheWallLon
       }
     }
   }
-  EXPECT_GT(tried, 500);
+  EXPECT_GT(tried, 500 / GetParam().parts);
   std::printf("%d corners tried\n", tried);
   EXPECT_EQ(caught.str(), "");
 }
 
+std::string WalkName(const ::testing::TestParamInfo<Walk>& walk) {
+  std::string name = "Floor" + std::to_string(walk.param.floor);
+  if (walk.param.parts > 1) name += "Part" + std::to_string(walk.param.part + 1);
+  return name;
+}
+
 // Every floor is walked so.
-INSTANTIATE_TEST_SUITE_P(Floors, WalkingTest, ::testing::Values(1, 2, 3, 4),
-                         [](const ::testing::TestParamInfo<int>& floor) {
-                           return "Floor" + std::to_string(floor.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Floors, WalkingTest, ::testing::Values(Walk{1}, Walk{2}, Walk{3}, Walk{4}), WalkName);
+INSTANTIATE_TEST_SUITE_P(Floors, CornerTest, ::testing::Values(Walk{1}, Walk{2}, Walk{3}, Walk{4, 0, 2}, Walk{4, 1, 2}),
+                         WalkName);
 
 }  // namespace
 }  // namespace bedside
