@@ -449,10 +449,13 @@ TEST_P(CornerTest, TheDoctorGoesRoundEveryCornerThatHeIsPushedIntoOffTheWallLong
       ++tried;
       int still = 0, longest = 0;
       Vec2 where{0};
-      for (int frame = 0; frame < 30; ++frame) {
+      bool takenOver = false;
+      for (int frame = 0; frame < 30 && !takenOver; ++frame) {
         const Vec2 before = Ground(Doctor().Position());
         thumb.Steer({way.x, 0, way.y});
         Step();
+        // A panel that opens as he passes, or a show, takes the thumb from him: no snag, and for other tests.
+        takenOver = !The<PlayerController>().IsMovementEnabled();
         const Vec2 at = Ground(Doctor().Position());
         // Held up, although there is a way within 45 degrees of the push that touches nothing.
         const bool held = glm::distance(at, before) < kStride * 0.2f;
@@ -465,6 +468,10 @@ TEST_P(CornerTest, TheDoctorGoesRoundEveryCornerThatHeIsPushedIntoOffTheWallLong
         still = held && wayOpen ? still + 1 : 0;
         if (still > longest) where = at;
         longest = std::max(longest, still);
+      }
+      if (takenOver) {
+        --tried;
+        continue;
       }
       if (longest > 4) {
         caught << "corner " << corner.at.x << ", " << corner.at.y << " at " << heading << " degrees: still for "
