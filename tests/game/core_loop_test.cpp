@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "game/currency/wallet.h"
+#include "game/guidance/tutorial_steps.h"
 #include "game/hud/label.h"
 #include "game/items/medicine.h"
 #include "game/patients/patient_pool.h"
@@ -84,6 +85,38 @@ TEST_F(CoreLoopTest, StandingBetweenTwoChairsHeHealsBothPatientsAndEachHealCount
   Await("both healed", [&] { return !right.IsObjectActivate() && !left.IsObjectActivate(); });
   Run(2);
   EXPECT_EQ(heals, 2);
+}
+
+// A floor may teach giving on a chair a second time, after its pile has long been paid onto: that lesson waits for a
+// payment of its own.
+TEST_F(CoreLoopTest, AGiveLessonWaitsForAHealAfterItBegins) {
+  Open(18);
+  auto& chair = The<PacientTreatment>("medicine_1");
+  // Whoever is sent elsewhere is healed there, to keep the rest free.
+  const auto seatOnTheChair = [&] {
+    while (!chair.IsObjectActivate()) {
+      Examine();
+      Run(8);
+      for (Treatment* other : FindAll<Treatment>()) {
+        if (other != &chair && other->IsObjectActivate()) Heal(*other);
+      }
+    }
+  };
+  seatOnTheChair();
+  Heal(chair);
+  ASSERT_GT(chair.m_CostumerTips->Payments(), 0);
+  seatOnTheChair();
+
+  Object& spot = Object::Create("give again");
+  auto& lesson = spot.Add<TutorialFirstHeal>();
+  lesson.way.treatment = &chair;
+  lesson.way.m_PlayerTutorial = &The<PlayerTutorial>();
+  lesson.pile = chair.m_CostumerTips;
+  // As the lesson asks: whether it can point yet, and once it can, whether it is done.
+  Await("the way to the next heal", [&] { return lesson.IsReadyForTutorialActivation(); });
+  EXPECT_FALSE(lesson.IsActionDoneByPlayer()) << "what was paid before it began";
+  Heal(chair);
+  EXPECT_TRUE(lesson.IsActionDoneByPlayer());
 }
 
 TEST_F(CoreLoopTest, AnHourWithNobodyStuckLongPlaythrough) {

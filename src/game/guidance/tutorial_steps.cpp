@@ -71,8 +71,13 @@ const Object* WayToAHeal::ToTheMedicine() {
   return patient;
 }
 
+bool TutorialFirstHeal::IsReadyForTutorialActivation() {
+  if (!paidBefore_) paidBefore_ = pile->Payments();
+  return way.Next();
+}
+
 bool TutorialFirstHeal::IsActionDoneByPlayer() {
-  return way.treatment->IsActionDoneByPlayer() || pile->IsReadyForTutorialActivation();
+  return way.treatment->IsActionDoneByPlayer() || (paidBefore_ && pile->Payments() > *paidBefore_);
 }
 
 void TutorialFirstHeal::OnFrame() {

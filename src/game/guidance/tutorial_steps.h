@@ -1,6 +1,8 @@
 /// The kinds of lesson, and the conditions that the general one can wait for.
 #pragma once
 
+#include <optional>
+
 #include "game/guidance/tutorial_condition.h"
 #include "game/guidance/tutorial_step.h"
 #include "game/items/medicine_type.h"
@@ -116,15 +118,19 @@ class WayToAHeal {
 };
 
 /// From a patient waiting for his medicine until he is healed, or until anyone else has paid onto his pile: a player
-/// who spends his only pills on the next chair must not be left waiting for this one.
+/// who spends his only pills on the next chair must not be left waiting for this one. Only what is paid once the lesson
+/// is under way counts, so that a chair can be taught again later in a floor.
 class TutorialFirstHeal final : public Component, public Itutorial {
  public:
   WayToAHeal way;
-  Itutorial* pile = nullptr;
+  ClientPayMoney* pile = nullptr;
 
-  bool IsReadyForTutorialActivation() override { return way.Next(); }
+  bool IsReadyForTutorialActivation() override;
   bool IsActionDoneByPlayer() override;
   void OnFrame() override;
+
+ private:
+  std::optional<int> paidBefore_;  ///< The pile's payments when the lesson was first asked about.
 };
 
 /// From a pile being paid onto until it is empty. While it has had nothing since a restart, it leads to the next heal

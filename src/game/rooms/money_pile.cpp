@@ -40,6 +40,7 @@ void ClientPayMoney::ClientPay(int value, int count, const Object* from) {
   const Vec3 start = (from ? from : m_MoneySpawnPosition)->Position();
   for (int i = 0; i < count; ++i) {
     m_ClientPayMoney = true;
+    ++payments_;
     const float delay = static_cast<float>(i) * kBillInterval;
     if (MoneyPosition* slot = ReturnMoneyMovePosition()) {
       Money& bill = AddBill(value, *slot);

@@ -43,6 +43,8 @@ class ClientPayMoney : public Component, public MoneyPayer, public Itutorial, pu
   void RemoveFromList(Money& bill) override;
 
   int Total() const { return m_MoneyCollectedIndex; }
+  /// Bills that patients have paid onto it in this run, collected or not.
+  int Payments() const { return payments_; }
   int ReturmMoneyLimit() const { return m_MoneyLimit; }
   const std::vector<Money*>& Bills() const { return m_MoneyList.All(); }
 
@@ -72,6 +74,7 @@ class ClientPayMoney : public Component, public MoneyPayer, public Itutorial, pu
   BillList m_MoneyList;
   int m_MoneyCollectedIndex = 0;
   bool m_ClientPayMoney = false;
+  int payments_ = 0;
   int offline_ = 0;  ///< What of the total the offline store still holds.
   int unlaid_ = 0;   ///< Saved, and not laid out yet.
   bool laid_ = false;
