@@ -328,7 +328,9 @@ Drawn DrawnOf(const Collider& trigger) {
   return drawn;
 }
 
-TEST_P(WalkingTest, EveryZonePileBoxAndBagTakesTheDoctorAtTheFirstTouchOfWhatIsDrawnOfIt) {
+// Up to a minute a floor in the release build: a walk onto every zone, pile, box and bag from every side, so it is left
+// out under the sanitizers with the other long ones.
+TEST_P(WalkingTest, EveryZonePileBoxAndBagTakesTheDoctorAtTheFirstTouchOfWhatIsDrawnOfItLongPlaythrough) {
   const Mover& doctor = *Doctor().Get<Mover>();
   const float arms = Arms();
   int tried = 0, blocked = 0;
