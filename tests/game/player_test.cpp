@@ -20,7 +20,7 @@
 #include "game/foundation/game_manager.h"
 #include "game/foundation/upgrade_controller.h"
 #include "game/guidance/draw_path.h"
-#include "game/guidance/spot_arrow.h"
+#include "game/hud/spot_arrow.h"
 #include "game/items/medicine_holder.h"
 #include "game/player/camera_holder.h"
 #include "game/player/collect_money.h"

@@ -5,11 +5,11 @@
 #include "game/audio/sounds.h"
 #include "game/economy/elevator_panel.h"
 #include "game/economy/offline_earnings.h"
+#include "game/foundation/tags.h"
 #include "game/hud/sidebar_buttons.h"
 #include "game/items/rug_plane.h"
 #include "game/player/mover.h"
 #include "game/player/player_controller.h"
-#include "game/player/tags.h"
 #include "game/progression/level_up_panel.h"
 
 namespace bedside {

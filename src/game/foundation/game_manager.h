@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/singleton.h"
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
 #include "game/saving/saveable.h"
 
 namespace bedside {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/singleton.h"
-#include "game/emergency/stretcher_type.h"
+#include "game/foundation/medicine_type.h"
+#include "game/foundation/stretcher_type.h"
 #include "game/foundation/upgrade_taker.h"
-#include "game/items/medicine_type.h"
 
 namespace bedside {
 

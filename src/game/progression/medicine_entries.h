@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "game/items/medicine_type.h"
-#include "game/progression/contracts.h"
+#include "game/foundation/medicine_type.h"
+#include "game/foundation/unlock_contracts.h"
 
 namespace bedside {
 
