@@ -2,7 +2,6 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "game/debug/debug_panel.h"
 #include "game/economy/grant.h"
 #include "game/economy/reward_manager.h"
 #include "game/economy/time_window.h"
@@ -174,7 +173,7 @@ SaveState OfflineManager::CaptureState() const {
 void OfflineManager::RestoreState(const SaveState& state) {
   state.Read("QuitTime", m_QuitTime);
   m_QuitTime = std::max<int64_t>(m_QuitTime, 0);
-  QuitTImeDebug::m_QuitTIme = m_QuitTime;
+  m_LastQuitTime = m_QuitTime;
   for (size_t i = 0; i < m_OfflineMoney.size(); ++i) {
     OfflineMoney& floor = m_OfflineMoney[i];
     if (int level; state.Read(LevelKey(i), level)) floor.SetLevel(level);

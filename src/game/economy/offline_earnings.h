@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/per_app.h"
 #include "game/saving/saveable.h"
 
 namespace bedside {
@@ -17,6 +18,8 @@ class UnlockableItem;
 class OfflineManager : public Component, public ISaveable {
  public:
   static constexpr int kNotEarning = -1;
+  /// The saved moment from which the last absence counted, as the last restore read it.
+  static inline AppStatic<int64_t> m_LastQuitTime;
 
   struct MoneyAdd {
     int m_MoneyEveryMin = 0;

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "game/currency/wallet.h"
-#include "game/debug/debug_panel.h"
 #include "game/economy/offline_earnings.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/haptic_feedback.h"
@@ -39,9 +38,9 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnEnable() {
-  Listen(DebugPanel::m_OnAdDisableEnable, &GameManager::IsAdShowDisable);
-  Listen(DebugPanel::m_OnProjectTimeIncreaseDisableEnable, &GameManager::ProjectSpeedIncreaseEnableDisable);
-  Listen(DebugPanel::m_OnVideoRewardDisableEnable, &GameManager::IsVideoRewardDisableEnable);
+  Listen(m_OnAdDisableEnable, &GameManager::IsAdShowDisable);
+  Listen(m_OnProjectTimeIncreaseDisableEnable, &GameManager::ProjectSpeedIncreaseEnableDisable);
+  Listen(m_OnVideoRewardDisableEnable, &GameManager::IsVideoRewardDisableEnable);
   Listen(OptionPanel::OnSave, &GameManager::Save);
   Listen(UnclokArea::m_IntersticialActivation, &GameManager::ShowInterstitial);
   Listen(CollectMoney::m_IntersticialActivation, &GameManager::ShowInterstitial);

@@ -51,6 +51,9 @@ class GameManager : public SingletonBase<GameManager>, public ISaveable {
   std::optional<MedicineType> m_IntruduceEmergencyMedicineIndex;
   std::optional<MedicineType> m_SpawnFirstPatient;
 
+  // The developer's three switches, which the debug panel flips.
+  static inline Event<> m_OnAdDisableEnable, m_OnVideoRewardDisableEnable, m_OnProjectTimeIncreaseDisableEnable;
+
   Event<> m_ActivateTutorial;          ///< The very first play begins.
   Event<> m_DebugIncreaseObjectCount;  ///< The unlock counter is about to rise.
   Event<> m_ShowHelpButton;

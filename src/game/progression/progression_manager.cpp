@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "game/audio/sounds.h"
-#include "game/debug/progress_tools.h"
 #include "game/foundation/game_config.h"
 #include "game/progression/area_lock.h"
 #include "game/progression/chores.h"
@@ -33,7 +32,7 @@ void GameProgressionManager::OnEnable() {
   for (Event<bool>* completion : lessonCompletions_) Listen(*completion, &GameProgressionManager::UnlockAreas);
   Listen(PurchareArea::m_IncreaseStarCount, &GameProgressionManager::IncreaseStarCount);
   Listen(LocalUpgradesManager::m_IncreaseStarCount, &GameProgressionManager::IncreaseStarCount);
-  Listen(DebugUnlockLevel::m_DebugUnlockLevel, &GameProgressionManager::DebuglevelUnlock);
+  Listen(m_DebugUnlockLevel, &GameProgressionManager::DebuglevelUnlock);
   Listen(StartUiSpawner::IncreaseStars, &GameProgressionManager::IncreaseStars);
 }
 

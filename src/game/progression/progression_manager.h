@@ -16,6 +16,8 @@ class GameProgressionManager : public Component, public ISaveable {
  public:
   static constexpr int kStarsPerPurchase = 5;
   static constexpr int kIdsPerFloor = 1000;
+  /// The developer finishes the level at once.
+  static inline Event<> m_DebugUnlockLevel;
 
   /// Level shown, stars, stars needed, text, and whether the level has just been filled.
   static inline Event<int, int, int, const std::string&, bool> m_UpdateStarProgressionBar;

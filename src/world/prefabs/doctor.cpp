@@ -84,7 +84,7 @@ void AddLegs(PlayerController& doctor) {
   doctor.m_Mover->m_Animator = doctor.m_Animator;
 
   auto& dust = doctor.object().Add<RunParticals>();
-  dust.mover = doctor.m_Mover;
+  dust.runBlend = [mover = doctor.m_Mover] { return mover->ReturnRunAnimationTransitionFloat(); };
   dust.m_LeftFoot = &AddParticles(doctor.object(), "foot_dust", {-0.12f, 0.1f, -0.1f});
   dust.m_RightFoot = &AddParticles(doctor.object(), "foot_dust", {0.12f, 0.1f, -0.1f});
   doctor.m_Animator->On("ActivateLeftFoot", [&dust] { dust.ActivateLeftFoot(); });
