@@ -52,9 +52,9 @@ void GameManager::OnEnable() {
   Listen(UnclokArea::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
   Listen(GameProgressionManager::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
   Listen(LocalUpgradesManager::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
-  Listen(IntriduceNewMedicine::m_IntriduceMedicine, &GameManager::IntriduceNewMedicineByType);
-  Listen(IntriduceNewMedicine::m_IntriduceEmergencyMedicine, &GameManager::IntruduceNewEmergencyMedicine);
-  Listen(IntriduceNewMedicine::m_IntriduceNewPatientAction, &GameManager::IntriduceNewPatient);
+  Listen(m_IntriduceMedicine, &GameManager::IntriduceNewMedicineByType);
+  Listen(m_IntriduceEmergencyMedicine, &GameManager::IntruduceNewEmergencyMedicine);
+  Listen(m_IntriduceNewPatientAction, &GameManager::IntriduceNewPatient);
   Listen(Task::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
 }
 

@@ -54,6 +54,9 @@ class GameManager : public SingletonBase<GameManager>, public ISaveable {
   // The developer's three switches, which the debug panel flips.
   static inline Event<> m_OnAdDisableEnable, m_OnVideoRewardDisableEnable, m_OnProjectTimeIncreaseDisableEnable;
 
+  // A medicine comes into play, as the floor's table says, and the next patient is to be steered towards it.
+  static inline Event<MedicineType> m_IntriduceMedicine, m_IntriduceEmergencyMedicine, m_IntriduceNewPatientAction;
+
   Event<> m_ActivateTutorial;          ///< The very first play begins.
   Event<> m_DebugIncreaseObjectCount;  ///< The unlock counter is about to rise.
   Event<> m_ShowHelpButton;

@@ -23,8 +23,6 @@ class GameProgressionManager : public Component, public ISaveable {
   static inline Event<int, int, int, const std::string&, bool> m_UpdateStarProgressionBar;
   /// The index of the finished level, and whether a key is to be handed over.
   static inline Event<int, bool> m_ActivateLevelUpPanel;
-  static inline Event<int> m_UpdateRewardManagerBagCost;
-  static inline Event<int> m_UpdateOfflineManagerLevel;
   static inline Event<> m_DrawPurcharePath;
   static inline Event<> m_GiveKeyToPlayer;
   static inline Event<> m_IncreaseObjectCountDebug;
@@ -97,7 +95,7 @@ class GameProgressionManager : public Component, public ISaveable {
 
   void OnCreate() override { m_Level = m_LevelIndex; }
   void OnEnable() override;
-  void OnFirstFrame() override { m_UpdateOfflineManagerLevel(m_LevelIndex); }
+  void OnFirstFrame() override;
 
  private:
   std::vector<Event<bool>*> lessonCompletions_;
