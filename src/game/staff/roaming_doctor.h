@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/patients/diagnoze_type.h"
+#include "game/foundation/diagnoze_type.h"
 #include "game/staff/errand.h"
 #include "game/staff/station_doctor.h"
 
