@@ -23,24 +23,14 @@ std::string AiNurseWorkerController::Activity() const {
 }
 
 void AiNurseWorkerController::WaitForWork() {
-  if (!MovoToTarget()) return;
-  m_MedicineStackHolder = FirstOf(m_MedicineStackHolderList, [](const MedicineStackHolder& shelf) {
-    return shelf.object().IsActive() && shelf.IsEmpty();
-  });
-  if (!m_MedicineStackHolder) return WalkHome();
-  ShowLack(m_MedicineStackHolder->m_MedicineType);
-  m_Target = m_MedicineStackHolder->m_AiNursesMovePosition;
+  const auto ranOut = [](const MedicineStackHolder& shelf) { return shelf.object().IsActive() && shelf.IsEmpty(); };
+  const auto show = [this](const MedicineStackHolder& shelf) { ShowLack(shelf.m_MedicineType); };
+  WaitAt(m_MedicineStackHolderList, m_MedicineStackHolder, ranOut, show, &MedicineStackHolder::m_AiNursesMovePosition);
 }
 
 bool AiNurseWorkerController::PlanShelfFetch() {
-  const std::vector<MedicineRequirement>& lines = *Prescription();
-  for (line_ = 0; line_ < lines.size(); ++line_) {
-    m_MedicineStackHolder = IsOpen(lines[line_]) ? StockedShelf(lines[line_].m_MedicineType) : nullptr;
-    if (!m_MedicineStackHolder) continue;
-    Go(TakeMedicine, m_MedicineStackHolder->m_AiNursesMovePosition);
-    return true;
-  }
-  return false;
+  const auto stocked = [this](MedicineType type) { return StockedShelf(type); };
+  return FetchFrom(m_MedicineStackHolder, stocked, &MedicineStackHolder::m_AiNursesMovePosition);
 }
 
 bool AiNurseWorkerController::PlanMachineFetch() {
@@ -58,17 +48,10 @@ bool AiNurseWorkerController::PlanMachineFetch() {
       Go(TakeMedicine, m_MedicinePickUpPosition->m_AiMovePosition);
       return true;
     }
-    const Object* machine = nullptr;
-    for (size_t i = 0; i < m_MachineList.size() && !machine; ++i) {
-      const Object& each = *m_MachineList[i];
-      const IMachine& maker = *each.Get<IMachine>();
-      const MedicineStackHolder* shelf = each.IsActive() && makes(m_SpetcialMedicinePickUpPositions[i])
-                                             ? SourceFor(maker, m_MedicineStackHolderList, IsShelfOf)
-                                             : nullptr;
-      if (shelf && maker.IsNeededIngridiant(shelf->m_MedicineType)) machine = &each;
-    }
+    IMachine* machine =
+        MachineFor(wanted, m_MachineList, m_SpetcialMedicinePickUpPositions, m_MedicineStackHolderList, IsShelfOf);
     if (machine) {
-      m_Machine = machine->Get<IMachine>();
+      m_Machine = machine;
       Go(WichIngridientToTake);
       return true;
     }
@@ -107,11 +90,7 @@ void AiNurseWorkerController::FeedMachine() {
 
 void AiNurseWorkerController::PlaceLeftovers() {
   if (OfferLeftovers()) return;
-  m_MedicineStackHolder = FirstOf(m_MedicineStackHolderList, [this](const MedicineStackHolder& shelf) {
-    return shelf.object().IsActive() && shelf.ReturnIsNeededMedicine() && shelf.m_MedicineType == CarriedType();
-  });
-  if (m_MedicineStackHolder) return Go(PutMedicineBackIntoStack, m_MedicineStackHolder->m_AiMovePosition);
-  GoBin(DropMedicine);
+  StockOrBin(m_MedicineStackHolderList, m_MedicineStackHolder, PutMedicineBackIntoStack, DropMedicine);
 }
 
 void AiNurseWorkerController::PutBack() {
