@@ -76,10 +76,30 @@ class ErrandWorker : public Base {
       if (!(more() && this->m_MedicineHolder->IsEmptySlot()) || !source.MedicinePickUp()) loaded();
     });
   }
+  /// The first of the outputs that is there and lays out items of that kind; or null.
+  static MedicinePickUpPosition* OutputOf(const std::vector<MedicinePickUpPosition*>& outputs, MedicineType type) {
+    return FirstOf(outputs, [type](const MedicinePickUpPosition& output) {
+      return output.object().IsActive() && output.ReturnType() == type;
+    });
+  }
   template <class Then>
   bool Load(MedicinePickUpPosition& source, Then loaded) {
     return Load(
         source, [] { return true; }, loaded);
+  }
+  /// Fetches an item from the source for the taker, and then sets out with `give` for him; goes on to `done` instead
+  /// once the taker needs nothing more. The taker is the one that `taker` points at by then.
+  template <class Taker>
+  void FetchFor(Taker* const& taker, MedicinePickUpPosition& source, Step give, Step done) {
+    if (taker->IsPatientHealthy()) return Go(done);
+    FetchOne(source, give, [&taker] { return taker->ReturnAiMovingPosition(); });
+  }
+  /// At the source, takes one item and then sets out with `next` for where `to` says by then. False once he is there
+  /// and it offers nothing.
+  template <class Source, class To>
+  bool FetchOne(Source& source, Step next, To to) {
+    if (!Reached()) return true;
+    return this->PickUp(source, [this, next, to] { Go(next, to()); });
   }
   /// Once he is where he was going, picks into `empty` the first of the sources that `ranOut` finds, puts up his
   /// bubble with `show` and walks to its `stand`; walks home while none has run out.
@@ -93,10 +113,26 @@ class ErrandWorker : public Base {
     this->m_Target = empty->*stand;
   }
 
-  // --- Stock a shelf.
+  // --- Shelves, as sources and as takers.
+  /// The shelf is there, and is one for items of that kind.
+  static bool Holds(const MedicineStackHolder& shelf, MedicineType type) {
+    return shelf.m_MedicineType == type && shelf.object().IsActive();
+  }
+  /// The same, and it has one now.
+  static bool Stocks(const MedicineStackHolder& shelf, MedicineType type) {
+    return Holds(shelf, type) && shelf.IsMedicine();
+  }
+  /// The shelf is there, and has nothing left.
+  static bool RanOut(const MedicineStackHolder& shelf) { return shelf.object().IsActive() && shelf.IsEmpty(); }
   /// The shelf is there, and has room for items of that kind.
   static bool Lacks(const MedicineStackHolder& shelf, MedicineType type) {
     return shelf.object().IsActive() && shelf.ReturnIsNeededMedicine() && shelf.m_MedicineType == type;
+  }
+  /// Puts an item of that kind from his stack on the shelf, if it still has room for one. True when it did.
+  bool Stock(MedicineStackHolder& shelf, MedicineType type) {
+    if (!shelf.ReturnIsNeededMedicine()) return false;
+    shelf.AddMedicine(*this->Unload(type));
+    return true;
   }
   /// Sets out with `put` for the first of the shelves that lacks the kind that he carries first, or else for the bin.
   void StockOrBin(const std::vector<MedicineStackHolder*>& shelves, MedicineStackHolder*& shelf, Step put, Step bin) {

@@ -10,10 +10,6 @@ namespace {
 
 constexpr float kWaitAtMachineSeconds = 3;
 
-bool IsShelfOf(const MedicineStackHolder& shelf, MedicineType type) {
-  return shelf.m_MedicineType == type && shelf.object().IsActive();
-}
-
 }  // namespace
 
 std::string AiNurseWorkerController::Activity() const {
@@ -23,9 +19,8 @@ std::string AiNurseWorkerController::Activity() const {
 }
 
 void AiNurseWorkerController::WaitForWork() {
-  const auto ranOut = [](const MedicineStackHolder& shelf) { return shelf.object().IsActive() && shelf.IsEmpty(); };
   const auto show = [this](const MedicineStackHolder& shelf) { ShowLack(shelf.m_MedicineType); };
-  WaitAt(m_MedicineStackHolderList, m_MedicineStackHolder, ranOut, show, &MedicineStackHolder::m_AiNursesMovePosition);
+  WaitAt(m_MedicineStackHolderList, m_MedicineStackHolder, RanOut, show, &MedicineStackHolder::m_AiNursesMovePosition);
 }
 
 bool AiNurseWorkerController::PlanShelfFetch() {
@@ -41,15 +36,13 @@ bool AiNurseWorkerController::PlanMachineFetch() {
     const auto makes = [&](const MedicinePickUpPosition* output) { return output->ReturnType() == wanted; };
     if (!IsOpen(lines[line_]) || std::ranges::none_of(m_SpetcialMedicinePickUpPositions, makes)) continue;
 
-    m_MedicinePickUpPosition = FirstOf(m_SpetcialMedicinePickUpPositions, [&](const MedicinePickUpPosition& output) {
-      return output.object().IsActive() && output.ReturnType() == wanted;
-    });
+    m_MedicinePickUpPosition = OutputOf(m_SpetcialMedicinePickUpPositions, wanted);
     if (m_MedicinePickUpPosition) {
       Go(TakeMedicine, m_MedicinePickUpPosition->m_AiMovePosition);
       return true;
     }
     IMachine* machine =
-        MachineFor(wanted, m_MachineList, m_SpetcialMedicinePickUpPositions, m_MedicineStackHolderList, IsShelfOf);
+        MachineFor(wanted, m_MachineList, m_SpetcialMedicinePickUpPositions, m_MedicineStackHolderList, Holds);
     if (machine) {
       m_Machine = machine;
       Go(WichIngridientToTake);
@@ -65,17 +58,15 @@ bool AiNurseWorkerController::SourceRanDry() const {
 }
 
 void AiNurseWorkerController::ChooseIngredient() {
-  m_MedicineStackHolder = SourceFor(*m_Machine, m_MedicineStackHolderList, IsShelfOf);
+  m_MedicineStackHolder = SourceFor(*m_Machine, m_MedicineStackHolderList, Holds);
   if (!m_MedicineStackHolder) return Go(MedicineNeeded);
   m_IngridiantType = m_MedicineStackHolder->m_MedicineType;
   Go(TakeIngridient, m_MedicineStackHolder->m_AiNursesMovePosition);
 }
 
 void AiNurseWorkerController::FetchIngredient() {
-  if (!Reached()) return;
-  if (!PickUp(*m_MedicineStackHolder, [this] { Go(PutIngridiant, m_Machine->ReturnAiMovePosition()); })) {
-    Go(MedicineNeeded);
-  }
+  const auto machine = [this] { return m_Machine->ReturnAiMovePosition(); };
+  if (!FetchOne(*m_MedicineStackHolder, PutIngridiant, machine)) Go(MedicineNeeded);
 }
 
 void AiNurseWorkerController::FeedMachine() {
@@ -96,14 +87,12 @@ void AiNurseWorkerController::PlaceLeftovers() {
 void AiNurseWorkerController::PutBack() {
   if (!MovoToTarget()) return;
   MedicineStackHolder& shelf = *std::exchange(m_MedicineStackHolder, nullptr);
-  if (shelf.ReturnIsNeededMedicine()) shelf.AddMedicine(*Unload(shelf.m_MedicineType));
+  Stock(shelf, shelf.m_MedicineType);
   Go(IsCarrying() ? WhereToPutMedicine : FindDiagnozeZone);
 }
 
 MedicineStackHolder* AiNurseWorkerController::StockedShelf(MedicineType type) const {
-  return FirstOf(m_MedicineStackHolderList, [type](const MedicineStackHolder& shelf) {
-    return shelf.m_MedicineType == type && shelf.object().IsActive() && shelf.IsMedicine();
-  });
+  return FirstOf(m_MedicineStackHolderList, [type](const MedicineStackHolder& shelf) { return Stocks(shelf, type); });
 }
 
 }  // namespace bedside

@@ -47,8 +47,7 @@ void AIWarehouseWorkerController::Take() {
 
 void AIWarehouseWorkerController::Put() {
   if (!MovoToTarget()) return;
-  if (!m_MedicineStackHolder->ReturnIsNeededMedicine()) return ChooseShelf();
-  m_MedicineStackHolder->AddMedicine(*Unload(CarriedType()));
+  if (!Stock(*m_MedicineStackHolder, CarriedType())) return ChooseShelf();
   if (!IsCarrying()) Switch(FindNeededMedicineToStack);
 }
 
