@@ -16,9 +16,9 @@
 #include "game/foundation/helper.h"
 #include "game/foundation/scene_loader.h"
 #include "game/foundation/upgrade_controller.h"
+#include "game/foundation/worker_contracts.h"
 #include "game/saving/persistent_data.h"
 #include "game/saving/saving_system.h"
-#include "game/staff/contracts.h"
 #include "support/game_test.h"
 
 namespace bedside {

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 #include "game/foundation/game_manager.h"
+#include "game/foundation/tags.h"
 #include "game/items/desk.h"
 #include "game/items/dispenser.h"
 #include "game/items/drop_zone.h"
@@ -15,7 +16,6 @@
 #include "game/items/trash.h"
 #include "game/items/warehouse.h"
 #include "game/player/player_hints.h"
-#include "game/player/tags.h"
 #include "support/game_test.h"
 #include "world/prefabs/parts.h"
 

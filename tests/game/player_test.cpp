@@ -20,13 +20,13 @@
 #include "game/foundation/game_manager.h"
 #include "game/foundation/upgrade_controller.h"
 #include "game/guidance/draw_path.h"
-#include "game/guidance/spot_arrow.h"
+#include "game/hud/spot_arrow.h"
 #include "game/items/medicine_holder.h"
+#include "game/items/special_upgrades.h"
 #include "game/player/camera_holder.h"
 #include "game/player/collect_money.h"
 #include "game/player/player_controller.h"
 #include "game/player/pushable.h"
-#include "game/progression/special_upgrades.h"
 #include "support/game_test.h"
 
 namespace bedside {

@@ -7,7 +7,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/model/model.h"
-#include "game/guidance/arrow.h"
+#include "game/hud/arrow.h"
 #include "support/test_app.h"
 
 namespace bedside {

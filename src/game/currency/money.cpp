@@ -4,7 +4,7 @@
 #include "engine/physics/collider.h"
 #include "game/audio/sounds.h"
 #include "game/foundation/helper.h"
-#include "game/player/tags.h"
+#include "game/foundation/tags.h"
 
 namespace bedside {
 namespace {

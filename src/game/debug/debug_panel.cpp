@@ -6,6 +6,7 @@
 #include "engine/model/model.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/economy/offline_earnings.h"
 #include "game/foundation/billboards.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/game_manager.h"
@@ -35,17 +36,17 @@ void DebugPanel::OnFirstFrame() {
 }
 
 void DebugPanel::OnAdDisableEnable() {
-  m_OnAdDisableEnable();
+  GameManager::m_OnAdDisableEnable();
   ChangeStateNoAds();
 }
 
 void DebugPanel::OnVideoRewardDisableEnable() {
-  m_OnVideoRewardDisableEnable();
+  GameManager::m_OnVideoRewardDisableEnable();
   ChangeStateDisableVideoReward();
 }
 
 void DebugPanel::OnIncreaseProjectSpeedDisableEnable() {
-  m_OnProjectTimeIncreaseDisableEnable();
+  GameManager::m_OnProjectTimeIncreaseDisableEnable();
   ChangeProjectTimeIncrease();
 }
 
@@ -78,7 +79,7 @@ void DebugPanel::ChangeProjectTimeIncrease() {
 
 void DebugPanel::ShowBannerAd() { m_ButtonBannerDisable.Show(m_BannerAd, "AD BANNERS ON", "AD BANNERS OFF"); }
 
-void QuitTImeDebug::OnFirstFrame() { m_Text->text = fmt::format("{}QuitTime", *m_QuitTIme); }
+void QuitTImeDebug::OnFirstFrame() { m_Text->text = fmt::format("{}QuitTime", *OfflineManager::m_LastQuitTime); }
 
 void Unlockobecjtcount::OnEnable() {
   // The counter starts at 1, and the event comes just before it rises.

@@ -36,9 +36,6 @@ class DebugPanel : public Component {
     Color m_GroundTexture, m_ColorPalleteMaterial;
   };
 
-  // The game manager keeps these three switches.
-  static inline Event<> m_OnAdDisableEnable, m_OnVideoRewardDisableEnable, m_OnProjectTimeIncreaseDisableEnable;
-
   Switch m_ButtonNoAds, m_ButtonRewardVIdeoDisable, m_ButtonIncreaseProjectSpeed, m_ButtonBannerDisable;
   std::vector<Model*> m_GroundMaterial, m_ColorPalateMaterial;
   std::vector<Textures> m_Textures;
@@ -65,8 +62,6 @@ class DebugPanel : public Component {
 /// Shows the saved moment from which the last absence counted.
 class QuitTImeDebug : public Component {
  public:
-  static inline AppStatic<int64_t> m_QuitTIme;
-
   ui::Text* m_Text = nullptr;
 
   void OnFirstFrame() override;

@@ -84,6 +84,8 @@ void ProgressionDebugElement::Jump(int id, ui::Image& pressed) {
   if (id < std::exchange(lastid, id)) Load(App().scenes.CurrentName());
 }
 
+void DebugUnlockLevel::UnlockLeve() { GameProgressionManager::m_DebugUnlockLevel(); }
+
 void ResetProgress::ResetProgres() {
   tween::KillAll();
   WipeSave();

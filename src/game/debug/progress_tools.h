@@ -46,9 +46,7 @@ class ProgressionDebugElement : public Component {
 };
 
 struct DebugUnlockLevel {
-  static inline Event<> m_DebugUnlockLevel;
-
-  static void UnlockLeve() { m_DebugUnlockLevel(); }
+  static void UnlockLeve();
 };
 
 struct ResetProgress {

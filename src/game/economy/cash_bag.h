@@ -3,8 +3,8 @@
 
 #include "engine/core/object.h"
 #include "game/economy/rewarded_ad.h"
+#include "game/foundation/unlock_contracts.h"
 #include "game/hud/label_kind.h"
-#include "game/progression/contracts.h"
 
 namespace bedside {
 

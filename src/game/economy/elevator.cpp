@@ -5,12 +5,11 @@
 #include "game/audio/sounds.h"
 #include "game/economy/elevator_panel.h"
 #include "game/economy/offline_earnings.h"
-#include "game/hud/sidebar_buttons.h"
+#include "game/economy/sidebar_buttons.h"
+#include "game/foundation/tags.h"
 #include "game/items/rug_plane.h"
 #include "game/player/mover.h"
 #include "game/player/player_controller.h"
-#include "game/player/tags.h"
-#include "game/progression/level_up_panel.h"
 
 namespace bedside {
 
@@ -21,7 +20,7 @@ void ElevatorTrigger::Report(const Collider& other, bool inside) {
 
 void ElevatorController::OnEnable() {
   Listen(elevatorTrigger->onPlayerEnter, &ElevatorController::Greet);
-  Listen(LevelUpPanel::m_ActivateElevatorNotification, [this] { hudButton->ActivateNotificationButton(); });
+  Listen(m_ActivateNotification, [this] { hudButton->ActivateNotificationButton(); });
 }
 
 void ElevatorController::OnFrame() {

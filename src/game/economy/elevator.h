@@ -28,6 +28,9 @@ class ElevatorTrigger : public Component {
 
 class ElevatorController : public Component {
  public:
+  /// A level has been finished for good: the hud's elevator button calls for a look.
+  static inline Event<> m_ActivateNotification;
+
   int floorNumber = 1;
   ElevatorPanel* elevatorPanel = nullptr;
   ElevatorTrigger* elevatorTrigger = nullptr;  ///< Inactive, with its pad, until the elevator is in use.

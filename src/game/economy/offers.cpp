@@ -1,10 +1,10 @@
 #include "game/economy/offers.h"
 
+#include "game/economy/sidebar_buttons.h"
 #include "game/economy/time_window.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/server_time.h"
-#include "game/hud/sidebar_buttons.h"
 #include "game/hud/text_timer.h"
 
 namespace bedside {

@@ -2,14 +2,13 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "game/debug/debug_panel.h"
 #include "game/economy/grant.h"
 #include "game/economy/reward_manager.h"
 #include "game/economy/time_window.h"
 #include "game/foundation/helper.h"
 #include "game/foundation/server_time.h"
+#include "game/foundation/unlock_contracts.h"
 #include "game/player/collect_money.h"
-#include "game/progression/progression_manager.h"
 #include "game/rooms/money_pile.h"
 #include "game/saving/repairs.h"
 #include "game/saving/saving_system.h"
@@ -33,7 +32,7 @@ void OfflineManager::OfflineMoney::Earn(double amount) {
 }
 
 void OfflineManager::OnEnable() {
-  Listen(GameProgressionManager::m_UpdateOfflineManagerLevel, &OfflineManager::UpdateLevel);
+  Listen(m_UpdateLevel, &OfflineManager::UpdateLevel);
   Listen(CollectMoney::m_OfflineManagerRemoveMoney, &OfflineManager::RemoveMoney);
   // Bills that reach the saved wallet must leave the saved store with it, or a kill would lay them out again.
   Listen(Wallet().m_Saved, [this] {
@@ -43,7 +42,7 @@ void OfflineManager::OnEnable() {
 
 bool OfflineManager::IsSwitchedOn() {
   if (m_IsActivate || !m_UnlockableItem) return m_IsActivate;
-  IUnlock& item = *m_UnlockableItem->Unlock();
+  IUnlock& item = *m_UnlockableItem->Get<IUnlock>();
   if (!item.IsUnlcokedArea()) item.ActivateRestoreData();
   return m_IsActivate = item.IsUnlcokedArea();
 }
@@ -100,7 +99,7 @@ void OfflineManager::OnFirstFrame() {
     const int finished = static_cast<int>(floor.m_MoneyLimits.size()) - 1;
     if (floor.m_SelectFloor || floor.m_ProgressionRecord.empty() || floor.m_ProgressionLevel >= finished) continue;
     int level = 0;
-    if (!SavingSystem::ReadState(floor.m_ProgressionRecord, TypeName(typeid(GameProgressionManager)))
+    if (!SavingSystem::ReadState(floor.m_ProgressionRecord, floor.m_ProgressionComponent)
              .Read("Level", level) ||
         level < finished) {
       continue;
@@ -174,7 +173,7 @@ SaveState OfflineManager::CaptureState() const {
 void OfflineManager::RestoreState(const SaveState& state) {
   state.Read("QuitTime", m_QuitTime);
   m_QuitTime = std::max<int64_t>(m_QuitTime, 0);
-  QuitTImeDebug::m_QuitTIme = m_QuitTime;
+  m_LastQuitTime = m_QuitTime;
   for (size_t i = 0; i < m_OfflineMoney.size(); ++i) {
     OfflineMoney& floor = m_OfflineMoney[i];
     if (int level; state.Read(LevelKey(i), level)) floor.SetLevel(level);

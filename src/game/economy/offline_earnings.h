@@ -6,17 +6,21 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/per_app.h"
 #include "game/saving/saveable.h"
 
 namespace bedside {
 
 class ClientPayMoney;
-class UnlockableItem;
 
 /// Floors are indexed from 0.
 class OfflineManager : public Component, public ISaveable {
  public:
   static constexpr int kNotEarning = -1;
+  /// The saved moment from which the last absence counted, as the last restore read it.
+  static inline AppStatic<int64_t> m_LastQuitTime;
+  /// The progression of the floor being played has reached a level, by its index.
+  static inline Event<int> m_UpdateLevel;
 
   struct MoneyAdd {
     int m_MoneyEveryMin = 0;
@@ -32,6 +36,7 @@ class OfflineManager : public Component, public ISaveable {
     int m_OneMoneyValue = 1;
     std::vector<MoneyAdd> m_MoneyLimits;  ///< By the number of finished levels.
     std::string m_ProgressionRecord;      ///< The key of the floor's own record of its levels.
+    std::string m_ProgressionComponent;   ///< The part of that record that holds them.
 
     bool IsEarning() const { return m_ProgressionLevel != kNotEarning; }
     const MoneyAdd& Rates() const { return m_MoneyLimits[m_ProgressionLevel]; }
@@ -41,7 +46,7 @@ class OfflineManager : public Component, public ISaveable {
 
   std::vector<OfflineMoney> m_OfflineMoney;
   std::vector<ClientPayMoney*> costumerTips;   ///< The piles on which this floor's money waits.
-  UnlockableItem* m_UnlockableItem = nullptr;  ///< This floor earns once it is unlocked.
+  Object* m_UnlockableItem = nullptr;  ///< The floor's entry after whose unlocking it earns.
   Event<> m_ShowCanCollectMoneyButton;         ///< Some floor's money has changed.
 
   /// Adds what the absence earned, as soon as the time is known, and lays this floor's money out as bills.

@@ -3,7 +3,6 @@
 #include "game/audio/sounds.h"
 #include "game/economy/cash_bag.h"
 #include "game/economy/grant.h"
-#include "game/progression/progression_manager.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/helper.h"
@@ -26,7 +25,7 @@ void RewardManager::OnCreate() {
 }
 
 void RewardManager::OnEnable() {
-  Listen(GameProgressionManager::m_UpdateRewardManagerBagCost, &RewardManager::UpdateRewardBagCost);
+  Listen(m_UpdateBagCost, &RewardManager::UpdateRewardBagCost);
   Listen(RewardLabel::m_ActivateRewardBag, &RewardManager::ActivateBagReward);
   Listen(RewardLabel::m_AddToList, &RewardManager::AddToList);
 }

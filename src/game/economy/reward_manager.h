@@ -10,6 +10,9 @@ class RewardLabel;
 
 class RewardManager : public SingletonBase<RewardManager>, public ISaveable {
  public:
+  /// The progression has put a price on its next entry, which the bag follows.
+  static inline Event<int> m_UpdateBagCost;
+
   int m_FloorNumber = 1;
   // The stretch of the unlock counter over which the bag falls behind the prices, if the configuration lowers it.
   int m_ObjectUnlockMin = 0;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/items/medicine_type.h"
-#include "game/patients/skin_type.h"
+#include "game/foundation/medicine_type.h"
+#include "game/foundation/skin_type.h"
 
 namespace bedside {
 

@@ -1,11 +1,12 @@
 /// Components that a clip's events call to start and stop particles.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/object.h"
 
 namespace bedside {
 
-class Mover;
 class ParticleEmitter;
 
 class EmergencySiren : public Component {
@@ -24,7 +25,7 @@ class RunParticals : public Component {
 
   ParticleEmitter* m_LeftFoot = nullptr;
   ParticleEmitter* m_RightFoot = nullptr;
-  Mover* mover = nullptr;
+  std::function<float()> runBlend;  ///< How far the walk has turned into a run, from 0 to 1.
 
   void ActivateLeftFoot() { Kick(*m_LeftFoot); }
   void ActivateRightFoot() { Kick(*m_RightFoot); }

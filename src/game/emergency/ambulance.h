@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/emergency/stretcher_type.h"
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
+#include "game/foundation/stretcher_type.h"
+#include "game/foundation/worker_contracts.h"
 #include "game/saving/saveable.h"
-#include "game/staff/contracts.h"
 
 namespace bedside {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/singleton.h"
-#include "game/emergency/stretcher_type.h"
-#include "game/guidance/tutorial_condition.h"
+#include "game/foundation/stretcher_type.h"
+#include "game/foundation/tutorial_condition.h"
 #include "game/patients/prescription.h"
 
 namespace bedside {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "game/guidance/tutorial_condition.h"
+#include "game/foundation/tutorial_condition.h"
 
 namespace bedside {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/singleton.h"
-#include "game/emergency/stretcher_type.h"
+#include "game/foundation/stretcher_type.h"
 #include "game/hud/label_kind.h"
 #include "game/patients/patient_kinds.h"
 #include "game/player/pushable.h"

@@ -5,6 +5,7 @@
 #include "game/audio/sounds.h"
 #include "game/emergency/first_aid.h"
 #include "game/emergency/stretcher.h"
+#include "game/foundation/tags.h"
 #include "game/hud/label.h"
 #include "game/hud/label_manager.h"
 #include "game/hud/label_widgets.h"
@@ -14,7 +15,6 @@
 #include "game/patients/activity_spot.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_hints.h"
-#include "game/player/tags.h"
 #include "game/rooms/empty_bed.h"
 
 namespace bedside {

@@ -1,8 +1,8 @@
 /// The contacts by which the player moves an emergency patient: two on the doctor, and two on each stretcher.
 #pragma once
 
+#include "game/foundation/medicine_type.h"
 #include "game/hud/label_kind.h"
-#include "game/items/medicine_type.h"
 #include "game/player/doctor_trigger.h"
 
 namespace bedside {

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "game/currency/wallet.h"
-#include "game/debug/debug_panel.h"
 #include "game/economy/offline_earnings.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/haptic_feedback.h"
@@ -39,9 +38,9 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnEnable() {
-  Listen(DebugPanel::m_OnAdDisableEnable, &GameManager::IsAdShowDisable);
-  Listen(DebugPanel::m_OnProjectTimeIncreaseDisableEnable, &GameManager::ProjectSpeedIncreaseEnableDisable);
-  Listen(DebugPanel::m_OnVideoRewardDisableEnable, &GameManager::IsVideoRewardDisableEnable);
+  Listen(m_OnAdDisableEnable, &GameManager::IsAdShowDisable);
+  Listen(m_OnProjectTimeIncreaseDisableEnable, &GameManager::ProjectSpeedIncreaseEnableDisable);
+  Listen(m_OnVideoRewardDisableEnable, &GameManager::IsVideoRewardDisableEnable);
   Listen(OptionPanel::OnSave, &GameManager::Save);
   Listen(UnclokArea::m_IntersticialActivation, &GameManager::ShowInterstitial);
   Listen(CollectMoney::m_IntersticialActivation, &GameManager::ShowInterstitial);
@@ -53,9 +52,9 @@ void GameManager::OnEnable() {
   Listen(UnclokArea::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
   Listen(GameProgressionManager::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
   Listen(LocalUpgradesManager::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
-  Listen(IntriduceNewMedicine::m_IntriduceMedicine, &GameManager::IntriduceNewMedicineByType);
-  Listen(IntriduceNewMedicine::m_IntriduceEmergencyMedicine, &GameManager::IntruduceNewEmergencyMedicine);
-  Listen(IntriduceNewMedicine::m_IntriduceNewPatientAction, &GameManager::IntriduceNewPatient);
+  Listen(m_IntriduceMedicine, &GameManager::IntriduceNewMedicineByType);
+  Listen(m_IntriduceEmergencyMedicine, &GameManager::IntruduceNewEmergencyMedicine);
+  Listen(m_IntriduceNewPatientAction, &GameManager::IntriduceNewPatient);
   Listen(Task::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/singleton.h"
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
 #include "game/saving/saveable.h"
 
 namespace bedside {
@@ -50,6 +50,12 @@ class GameManager : public SingletonBase<GameManager>, public ISaveable {
   std::optional<MedicineType> m_IntriduceMedicineIndex;
   std::optional<MedicineType> m_IntruduceEmergencyMedicineIndex;
   std::optional<MedicineType> m_SpawnFirstPatient;
+
+  // The developer's three switches, which the debug panel flips.
+  static inline Event<> m_OnAdDisableEnable, m_OnVideoRewardDisableEnable, m_OnProjectTimeIncreaseDisableEnable;
+
+  // A medicine comes into play, as the floor's table says, and the next patient is to be steered towards it.
+  static inline Event<MedicineType> m_IntriduceMedicine, m_IntriduceEmergencyMedicine, m_IntriduceNewPatientAction;
 
   Event<> m_ActivateTutorial;          ///< The very first play begins.
   Event<> m_DebugIncreaseObjectCount;  ///< The unlock counter is about to rise.

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/per_app.h"
+#include "game/saving/loading_scene.h"
 
 namespace bedside {
 
@@ -25,7 +26,7 @@ class SceneLoader : public Component {
  public:
   static constexpr const char* LAST_SCENE_KEY = "Last Scene Played";
   static constexpr const char* DEFAULT_SCENE = "1_Floor";
-  static constexpr const char* kFirstScene = "Loading";
+  static constexpr const char* kFirstScene = kLoadingScene;
   static inline Ref<SceneLoader> Instance;
 
   ui::Image* fillImage = nullptr;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/enum_names.h"
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
 
 // clang-format off
 #define BEDSIDE_UPGRADE_SCOPES(X) \

@@ -7,9 +7,9 @@
 #include "engine/physics/collider.h"
 #include "game/audio/sounds.h"
 #include "game/foundation/game_manager.h"
+#include "game/foundation/tags.h"
 #include "game/items/rug_plane.h"
 #include "game/player/camera_holder.h"
-#include "game/player/tags.h"
 #include "game/progression/chores.h"
 #include "game/progression/key.h"
 

@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "game/guidance/tutorial_condition.h"
+#include "game/foundation/medicine_type.h"
+#include "game/foundation/tutorial_condition.h"
 #include "game/guidance/tutorial_step.h"
-#include "game/items/medicine_type.h"
 
 namespace bedside {
 

@@ -1,7 +1,6 @@
 #include "game/hud/ad_warning.h"
 
 #include "engine/core/time.h"
-#include "game/currency/currency_flight.h"
 #include "game/foundation/game_config.h"
 
 namespace bedside {
@@ -24,7 +23,7 @@ void AdWarning::ActivateAdWarning() {
 void AdWarning::SpawnReward() {
   constexpr int kMostCoins = 10'000;  // The counter catches up with the rest when the last has landed.
   for (int coin = 0; coin < std::min(Config().InterstitialBonusSum, kMostCoins); ++coin) {
-    CashUISpawner::Instance()->SpawnCurrency(nullptr, -1, true, static_cast<float>(coin) * Time::Delta());
+    spawnCoin(static_cast<float>(coin) * Time::Delta());
   }
 }
 

@@ -1,6 +1,8 @@
 /// The countdown that announces an interstitial, and the bonus that it promises.
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/theme.h"
 
 namespace bedside {
@@ -13,6 +15,7 @@ class AdWarning : public Component {
   ui::Image* m_ProgressBar = nullptr;
   Object* m_BonusObject = nullptr;
   ui::Text* m_BonusTextSum = nullptr;
+  std::function<void(float delay)> spawnCoin;  ///< Flies one coin to the cash counter, after a delay in seconds.
 
   void ActivateAdWarning();
   void UpdateText(int seconds) { m_InterstitialTimerText->text = "AD IN " + std::to_string(seconds); }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/machines/recipe_line.h"
+#include "game/hud/recipe_line.h"
 
 namespace bedside {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "game/patients/skin_type.h"
+#include "game/foundation/skin_type.h"
 
 namespace bedside {
 

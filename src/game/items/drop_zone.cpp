@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/audio/sounds.h"
+#include "game/foundation/tags.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/rug_plane.h"
 #include "game/items/shelf.h"
-#include "game/player/tags.h"
 
 namespace bedside {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/label_layout.h"
 #include "game/audio/sounds.h"
 #include "game/foundation/haptic_feedback.h"
-#include "game/progression/special_upgrades.h"
+#include "game/items/special_upgrades.h"
 
 namespace bedside {
 namespace {

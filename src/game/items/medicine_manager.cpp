@@ -2,7 +2,6 @@
 
 #include "engine/core/random.h"
 #include "game/foundation/game_manager.h"
-#include "game/progression/medicine_entries.h"
 
 namespace bedside {
 namespace {
@@ -14,9 +13,9 @@ bool Contains(const std::vector<MedicineType>& list, MedicineType type) {
 }  // namespace
 
 void MedicineManager::OnEnable() {
-  Listen(AddToListMedicine::m_AddToListMedicinePickUp, &MedicineManager::AddTolist);
-  Listen(AddToListMedicine::m_AddToListDiagnozeAreaMedicinePickUp, &MedicineManager::AddToDiagnozelist);
-  Listen(AddToListMedicine::m_AddSimpleDeseaseToList, &MedicineManager::AddSimpleDeseaseToList);
+  Listen(m_AddToListMedicinePickUp, &MedicineManager::AddTolist);
+  Listen(m_AddToListDiagnozeAreaMedicinePickUp, &MedicineManager::AddToDiagnozelist);
+  Listen(m_AddSimpleDeseaseToList, &MedicineManager::AddSimpleDeseaseToList);
 }
 
 bool MedicineManager::IsMedicine(MedicineType type) const { return Contains(m_MedicinePickUpPosition, type); }

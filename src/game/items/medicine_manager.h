@@ -6,14 +6,18 @@
 #include <vector>
 
 #include "engine/core/singleton.h"
-#include "game/emergency/stretcher_type.h"
+#include "game/foundation/medicine_type.h"
+#include "game/foundation/stretcher_type.h"
 #include "game/foundation/upgrade_taker.h"
-#include "game/items/medicine_type.h"
 
 namespace bedside {
 
 class MedicineManager : public SingletonBase<MedicineManager>, public IUpgradeTaker {
  public:
+  // The floor's table adds a medicine to the list of what a prescription, a first-aid slot or a simple disease may name.
+  static inline Event<MedicineType> m_AddToListMedicinePickUp, m_AddToListDiagnozeAreaMedicinePickUp,
+      m_AddSimpleDeseaseToList;
+
   std::vector<MedicineType> m_MedicinePickUpPosition;  ///< All that a prescription may name.
   std::vector<MedicineType> m_EmergencyDiseasies;
   std::vector<MedicineType> m_SimpleDiseasies;

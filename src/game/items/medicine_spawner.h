@@ -1,7 +1,7 @@
 /// The contract between a pick-up stand and whatever lays items on it.
 #pragma once
 
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
 
 namespace bedside {
 

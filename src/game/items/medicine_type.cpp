@@ -1,4 +1,4 @@
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
 
 #include <algorithm>
 #include <array>

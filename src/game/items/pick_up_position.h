@@ -1,7 +1,7 @@
 /// The spot in front of a machine's output or an ingredient stand, from which carriers take its items.
 #pragma once
 
-#include "game/guidance/tutorial_condition.h"
+#include "game/foundation/tutorial_condition.h"
 #include "game/items/item_source.h"
 #include "game/items/medicine_spawner.h"
 

@@ -3,7 +3,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
-#include "game/player/tags.h"
+#include "game/foundation/tags.h"
 
 namespace bedside {
 namespace {

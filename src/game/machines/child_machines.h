@@ -2,10 +2,10 @@
 /// newborns need. Each says only how it differs from the family.
 #pragma once
 
+#include "game/foundation/skin_type.h"
 #include "game/machines/child_relays.h"
 #include "game/machines/output_stand.h"
 #include "game/machines/recipe_machine.h"
-#include "game/patients/skin_type.h"
 
 namespace bedside {
 

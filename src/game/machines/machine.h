@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/machines/recipe_line.h"
+#include "game/hud/recipe_line.h"
 
 namespace bedside {
 

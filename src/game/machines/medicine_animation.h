@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
 
 namespace bedside {
 

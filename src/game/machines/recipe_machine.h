@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "engine/core/object.h"
+#include "game/foundation/tutorial_condition.h"
+#include "game/foundation/unlock_contracts.h"
 #include "game/foundation/upgrade_taker.h"
 #include "game/foundation/upgrades_database.h"
-#include "game/guidance/tutorial_condition.h"
 #include "game/hud/label_kind.h"
 #include "game/machines/machine.h"
 #include "game/machines/medicine_animation.h"
-#include "game/progression/contracts.h"
 
 namespace bedside {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
 
 namespace bedside {
 

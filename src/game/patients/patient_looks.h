@@ -8,9 +8,9 @@
 #include "engine/core/object.h"
 #include "engine/model/model_asset.h"
 #include "engine/ui/sprite.h"
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
+#include "game/foundation/skin_type.h"
 #include "game/patients/patient_kinds.h"
-#include "game/patients/skin_type.h"
 
 namespace bedside {
 

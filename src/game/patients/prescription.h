@@ -2,11 +2,11 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "game/foundation/unlock_contracts.h"
 #include "game/foundation/upgrades_database.h"
 #include "game/hud/label_kind.h"
 #include "game/hud/show_ui.h"
 #include "game/patients/recipe.h"
-#include "game/progression/contracts.h"
 
 namespace bedside {
 

@@ -4,7 +4,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
 
 namespace bedside {
 

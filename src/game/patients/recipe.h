@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
 #include "game/patients/patient_kinds.h"
 
 namespace bedside {

@@ -8,7 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label_layout.h"
 #include "engine/ui/widget.h"
-#include "game/guidance/spot_arrow.h"
+#include "game/hud/spot_arrow.h"
 #include "game/player/camera_holder.h"
 
 namespace bedside {

@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "game/foundation/tags.h"
 #include "game/items/medicine_holder.h"
 #include "game/player/player_controller.h"
-#include "game/player/tags.h"
 #include "game/rooms/cleaning_spot.h"
 
 namespace bedside {

@@ -3,10 +3,10 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "game/foundation/tags.h"
 #include "game/items/medicine_holder.h"
+#include "game/items/special_upgrades.h"
 #include "game/player/player_controller.h"
-#include "game/player/tags.h"
-#include "game/progression/special_upgrades.h"
 #include "game/rooms/reception.h"
 #include "game/rooms/station.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/patients/diagnoze_type.h"
+#include "game/foundation/diagnoze_type.h"
 #include "game/player/doctor_trigger.h"
 
 namespace bedside {

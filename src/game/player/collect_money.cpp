@@ -7,8 +7,8 @@
 #include "game/foundation/ad_placements.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/game_manager.h"
-#include "game/player/tags.h"
-#include "game/progression/special_upgrades.h"
+#include "game/foundation/tags.h"
+#include "game/items/special_upgrades.h"
 
 namespace bedside {
 namespace {

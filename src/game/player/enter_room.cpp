@@ -4,8 +4,8 @@
 #include "engine/model/model.h"
 #include "game/audio/sounds.h"
 #include "game/effects/room_doors.h"
+#include "game/foundation/tags.h"
 #include "game/player/doctor_trigger.h"
-#include "game/player/tags.h"
 
 namespace bedside {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/foundation/tags.h"
 #include "game/items/medicine_holder.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_hints.h"
-#include "game/player/tags.h"
 #include "game/rooms/toilet.h"
 
 namespace bedside {

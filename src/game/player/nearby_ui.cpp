@@ -1,7 +1,7 @@
 #include "game/player/nearby_ui.h"
 
 #include "game/foundation/game_config.h"
-#include "game/player/tags.h"
+#include "game/foundation/tags.h"
 #include "game/progression/area_lock.h"
 #include "game/progression/local_upgrades.h"
 #include "game/rooms/waiting_label.h"

@@ -1,6 +1,7 @@
 #include "game/player/pick_up.h"
 
 #include "engine/core/time.h"
+#include "game/foundation/tags.h"
 #include "game/items/desk.h"
 #include "game/items/drop_zone.h"
 #include "game/items/medicine_holder.h"
@@ -8,7 +9,6 @@
 #include "game/items/shelf.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_hints.h"
-#include "game/player/tags.h"
 
 namespace bedside {
 namespace {

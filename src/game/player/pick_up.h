@@ -1,7 +1,7 @@
 /// How the doctor takes items from stands, shelves and desks, and fills shelves: by standing still on their pads.
 #pragma once
 
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
 #include "game/player/doctor_trigger.h"
 
 namespace bedside {

@@ -13,6 +13,7 @@
 #include "game/guidance/draw_path.h"
 #include "game/guidance/intro.h"
 #include "game/items/medicine_holder.h"
+#include "game/items/special_upgrades.h"
 #include "game/player/camera_holder.h"
 #include "game/player/clean_bed.h"
 #include "game/player/client_service.h"
@@ -20,7 +21,6 @@
 #include "game/player/mover.h"
 #include "game/player/pushable.h"
 #include "game/progression/purchase_zone.h"
-#include "game/progression/special_upgrades.h"
 
 namespace bedside {
 namespace {

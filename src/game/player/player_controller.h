@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/singleton.h"
-#include "game/items/medicine_type.h"
-#include "game/progression/contracts.h"
+#include "game/foundation/medicine_type.h"
+#include "game/foundation/unlock_contracts.h"
 
 namespace bedside {
 

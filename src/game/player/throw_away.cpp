@@ -1,8 +1,8 @@
 #include "game/player/throw_away.h"
 
+#include "game/foundation/tags.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/trash.h"
-#include "game/player/tags.h"
 
 namespace bedside {
 

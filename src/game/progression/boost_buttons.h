@@ -1,7 +1,7 @@
 /// The boosts on the HUD: a countdown for each that runs, and buttons that offer them where all offers are on.
 #pragma once
 
-#include "game/progression/special_upgrades.h"
+#include "game/items/special_upgrades.h"
 
 namespace bedside {
 

@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/model/model.h"
 #include "engine/physics/collider.h"
-#include "game/progression/contracts.h"
+#include "game/foundation/unlock_contracts.h"
 
 namespace bedside {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/progression/special_upgrades.h"
+#include "game/items/special_upgrades.h"
 
 namespace bedside {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/progression/special_upgrades.h"
+#include "game/items/special_upgrades.h"
 
 namespace bedside {
 

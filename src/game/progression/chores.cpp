@@ -6,7 +6,7 @@
 #include "game/audio/sounds.h"
 #include "game/effects/drop_in.h"
 #include "game/foundation/haptic_feedback.h"
-#include "game/guidance/arrow.h"
+#include "game/hud/arrow.h"
 #include "game/hud/label_manager.h"
 #include "game/hud/label_widgets.h"
 #include "game/progression/reveal.h"

@@ -4,7 +4,7 @@
 #include "engine/graphics/particle_emitter.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/audio/sounds.h"
-#include "game/guidance/arrow.h"
+#include "game/hud/arrow.h"
 #include "game/items/rug_plane.h"
 #include "game/progression/area_lock.h"
 #include "game/progression/key.h"

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/audio/sounds.h"
+#include "game/economy/elevator.h"
 #include "game/economy/grant.h"
 #include "game/economy/reward_manager.h"
 #include "game/foundation/ad_placements.h"
@@ -61,7 +62,7 @@ void LevelUpPanel::ShowPopup(int level) {
   m_IsPopupShown = true;
   Fill(level, data);
   PlayerController::Instance()->DisableMovement();
-  if (data.m_LastLevel) m_ActivateElevatorNotification();
+  if (data.m_LastLevel) ElevatorController::m_ActivateNotification();
   m_Background->SetActive(true);
   m_LevelUpPopUp->SetActive(true);
   PlayEntrance();

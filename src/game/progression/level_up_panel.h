@@ -49,7 +49,6 @@ class LevelUpPanel : public Component, public ISaveable {
   /// The doctor is to get his key.
   static inline Event<> m_ActivateKey;
   /// The floor's last level is being celebrated: time to draw attention to the elevator.
-  static inline Event<> m_ActivateElevatorNotification;
 
   LevelUpDatabase m_LevelUpDatabase;
   Object* m_LevelUpPopUp = nullptr;

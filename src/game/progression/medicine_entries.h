@@ -2,8 +2,10 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "game/items/medicine_type.h"
-#include "game/progression/contracts.h"
+#include "game/foundation/game_manager.h"
+#include "game/foundation/medicine_type.h"
+#include "game/foundation/unlock_contracts.h"
+#include "game/items/medicine_manager.h"
 
 namespace bedside {
 
@@ -32,31 +34,27 @@ class MedicineEntry : public Component, public IUnlock {
 /// Adds the medicine to one of the lists from which patients' needs are drawn.
 class AddToListMedicine final : public MedicineEntry {
  public:
-  static inline Event<MedicineType> m_AddToListMedicinePickUp, m_AddToListDiagnozeAreaMedicinePickUp,
-      m_AddSimpleDeseaseToList;
-
   bool m_EmergencyMedicine = false;
   bool m_SimpleMedicine = false;
 
  private:
   const Event<MedicineType>& Announcement() const override {
-    if (m_SimpleMedicine) return m_AddSimpleDeseaseToList;
-    return m_EmergencyMedicine ? m_AddToListDiagnozeAreaMedicinePickUp : m_AddToListMedicinePickUp;
+    if (m_SimpleMedicine) return MedicineManager::m_AddSimpleDeseaseToList;
+    return m_EmergencyMedicine ? MedicineManager::m_AddToListDiagnozeAreaMedicinePickUp
+                               : MedicineManager::m_AddToListMedicinePickUp;
   }
 };
 
 /// Steers the next patient towards the medicine.
 class IntriduceNewMedicine final : public MedicineEntry {
  public:
-  static inline Event<MedicineType> m_IntriduceMedicine, m_IntriduceEmergencyMedicine, m_IntriduceNewPatientAction;
-
   bool m_IsEmergencyMedicine = false;
   bool m_IntriduceNewPatient = false;
 
  private:
   const Event<MedicineType>& Announcement() const override {
-    if (m_IntriduceNewPatient) return m_IntriduceNewPatientAction;
-    return m_IsEmergencyMedicine ? m_IntriduceEmergencyMedicine : m_IntriduceMedicine;
+    if (m_IntriduceNewPatient) return GameManager::m_IntriduceNewPatientAction;
+    return m_IsEmergencyMedicine ? GameManager::m_IntriduceEmergencyMedicine : GameManager::m_IntriduceMedicine;
   }
 };
 

@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/audio/sounds.h"
-#include "game/debug/progress_tools.h"
+#include "game/economy/offline_earnings.h"
+#include "game/economy/reward_manager.h"
 #include "game/foundation/game_config.h"
 #include "game/progression/area_lock.h"
 #include "game/progression/chores.h"
@@ -20,6 +21,8 @@ ProgressionObject TargetOf(const UnlockableItem& item) { return {item.Unlock(), 
 
 }  // namespace
 
+void GameProgressionManager::OnFirstFrame() { OfflineManager::m_UpdateLevel(m_LevelIndex); }
+
 void GameProgressionManager::OnEnable() {
   for (Event<bool>* completion : {
            &PurchareArea::m_UnlockSecondPurchareAreas,
@@ -33,7 +36,7 @@ void GameProgressionManager::OnEnable() {
   for (Event<bool>* completion : lessonCompletions_) Listen(*completion, &GameProgressionManager::UnlockAreas);
   Listen(PurchareArea::m_IncreaseStarCount, &GameProgressionManager::IncreaseStarCount);
   Listen(LocalUpgradesManager::m_IncreaseStarCount, &GameProgressionManager::IncreaseStarCount);
-  Listen(DebugUnlockLevel::m_DebugUnlockLevel, &GameProgressionManager::DebuglevelUnlock);
+  Listen(m_DebugUnlockLevel, &GameProgressionManager::DebuglevelUnlock);
   Listen(StartUiSpawner::IncreaseStars, &GameProgressionManager::IncreaseStars);
 }
 
@@ -82,7 +85,7 @@ void GameProgressionManager::UpdateOnStartProgression() {
         "Floor {}'s level was lost from your saved game, and has been rebuilt from what you built "
         "there: {}.",
         m_FloorIndex, IsFloorFinished() ? "the floor is finished" : fmt::format("level {}", m_LevelIndex + 1)));
-    m_UpdateOfflineManagerLevel(m_LevelIndex);
+    OfflineManager::m_UpdateLevel(m_LevelIndex);
   }
   starsCounted_ = true;
   PushStarBar(m_LevelIndex + 1, StarNeededCollect, false);
@@ -138,7 +141,7 @@ void GameProgressionManager::UnlockAreasOnStart() {
   ShowLocks(false);
   if (const int offered = OfferReadyEntries(true)) price = offered;
   m_DrawPurcharePath();
-  if (price > 0) m_UpdateRewardManagerBagCost(price);
+  if (price > 0) RewardManager::m_UpdateBagCost(price);
   // The last zone is saved before its completion comes, and the game may have ended in between.
   if (StarCount == StarNeededCollect) UnlockAreas(false);
 }
@@ -165,7 +168,7 @@ void GameProgressionManager::UnlockAreas(bool showLocks) {
   const int price = OfferReadyEntries(false);
   GuideToWhatIsLeft();
   m_DrawPurcharePath();
-  if (price > 0) m_UpdateRewardManagerBagCost(price);
+  if (price > 0) RewardManager::m_UpdateBagCost(price);
 }
 
 void GameProgressionManager::FinishLevel() {
@@ -178,7 +181,7 @@ void GameProgressionManager::FinishLevel() {
   }
   m_ActivateLevelUpPanel(m_LevelIndex, !areas.empty());
   SetLevelIndex(m_LevelIndex + 1);
-  m_UpdateOfflineManagerLevel(m_LevelIndex);
+  OfflineManager::m_UpdateLevel(m_LevelIndex);
   if (!IsFloorFinished()) ShowLocks(false);
   Save();
 }

@@ -16,13 +16,13 @@ class GameProgressionManager : public Component, public ISaveable {
  public:
   static constexpr int kStarsPerPurchase = 5;
   static constexpr int kIdsPerFloor = 1000;
+  /// The developer finishes the level at once.
+  static inline Event<> m_DebugUnlockLevel;
 
   /// Level shown, stars, stars needed, text, and whether the level has just been filled.
   static inline Event<int, int, int, const std::string&, bool> m_UpdateStarProgressionBar;
   /// The index of the finished level, and whether a key is to be handed over.
   static inline Event<int, bool> m_ActivateLevelUpPanel;
-  static inline Event<int> m_UpdateRewardManagerBagCost;
-  static inline Event<int> m_UpdateOfflineManagerLevel;
   static inline Event<> m_DrawPurcharePath;
   static inline Event<> m_GiveKeyToPlayer;
   static inline Event<> m_IncreaseObjectCountDebug;
@@ -95,7 +95,7 @@ class GameProgressionManager : public Component, public ISaveable {
 
   void OnCreate() override { m_Level = m_LevelIndex; }
   void OnEnable() override;
-  void OnFirstFrame() override { m_UpdateOfflineManagerLevel(m_LevelIndex); }
+  void OnFirstFrame() override;
 
  private:
   std::vector<Event<bool>*> lessonCompletions_;

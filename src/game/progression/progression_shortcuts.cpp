@@ -1,4 +1,6 @@
 /// The progression manager's operations for the developer's tools. They pass by payment and ceremony.
+#include "game/economy/offline_earnings.h"
+#include "game/economy/reward_manager.h"
 #include "game/progression/area_lock.h"
 #include "game/progression/local_upgrades.h"
 #include "game/progression/progression_manager.h"
@@ -28,7 +30,7 @@ void GameProgressionManager::UnlockProgressById(int id) {
     const ProgressionLevels& level = m_ProgressionLevels[index];
     if (level.m_ProgressionLabel.front().progressId > id) break;
     SetLevelIndex(index);
-    if (index > 0) m_UpdateOfflineManagerLevel(index);
+    if (index > 0) OfflineManager::m_UpdateLevel(index);
     StarCountText = ReturnStartNeedCollectSum(index);
 
     for (const ProgressLabel& label : level.m_ProgressionLabel) {
@@ -49,7 +51,7 @@ void GameProgressionManager::UnlockProgressById(int id) {
   }
   starsCounted_ = true;
   m_DrawPurcharePath();
-  if (lastPassed) m_UpdateRewardManagerBagCost(lastPassed->m_Cost);
+  if (lastPassed) RewardManager::m_UpdateBagCost(lastPassed->m_Cost);
   if (const LocalUpgradesManager* station = StationOf(m_LevelIndex)) StarCountText += station->ReturnCollectedStars();
   StarCount = StarCountText;
   PushStarBar(m_LevelIndex + 1, StarNeededCollect, false);
@@ -86,7 +88,7 @@ void GameProgressionManager::DebuglevelUnlock() {
     if (label.m_Cost > 0) price = label.m_Cost;
     if (position == kLastOfferedPosition) return;
   }
-  if (price > 0) m_UpdateRewardManagerBagCost(price);
+  if (price > 0) RewardManager::m_UpdateBagCost(price);
 }
 
 int GameProgressionManager::GetCurrentProgressLabelId() {

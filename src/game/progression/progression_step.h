@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "game/progression/contracts.h"
+#include "game/foundation/unlock_contracts.h"
 #include "game/saving/saveable.h"
 
 namespace bedside {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/progression/contracts.h"
+#include "game/foundation/unlock_contracts.h"
 
 namespace bedside {
 

@@ -5,12 +5,12 @@
 #include "game/audio/sounds.h"
 #include "game/effects/drop_in.h"
 #include "game/foundation/haptic_feedback.h"
-#include "game/guidance/spot_arrow.h"
+#include "game/foundation/worker_contracts.h"
 #include "game/hud/label_manager.h"
 #include "game/hud/label_widgets.h"
+#include "game/hud/spot_arrow.h"
 #include "game/player/camera_holder.h"
 #include "game/progression/reveal.h"
-#include "game/staff/contracts.h"
 
 namespace bedside {
 namespace {

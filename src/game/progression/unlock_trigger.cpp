@@ -9,14 +9,14 @@
 #include "game/currency/currency_dropper.h"
 #include "game/foundation/ad_placements.h"
 #include "game/foundation/game_manager.h"
+#include "game/foundation/tags.h"
 #include "game/items/medicine_holder.h"
+#include "game/items/special_upgrades.h"
 #include "game/player/player_controller.h"
-#include "game/player/tags.h"
 #include "game/progression/chores.h"
 #include "game/progression/key.h"
 #include "game/progression/key_room.h"
 #include "game/progression/purchase_zone.h"
-#include "game/progression/special_upgrades.h"
 #include "kit/partner/playvorn.h"
 
 namespace bedside {

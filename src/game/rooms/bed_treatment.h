@@ -1,7 +1,7 @@
 /// The ordinary treatment of a bed or a chair: the patient pays at the heal, and gets up half a second later.
 #pragma once
 
-#include "game/guidance/tutorial_condition.h"
+#include "game/foundation/tutorial_condition.h"
 #include "game/rooms/treatment.h"
 
 namespace bedside {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/progression/contracts.h"
+#include "game/foundation/unlock_contracts.h"
 #include "game/rooms/treatment.h"
 
 namespace bedside {

@@ -6,7 +6,7 @@
 
 #include "game/currency/money.h"
 #include "game/currency/wallet.h"
-#include "game/guidance/tutorial_condition.h"
+#include "game/foundation/tutorial_condition.h"
 #include "game/saving/saveable.h"
 
 namespace bedside {

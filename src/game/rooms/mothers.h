@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/singleton.h"
-#include "game/patients/skin_type.h"
+#include "game/foundation/skin_type.h"
 #include "game/rooms/treatment.h"
 
 namespace bedside {

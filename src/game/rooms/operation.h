@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/emergency/stretcher_type.h"
+#include "game/foundation/stretcher_type.h"
 #include "game/patients/patient_kinds.h"
 #include "game/rooms/timed_station.h"
 #include "game/rooms/treatment.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "game/foundation/worker_contracts.h"
 #include "game/hud/label_kind.h"
-#include "game/staff/contracts.h"
 
 namespace bedside {
 

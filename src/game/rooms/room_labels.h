@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
 
 namespace bedside {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
 #include "game/patients/patient_kinds.h"
 #include "game/rooms/patient_flow.h"
 

@@ -1,7 +1,7 @@
 /// The contract of a place where a patient is served for a while, by the doctor or by staff.
 #pragma once
 
-#include "game/patients/diagnoze_type.h"
+#include "game/foundation/diagnoze_type.h"
 
 namespace bedside {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "game/foundation/medicine_type.h"
 #include "game/hud/label_kind.h"
-#include "game/items/medicine_type.h"
 
 namespace bedside {
 

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/io/preferences.h"
-#include "game/foundation/scene_loader.h"
+#include "game/saving/loading_scene.h"
 #include "game/saving/saveable_entity.h"
 
 namespace bedside {
@@ -49,7 +49,7 @@ void SavingSystem::CaptureAllStates() const {
 }
 
 Routine SavingSystem::ReloadScene() {
-  const auto load = App().scenes.LoadAsync(SceneLoader::kFirstScene);
+  const auto load = App().scenes.LoadAsync(kLoadingScene);
   while (!load->is_done) co_await NextFrame();
   RestoreState();
 }

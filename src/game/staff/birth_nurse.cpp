@@ -36,10 +36,7 @@ void AiChildBornNurseController::ChoosePatient() {
 }
 
 void AiChildBornNurseController::Fetch() {
-  if (m_SelectedPatientDiagnozeTreatment->IsPatientHealthy()) return Go(FindPatientTreatment);
-  if (!Reached()) return;
-  PickUp(*m_SelectedMedicinePickUp,
-         [this] { Go(GiveMedicine, m_SelectedPatientDiagnozeTreatment->ReturnAiMovingPosition()); });
+  FetchFor(m_SelectedPatientDiagnozeTreatment, *m_SelectedMedicinePickUp, GiveMedicine, FindPatientTreatment);
 }
 
 void AiChildBornNurseController::Give() {

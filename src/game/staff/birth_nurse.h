@@ -30,15 +30,14 @@ class AiChildBornNurseController final : public ErrandWorker<AiChildBornNurseCon
   void ChoosePatient();
   void Fetch();
   void Give();
-  void Idle() {}
 
   static constexpr const char* kWaiting = "waiting for a mother or newborn in need";
   static constexpr std::array<Row, 5> kJob = {{
       {Step::FindPatientTreatment, &AiChildBornNurseController::ChoosePatient, kWaiting},
       {Step::GoTakeMedicine, &AiChildBornNurseController::Fetch, "fetching for a mother or newborn"},
       {Step::GiveMedicine, &AiChildBornNurseController::Give, "bringing it to a mother or newborn"},
-      {Step::Upgrade, &AiChildBornNurseController::Idle, kWaiting},
-      {Step::idle, &AiChildBornNurseController::Idle, kWaiting},
+      {Step::Upgrade, &AiChildBornNurseController::Wait, kWaiting},
+      {Step::idle, &AiChildBornNurseController::Wait, kWaiting},
   }};
 
   MedicinePickUpPosition* m_SelectedMedicinePickUp = nullptr;

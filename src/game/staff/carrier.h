@@ -3,8 +3,8 @@
 
 #include <functional>
 
+#include "game/foundation/medicine_type.h"
 #include "game/hud/label_kind.h"
-#include "game/items/medicine_type.h"
 #include "game/staff/worker.h"
 
 namespace bedside {

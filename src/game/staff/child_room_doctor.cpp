@@ -54,10 +54,7 @@ void AiChildRoomDoctorController::FindChild() {
 }
 
 void AiChildRoomDoctorController::Fetch() {
-  if (m_SelectedPatientDiagnozeTreatment->IsPatientHealthy()) return Go(FindDiagnozeSpot);
-  if (!Reached()) return;
-  PickUp(*m_MedicinePickUpPosition,
-         [this] { Go(GiveMedicine, m_SelectedPatientDiagnozeTreatment->ReturnAiMovingPosition()); });
+  FetchFor(m_SelectedPatientDiagnozeTreatment, *m_MedicinePickUpPosition, GiveMedicine, FindDiagnozeSpot);
 }
 
 void AiChildRoomDoctorController::Give() {

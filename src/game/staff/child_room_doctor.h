@@ -52,7 +52,6 @@ class AiChildRoomDoctorController final
   void Give();
   void GoToStation() { StartServing(*m_SelectedMedicineMachine, true, Step::Operate); }
   void ServeStation() { Serve(*m_SelectedMedicineMachine, true, Step::FindDiagnozeSpot); }
-  void Idle() {}
 
   static constexpr const char* kWaiting = "waiting for a child";
   static constexpr std::array<Row, 8> kJob = {{
@@ -62,8 +61,8 @@ class AiChildRoomDoctorController final
       {Step::FindDiagnozeSpot, &AiChildRoomDoctorController::FindStation, kWaiting},
       {Step::GoOperate, &AiChildRoomDoctorController::GoToStation, "walking to a child"},
       {Step::Operate, &AiChildRoomDoctorController::ServeStation, "examining a child"},
-      {Step::Upgrade, &AiChildRoomDoctorController::Idle, kWaiting},
-      {Step::idle, &AiChildRoomDoctorController::Idle, kWaiting},
+      {Step::Upgrade, &AiChildRoomDoctorController::Wait, kWaiting},
+      {Step::idle, &AiChildRoomDoctorController::Wait, kWaiting},
   }};
 
   IPatientTreatment* m_SelectedPatientDiagnozeTreatment = nullptr;

@@ -47,11 +47,7 @@ void AiCleanerController::Sweep() {
 }
 
 void AiCleanerController::TakeRolls() {
-  if (!Reached()) return;
-  const bool took = PickUp(*m_ToiletPaperPickUpPosition, [this] {
-    if (!m_MedicineHolder->IsEmptySlot() || !m_ToiletPaperPickUpPosition->MedicinePickUp()) GoToNextToilet();
-  });
-  if (!took) GoToNextToilet();
+  if (!Load(*m_ToiletPaperPickUpPosition, [this] { GoToNextToilet(); })) GoToNextToilet();
 }
 
 void AiCleanerController::PutRoll() {

@@ -44,7 +44,6 @@ class AiCleanerController final : public ErrandWorker<AiCleanerController, AiCle
 
   void TakeRolls();
   void PutRoll();
-  void Drop() { Bin(FindCleaningSpot); }
   void GoToNextToilet();
   /// Reserves up to `limit` toilets that need a roll and have none coming.
   void SelectToilets(size_t limit);
@@ -57,7 +56,7 @@ class AiCleanerController final : public ErrandWorker<AiCleanerController, AiCle
       {Clean, &AiCleanerController::Sweep, "cleaning a bed"},
       {MoveToTakeToiletPaper, &AiCleanerController::TakeRolls, "fetching toilet paper"},
       {MoveToPutToiletPaper, &AiCleanerController::PutRoll, "bringing a toilet its paper"},
-      {MoveToDropToiletPaper, &AiCleanerController::Drop, "binning spare rolls"},
+      {MoveToDropToiletPaper, &AiCleanerController::BinThen<FindCleaningSpot>, "binning spare rolls"},
   }};
 
   CleaningBed* m_CleaningBed = nullptr;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
 
 namespace bedside {
 

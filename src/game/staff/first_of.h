@@ -13,4 +13,16 @@ T* FirstOf(const std::vector<T*>& list, Test test) {
   return found == list.end() ? nullptr : *found;
 }
 
+/// The first entry that passes the test, taken in turn from `next`, which then points past it; or null.
+template <class T, class Test>
+T* NextInTurn(const std::vector<T*>& list, size_t& next, Test test) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    const size_t at = (next + i) % list.size();
+    if (!test(*list[at])) continue;
+    next = at + 1;
+    return list[at];
+  }
+  return nullptr;
+}
+
 }  // namespace bedside

@@ -33,9 +33,7 @@ void AiMiniLabWorkerController::ChooseMachine() {
 void AiMiniLabWorkerController::FetchFor(const IgridiantNeeded* line) {
   m_IngridiantTaked = 0;
   Ingridiant = line;
-  m_MedicinePickUpPosition = FirstOf(m_MedicinePickUpPositions, [this](const MedicinePickUpPosition& spot) {
-    return Ingridiant && spot.object().IsActive() && spot.ReturnType() == Ingridiant->m_IngridiantType;
-  });
+  m_MedicinePickUpPosition = Ingridiant ? OutputOf(m_MedicinePickUpPositions, Ingridiant->m_IngridiantType) : nullptr;
   if (m_MedicinePickUpPosition) m_Target = m_MedicinePickUpPosition->m_AiMovePosition;
   Switch(m_MedicinePickUpPosition ? TakeIngridient : FindMachineNeededToStackIngridient);
 }

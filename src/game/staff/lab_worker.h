@@ -40,14 +40,14 @@ class AiMiniLabWorkerController final : public ErrandWorker<AiMiniLabWorkerContr
   void Take();
   void GoToMachine() { Go(PutIngridiant, m_Machine->ReturnAiMovePosition()); }
   void FeedMachine();
-  void Drop() { Bin(WichIngridientToTake); }
 
   static constexpr std::array<Row, 5> kJob = {{
       {FindMachineNeededToStackIngridient, &AiMiniLabWorkerController::ChooseMachine, ""},
       {WichIngridientToTake, &AiMiniLabWorkerController::ChooseIngredient, ""},
       {TakeIngridient, &AiMiniLabWorkerController::Take, "fetching "},
       {PutIngridiant, &AiMiniLabWorkerController::FeedMachine, "feeding a machine"},
-      {DropMedicine, &AiMiniLabWorkerController::Drop, "binning what the machine no longer wants"},
+      {DropMedicine, &AiMiniLabWorkerController::BinThen<WichIngridientToTake>,
+       "binning what the machine no longer wants"},
   }};
 
   IMachine* m_Machine = nullptr;

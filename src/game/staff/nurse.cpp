@@ -10,10 +10,6 @@ namespace {
 
 constexpr float kWaitAtMachineSeconds = 3;
 
-bool IsShelfOf(const MedicineStackHolder& shelf, MedicineType type) {
-  return shelf.m_MedicineType == type && shelf.object().IsActive();
-}
-
 }  // namespace
 
 std::string AiNurseWorkerController::Activity() const {
@@ -23,24 +19,13 @@ std::string AiNurseWorkerController::Activity() const {
 }
 
 void AiNurseWorkerController::WaitForWork() {
-  if (!MovoToTarget()) return;
-  m_MedicineStackHolder = FirstOf(m_MedicineStackHolderList, [](const MedicineStackHolder& shelf) {
-    return shelf.object().IsActive() && shelf.IsEmpty();
-  });
-  if (!m_MedicineStackHolder) return WalkHome();
-  ShowLack(m_MedicineStackHolder->m_MedicineType);
-  m_Target = m_MedicineStackHolder->m_AiNursesMovePosition;
+  const auto show = [this](const MedicineStackHolder& shelf) { ShowLack(shelf.m_MedicineType); };
+  WaitAt(m_MedicineStackHolderList, m_MedicineStackHolder, RanOut, show, &MedicineStackHolder::m_AiNursesMovePosition);
 }
 
 bool AiNurseWorkerController::PlanShelfFetch() {
-  const std::vector<MedicineRequirement>& lines = *Prescription();
-  for (line_ = 0; line_ < lines.size(); ++line_) {
-    m_MedicineStackHolder = IsOpen(lines[line_]) ? StockedShelf(lines[line_].m_MedicineType) : nullptr;
-    if (!m_MedicineStackHolder) continue;
-    Go(TakeMedicine, m_MedicineStackHolder->m_AiNursesMovePosition);
-    return true;
-  }
-  return false;
+  const auto stocked = [this](MedicineType type) { return StockedShelf(type); };
+  return FetchFrom(m_MedicineStackHolder, stocked, &MedicineStackHolder::m_AiNursesMovePosition);
 }
 
 bool AiNurseWorkerController::PlanMachineFetch() {
@@ -51,24 +36,15 @@ bool AiNurseWorkerController::PlanMachineFetch() {
     const auto makes = [&](const MedicinePickUpPosition* output) { return output->ReturnType() == wanted; };
     if (!IsOpen(lines[line_]) || std::ranges::none_of(m_SpetcialMedicinePickUpPositions, makes)) continue;
 
-    m_MedicinePickUpPosition = FirstOf(m_SpetcialMedicinePickUpPositions, [&](const MedicinePickUpPosition& output) {
-      return output.object().IsActive() && output.ReturnType() == wanted;
-    });
+    m_MedicinePickUpPosition = OutputOf(m_SpetcialMedicinePickUpPositions, wanted);
     if (m_MedicinePickUpPosition) {
       Go(TakeMedicine, m_MedicinePickUpPosition->m_AiMovePosition);
       return true;
     }
-    const Object* machine = nullptr;
-    for (size_t i = 0; i < m_MachineList.size() && !machine; ++i) {
-      const Object& each = *m_MachineList[i];
-      const IMachine& maker = *each.Get<IMachine>();
-      const MedicineStackHolder* shelf = each.IsActive() && makes(m_SpetcialMedicinePickUpPositions[i])
-                                             ? SourceFor(maker, m_MedicineStackHolderList, IsShelfOf)
-                                             : nullptr;
-      if (shelf && maker.IsNeededIngridiant(shelf->m_MedicineType)) machine = &each;
-    }
+    IMachine* machine =
+        MachineFor(wanted, m_MachineList, m_SpetcialMedicinePickUpPositions, m_MedicineStackHolderList, Holds);
     if (machine) {
-      m_Machine = machine->Get<IMachine>();
+      m_Machine = machine;
       Go(WichIngridientToTake);
       return true;
     }
@@ -82,17 +58,15 @@ bool AiNurseWorkerController::SourceRanDry() const {
 }
 
 void AiNurseWorkerController::ChooseIngredient() {
-  m_MedicineStackHolder = SourceFor(*m_Machine, m_MedicineStackHolderList, IsShelfOf);
+  m_MedicineStackHolder = SourceFor(*m_Machine, m_MedicineStackHolderList, Holds);
   if (!m_MedicineStackHolder) return Go(MedicineNeeded);
   m_IngridiantType = m_MedicineStackHolder->m_MedicineType;
   Go(TakeIngridient, m_MedicineStackHolder->m_AiNursesMovePosition);
 }
 
 void AiNurseWorkerController::FetchIngredient() {
-  if (!Reached()) return;
-  if (!PickUp(*m_MedicineStackHolder, [this] { Go(PutIngridiant, m_Machine->ReturnAiMovePosition()); })) {
-    Go(MedicineNeeded);
-  }
+  const auto machine = [this] { return m_Machine->ReturnAiMovePosition(); };
+  if (!FetchOne(*m_MedicineStackHolder, PutIngridiant, machine)) Go(MedicineNeeded);
 }
 
 void AiNurseWorkerController::FeedMachine() {
@@ -107,24 +81,18 @@ void AiNurseWorkerController::FeedMachine() {
 
 void AiNurseWorkerController::PlaceLeftovers() {
   if (OfferLeftovers()) return;
-  m_MedicineStackHolder = FirstOf(m_MedicineStackHolderList, [this](const MedicineStackHolder& shelf) {
-    return shelf.object().IsActive() && shelf.ReturnIsNeededMedicine() && shelf.m_MedicineType == CarriedType();
-  });
-  if (m_MedicineStackHolder) return Go(PutMedicineBackIntoStack, m_MedicineStackHolder->m_AiMovePosition);
-  GoBin(DropMedicine);
+  StockOrBin(m_MedicineStackHolderList, m_MedicineStackHolder, PutMedicineBackIntoStack, DropMedicine);
 }
 
 void AiNurseWorkerController::PutBack() {
   if (!MovoToTarget()) return;
   MedicineStackHolder& shelf = *std::exchange(m_MedicineStackHolder, nullptr);
-  if (shelf.ReturnIsNeededMedicine()) shelf.AddMedicine(*Unload(shelf.m_MedicineType));
+  Stock(shelf, shelf.m_MedicineType);
   Go(IsCarrying() ? WhereToPutMedicine : FindDiagnozeZone);
 }
 
 MedicineStackHolder* AiNurseWorkerController::StockedShelf(MedicineType type) const {
-  return FirstOf(m_MedicineStackHolderList, [type](const MedicineStackHolder& shelf) {
-    return shelf.m_MedicineType == type && shelf.object().IsActive() && shelf.IsMedicine();
-  });
+  return FirstOf(m_MedicineStackHolderList, [type](const MedicineStackHolder& shelf) { return Stocks(shelf, type); });
 }
 
 }  // namespace bedside

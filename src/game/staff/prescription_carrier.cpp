@@ -8,18 +8,12 @@ namespace bedside {
 
 void PrescriptionCarrier::ChoosePatient() {
   SetPatient(nullptr);
-  const size_t count = m_PacientTreatmentList.size();
-  for (size_t i = 0; i < count && !m_PacientTreatment; ++i) {
-    // Patients in turn, from the one after her last: a ward's chairs fill again as soon as they are free, and taken
-    // from the top the last of them would wait for ever while the others keep her busy.
-    const size_t at = (nextAsked_ + i) % count;
-    IPatientTreatment& patient = *m_PacientTreatmentList[at];
-    if (!patient.IsNurseComing() && !patient.IsPatientHealthy() &&
-        HasLine(patient, [this](const auto& line) { return IsOpen(line) && HasStock(line.m_MedicineType); })) {
-      m_PacientTreatment = &patient;
-      nextAsked_ = at + 1;
-    }
-  }
+  // Patients in turn, from the one after her last: a ward's chairs fill again as soon as they are free, and taken
+  // from the top the last of them would wait for ever while the others keep her busy.
+  m_PacientTreatment = NextInTurn(m_PacientTreatmentList, nextAsked_, [this](const IPatientTreatment& patient) {
+    return !patient.IsNurseComing() && !patient.IsPatientHealthy() &&
+           HasLine(patient, [this](const auto& line) { return IsOpen(line) && HasStock(line.m_MedicineType); });
+  });
   if (!m_PacientTreatment) return WaitForWork();
   m_PacientTreatment->NurseComing(true);
   reserved_ = true;
@@ -64,18 +58,13 @@ void PrescriptionCarrier::Give() {
   IPatientTreatment& patient = *m_PacientTreatment;
   if (!MovoToTarget() || patient.IsMedicineGiving()) return;
 
-  Medicine* fitting = FirstOf(m_MedicineHolder->ReturnMedicineList(), [&](const Medicine& item) {
+  const auto fits = [&](const Medicine& item) {
     return patient.ReturnPacientRecept()->StillNeeds(item.ReturnMedicineType());
-  });
-  if (fitting) {
-    m_MedicineHolder->RemoveMedicineFromList(*fitting);
-    HandOver(patient, *fitting, Tally::Before);
-  } else if (IsCarrying()) {
-    SetPatient(nullptr);
-    PutAway();
-  } else {
-    Go(HasLine(patient, IsOpen) ? MedicineNeeded : FindDiagnozeZone);
-  }
+  };
+  if (HandFirst(patient, fits, Tally::Before)) return;
+  if (!IsCarrying()) return Go(HasLine(patient, IsOpen) ? MedicineNeeded : FindDiagnozeZone);
+  SetPatient(nullptr);
+  PutAway();
 }
 
 void PrescriptionCarrier::FindAnotherTaker() {

@@ -4,11 +4,9 @@
 #pragma once
 
 #include "game/staff/errand.h"
+#include "game/staff/takers.h"
 
 namespace bedside {
-
-class IPatientTreatment;
-struct MedicineRequirement;
 
 enum class NurseStep {
   FindDiagnozeZone,
@@ -58,6 +56,19 @@ class PrescriptionCarrier : public ErrandWorker<PrescriptionCarrier, NurseStep> 
   std::vector<MedicineRequirement>* Prescription() const;
   /// Sets out for a patient who can use something that he carries, if there is one.
   bool OfferLeftovers();
+  /// Sets out for the source that `stocked` finds for the first open line of the prescription, and keeps it in
+  /// `source`; false when it finds none.
+  template <class Source, class Find>
+  bool FetchFrom(Source*& source, Find stocked, std::type_identity_t<Object * Source::*> stand) {
+    const std::vector<MedicineRequirement>& lines = *Prescription();
+    for (line_ = 0; line_ < lines.size(); ++line_) {
+      source = IsOpen(lines[line_]) ? stocked(lines[line_].m_MedicineType) : nullptr;
+      if (!source) continue;
+      Go(NurseStep::TakeMedicine, source->*stand);
+      return true;
+    }
+    return false;
+  }
 
   size_t line_ = 0;       ///< Of the prescription: the one being fetched.
   size_t nextAsked_ = 0;  ///< In the list of patients: the one after his last.

@@ -22,10 +22,7 @@ void AiRehabilitationDoctorController::ChoosePatient() {
 }
 
 void AiRehabilitationDoctorController::Fetch() {
-  if (m_PatientTreatment->IsPatientHealthy()) return Go(FindPatientInDiagnozeZone);
-  if (!Reached()) return;
-  PickUp(*m_MedicinePickUpPositions,
-         [this] { Go(GiveMedicineToPatient, m_PatientTreatment->ReturnAiMovingPosition()); });
+  FetchFor(m_PatientTreatment, *m_MedicinePickUpPositions, GiveMedicineToPatient, FindPatientInDiagnozeZone);
 }
 
 void AiRehabilitationDoctorController::Give() {

@@ -34,14 +34,13 @@ class AiRehabilitationDoctorController final
   void Give();
   /// He carries one tool at a time, and bins it whether or not the bin is the last stop.
   void Drop();
-  void Idle() {}
 
   static constexpr std::array<Row, 5> kJob = {{
       {Step::FindPatientInDiagnozeZone, &AiRehabilitationDoctorController::ChoosePatient,
        "waiting for a patient on a bed"},
       {Step::TakeMedicine, &AiRehabilitationDoctorController::Fetch, ""},
       {Step::GiveMedicineToPatient, &AiRehabilitationDoctorController::Give, "bringing a patient what it needs"},
-      {Step::Upgrade, &AiRehabilitationDoctorController::Idle, "waiting for a patient on a bed"},
+      {Step::Upgrade, &AiRehabilitationDoctorController::Wait, "waiting for a patient on a bed"},
       {Step::DropMedicine, &AiRehabilitationDoctorController::Drop, "binning what nobody needs"},
   }};
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/patients/diagnoze_type.h"
+#include "game/foundation/diagnoze_type.h"
 #include "game/staff/errand.h"
 #include "game/staff/station_doctor.h"
 
@@ -37,13 +37,12 @@ class RoamingDoctor : public ErrandWorker<RoamingDoctor, RoamingStep, StationDoc
   void FindStation();
   void GoToStation() { StartServing(*m_SelectedMedicineMachine, habits_.switchesEffect, Step::Operate); }
   void ServeStation() { Serve(*m_SelectedMedicineMachine, habits_.switchesEffect, Step::FindOperationSpot); }
-  void Idle() {}
 
   static constexpr std::array<Row, 4> kJob = {{
       {Step::FindOperationSpot, &RoamingDoctor::FindStation, "waiting for a patient"},
       {Step::GoOperate, &RoamingDoctor::GoToStation, "walking to a patient"},
       {Step::Operate, &RoamingDoctor::ServeStation, ""},
-      {Step::Upgrade, &RoamingDoctor::Idle, "waiting for a patient"},
+      {Step::Upgrade, &RoamingDoctor::Wait, "waiting for a patient"},
   }};
 
   const Habits habits_;

@@ -14,23 +14,15 @@ MedicinePickUpPosition* AiWaitressWorkerController::StockedOutput(MedicineType t
 }
 
 void AiWaitressWorkerController::WaitForWork() {
-  if (!MovoToTarget()) return;
-  MedicinePickUpPosition* empty =
-      FirstOf(m_CounterOutputs, [](MedicinePickUpPosition& output) { return output.MedicinePickUp() == nullptr; });
-  if (!empty) return WalkHome();
-  ShowLack();
-  m_Target = empty->m_AiMovePosition;
+  MedicinePickUpPosition* empty = nullptr;
+  const auto ranOut = [](MedicinePickUpPosition& output) { return output.MedicinePickUp() == nullptr; };
+  const auto show = [this](const MedicinePickUpPosition& /*counter*/) { ShowLack(); };
+  WaitAt(m_CounterOutputs, empty, ranOut, show, &MedicinePickUpPosition::m_AiMovePosition);
 }
 
 bool AiWaitressWorkerController::PlanShelfFetch() {
-  const std::vector<MedicineRequirement>& lines = *Prescription();
-  for (line_ = 0; line_ < lines.size(); ++line_) {
-    m_MedicinePickUpPosition = IsOpen(lines[line_]) ? StockedOutput(lines[line_].m_MedicineType) : nullptr;
-    if (!m_MedicinePickUpPosition) continue;
-    Go(TakeMedicine, m_MedicinePickUpPosition->m_AiMovePosition);
-    return true;
-  }
-  return false;
+  const auto stocked = [this](MedicineType type) { return StockedOutput(type); };
+  return FetchFrom(m_MedicinePickUpPosition, stocked, &MedicinePickUpPosition::m_AiMovePosition);
 }
 
 bool AiWaitressWorkerController::SourceRanDry() const {

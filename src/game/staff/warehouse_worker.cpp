@@ -4,13 +4,6 @@
 #include "game/items/shelf.h"
 
 namespace bedside {
-namespace {
-
-bool Lacks(const MedicineStackHolder& shelf, MedicineType type) {
-  return shelf.m_MedicineType == type && shelf.object().IsActive() && shelf.ReturnIsNeededMedicine();
-}
-
-}  // namespace
 
 std::string AIWarehouseWorkerController::Activity() const {
   switch (State()) {
@@ -45,26 +38,16 @@ void AIWarehouseWorkerController::WaitForProducts() {
 }
 
 void AIWarehouseWorkerController::Take() {
-  if (!Reached()) return;
-  const bool took = PickUp(*m_MedicinePickUpPosition, [this] {
-    const bool wantsMore = ++m_MedicinePicked < m_HowMuchTakeMedicine && m_MedicineHolder->IsEmptySlot();
-    if (!wantsMore || !m_MedicinePickUpPosition->MedicinePickUp()) Switch(WhereToPutMedicine);
-  });
+  const auto wantsMore = [this] { return ++m_MedicinePicked < m_HowMuchTakeMedicine; };
   // What he has goes first, so that he never carries two kinds.
-  if (!took) Switch(IsCarrying() ? WhereToPutMedicine : FindNeededMedicineToStack);
-}
-
-void AIWarehouseWorkerController::ChooseShelf() {
-  m_MedicineStackHolder =
-      FirstOf(m_MedicineStackHolders, [this](const MedicineStackHolder& shelf) { return Lacks(shelf, CarriedType()); });
-  if (!m_MedicineStackHolder) return GoBin(DropMedicine);
-  Go(PutMedicine, m_MedicineStackHolder->m_AiMovePosition);
+  if (!Load(*m_MedicinePickUpPosition, wantsMore, [this] { Switch(WhereToPutMedicine); })) {
+    Switch(IsCarrying() ? WhereToPutMedicine : FindNeededMedicineToStack);
+  }
 }
 
 void AIWarehouseWorkerController::Put() {
   if (!MovoToTarget()) return;
-  if (!m_MedicineStackHolder->ReturnIsNeededMedicine()) return ChooseShelf();
-  m_MedicineStackHolder->AddMedicine(*Unload(CarriedType()));
+  if (!Stock(*m_MedicineStackHolder, CarriedType())) return ChooseShelf();
   if (!IsCarrying()) Switch(FindNeededMedicineToStack);
 }
 

@@ -31,9 +31,8 @@ class AIWarehouseWorkerController final : public ErrandWorker<AIWarehouseWorkerC
   void PlanTrip();
   void WaitForProducts();
   void Take();
-  void ChooseShelf();
+  void ChooseShelf() { StockOrBin(m_MedicineStackHolders, m_MedicineStackHolder, PutMedicine, DropMedicine); }
   void Put();
-  void Drop() { Bin(FindNeededMedicineToStack); }
 
   MedicinePickUpPosition* BestOutput() const;
   MedicinePickUpPosition* IdleOutput() const;
@@ -43,7 +42,8 @@ class AIWarehouseWorkerController final : public ErrandWorker<AIWarehouseWorkerC
       {TakeMedicine, &AIWarehouseWorkerController::Take, ""},
       {WhereToPutMedicine, &AIWarehouseWorkerController::ChooseShelf, "stocking a shelf"},
       {PutMedicine, &AIWarehouseWorkerController::Put, "stocking a shelf"},
-      {DropMedicine, &AIWarehouseWorkerController::Drop, "binning what no shelf has room for"},
+      {DropMedicine, &AIWarehouseWorkerController::BinThen<FindNeededMedicineToStack>,
+       "binning what no shelf has room for"},
   }};
 
   MedicinePickUpPosition* m_MedicinePickUpPosition = nullptr;

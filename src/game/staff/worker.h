@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "game/foundation/unlock_contracts.h"
 #include "game/foundation/upgrade_taker.h"
-#include "game/progression/contracts.h"
+#include "game/foundation/worker_contracts.h"
 #include "game/saving/saveable.h"
-#include "game/staff/contracts.h"
 
 namespace bedside {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "game/foundation/unlock_contracts.h"
 #include "game/foundation/upgrades_database.h"
-#include "game/progression/contracts.h"
 #include "game/rooms/treatment_contract.h"
 #include "game/saving/saveable.h"
 

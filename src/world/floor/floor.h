@@ -12,7 +12,7 @@
 
 #include "engine/core/object.h"
 #include "engine/data/content.h"
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
 
 namespace bedside {
 

@@ -10,12 +10,12 @@
 #include "engine/ui/label_layout.h"
 #include "engine/ui/theme.h"
 #include "game/currency/currency_dropper.h"
-#include "game/economy/reward_trigger.h"
 #include "game/effects/particle_relays.h"
 #include "game/emergency/stretcher_triggers.h"
+#include "game/foundation/tags.h"
 #include "game/guidance/draw_path.h"
 #include "game/guidance/intro.h"
-#include "game/guidance/spot_arrow.h"
+#include "game/hud/spot_arrow.h"
 #include "game/items/drop_zone.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/rug_plane.h"
@@ -34,9 +34,9 @@
 #include "game/player/player_controller.h"
 #include "game/player/player_hints.h"
 #include "game/player/still_reach.h"
-#include "game/player/tags.h"
 #include "game/player/throw_away.h"
 #include "game/progression/key.h"
+#include "game/progression/reward_trigger.h"
 #include "game/progression/unlock_trigger.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"
@@ -84,7 +84,7 @@ void AddLegs(PlayerController& doctor) {
   doctor.m_Mover->m_Animator = doctor.m_Animator;
 
   auto& dust = doctor.object().Add<RunParticals>();
-  dust.mover = doctor.m_Mover;
+  dust.runBlend = [mover = doctor.m_Mover] { return mover->ReturnRunAnimationTransitionFloat(); };
   dust.m_LeftFoot = &AddParticles(doctor.object(), "foot_dust", {-0.12f, 0.1f, -0.1f});
   dust.m_RightFoot = &AddParticles(doctor.object(), "foot_dust", {0.12f, 0.1f, -0.1f});
   doctor.m_Animator->On("ActivateLeftFoot", [&dust] { dust.ActivateLeftFoot(); });

@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "game/effects/room_doors.h"
+#include "game/foundation/tags.h"
 #include "game/player/enter_room.h"
-#include "game/player/tags.h"
 #include "world/building/rooms.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"

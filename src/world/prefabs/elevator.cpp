@@ -5,10 +5,10 @@
 #include "engine/model/model.h"
 #include "game/economy/elevator.h"
 #include "game/economy/offline_earnings.h"
+#include "game/economy/sidebar_buttons.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/scene_loader.h"
-#include "game/hud/sidebar_buttons.h"
 #include "game/items/rug_plane.h"
 #include "game/progression/progression_manager.h"
 #include "game/rooms/money_pile.h"
@@ -50,6 +50,7 @@ void AddEarningsAndPanel(Floor& floor) {
     offline.m_OfflineMoney.back().m_SelectFloor = number == floor.Number();
     offline.m_OfflineMoney.back().m_ProgressionRecord =
         FloorSceneName(number) + "/" + TypeName(typeid(GameProgressionManager));
+    offline.m_OfflineMoney.back().m_ProgressionComponent = TypeName(typeid(GameProgressionManager));
     floors.push_back({number, FloorSceneName(number), row["name"].As<std::string>()});
   }
   ElevatorPanel& panel = AddElevatorScreen(floors, floor.Number(), offline);
@@ -72,7 +73,9 @@ void LinkEarnings(Floor& floor) {
   auto& offline = floor.The<OfflineManager>();
   offline.costumerTips =
       section.Has("piles") ? floor.LinkAll<ClientPayMoney>(section["piles"]) : floor.All<ClientPayMoney>();
-  if (const Entry* entry = FirstEarningEntry(floor)) offline.m_UnlockableItem = entry->object->Get<UnlockableItem>();
+  if (const Entry* entry = FirstEarningEntry(floor)) {
+    if (const auto* item = entry->object->Get<UnlockableItem>()) offline.m_UnlockableItem = &item->object();
+  }
   floor.The<GameProgressionManager>().m_LevelKeptElsewhere = [&offline, index = floor.Number() - 1] {
     return offline.ReturnLevel(index);
   };

@@ -1,10 +1,10 @@
 #include "world/prefabs/office.h"
 
+#include "game/foundation/tags.h"
 #include "game/items/medicine_manager.h"
 #include "game/items/rug_plane.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/recipe_table.h"
-#include "game/player/tags.h"
 #include "game/rooms/bed_treatment.h"
 #include "game/rooms/money_pile.h"
 #include "game/rooms/office.h"

@@ -1,8 +1,8 @@
 /// The patients themselves, the managers that every room shares, and the rules of their spots.
 #pragma once
 
-#include "game/items/medicine_type.h"
-#include "game/patients/skin_type.h"
+#include "game/foundation/medicine_type.h"
+#include "game/foundation/skin_type.h"
 
 namespace bedside {
 

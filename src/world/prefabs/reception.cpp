@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/model/model.h"
+#include "game/foundation/tags.h"
 #include "game/items/rug_plane.h"
 #include "game/patients/activity_spot.h"
-#include "game/player/tags.h"
 #include "game/rooms/money_pile.h"
 #include "game/rooms/reception.h"
 #include "world/floor/catalog.h"

@@ -1,7 +1,7 @@
 /// The furniture that items are taken from and put into, and the floor's pools of items and bills.
 #pragma once
 
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
 
 namespace bedside {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "game/emergency/stretcher_type.h"
+#include "game/foundation/stretcher_type.h"
 
 namespace bedside {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/data/content.h"
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
 #include "game/progression/progression_table.h"
 
 namespace bedside {

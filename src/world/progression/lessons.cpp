@@ -1,7 +1,7 @@
 /// The entry `teach`: each kind of lesson finds its spot and its condition in the fixture that it is `on`.
-#include "game/guidance/arrow.h"
-#include "game/guidance/spot_arrow.h"
 #include "game/guidance/tutorial_steps.h"
+#include "game/hud/arrow.h"
+#include "game/hud/spot_arrow.h"
 #include "game/items/pick_up_position.h"
 #include "game/items/rug_plane.h"
 #include "game/items/shelf.h"

@@ -1,5 +1,6 @@
 #include "world/screens/ad_warning_screen.h"
 
+#include "game/currency/currency_flight.h"
 #include "game/hud/ad_warning.h"
 
 namespace bedside {
@@ -22,6 +23,7 @@ AdWarning& AddAdWarningScreen() {
   const ui::Counter bonus = ui::AddCounter(card, ui::Top({4, 88}, {136, 36}), ui::kCashIcon);
   warning.m_BonusObject = &bonus.plate->object();
   warning.m_BonusTextSum = bonus.text;
+  warning.spawnCoin = [](float delay) { CashUISpawner::Instance()->SpawnCurrency(nullptr, -1, true, delay); };
   return warning;
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/application.h"
 #include "engine/ui/theme.h"
+#include "game/foundation/medicine_type.h"
 #include "game/foundation/scene_loader.h"
-#include "game/items/medicine_type.h"
 
 namespace bedside {
 namespace {

@@ -1,9 +1,9 @@
 /// The furniture that items come from and go to, a loaded doctor, and everything that guides him.
 #include "engine/graphics/camera.h"
 #include "engine/model/model.h"
-#include "game/guidance/arrow.h"
 #include "game/guidance/draw_path.h"
-#include "game/guidance/spot_arrow.h"
+#include "game/hud/arrow.h"
+#include "game/hud/spot_arrow.h"
 #include "game/items/desk.h"
 #include "game/items/medicine_holder.h"
 #include "game/player/player_controller.h"

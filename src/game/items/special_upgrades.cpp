@@ -1,4 +1,4 @@
-#include "game/progression/special_upgrades.h"
+#include "game/items/special_upgrades.h"
 
 #include "engine/graphics/particle_emitter.h"
 

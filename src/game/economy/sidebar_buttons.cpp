@@ -1,4 +1,4 @@
-#include "game/hud/sidebar_buttons.h"
+#include "game/economy/sidebar_buttons.h"
 
 #include "engine/core/time.h"
 #include "game/economy/offer_timers.h"

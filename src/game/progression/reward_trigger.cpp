@@ -1,4 +1,4 @@
-#include "game/economy/reward_trigger.h"
+#include "game/progression/reward_trigger.h"
 
 #include "game/economy/cash_bag.h"
 #include "game/economy/siren.h"

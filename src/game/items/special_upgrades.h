@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/singleton.h"
-#include "game/patients/diagnoze_type.h"
+#include "game/foundation/diagnoze_type.h"
 
 namespace bedside {
 

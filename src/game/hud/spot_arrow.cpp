@@ -1,4 +1,4 @@
-#include "game/guidance/spot_arrow.h"
+#include "game/hud/spot_arrow.h"
 
 #include "engine/core/input.h"
 #include "engine/graphics/camera.h"

@@ -1,4 +1,4 @@
-#include "game/guidance/arrow.h"
+#include "game/hud/arrow.h"
 
 namespace bedside {
 namespace {

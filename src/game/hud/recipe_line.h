@@ -1,7 +1,7 @@
 /// One ingredient of a machine's recipe, and how much of it has arrived.
 #pragma once
 
-#include "game/items/medicine_type.h"
+#include "game/foundation/medicine_type.h"
 
 namespace bedside {
 
