@@ -196,7 +196,7 @@ class ModelLibrary::Reader {
     TraceLineage(model, lineage, 0);
     ReadColors(lineage);
     for (const ContentNode& node : lineage) {
-      node.CheckKeys({"base", "shadow", "colors", "bones", "on", "shapes"});
+      node.CheckKeys({"base", "shadow", "colors", "bones", "on", "shapes", "scale"});
       shadow = node["shadow"].Or(shadow);
       for (const ContentNode& bone : node["bones"].Members()) ReadBone(bone, bones);
     }
@@ -206,6 +206,16 @@ class ModelLibrary::Reader {
         if (piece.bone == "root") piece.bone = mount.name;
         pieces.push_back(Moved(std::move(piece), mount.Frame()));
       }
+    }
+    // Last, so that what is mounted on a bone is placed as it is in the unscaled model, and bones still turn about
+    // what they carry.
+    for (const ContentNode& node : lineage) {
+      if (!node["scale"]) continue;
+      const Vec3 by = ReadSize(node["scale"]);
+      if (glm::any(glm::lessThanEqual(by, Vec3(0)))) node["scale"].Fail("expected a scale above 0 on every axis");
+      for (Piece& piece : pieces) piece = Moved(std::move(piece), glm::scale(Mat4(1), by));
+      for (Bone& bone : bones) bone.pivot *= by;
+      shadow *= std::max(by.x, by.z);
     }
   }
 

@@ -31,7 +31,8 @@ inline constexpr float kBodyRadius = 0.3f;
 /// `pad.object().Parent()`, which is the one to pop in and out.
 RugPlane& AddPad(Object& parent, Vec2 at = {0, 0}, Vec2 size = kPadSize, const std::string& icon = "");
 Sprite& AddPadIcon(RugPlane& pad, const std::string& model);
-/// Across the screen his hands are drawn this far beyond his body's round.
+/// Across the screen a pad takes a character this far beyond his body's round: as far as the staff's hands are drawn.
+/// The doctor's, drawn slimmer, are within it.
 inline constexpr float kArmsReach = 0.12f;
 /// Tags the object and gives it a trigger that a character touches while he stands on a pad of that size around it,
 /// or while his arms are drawn over it from either side across the screen. Its object must already stand as it will

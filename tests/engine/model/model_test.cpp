@@ -75,10 +75,26 @@ it: {base: plain, colors: {cloth: blue}, shapes: [{use: plain, colors: {cloth: "
   EXPECT_EQ(mesh.opaque_index_count, mesh.indices.size() / 2);
 }
 
+TEST(ModelFormat, AScaledModelSquashesItsBasesAndBonesWithWhatIsMountedOnThem) {
+  const ModelHandle model = Read(R"(
+_arm: {bones: {arm: {at: [1, 1, 0]}}, shapes: [{box: [.2, 1, .2], at: [1, .5, 0], bone: arm}]}
+_hat: {on: arm, shapes: [{sphere: .1, at: [0, .1, 0]}]}
+it: {base: [_arm, _hat], scale: [.5, 1, .5], shadow: .4})");
+  const Mesh& mesh = model->mesh();
+  EXPECT_NEAR(mesh.max.x, 0.55f, 1e-3f);
+  EXPECT_NEAR(mesh.min.x, 0.45f, 1e-3f);
+  EXPECT_NEAR(mesh.max.y, 1.2f, 1e-3f);
+  EXPECT_NEAR(mesh.max.z, 0.05f, 1e-3f);
+  const Bone& arm = model->bones()[model->FindBone("arm")];
+  EXPECT_NEAR(arm.pivot.x, 0.5f, 1e-6f);
+  EXPECT_NEAR(arm.pivot.y, 1.0f, 1e-6f);
+  EXPECT_NEAR(model->contact_shadow(), 0.2f, 1e-6f);
+}
+
 TEST(ModelFormat, MistakesNameFileAndLine) {
   for (const std::string mistake :
        {"shapes: [{box: 1, color: plaid}]", "shapes: [{box: 1, bone: tail}]", "shapes: [{box: 1, sphere: 1}]",
-        "shapes: [{use: it}]", "base: it", "base: nothing", "bones: {a: {parent: a}}"}) {
+        "shapes: [{use: it}]", "base: it", "base: nothing", "bones: {a: {parent: a}}", "scale: [1, 0, 1]"}) {
     try {
       Read("it:\n  " + mistake);
       ADD_FAILURE() << mistake;
