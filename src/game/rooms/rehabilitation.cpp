@@ -60,7 +60,7 @@ const GypsumRebilitationManager::RebilitiationPos* GypsumRebilitationManager::Re
   return nullptr;
 }
 
-Routine GypsumRebilitationManager::FillDirectly() {
+Routine GypsumRebilitationManager::FillDirectly(bool /*justOpened*/) {
   // With nobody waiting, newcomers go straight to the free beds.
   while (AiPatientActivitie* bed = ReturnEmptyBed()) {
     const PacientList newcomer = Admit(*bed, nullptr, true);

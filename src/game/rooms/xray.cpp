@@ -32,7 +32,7 @@ AiPatientController* XrayDiagnozeManager::DiagnozePatient() const {
   return m_PacientDiagnozeZone->ReturnAiController();
 }
 
-Routine XrayDiagnozeManager::FillDirectly() {
+Routine XrayDiagnozeManager::FillDirectly(bool /*justOpened*/) {
   // The first patient of an empty room goes straight under the x-ray.
   if (DiagnozePatient()) co_return;
   const PacientList newcomer = Admit(*m_PacientDiagnozeZone, nullptr, true);

@@ -47,7 +47,7 @@ class XrayDiagnozeManager final : public RoomManager<TimedStation> {
   void OnEnable() override;
 
  private:
-  Routine FillDirectly() override;
+  Routine FillDirectly(bool justOpened) override;
   bool PrepareService() override;
   void CompleteService() override;
   Routine XrayWorking();
