@@ -105,13 +105,7 @@ Routine ChildDiagnoze::FindPlace(bool bed) {
     co_await Seconds(bed ? kBedLookAgainSeconds : kSeatLookAgainSeconds);
   }
   if (m_EmptyBed->IsShown()) m_EmptyBed->DisableLabel();
-  m_PatientActivitie->EnvironmentUsingFinish();
-  m_PatientChildActivitie->EnvironmentUsingFinish();
-  beside->EnvironmentUsingStarts(parent);
-  parent.SetInteractiveWithChildObject(*beside, child, false);
-  parent.ActivateEndActivitie();
-  child.ActivateEndActivitie();
-  child.SetInteractiveChildObject(*place);
+  SendFamilyOn(parent, child, *beside, *place);
   // A bed starts its treatment from its own clip, once the child lies in it.
   if (!bed) StartRoutine(StartTreatmentOnArrival(child));
   m_ChildDiagnozeTreatment->MovePatientToDiagnoze();

@@ -78,9 +78,7 @@ Routine GypsumRebilitationManager::MoveIntoDiagnoze() {
       co_await Seconds(kLookAgainSeconds);
       continue;
     }
-    AiPatientController& patient = *m_SpawnedPatientList.front().m_AiPatientController;
-    RemoveFromList(patient);
-    SendOn(patient, *bed);
+    AiPatientController& patient = *SendOldestOn(*bed, nullptr).m_AiPatientController;
     StartRoutine(ActivateGypsumRemoveSpot(patient));
     ActivateSpawn();
   }

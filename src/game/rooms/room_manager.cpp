@@ -198,25 +198,23 @@ template <class Host>
 Routine RoomManager<Host>::HandOver(AiPatientActivitie& spot, AiPatientActivitie* childSpot,
                                     std::function<void()> open) {
   while (m_SpawnedPatientList.empty()) co_await Seconds(design_.askAgainSeconds);
+  const PacientList party = SendOldestOn(spot, childSpot);
+  ActivateSpawn();
+  co_await WatchArrival(party.m_AiPatientChildController ? *party.m_AiPatientChildController
+                                                         : *party.m_AiPatientController,
+                        std::move(open));
+}
+
+template <class Host>
+PacientList RoomManager<Host>::SendOldestOn(AiPatientActivitie& spot, AiPatientActivitie* childSpot) {
   const PacientList party = m_SpawnedPatientList.front();
   m_SpawnedPatientList.erase(m_SpawnedPatientList.begin());
-
-  AiPatientController& patient = *party.m_AiPatientController;
   if (AiPatientController* child = party.m_AiPatientChildController) {
-    child->ReturnPacientActivitie()->EnvironmentUsingFinish();
-    childSpot->EnvironmentUsingStarts(*child);
-    child->SetInteractiveChildObject(*childSpot);
-    child->ActivateEndActivitie();
-    patient.ReturnPacientActivitie()->EnvironmentUsingFinish();
-    spot.EnvironmentUsingStarts(patient);
-    patient.SetInteractiveWithChildObject(spot, *child, false);
-    patient.ActivateEndActivitie();
+    SendFamilyOn(*party.m_AiPatientController, *child, spot, *childSpot);
   } else {
-    SendOn(patient, spot);
+    SendOn(*party.m_AiPatientController, spot);
   }
-  ActivateSpawn();
-  co_await WatchArrival(party.m_AiPatientChildController ? *party.m_AiPatientChildController : patient,
-                        std::move(open));
+  return party;
 }
 
 template <class Host>

@@ -110,6 +110,8 @@ class RoomManager : public Host {
   /// Sends the oldest party to the spot (its child to `childSpot`) as soon as there is one, and calls `open` once the
   /// patient has arrived and settled.
   Routine HandOver(AiPatientActivitie& spot, AiPatientActivitie* childSpot, std::function<void()> open);
+  /// Takes the oldest party off the chairs and sends it to the spot (its child to `childSpot`); there must be one.
+  PacientList SendOldestOn(AiPatientActivitie& spot, AiPatientActivitie* childSpot);
   /// A newcomer from the pool, on its way to the spot (its child to `childSpot`), not queued. It appears at `from`, or
   /// where patients come from, and is never hard by the quota.
   PacientList Admit(AiPatientActivitie& spot, AiPatientActivitie* childSpot, bool startThere,
