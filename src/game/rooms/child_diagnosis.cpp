@@ -57,8 +57,6 @@ void ChildDiagnoze::OnFirstFrame() {
   After(kFirstCallSeconds, [this] { m_ChildDiagnozeTreatment->MovePatientToDiagnoze(); });
 }
 
-void ChildDiagnoze::ActivateLabel() { m_Label->LabelActivation(*m_LabelPosition); }
-
 void ChildDiagnoze::CompleteService() {
   Close(Closing::KeepRunning);
   const AiPatientController& child = *m_PatientChildActivitie->ReturnAiController();

@@ -130,6 +130,4 @@ void DoctorDiagnozeManager::DisableCostumerServiceTimerImage() {
   if (!m_WaitingForFreeBad) m_Label->DisableLabel();
 }
 
-void DoctorDiagnozeManager::ActivateLabel() { m_Label->LabelActivation(*m_LabelAIPosition); }
-
 }  // namespace bedside

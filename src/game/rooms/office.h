@@ -27,7 +27,7 @@ class DoctorDiagnozeManager final : public RoomManager<TimedStation> {
                                                         .count = {{0, 0}, {11, 1}, {18, 2}, {44, 1}}},
                      .waitsForChair = true,
                      .startsItself = false},
-                    Rule::BySpeed) {}
+                    Rule::BySpeed, StaffLabel::AtStaffPoint) {}
 
   std::vector<AiPatientActivitie*> m_WaitingMedicinePositions;  ///< Chairs after the diagnosis.
   AiPatientActivitie* m_PacientDiagnozeZone = nullptr;
@@ -43,7 +43,6 @@ class DoctorDiagnozeManager final : public RoomManager<TimedStation> {
   void DisableCostumerServiceTimerImage() override;
   void DisablePlayerPatientCheckPosition() override { m_LabelPosition = m_LabelAIPosition; }
   bool CanSetDiagnozePatient(float amount) const override { return amount <= ElapsedService(); }
-  void ActivateLabel() override;
 
   void OnCreate() override;
   void OnEnable() override;

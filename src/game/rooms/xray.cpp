@@ -80,8 +80,6 @@ void XrayDiagnozeManager::EnableCostumerServiceTimerImage() {
 
 void XrayDiagnozeManager::DisableCostumerServiceTimerImage() { m_Label->DisableLabel(); }
 
-void XrayDiagnozeManager::ActivateLabel() { m_Label->LabelActivation(*m_LabelAIPosition); }
-
 void XrayDeviceAnimationEvents::EnableSkeleton() {
   AiPatientController* patient = m_AiPatientActivitie->ReturnAiController();
   if (patient) patient->ReturnMeshObject().SetEnabled(false);
