@@ -43,9 +43,11 @@ void RoomManager<Host>::OnCreate() {
   Host::OnCreate();
   if (!m_ClientSpawnPosition || !m_ClientLeavePosition) {
     const ElevatorOutInPositions& elevator = *ElevatorOutInPositions::Instance();
-    const bool inToOut = design_.way == RoomDesign::Way::InToOut;
-    if (!m_ClientSpawnPosition) m_ClientSpawnPosition = inToOut ? elevator.m_InMovePosition : elevator.m_OutMovePosition;
-    if (!m_ClientLeavePosition) m_ClientLeavePosition = inToOut ? elevator.m_OutMovePosition : elevator.m_InMovePosition;
+    const Object* in = elevator.m_InMovePosition;
+    const Object* out = elevator.m_OutMovePosition;
+    if (design_.way == RoomDesign::Way::OutToIn) std::swap(in, out);
+    if (!m_ClientSpawnPosition) m_ClientSpawnPosition = in;
+    if (!m_ClientLeavePosition) m_ClientLeavePosition = out;
   }
   // On a floor without an elevator, patients leave the way they came in.
   if (!m_ClientLeavePosition) m_ClientLeavePosition = m_ClientSpawnPosition;
@@ -200,9 +202,9 @@ Routine RoomManager<Host>::HandOver(AiPatientActivitie& spot, AiPatientActivitie
   while (m_SpawnedPatientList.empty()) co_await Seconds(design_.askAgainSeconds);
   const PacientList party = SendOldestOn(spot, childSpot);
   ActivateSpawn();
-  co_await WatchArrival(party.m_AiPatientChildController ? *party.m_AiPatientChildController
-                                                         : *party.m_AiPatientController,
-                        std::move(open));
+  co_await WatchArrival(
+      party.m_AiPatientChildController ? *party.m_AiPatientChildController : *party.m_AiPatientController,
+      std::move(open));
 }
 
 template <class Host>

@@ -49,12 +49,8 @@ void TimedStation::ActivateLabel() {
     case StaffLabel::WhenReady:
       if (m_PacientReadyForDiagnoze) m_Label->LabelActivation(*m_LabelPosition);
       break;
-    case StaffLabel::Always:
-      m_Label->LabelActivation(*m_LabelPosition);
-      break;
-    case StaffLabel::AtStaffPoint:
-      m_Label->LabelActivation(*m_LabelAIPosition);
-      break;
+    case StaffLabel::Always: m_Label->LabelActivation(*m_LabelPosition); break;
+    case StaffLabel::AtStaffPoint: m_Label->LabelActivation(*m_LabelAIPosition); break;
   }
 }
 
