@@ -45,8 +45,6 @@ void TherapySpotStation::MovePatientToDiagnoze() {
   m_TherapyManager->StartMoveIntoMusicTherapyRoom(*m_PatientActivitie, *this);
 }
 
-void TherapySpotStation::ActivateLabel() { m_Label->LabelActivation(*m_LabelPosition); }
-
 void TherapySpotStation::CompleteService() {
   PrescribeOnTheSpot(*m_PatientActivitie->ReturnAiController(), *m_Recept);
   Close(Closing::Deactivate);

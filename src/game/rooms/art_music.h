@@ -53,12 +53,11 @@ class TherapySpotStation : public TimedStation {
   /// Asks the room for its next patient.
   void MovePatientToDiagnoze();
   /// Shown whether or not a patient is ready.
-  void ActivateLabel() override;
 
   void OnFirstFrame() override;
 
  protected:
-  TherapySpotStation() : TimedStation(Rule::ByClock) {}
+  TherapySpotStation() : TimedStation(Rule::ByClock, StaffLabel::Always) {}
 
  private:
   void CompleteService() override;

@@ -57,8 +57,6 @@ void ChildDiagnoze::OnFirstFrame() {
   After(kFirstCallSeconds, [this] { m_ChildDiagnozeTreatment->MovePatientToDiagnoze(); });
 }
 
-void ChildDiagnoze::ActivateLabel() { m_Label->LabelActivation(*m_LabelPosition); }
-
 void ChildDiagnoze::CompleteService() {
   Close(Closing::KeepRunning);
   const AiPatientController& child = *m_PatientChildActivitie->ReturnAiController();
@@ -105,13 +103,7 @@ Routine ChildDiagnoze::FindPlace(bool bed) {
     co_await Seconds(bed ? kBedLookAgainSeconds : kSeatLookAgainSeconds);
   }
   if (m_EmptyBed->IsShown()) m_EmptyBed->DisableLabel();
-  m_PatientActivitie->EnvironmentUsingFinish();
-  m_PatientChildActivitie->EnvironmentUsingFinish();
-  beside->EnvironmentUsingStarts(parent);
-  parent.SetInteractiveWithChildObject(*beside, child, false);
-  parent.ActivateEndActivitie();
-  child.ActivateEndActivitie();
-  child.SetInteractiveChildObject(*place);
+  SendFamilyOn(parent, child, *beside, *place);
   // A bed starts its treatment from its own clip, once the child lies in it.
   if (!bed) StartRoutine(StartTreatmentOnArrival(child));
   m_ChildDiagnozeTreatment->MovePatientToDiagnoze();

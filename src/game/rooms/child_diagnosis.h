@@ -52,7 +52,7 @@ class ChildDiagnozeTreatment final : public Treatment {
 /// to the first free seat, or the first free clean bed, and the spot calls the next family.
 class ChildDiagnoze final : public TimedStation {
  public:
-  ChildDiagnoze() : TimedStation(Rule::ByClock) {}
+  ChildDiagnoze() : TimedStation(Rule::ByClock, StaffLabel::Always) {}
 
   struct ChairList {
     AiPatientActivitie* m_PatientChairActivitie = nullptr;  ///< The child's.
@@ -75,7 +75,6 @@ class ChildDiagnoze final : public TimedStation {
   void ActivateDiagnoze() { Open(); }
   /// Shown while a diagnosed child waits for a seat or a bed.
   const Label& NeedLabel() const { return *m_EmptyBed; }
-  void ActivateLabel() override;
   /// The first free bed that is bought and clean, reserved for the child; null when there is none.
   const BedList* ReturnFreeBed(AiPatientController& child);
 

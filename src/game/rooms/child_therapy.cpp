@@ -24,8 +24,6 @@ void ChildTherapyDiagnoze::MovePatientToDiagnoze() {
   m_ChildTherapyManager->StartMoveIntoChildTherapyRoom(*m_ParentActivitie, *m_ChildPatientActivitie, *this);
 }
 
-void ChildTherapyDiagnoze::ActivateLabel() { m_Label->LabelActivation(*m_LabelPosition); }
-
 void ChildTherapyDiagnoze::CompleteService() {
   AiPatientController& child = *m_ChildPatientActivitie->ReturnAiController();
   child.FollowRecept(false);

@@ -26,7 +26,7 @@ class ChildTherapyManager final : public ChildRoomManager {
 /// The first half of a therapy spot: once the child has been looked at, it is given its prescription, a single toy.
 class ChildTherapyDiagnoze final : public TimedStation {
  public:
-  ChildTherapyDiagnoze() : TimedStation(Rule::ByClock) {}
+  ChildTherapyDiagnoze() : TimedStation(Rule::ByClock, StaffLabel::Always) {}
 
   Recept* m_Recept = nullptr;  ///< Each recipe a single toy.
   class ChildTherapyTreatment* m_ChildTherapyTreatment = nullptr;
@@ -38,7 +38,6 @@ class ChildTherapyDiagnoze final : public TimedStation {
   /// Asks the room for the next family.
   void MovePatientToDiagnoze();
   /// Shown whether or not a child is ready.
-  void ActivateLabel() override;
 
   void OnFirstFrame() override;
 

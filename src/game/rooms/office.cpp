@@ -1,11 +1,8 @@
 #include "game/rooms/office.h"
 
-#include "engine/core/random.h"
 #include "game/foundation/game_manager.h"
 #include "game/hud/label_manager.h"
-#include "game/items/medicine_manager.h"
 #include "game/patients/patient.h"
-#include "game/patients/patient_pool.h"
 #include "game/patients/recipe_table.h"
 #include "game/rooms/bed_manager.h"
 #include "game/rooms/empty_bed.h"
@@ -16,15 +13,6 @@ namespace bedside {
 
 namespace {
 
-// Values of the unlock counter.
-constexpr int kOpensAt = 5;
-constexpr int kThirdPatientFrom = 6;
-constexpr int kFullRoomFrom = 8;
-constexpr int kHardPatientsFrom = 11;
-constexpr int kTwoHardPatientsFrom = 18;
-constexpr int kTwoHardPatientsUntil = 43;
-
-constexpr float kHardChance = 0.9f;
 constexpr float kDeskRadius = 0.3f;
 constexpr float kCallNextSeconds = 1;
 constexpr float kAskForBedSeconds = 0.2f;
@@ -34,7 +22,7 @@ int Unlocked() { return GameManager::Instance()->m_HowMuchObjectUnlocked; }
 }  // namespace
 
 void DoctorDiagnozeManager::OnCreate() {
-  TimedStation::OnCreate();
+  RoomManager::OnCreate();
   m_DiagnozeRoomLabel = m_Label->object().Get<DiagnozeRoomLabel>();
   m_NeedChairLabel = &TakeHiddenLabel(LabelKind("NeedBedLabel"));
   m_NeedChairLabel->object().Get<NeedBedLabel>()->ShowModel("medicine_chair");
@@ -46,50 +34,14 @@ void DoctorDiagnozeManager::OnEnable() {
   }
 }
 
-int DoctorDiagnozeManager::ReturnSpawnPatientCount() const {
-  if (Unlocked() >= kFullRoomFrom) return static_cast<int>(m_WaitingPositions.size());
-  return Unlocked() >= kThirdPatientFrom ? 3 : 2;
-}
-
-int DoctorDiagnozeManager::ReturnHowMuchHardPatientSpawn() const {
-  if (Unlocked() < kHardPatientsFrom) return 0;
-  return Unlocked() >= kTwoHardPatientsFrom && Unlocked() <= kTwoHardPatientsUntil ? 2 : 1;
-}
-
-void DoctorDiagnozeManager::ActivateSpawn() {
-  if (!spawning_.IsRunning()) spawning_ = StartRoutine(ActivateClients());
-}
-
-Routine DoctorDiagnozeManager::ActivateClients() {
-  // The very first patient of the game does not keep the player waiting.
-  const bool justOpened = Unlocked() < kOpensAt;
-  while (Unlocked() < kOpensAt) co_await NextFrame();
-
-  // A hard patient who waits at the desk for a bed is off the list already.
-  if (m_SpawnedPatientList.empty() && !m_PacientDiagnozeZone->IsUsingEnvironment()) {
-    const Object& place = justOpened ? m_PacientDiagnozeZone->ReturnInteractivePosition() : *m_ClientSpawnPosition;
-    m_DiagnozePacient = &Admit(place, *m_PacientDiagnozeZone, false);
-    StartRoutine(ActivateDiagnozeLabel());
-  }
-  const int roomSize = ReturnSpawnPatientCount();
-  while (std::ssize(m_SpawnedPatientList) < roomSize) {
-    co_await RealSeconds(m_ClientSpawnTime);
-    if (AiPatientActivitie* chair = FirstFreeSpot(m_WaitingPositions)) Admit(*m_ClientSpawnPosition, *chair, true);
-  }
-}
-
-AiPatientController& DoctorDiagnozeManager::Admit(const Object& place, AiPatientActivitie& spot, bool mayBeHard) {
-  AiPatientController& patient = AiPatientCharacterSpawner::Instance()->SpawnAiCharacter();
-  patient.OnActivateObject(place, *m_ClientSpawnPosition);
-  m_SpawnedPatientList.push_back({&patient});
-  SendTo(patient, spot);
-
-  const MedicineType medicine = MedicineManager::Instance()->ReturnSimpleDeasease();
-  const bool hard = mayBeHard && medicine == MedicineType::Syrup &&
-                    ReturnHowMuchHardPatientSpawn() != m_HowMuchSpawnedHardPatient && Random::Value() <= kHardChance;
-  m_HowMuchSpawnedHardPatient += hard;
-  patient.OnDeseaseActivateCharacter(medicine, hard ? DeseasesType::Hard : DeseasesType::Simple);
-  return patient;
+Routine DoctorDiagnozeManager::FillDirectly(bool justOpened) {
+  // A hard patient who waits at the desk for a bed is off the list already. The very first patient of the game does
+  // not keep the player waiting.
+  if (m_PacientDiagnozeZone->IsUsingEnvironment()) co_return;
+  const Object& place = justOpened ? m_PacientDiagnozeZone->ReturnInteractivePosition() : *m_ClientSpawnPosition;
+  m_DiagnozePacient = Admit(*m_PacientDiagnozeZone, nullptr, true, &place).m_AiPatientController;
+  m_SpawnedPatientList.push_back({m_DiagnozePacient});
+  StartRoutine(ActivateDiagnozeLabel());
 }
 
 Routine DoctorDiagnozeManager::MoveIntoDiagnoze() {
@@ -138,7 +90,7 @@ void DoctorDiagnozeManager::CompleteService() {
     StartRoutine(MoveIntoDiagnoze());
     StartRoutine(StartTreatmentOnArrival(patient));
     // At first a patient holds a place until it is healed, so that a beginner is not crowded.
-    if (Unlocked() > kOpensAt) RemoveFromList(patient);
+    if (Unlocked() > Design().opensAt) RemoveFromList(patient);
   }
   ActivateSpawn();
 }
@@ -170,11 +122,6 @@ void DoctorDiagnozeManager::ActivateSpawnAfterHealhyPacient(AiPatientController&
   }
 }
 
-void DoctorDiagnozeManager::RemoveFromList(const AiPatientController& patient) {
-  std::erase_if(m_SpawnedPatientList,
-                [&](const PacientList& entry) { return entry.m_AiPatientController == &patient; });
-}
-
 void DoctorDiagnozeManager::EnableCostumerServiceTimerImage() {
   if (m_PacientReadyForDiagnoze) m_Label->LabelActivation(*m_LabelPosition);
 }
@@ -182,7 +129,5 @@ void DoctorDiagnozeManager::EnableCostumerServiceTimerImage() {
 void DoctorDiagnozeManager::DisableCostumerServiceTimerImage() {
   if (!m_WaitingForFreeBad) m_Label->DisableLabel();
 }
-
-void DoctorDiagnozeManager::ActivateLabel() { m_Label->LabelActivation(*m_LabelAIPosition); }
 
 }  // namespace bedside

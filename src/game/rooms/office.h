@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/rooms/patient_flow.h"
+#include "game/rooms/room_manager.h"
 #include "game/rooms/timed_station.h"
 
 namespace bedside {
@@ -13,33 +14,35 @@ class DiagnozeRoomLabel;
 class Recept;
 class Treatment;
 
-class DoctorDiagnozeManager : public TimedStation {
+class DoctorDiagnozeManager final : public RoomManager<TimedStation> {
  public:
-  DoctorDiagnozeManager() : TimedStation(Rule::BySpeed) {}
+  /// It opens with the fifth object unlocked, and holds two patients, then three, then as many as its chairs take.
+  /// Syrup patients may be hard, one or two at a time from the eleventh object on, and then need a bed.
+  DoctorDiagnozeManager()
+      : RoomManager({.pick = RoomDesign::Pick::SimpleDisease,
+                     .opensAt = 5,
+                     .size = {{0, 2}, {6, 3}, {8, RoomDesign::kAllChairs}},
+                     .hardQuota = RoomDesign::HardQuota{.medicine = MedicineType::Syrup,
+                                                        .chance = 0.9f,
+                                                        .count = {{0, 0}, {11, 1}, {18, 2}, {44, 1}}},
+                     .waitsForChair = true,
+                     .startsItself = false},
+                    Rule::BySpeed, StaffLabel::AtStaffPoint) {}
 
-  std::vector<AiPatientActivitie*> m_WaitingPositions;          ///< Chairs before the diagnosis.
-  std::vector<AiPatientActivitie*> m_WaitingMedicinePositions;  ///< Chairs after it.
+  std::vector<AiPatientActivitie*> m_WaitingMedicinePositions;  ///< Chairs after the diagnosis.
   AiPatientActivitie* m_PacientDiagnozeZone = nullptr;
   AiPatientActivitie* m_WithHardDeseasesPacientZone = nullptr;  ///< For a hard patient when no bed is free.
-  Object* m_ClientSpawnPosition = nullptr;                      ///< Where patients come from and go to.
   std::vector<Treatment*> m_PacientTreamentList;
   Recept* m_Recep = nullptr;
-  float m_ClientSpawnTime = 3;  ///< Real seconds between arrivals.
 
-  /// Lets patients in until the room is full, unless that is going on already.
-  void ActivateSpawn();
   /// A first diagnosis has been made.
   bool IsFirstClient() const { return m_FirstClient; }
   bool IsWaitingForBed() const { return m_WaitingForFreeBad; }
-  const std::vector<PacientList>& Patients() const { return m_SpawnedPatientList; }
-  int ReturnSpawnPatientCount() const;
-  int ReturnHowMuchHardPatientSpawn() const;
 
   void EnableCostumerServiceTimerImage() override;
   void DisableCostumerServiceTimerImage() override;
   void DisablePlayerPatientCheckPosition() override { m_LabelPosition = m_LabelAIPosition; }
   bool CanSetDiagnozePatient(float amount) const override { return amount <= ElapsedService(); }
-  void ActivateLabel() override;
 
   void OnCreate() override;
   void OnEnable() override;
@@ -48,20 +51,15 @@ class DoctorDiagnozeManager : public TimedStation {
   bool PrepareService() override;
   void CompleteService() override;
 
-  Routine ActivateClients();
-  AiPatientController& Admit(const Object& place, AiPatientActivitie& spot, bool mayBeHard);
+  Routine FillDirectly(bool justOpened) override;
   Routine MoveIntoDiagnoze();
   Routine ActivateDiagnozeLabel();
   Routine MovePacientIntoBad(AiPatientController& patient);
   void ActivateSpawnAfterHealhyPacient(AiPatientController& patient);
-  void RemoveFromList(const AiPatientController& patient);
 
-  std::vector<PacientList> m_SpawnedPatientList;
   AiPatientController* m_DiagnozePacient = nullptr;  ///< At the desk, or on the way there.
   Label* m_NeedChairLabel = nullptr;
   DiagnozeRoomLabel* m_DiagnozeRoomLabel = nullptr;
-  RoutineHandle spawning_;
-  int m_HowMuchSpawnedHardPatient = 0;  ///< Those who have no place to lie yet.
   bool m_FirstClient = false;
   bool m_WaitingForFreeBad = false;
 };

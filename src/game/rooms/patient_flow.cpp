@@ -18,6 +18,18 @@ void SendOn(AiPatientController& patient, AiPatientActivitie& next) {
   patient.SetInteractiveObject(next, false);
 }
 
+void SendFamilyOn(AiPatientController& parent, AiPatientController& child, AiPatientActivitie& spot,
+                  AiPatientActivitie& childSpot) {
+  child.ReturnPacientActivitie()->EnvironmentUsingFinish();
+  childSpot.EnvironmentUsingStarts(child);
+  child.SetInteractiveChildObject(childSpot);
+  child.ActivateEndActivitie();
+  parent.ReturnPacientActivitie()->EnvironmentUsingFinish();
+  spot.EnvironmentUsingStarts(parent);
+  parent.SetInteractiveWithChildObject(spot, child, false);
+  parent.ActivateEndActivitie();
+}
+
 void PrescribeOnTheSpot(AiPatientController& patient, const Recept& recipes) {
   patient.FollowRecept(false);
   patient.SetPositionLabel(patient.ReturnPacientActivitie()->m_ReceptSpotLabel->Position());

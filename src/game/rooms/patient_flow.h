@@ -20,6 +20,10 @@ struct PacientList {
 void SendTo(AiPatientController& patient, AiPatientActivitie& spot);
 /// The patient gets up, frees its spot and walks on to the next, which is reserved for it.
 void SendOn(AiPatientController& patient, AiPatientActivitie& next);
+/// A family gets up and goes on: the parent to `spot`, its child after it and, once the parent sits, to `childSpot`.
+/// Both are reserved for them, and the spots they leave are freed.
+void SendFamilyOn(AiPatientController& parent, AiPatientController& child, AiPatientActivitie& spot,
+                  AiPatientActivitie& childSpot);
 /// For a patient who stays on its spot to be treated there: its bubble stands at the spot, and it is given a
 /// prescription for its own kind of illness.
 void PrescribeOnTheSpot(AiPatientController& patient, const Recept& recipes);

@@ -21,8 +21,6 @@ void ProthesisDiagnoze::MovePatientToDiagnoze() {
   m_ProthesisRoomManager->StartMoveInProthesisRoom(*m_PatientActivitie, *this);
 }
 
-void ProthesisDiagnoze::ActivateLabel() { m_Label->LabelActivation(*m_LabelPosition); }
-
 void ProthesisDiagnoze::ActivateOperationEffect() { m_ProthesisDiagnozeMachineAnimator->SetBool("StartWorking", true); }
 
 void ProthesisDiagnoze::DisableOperationEffect() { m_ProthesisDiagnozeMachineAnimator->SetBool("StartWorking", false); }

@@ -23,7 +23,7 @@ class ProthesisRoomManager final : public RoomManager<Component> {
 /// Measures the patient on the bench; the bar fills with time, whoever serves.
 class ProthesisDiagnoze final : public TimedStation {
  public:
-  ProthesisDiagnoze() : TimedStation(Rule::ByClock) {}
+  ProthesisDiagnoze() : TimedStation(Rule::ByClock, StaffLabel::Always) {}
 
   Recept* m_Recept = nullptr;
   class ProthesisTreatment* m_ProthesisTreatment = nullptr;
@@ -35,7 +35,6 @@ class ProthesisDiagnoze final : public TimedStation {
   /// Asks the room for its next patient.
   void MovePatientToDiagnoze();
 
-  void ActivateLabel() override;
   void ActivateOperationEffect() override;
   void DisableOperationEffect() override;
 

@@ -60,7 +60,7 @@ const GypsumRebilitationManager::RebilitiationPos* GypsumRebilitationManager::Re
   return nullptr;
 }
 
-Routine GypsumRebilitationManager::FillDirectly() {
+Routine GypsumRebilitationManager::FillDirectly(bool /*justOpened*/) {
   // With nobody waiting, newcomers go straight to the free beds.
   while (AiPatientActivitie* bed = ReturnEmptyBed()) {
     const PacientList newcomer = Admit(*bed, nullptr, true);
@@ -78,9 +78,7 @@ Routine GypsumRebilitationManager::MoveIntoDiagnoze() {
       co_await Seconds(kLookAgainSeconds);
       continue;
     }
-    AiPatientController& patient = *m_SpawnedPatientList.front().m_AiPatientController;
-    RemoveFromList(patient);
-    SendOn(patient, *bed);
+    AiPatientController& patient = *SendOldestOn(*bed, nullptr).m_AiPatientController;
     StartRoutine(ActivateGypsumRemoveSpot(patient));
     ActivateSpawn();
   }

@@ -48,7 +48,7 @@ class GypsumRebilitationManager final : public RoomManager<Component> {
   void OnFirstFrame() override;
 
  private:
-  Routine FillDirectly() override;
+  Routine FillDirectly(bool justOpened) override;
   Routine ActivateGypsumRemoveSpot(AiPatientController& patient);
   Routine SendToTraining(AiPatientController& patient);
   Routine WatchStation(AiPatientController& patient, RebilitationStation& station);

@@ -25,15 +25,30 @@ std::vector<PatientType> Shuffled(const std::vector<PatientType>& kinds) {
   return out;
 }
 
+int Unlocked() { return GameManager::Instance()->m_HowMuchObjectUnlocked; }
+
+/// The value of the last step that has been reached.
+int AtUnlocked(const std::vector<RoomDesign::Step>& steps) {
+  int value = steps.front().value;
+  for (const RoomDesign::Step& step : steps) {
+    if (Unlocked() >= step.fromUnlocked) value = step.value;
+  }
+  return value;
+}
+
 }  // namespace
 
 template <class Host>
 void RoomManager<Host>::OnCreate() {
   Host::OnCreate();
-  const ElevatorOutInPositions& elevator = *ElevatorOutInPositions::Instance();
-  const bool inToOut = design_.way == RoomDesign::Way::InToOut;
-  if (!m_ClientSpawnPosition) m_ClientSpawnPosition = inToOut ? elevator.m_InMovePosition : elevator.m_OutMovePosition;
-  if (!m_ClientLeavePosition) m_ClientLeavePosition = inToOut ? elevator.m_OutMovePosition : elevator.m_InMovePosition;
+  if (!m_ClientSpawnPosition || !m_ClientLeavePosition) {
+    const ElevatorOutInPositions& elevator = *ElevatorOutInPositions::Instance();
+    const Object* in = elevator.m_InMovePosition;
+    const Object* out = elevator.m_OutMovePosition;
+    if (design_.way == RoomDesign::Way::OutToIn) std::swap(in, out);
+    if (!m_ClientSpawnPosition) m_ClientSpawnPosition = in;
+    if (!m_ClientLeavePosition) m_ClientLeavePosition = out;
+  }
   // On a floor without an elevator, patients leave the way they came in.
   if (!m_ClientLeavePosition) m_ClientLeavePosition = m_ClientSpawnPosition;
 }
@@ -41,7 +56,7 @@ void RoomManager<Host>::OnCreate() {
 template <class Host>
 void RoomManager<Host>::OnFirstFrame() {
   Host::OnFirstFrame();
-  ActivateSpawn();
+  if (design_.startsItself) ActivateSpawn();
 }
 
 template <class Host>
@@ -51,8 +66,14 @@ void RoomManager<Host>::ActivateSpawn() {
 
 template <class Host>
 int RoomManager<Host>::ReturnSpawnPatientCount() const {
+  if (!design_.size.empty() && AtUnlocked(design_.size) != RoomDesign::kAllChairs) return AtUnlocked(design_.size);
   const int chairs = static_cast<int>(m_WaitingPositions.size());
   return design_.party == RoomDesign::Party::ParentAndChild ? chairs / 2 : chairs;
+}
+
+template <class Host>
+int RoomManager<Host>::ReturnHowMuchHardPatientSpawn() const {
+  return design_.hardQuota ? AtUnlocked(design_.hardQuota->count) : 0;
 }
 
 template <class Host>
@@ -78,6 +99,7 @@ void RoomManager<Host>::RemoveFromList(const AiPatientController& patient) {
 template <class Host>
 PatientType RoomManager<Host>::ReturnDeseasesType() {
   using enum RoomDesign::Pick;
+  if (design_.pick == SimpleDisease) return {MedicineManager::Instance()->ReturnSimpleDeasease()};
   const std::vector<PatientType> shuffled = Shuffled(m_DeseasesTypes);
   if (design_.pick == Any) return shuffled.front();
 
@@ -93,32 +115,54 @@ PatientType RoomManager<Host>::ReturnDeseasesType() {
 }
 
 template <class Host>
-AiPatientController& RoomManager<Host>::Newcomer(PatientType kind) {
+AiPatientController& RoomManager<Host>::Arrive(const Object& from) {
   AiPatientController& patient = AiPatientCharacterSpawner::Instance()->SpawnAiCharacter();
-  patient.OnActivateObject(*m_ClientSpawnPosition, *m_ClientLeavePosition);
-  if (design_.hardChance)
-    kind.m_DeseasesType = Random::Value() < *design_.hardChance ? DeseasesType::Hard : DeseasesType::Simple;
-  patient.OnDeseaseActivateCharacter(kind.m_MedicineType, kind.m_DeseasesType);
+  patient.OnActivateObject(from, *m_ClientLeavePosition);
   return patient;
 }
 
 template <class Host>
-PacientList RoomManager<Host>::Admit(AiPatientActivitie& spot, AiPatientActivitie* childSpot, bool startThere) {
+void RoomManager<Host>::FallIll(AiPatientController& patient, PatientType kind, bool byQuota) {
+  if (design_.hardChance)
+    kind.m_DeseasesType = Random::Value() < *design_.hardChance ? DeseasesType::Hard : DeseasesType::Simple;
+  if (const std::optional<RoomDesign::HardQuota>& quota = design_.hardQuota;
+      byQuota && quota && kind.m_MedicineType == quota->medicine &&
+      ReturnHowMuchHardPatientSpawn() != m_HowMuchSpawnedHardPatient && Random::Value() <= quota->chance) {
+    kind.m_DeseasesType = DeseasesType::Hard;
+    ++m_HowMuchSpawnedHardPatient;
+  }
+  patient.OnDeseaseActivateCharacter(kind.m_MedicineType, kind.m_DeseasesType);
+}
+
+template <class Host>
+PacientList RoomManager<Host>::Admit(AiPatientActivitie& spot, AiPatientActivitie* childSpot, bool startThere,
+                                     const Object* from) {
+  return AdmitParty(spot, childSpot, startThere, from ? *from : *m_ClientSpawnPosition, false);
+}
+
+template <class Host>
+PacientList RoomManager<Host>::AdmitParty(AiPatientActivitie& spot, AiPatientActivitie* childSpot, bool startThere,
+                                          const Object& from, bool byQuota) {
   if (design_.party == RoomDesign::Party::Single) {
-    AiPatientController& patient = Newcomer(ReturnDeseasesType());
+    // A room's own kinds are drawn before the pool picks the patient; a simple disease after.
+    const bool drawnLater = design_.pick == RoomDesign::Pick::SimpleDisease;
+    const std::optional<PatientType> kind = drawnLater ? std::nullopt : std::optional(ReturnDeseasesType());
+    AiPatientController& patient = Arrive(from);
+    FallIll(patient, kind ? *kind : ReturnDeseasesType(), byQuota);
     SendTo(patient, spot);
     return {&patient};
   }
   // The child is the patient; its parent leads it in, and it takes its own seat once the parent sits.
   AiPatientController& child = m_ChildSpawner();
-  child.OnActivateObject(*m_ClientSpawnPosition, *m_ClientLeavePosition);
+  child.OnActivateObject(from, *m_ClientLeavePosition);
   const PatientType kind = ReturnDeseasesType();
   child.OnDeseaseActivateCharacter(kind.m_MedicineType, kind.m_DeseasesType);
   childSpot->EnvironmentUsingStarts(child);
   child.SetInteractiveChildObject(*childSpot);
   child.ResetTargetState(false);
 
-  AiPatientController& parent = Newcomer({design_.parentNeeds});
+  AiPatientController& parent = Arrive(from);
+  FallIll(parent, {design_.parentNeeds}, byQuota);
   spot.EnvironmentUsingStarts(parent);
   parent.SetInteractiveWithChildObject(spot, child, startThere);
   return {&parent, &child};
@@ -126,8 +170,10 @@ PacientList RoomManager<Host>::Admit(AiPatientActivitie& spot, AiPatientActiviti
 
 template <class Host>
 Routine RoomManager<Host>::ActivateClients() {
+  const bool justOpened = design_.opensAt > 0 && Unlocked() < design_.opensAt;
+  while (design_.opensAt > 0 && Unlocked() < design_.opensAt) co_await NextFrame();
   const int capacity = ReturnSpawnPatientCount();
-  if (m_SpawnedPatientList.empty()) co_await FillDirectly();
+  if (m_SpawnedPatientList.empty()) co_await FillDirectly(justOpened);
   while (std::ssize(m_SpawnedPatientList) < capacity) {
     co_await RealSeconds(m_ClientSpawnTime);
     // A family takes two chairs: the child the first free one, its parent the next.
@@ -140,12 +186,13 @@ Routine RoomManager<Host>::ActivateClients() {
         if (chair) break;
       }
     }
+    if (!chair && design_.waitsForChair) continue;
     if (!chair) {
       // With someone seated, the next hand-over starts this again; with nobody, the chairs are not bought yet.
       if (m_SpawnedPatientList.empty()) continue;
       co_return;
     }
-    m_SpawnedPatientList.push_back(Admit(*chair, childChair, true));
+    m_SpawnedPatientList.push_back(AdmitParty(*chair, childChair, true, *m_ClientSpawnPosition, true));
   }
 }
 
@@ -153,25 +200,23 @@ template <class Host>
 Routine RoomManager<Host>::HandOver(AiPatientActivitie& spot, AiPatientActivitie* childSpot,
                                     std::function<void()> open) {
   while (m_SpawnedPatientList.empty()) co_await Seconds(design_.askAgainSeconds);
+  const PacientList party = SendOldestOn(spot, childSpot);
+  ActivateSpawn();
+  co_await WatchArrival(
+      party.m_AiPatientChildController ? *party.m_AiPatientChildController : *party.m_AiPatientController,
+      std::move(open));
+}
+
+template <class Host>
+PacientList RoomManager<Host>::SendOldestOn(AiPatientActivitie& spot, AiPatientActivitie* childSpot) {
   const PacientList party = m_SpawnedPatientList.front();
   m_SpawnedPatientList.erase(m_SpawnedPatientList.begin());
-
-  AiPatientController& patient = *party.m_AiPatientController;
   if (AiPatientController* child = party.m_AiPatientChildController) {
-    child->ReturnPacientActivitie()->EnvironmentUsingFinish();
-    childSpot->EnvironmentUsingStarts(*child);
-    child->SetInteractiveChildObject(*childSpot);
-    child->ActivateEndActivitie();
-    patient.ReturnPacientActivitie()->EnvironmentUsingFinish();
-    spot.EnvironmentUsingStarts(patient);
-    patient.SetInteractiveWithChildObject(spot, *child, false);
-    patient.ActivateEndActivitie();
+    SendFamilyOn(*party.m_AiPatientController, *child, spot, *childSpot);
   } else {
-    SendOn(patient, spot);
+    SendOn(*party.m_AiPatientController, spot);
   }
-  ActivateSpawn();
-  co_await WatchArrival(party.m_AiPatientChildController ? *party.m_AiPatientChildController : patient,
-                        std::move(open));
+  return party;
 }
 
 template <class Host>

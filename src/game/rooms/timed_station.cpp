@@ -45,7 +45,13 @@ void TimedStation::DiActivateRugPlane() {
 }
 
 void TimedStation::ActivateLabel() {
-  if (m_PacientReadyForDiagnoze) m_Label->LabelActivation(*m_LabelPosition);
+  switch (staffLabel_) {
+    case StaffLabel::WhenReady:
+      if (m_PacientReadyForDiagnoze) m_Label->LabelActivation(*m_LabelPosition);
+      break;
+    case StaffLabel::Always: m_Label->LabelActivation(*m_LabelPosition); break;
+    case StaffLabel::AtStaffPoint: m_Label->LabelActivation(*m_LabelAIPosition); break;
+  }
 }
 
 void TimedStation::BecomeReady() {

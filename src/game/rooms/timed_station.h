@@ -18,6 +18,12 @@ class TimedStation : public Component, public IMedicineMachine {
     BySpeed,  ///< Each step adds the server's amount, so a faster server finishes sooner.
     ByClock,  ///< Each step adds its time, whoever serves.
   };
+  /// Where the bar shows again once a hired doctor has taken the station over.
+  enum class StaffLabel {
+    WhenReady,     ///< Where the player sees it, once a patient is ready.
+    Always,        ///< Where the player sees it.
+    AtStaffPoint,  ///< At the staff's own point.
+  };
 
   DiagnozeType m_DiagnozeType = DiagnozeType::DoctorDiagnoze;
   float m_MaxServiceTime = 2;
@@ -48,14 +54,15 @@ class TimedStation : public Component, public IMedicineMachine {
   void EnableCostumerServiceTimerImage() override {}
   void DisableCostumerServiceTimerImage() override {}
   void DisablePlayerPatientCheckPosition() override {}
-  void ActivateLabel() override;
+  void ActivateLabel() final;
   void ActivateOperationEffect() override {}
   void DisableOperationEffect() override {}
 
   void OnCreate() override;
 
  protected:
-  explicit TimedStation(Rule rule) : rule_(rule) {}
+  explicit TimedStation(Rule rule, StaffLabel staffLabel = StaffLabel::WhenReady)
+      : rule_(rule), staffLabel_(staffLabel) {}
 
   /// Asked at each step with a ready patient; false holds the bar.
   virtual bool PrepareService() { return true; }
@@ -85,6 +92,7 @@ class TimedStation : public Component, public IMedicineMachine {
   float ServiceNeeded(float amount) const { return m_MaxServiceTime + (rule_ == Rule::ByClock ? amount : 0); }
 
   const Rule rule_;
+  const StaffLabel staffLabel_;
   UIBarTimer* m_CostumerServiceTimer = nullptr;
   float m_ClientServiceTime = 0;
 };

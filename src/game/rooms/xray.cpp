@@ -32,7 +32,7 @@ AiPatientController* XrayDiagnozeManager::DiagnozePatient() const {
   return m_PacientDiagnozeZone->ReturnAiController();
 }
 
-Routine XrayDiagnozeManager::FillDirectly() {
+Routine XrayDiagnozeManager::FillDirectly(bool /*justOpened*/) {
   // The first patient of an empty room goes straight under the x-ray.
   if (DiagnozePatient()) co_return;
   const PacientList newcomer = Admit(*m_PacientDiagnozeZone, nullptr, true);
@@ -79,8 +79,6 @@ void XrayDiagnozeManager::EnableCostumerServiceTimerImage() {
 }
 
 void XrayDiagnozeManager::DisableCostumerServiceTimerImage() { m_Label->DisableLabel(); }
-
-void XrayDiagnozeManager::ActivateLabel() { m_Label->LabelActivation(*m_LabelAIPosition); }
 
 void XrayDeviceAnimationEvents::EnableSkeleton() {
   AiPatientController* patient = m_AiPatientActivitie->ReturnAiController();

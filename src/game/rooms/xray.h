@@ -23,7 +23,7 @@ class XrayDiagnozeManager final : public RoomManager<TimedStation> {
                      .fallback = MedicineType::Ointment,
                      .arrivalRadius = 0.3f,
                      .settleSeconds = 1},
-                    Rule::BySpeed) {}
+                    Rule::BySpeed, StaffLabel::AtStaffPoint) {}
 
   const OverrideSet* m_XrayHandPainOverride = nullptr;  ///< How an ointment patient walks on.
   const OverrideSet* m_XrayLegPainOverride = nullptr;   ///< How all the others do.
@@ -42,12 +42,11 @@ class XrayDiagnozeManager final : public RoomManager<TimedStation> {
   void EnableCostumerServiceTimerImage() override;
   void DisableCostumerServiceTimerImage() override;
   void DisablePlayerPatientCheckPosition() override { CloseToPlayer(); }
-  void ActivateLabel() override;
 
   void OnEnable() override;
 
  private:
-  Routine FillDirectly() override;
+  Routine FillDirectly(bool justOpened) override;
   bool PrepareService() override;
   void CompleteService() override;
   Routine XrayWorking();

@@ -86,9 +86,10 @@ void BuildOffice(Floor& floor, Fixture& fixture) {
   office.m_LabelAIPosition = &chair.AddChild("Staff's label", {0, 2.2f, 0});
   office.m_Recep = &AddRecipes(floor, fixture, "office");
   office.m_ClientSpawnTime = fixture["interval"].Or(office.m_ClientSpawnTime);
-  office.m_ClientSpawnPosition = &floor.AddSpot(fixture, root, "Entrance", {0, 0}, 180);
-  office.m_ClientSpawnPosition->SetPosition(ReadPlace(fixture["entrance"]));
-  root.Add<LeaveHospitalPositions>().m_LeavePosition = office.m_ClientSpawnPosition;
+  Object& entrance = floor.AddSpot(fixture, root, "Entrance", {0, 0}, 180);
+  entrance.SetPosition(ReadPlace(fixture["entrance"]));
+  office.m_ClientSpawnPosition = office.m_ClientLeavePosition = &entrance;
+  root.Add<LeaveHospitalPositions>().m_LeavePosition = &entrance;
   floor.Later([&floor, &fixture, &office, &pile] { LinkFurniture(floor, fixture, office, pile); });
 }
 
