@@ -104,8 +104,7 @@ TEST_F(PlayerTest, AdsAreAskedForOnlyPastTheLevelGateAndOnceForEachIdleSpell) {
   Play(kFloor);
   std::vector<std::string> asked;
   const auto note = [&](const std::string& placement) { asked.push_back(placement); };
-  const Subscription idle = PlayerController::m_IntersticialActivation.Subscribe(note);
-  const Subscription bills = CollectMoney::m_IntersticialActivation.Subscribe(note);
+  const Subscription asking = GameManager::m_IntersticialActivation.Subscribe(note);
   Run(6);
   EXPECT_TRUE(asked.empty());
   The<GameManager>().m_HowMuchObjectUnlocked = 12;

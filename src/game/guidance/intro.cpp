@@ -45,7 +45,10 @@ Routine Taxi::Drive() {
   Object& rig = m_CameraHolder->object();
   tween::Move(rig, Flat(m_PlayerSpawnTransform->Position()) + kUp * rig.Position().y, kPanSeconds)
       .SetEase(Ease::InOutSine)
-      .OnComplete([this] { m_EnableCharacterTutorial(*m_PlayerSpawnTransform); });
+      .OnComplete([this] {
+        GameManager::m_ShowJoystickHint();
+        m_EnableCharacterTutorial(*m_PlayerSpawnTransform);
+      });
   co_await Seconds(kWaitAtKerbSeconds);
   co_await DriveTo(kEndOfRoute);
   object().SetActive(false);

@@ -87,7 +87,7 @@ void PlayerController::AfkInterstitialController() {
   if (m_NoActionTimer < static_cast<float>(Config().AfkInterstitialShowTime)) return;
   if (!GameManager::Instance()->IsInterstitialAvalableByLevel()) return;
   m_NoActionInterstitialActivated = true;
-  m_IntersticialActivation(AdPlacements::AD_INTERSTITIAL_AFK);
+  GameManager::m_IntersticialActivation(AdPlacements::AD_INTERSTITIAL_AFK);
 }
 
 void PlayerController::EnableMovement() {

@@ -36,7 +36,6 @@ class PlayerController : public SingletonBase<PlayerController>, public IUpgrade
   };
 
   /// The screen has not been touched for a long time; with the ad's placement.
-  static inline Event<const std::string&> m_IntersticialActivation;
 
   ui::Joystick* m_FloytingJoystick = nullptr;
   Mover* m_Mover = nullptr;

@@ -46,7 +46,6 @@ class LocalUpgradesManager : public LocalUpgradesHolder, public ISaveable {
   static inline Event<const Object&> m_GiveStars;
   static inline Event<> m_IncreaseStarCount;
   static inline Event<bool> m_UnlockSecondPurchareAreas;
-  static inline Event<> m_DrawPurcharePath;
 
   std::vector<WorkerData> m_WorkerUpgradeData;
   // Both count from 1.
