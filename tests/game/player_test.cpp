@@ -190,7 +190,7 @@ TEST_F(PlayerTest, APlateMarkedBesideTheDoctorLeansTheCameraUntilItShowsClearOfT
 }
 
 TEST_F(PlayerTest, TheGuideLineLeadsThroughTheDoorAndATutorialKeepsIt) {
-  DrawPath& guide = *Player().m_DrawPath;
+  DrawPath& guide = The<DrawPath>();
   const std::vector<Vec3>& line = guide.m_LineRenderer->points;
   const Vec3 start = Doctor().Position();
   guide.SetDestination(FixtureNamed("lab"));

@@ -10,6 +10,7 @@
 #include "game/foundation/tags.h"
 #include "game/items/rug_plane.h"
 #include "game/player/camera_holder.h"
+#include "game/player/player_controller.h"
 #include "game/progression/chores.h"
 #include "game/progression/key.h"
 
@@ -33,7 +34,7 @@ void Taxi::OnLateFrame() {
 }
 
 void Taxi::TaxiMovementActivation() {
-  m_DisableCharacterTutorial();
+  PlayerController::m_DisableCharacterTutorial();
   object().SetActive(true);
   StartRoutine(Drive());
 }
@@ -47,7 +48,7 @@ Routine Taxi::Drive() {
       .SetEase(Ease::InOutSine)
       .OnComplete([this] {
         GameManager::m_ShowJoystickHint();
-        m_EnableCharacterTutorial(*m_PlayerSpawnTransform);
+        PlayerController::m_EnableCharacterTutorial(*m_PlayerSpawnTransform);
       });
   co_await Seconds(kWaitAtKerbSeconds);
   co_await DriveTo(kEndOfRoute);
@@ -74,7 +75,7 @@ void TutorialManager::TutorialActivation() {
 }
 
 void TutorialLock::OnEnable() {
-  Listen(Taxi::m_EnableCharacterTutorial, [this](const Object&) { ActivateLockSpot(); });
+  Listen(PlayerController::m_EnableCharacterTutorial, [this](const Object&) { ActivateLockSpot(); });
 }
 
 void TutorialLock::ActivateLockSpot() {
