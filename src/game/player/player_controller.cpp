@@ -18,7 +18,6 @@
 #include "game/player/collect_money.h"
 #include "game/player/mover.h"
 #include "game/player/pushable.h"
-#include "game/progression/purchase_zone.h"
 
 namespace bedside {
 namespace {
@@ -35,10 +34,8 @@ void PlayerController::OnEnable() {
   Listen(SpetcialUpgrades::Instance()->m_DefaultUpgrade, &PlayerController::DisableSpetcialUpgrade);
   Listen(m_DisableCharacterTutorial, &PlayerController::DisableObjectTutorial);
   Listen(m_EnableCharacterTutorial, &PlayerController::EnableObject);
-  Listen(PurchareArea::m_DisableMovement, &PlayerController::DisableMovement);
-  Listen(PurchareArea::m_EnableMovement, &PlayerController::EnableMovement);
-  Listen(PurchareGemArea::m_DisableMovement, &PlayerController::DisableMovement);
-  Listen(PurchareGemArea::m_EnableMovement, &PlayerController::EnableMovement);
+  Listen(m_DisableMovement, &PlayerController::DisableMovement);
+  Listen(m_EnableMovement, &PlayerController::EnableMovement);
 }
 
 void PlayerController::OnFrame() {

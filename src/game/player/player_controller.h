@@ -33,6 +33,8 @@ class PlayerController : public SingletonBase<PlayerController>, public IUpgrade
   static inline Event<> m_DisableCharacterTutorial;
   /// He gets out at this spot.
   static inline Event<const Object&> m_EnableCharacterTutorial;
+  /// A purchase zone holds him while its camera flight lasts.
+  static inline Event<> m_DisableMovement, m_EnableMovement;
   enum class ControlllStates { DoctorControll, MedicalStretcher, Tutorial };
 
   struct AnimatorSets {
