@@ -130,9 +130,9 @@ TEST_F(EconomyTest, AnInterstitialIsAnnouncedOnceAndPaysItsBonusAfterwards) {
   Begin(12, R"("InterstitialBonusSum":500,"StartedPackFromLevel":12,"StarterPackFirstShow":0)");
   Run(120);
   const AdWarning& warning = The<AdWarning>();
-  CollectMoney::m_IntersticialActivation("first");
+  GameManager::m_IntersticialActivation("first");
   Run(2.5);
-  CollectMoney::m_IntersticialActivation("second");
+  GameManager::m_IntersticialActivation("second");
   EXPECT_EQ(warning.m_InterstitialTimerText->text, "AD IN 3");
   Run(3);
   EXPECT_TRUE(Ads().IsShowing());
@@ -165,7 +165,7 @@ TEST_F(EconomyTest, TheStarterPackPaysOnceAndEndsAllAdsButRewardedOnes) {
     EXPECT_EQ(boards(), 0u);
     EXPECT_TRUE(Service<StandIns>()->billboards.IsPaused());
     EXPECT_TRUE(RewardedAd::IsReady());
-    CollectMoney::m_IntersticialActivation("any");
+    GameManager::m_IntersticialActivation("any");
     EXPECT_FALSE(The<AdWarning>().m_BackgroundSprite->object().IsActive());
   }
 }

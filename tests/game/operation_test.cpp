@@ -1,7 +1,6 @@
 #include "game/rooms/operation.h"
 
 #include "engine/physics/collider.h"
-#include "game/economy/elevator.h"
 #include "game/emergency/porter.h"
 #include "game/emergency/stretcher.h"
 #include "game/items/medicine.h"
@@ -9,6 +8,7 @@
 #include "game/patients/patient.h"
 #include "game/rooms/bedside_devices.h"
 #include "game/rooms/cleaning_spot.h"
+#include "game/rooms/elevator_doors.h"
 #include "game/rooms/elevator_patients.h"
 #include "game/rooms/empty_bed.h"
 #include "game/rooms/money_pile.h"

@@ -104,8 +104,7 @@ TEST_F(PlayerTest, AdsAreAskedForOnlyPastTheLevelGateAndOnceForEachIdleSpell) {
   Play(kFloor);
   std::vector<std::string> asked;
   const auto note = [&](const std::string& placement) { asked.push_back(placement); };
-  const Subscription idle = PlayerController::m_IntersticialActivation.Subscribe(note);
-  const Subscription bills = CollectMoney::m_IntersticialActivation.Subscribe(note);
+  const Subscription asking = GameManager::m_IntersticialActivation.Subscribe(note);
   Run(6);
   EXPECT_TRUE(asked.empty());
   The<GameManager>().m_HowMuchObjectUnlocked = 12;
@@ -191,7 +190,7 @@ TEST_F(PlayerTest, APlateMarkedBesideTheDoctorLeansTheCameraUntilItShowsClearOfT
 }
 
 TEST_F(PlayerTest, TheGuideLineLeadsThroughTheDoorAndATutorialKeepsIt) {
-  DrawPath& guide = *Player().m_DrawPath;
+  DrawPath& guide = The<DrawPath>();
   const std::vector<Vec3>& line = guide.m_LineRenderer->points;
   const Vec3 start = Doctor().Position();
   guide.SetDestination(FixtureNamed("lab"));

@@ -15,6 +15,8 @@ constexpr std::array<std::pair<const char*, ParticleType>, 3> kSaveKeys{
 
 SaveProgression& Wallet() { return *GameManager::Instance()->m_SaveProgression; }
 
+void SaveProgression::OnEnable() { Listen(GameManager::m_PayInterstitialBonus, &SaveProgression::AddMoneyInstantSave); }
+
 void SaveProgression::Change(ParticleType currency, double by) {
   BalanceOf(currency).value = SaturatedMoney(Owned(currency) + by);
 }
@@ -36,7 +38,7 @@ void SaveProgression::Add(ParticleType currency, int amount) {
 
 void SaveProgression::AddInstantSave(ParticleType currency, int amount) {
   Change(currency, amount);
-  if (currency == CASH) m_DrawPurcharePath();
+  if (currency == CASH) GameManager::m_DrawPurcharePath();
   Save();
 }
 
@@ -49,12 +51,12 @@ void SaveProgression::Remove(ParticleType currency, int amount) {
 void SaveProgression::AddText(ParticleType currency, int amount) {
   // Something else may have snapped the counter while these coins flew.
   Show(currency, std::min(SaturatedMoney(static_cast<double>(BalanceOf(currency).shown) + amount), Owned(currency)));
-  if (currency == CASH) m_DrawPurcharePath();
+  if (currency == CASH) GameManager::m_DrawPurcharePath();
 }
 
 void SaveProgression::UpdateText(ParticleType currency) {
   Show(currency, Owned(currency));
-  if (currency == CASH) m_DrawPurcharePath();
+  if (currency == CASH) GameManager::m_DrawPurcharePath();
 }
 
 void SaveProgression::Reset(ParticleType currency) {

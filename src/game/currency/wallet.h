@@ -18,9 +18,6 @@ class SaveProgression : public Component, public ISaveable {
  public:
   using enum ParticleType;
 
-  /// The cash may have become enough for the next purchase.
-  static inline Event<> m_DrawPurcharePath;
-
   UIManager* m_UiManager = nullptr;
   /// Raised with every save, for whoever holds money that has left the wallet and must be saved with it.
   Event<> m_Saved;
@@ -72,6 +69,7 @@ class SaveProgression : public Component, public ISaveable {
   SaveState CaptureState() const override;
   void RestoreState(const SaveState& state) override;
 
+  void OnEnable() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override { Save(); }
 

@@ -54,14 +54,4 @@ class ElevatorController : public Component {
   bool hasEnteredElevator = false;
 };
 
-/// Where patients who come by elevator appear and leave.
-class ElevatorOutInPositions : public SingletonBase<ElevatorOutInPositions> {
- public:
-  Object* m_OutMovePosition = nullptr;
-  Object* m_InMovePosition = nullptr;
-
-  Object* ReturnOutMovePosition() const { return m_OutMovePosition; }
-  Object* ReturnInMovePosition() const { return m_InMovePosition; }
-};
-
 }  // namespace bedside

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/per_app.h"
+#include "game/foundation/floor_contracts.h"
 #include "game/saving/saveable.h"
 
 namespace bedside {
@@ -14,7 +15,7 @@ namespace bedside {
 class ClientPayMoney;
 
 /// Floors are indexed from 0.
-class OfflineManager : public Component, public ISaveable {
+class OfflineManager : public Component, public ISaveable, public IOfflineEarnings {
  public:
   static constexpr int kNotEarning = -1;
   /// The saved moment from which the last absence counted, as the last restore read it.
@@ -50,7 +51,7 @@ class OfflineManager : public Component, public ISaveable {
   Event<> m_ShowCanCollectMoneyButton;         ///< Some floor's money has changed.
 
   /// Adds what the absence earned, as soon as the time is known, and lays this floor's money out as bills.
-  void ActivateOfflineManager() { StartRoutine(SettleAbsence()); }
+  void ActivateOfflineManager() override { StartRoutine(SettleAbsence()); }
   /// Levels are only ever finished, so a lower one is a record lost, not progress.
   void UpdateLevel(int level);
   /// Any bill that is picked up counts against this floor's store.

@@ -2,7 +2,6 @@
 
 #include "game/effects/drop_in.h"
 #include "game/guidance/draw_path.h"
-#include "game/player/player_controller.h"
 
 namespace bedside {
 
@@ -48,7 +47,7 @@ Routine EmergencyTutorialManager::Teach() {
 
 void EmergencyTutorialManager::PointAt(const Object* spot) {
   if (std::exchange(pointsAt_, spot) == spot) return;
-  DrawPath& line = *PlayerController::Instance()->m_DrawPath;
+  DrawPath& line = *Find<DrawPath>(Search::IncludeInactive);
   line.SetIsTutorial(false);
   line.DisableDrawPath();
   m_Pointer->SetActive(false);

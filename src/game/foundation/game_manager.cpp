@@ -2,23 +2,9 @@
 
 #include <limits>
 
-#include "game/currency/wallet.h"
-#include "game/economy/offline_earnings.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/haptic_feedback.h"
 #include "game/foundation/server_time.h"
-#include "game/guidance/draw_path.h"
-#include "game/guidance/intro.h"
-#include "game/hud/option_panel.h"
-#include "game/hud/ui_manager.h"
-#include "game/player/collect_money.h"
-#include "game/player/player_controller.h"
-#include "game/progression/local_upgrades.h"
-#include "game/progression/medicine_entries.h"
-#include "game/progression/progression_manager.h"
-#include "game/progression/unlock_trigger.h"
-#include "game/rooms/office.h"
-#include "game/tasks/task.h"
 #include "kit/partner/playvorn.h"
 
 namespace bedside {
@@ -33,7 +19,7 @@ constexpr float kCountStarsDelay = 0.5f, kStartProgressionDelay = 0.7f;
 
 void GameManager::OnCreate() {
   App().target_frame_rate = kFramesPerSecond;
-  m_DrawPath = Find<DrawPath>();
+  m_DrawPath = Find<IPurchaseGuide>();
   ServerTime::Get();  // So that the one request that waits does so behind the loading screen.
 }
 
@@ -41,29 +27,18 @@ void GameManager::OnEnable() {
   Listen(m_OnAdDisableEnable, &GameManager::IsAdShowDisable);
   Listen(m_OnProjectTimeIncreaseDisableEnable, &GameManager::ProjectSpeedIncreaseEnableDisable);
   Listen(m_OnVideoRewardDisableEnable, &GameManager::IsVideoRewardDisableEnable);
-  Listen(OptionPanel::OnSave, &GameManager::Save);
-  Listen(UnclokArea::m_IntersticialActivation, &GameManager::ShowInterstitial);
-  Listen(CollectMoney::m_IntersticialActivation, &GameManager::ShowInterstitial);
-  Listen(PlayerController::m_IntersticialActivation, &GameManager::ShowInterstitial);
-  Listen(UnclokArea::m_IncreaseHowMuchObjectCountUnlocked, &GameManager::IncreaseObjectUnlockedCount);
-  Listen(GameProgressionManager::m_IncreaseObjectCountDebug, &GameManager::IncreaseObjectUnlockedCount);
-  Listen(Taxi::m_EnableCharacterTutorial, [this](const Object&) { EnableTutorial(); });
-  Listen(SaveProgression::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
-  Listen(UnclokArea::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
-  Listen(GameProgressionManager::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
-  Listen(LocalUpgradesManager::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
+  Listen(m_SaveSettings, &GameManager::Save);
+  Listen(m_IntersticialActivation, &GameManager::ShowInterstitial);
+  Listen(m_IncreaseHowMuchObjectCountUnlocked, &GameManager::IncreaseObjectUnlockedCount);
+  Listen(m_ShowJoystickHint, &GameManager::EnableTutorial);
+  Listen(m_DrawPurcharePath, &GameManager::DrawPurcharePath);
   Listen(m_IntriduceMedicine, &GameManager::IntriduceNewMedicineByType);
   Listen(m_IntriduceEmergencyMedicine, &GameManager::IntruduceNewEmergencyMedicine);
   Listen(m_IntriduceNewPatientAction, &GameManager::IntriduceNewPatient);
-  Listen(Task::m_DrawPurcharePath, &GameManager::DrawPurcharePath);
-}
-
-void GameManager::ActivatePatientSpawn() {
-  if (auto* office = Find<DoctorDiagnozeManager>()) office->ActivateSpawn();
 }
 
 void GameManager::OnFirstFrame() {
-  ActivatePatientSpawn();
+  if (m_ActivatePatientSpawn) m_ActivatePatientSpawn();
   m_GameProgressionManager->LoadLocalUpgrades();
   m_GameProgressionManager->OverrideRemotePrices();
   After(kCountStarsDelay, [this] { m_GameProgressionManager->UpdateOnStartProgression(); });
@@ -110,33 +85,6 @@ const ProgressionObject& GameManager::ReturnLastProgression() const {
 
 const ProgressionObject& GameManager::ReturnHelperButtonLastProgression() const {
   return m_GameProgressionManager->m_ReturnLastHelperButtonObject();
-}
-
-void GameManager::DrawPurcharePath() {
-  const ProgressionObject& target = ReturnLastProgression();
-  if (!m_DrawPath || m_DrawPath->IsTutorial()) return;
-  if (const LocalUpgradesManager* station = m_GameProgressionManager->ReturnLocalUpgradeManager()) {
-    const bool allThatIsLeft = !target.IsOpen() && m_GameProgressionManager->IsLastLevelListProgressionObjectUnlocked();
-    if (m_UpgradeTask || allThatIsLeft) return DrawPathToStation(*station);
-  }
-  if (!target.m_IUnlock) return;
-  if (m_UnlockLastObject && m_UnlockLastObject->IsUnlcokedArea()) m_DrawPath->DisableDrawPath();
-  if (!target.IsOpen() || m_SaveProgression->ReturnMoney() < target.m_IUnlock->ReturnMoney()) {
-    return m_DrawPath->DisableDrawPath();
-  }
-  m_UnlockLastObject = target.m_IUnlock;
-  if (target.m_IUnlock->IsPurchareObjectActive()) return m_DrawPath->SetDestination(*target.m_UnlockTransform);
-  // Asks again, since the money or the target may be different by the time it appears.
-  After(target.m_IUnlock->ReturnActivationDelayTime(), [this, awaited = target.m_IUnlock] {
-    if (awaited->IsPurchareObjectActive()) DrawPurcharePath();
-  });
-}
-
-void GameManager::DrawPathToStation(const LocalUpgradesManager& station) {
-  if (station.IsMaxUpgraded() || m_SaveProgression->ReturnMoney() < station.ReturnLessCostUpgradePrice()) {
-    return m_DrawPath->DisableDrawPath();
-  }
-  m_DrawPath->SetDestination(station.object());
 }
 
 bool GameManager::IsInterstitialAvalableByLevel() const {

@@ -1,23 +1,17 @@
 /// The hub of a floor: the game-wide flags, the unlock counter, and the order in which the floor's managers start.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/singleton.h"
+#include "game/foundation/floor_contracts.h"
 #include "game/foundation/medicine_type.h"
 #include "game/saving/saveable.h"
 
 namespace bedside {
 
-class AdWarning;
-class DrawPath;
-class GameProgressionManager;
-class IUnlock;
-class LocalUpgradesManager;
-class OfflineManager;
-class OptionPanel;
 class SaveProgression;
-class UIManager;
 struct ProgressionObject;
 
 class GameManager : public SingletonBase<GameManager>, public ISaveable {
@@ -27,12 +21,14 @@ class GameManager : public SingletonBase<GameManager>, public ISaveable {
   static inline AppStatic<bool> m_IsMusicOn{true};
   static inline AppStatic<bool> m_IsHapticOn{true};
 
-  UIManager* m_UiManager = nullptr;
+  ITutorialHint* m_UiManager = nullptr;
   SaveProgression* m_SaveProgression = nullptr;
-  OptionPanel* m_OptionPanel = nullptr;
-  AdWarning* m_AdWarning = nullptr;
-  OfflineManager* m_OfflineManager = nullptr;
-  GameProgressionManager* m_GameProgressionManager = nullptr;
+  ISettingsToggles* m_OptionPanel = nullptr;
+  IAdCountdown* m_AdWarning = nullptr;
+  IOfflineEarnings* m_OfflineManager = nullptr;
+  IFloorProgression* m_GameProgressionManager = nullptr;
+  /// Lets the office send its first patients; the floor's assembly hands it in.
+  std::function<void()> m_ActivatePatientSpawn;
   bool hasIntro = false;  ///< On the very first play, the floor's intro starts the progression.
 
   /// One more than the number of objects unlocked so far; the game's "level" for gates and analytics.
@@ -54,6 +50,19 @@ class GameManager : public SingletonBase<GameManager>, public ISaveable {
   // The developer's three switches, which the debug panel flips.
   static inline Event<> m_OnAdDisableEnable, m_OnVideoRewardDisableEnable, m_OnProjectTimeIncreaseDisableEnable;
 
+  /// A moment at which an interstitial may be shown, with its placement.
+  static inline Event<const std::string&> m_IntersticialActivation;
+  /// One more object is unlocked.
+  static inline Event<> m_IncreaseHowMuchObjectCountUnlocked;
+  /// The next purchase, or the cash for it, may have changed: the guide line is drawn again.
+  static inline Event<> m_DrawPurcharePath;
+  /// A setting has changed and should be saved.
+  static inline Event<> m_SaveSettings;
+  /// The taxi has brought the new player: the joystick hint shows.
+  static inline Event<> m_ShowJoystickHint;
+  /// The bonus of an interstitial that was watched, to be credited at once.
+  static inline Event<int> m_PayInterstitialBonus;
+
   // A medicine comes into play, as the floor's table says, and the next patient is to be steered towards it.
   static inline Event<MedicineType> m_IntriduceMedicine, m_IntriduceEmergencyMedicine, m_IntriduceNewPatientAction;
 
@@ -71,7 +80,9 @@ class GameManager : public SingletonBase<GameManager>, public ISaveable {
   /// Restores the floor's table and offers what is ready.
   void ActivateGameProgression();
   /// Points the guide line at the next purchase, if the player can afford it.
-  void DrawPurcharePath();
+  void DrawPurcharePath() {
+    if (m_DrawPath) m_DrawPath->DrawPurcharePath();
+  }
   const ProgressionObject& ReturnLastProgression() const;
   const ProgressionObject& ReturnHelperButtonLastProgression() const;
 
@@ -97,7 +108,6 @@ class GameManager : public SingletonBase<GameManager>, public ISaveable {
   void IntruduceNewEmergencyMedicine(MedicineType type) { m_IntruduceEmergencyMedicineIndex = type; }
   void IntriduceNewPatient(MedicineType type) { m_SpawnFirstPatient = type; }
 
-  UIManager* UIManagerReturn() const { return m_UiManager; }
   SaveProgression* ReturnSaveProgression() const { return m_SaveProgression; }
 
   static int GetBuildNumberInt() { return 4; }
@@ -114,15 +124,12 @@ class GameManager : public SingletonBase<GameManager>, public ISaveable {
 
  private:
   void Flip(bool& flag);
-  void ActivatePatientSpawn();
   void BeginFirstPlay();
   void OfferHelpButton();
-  void DrawPathToStation(const LocalUpgradesManager& station);
   Routine CountDownToInterstitial(std::string placement);
   Routine CloseAdWarning();
 
-  DrawPath* m_DrawPath = nullptr;
-  IUnlock* m_UnlockLastObject = nullptr;  ///< What the guide line last pointed at.
+  IPurchaseGuide* m_DrawPath = nullptr;
   RoutineHandle InterstitialEnumarator;
   bool m_InterstitialAdWasEanble = false;
   bool m_IsDisableTutorial = false;

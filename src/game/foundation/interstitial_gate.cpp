@@ -1,9 +1,7 @@
 /// The part of GameManager that decides whether, and how, an interstitial is shown.
-#include "game/currency/wallet.h"
 #include "game/foundation/billboards.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/game_manager.h"
-#include "game/hud/ad_warning.h"
 #include "kit/partner/playvorn.h"
 #include "kit/tavrix.h"
 
@@ -41,7 +39,7 @@ Routine GameManager::CloseAdWarning() {
   co_await RealSeconds(1);
   if (!InterstitialEnumarator.IsRunning()) m_AdWarning->DisableAdWarning();
   if (Config().InterstitialBonusSum > 0) {
-    m_SaveProgression->AddMoneyInstantSave(Config().InterstitialBonusSum);
+    m_PayInterstitialBonus(Config().InterstitialBonusSum);
     m_AdWarning->SpawnReward();
   }
   if (IsStartedPackAvalableByLevel()) m_OnEnableStartedPackButton();

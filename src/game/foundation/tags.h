@@ -13,6 +13,7 @@ inline constexpr const char* kTrash = "Trash";
 inline constexpr const char* kRug = "Rug";
 inline constexpr const char* kMoney = "Money";
 inline constexpr const char* kWorkerLevels = "LocalUpgradeUI";
+inline constexpr const char* kUpgradeStation = "LocalUpgrades";
 inline constexpr const char* kClothesRoom = "EnterLabRoom";
 inline constexpr const char* kLabDoor = "LabDoor";
 inline constexpr const char* kRoomDoor = "EnterRoom";

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "game/player/guide_line.h"
 
 namespace bedside {
 
 class FloorLine;
 class NavAgent;
 
-class DrawPath : public Component {
+class DrawPath : public Component, public IGuideLine {
  public:
   FloorLine* m_LineRenderer = nullptr;
   NavAgent* m_NavMeshAgent = nullptr;  ///< Holds the path, without following it.
@@ -19,7 +20,7 @@ class DrawPath : public Component {
   void DisableDrawPath();
   const Object* Destination() const { return m_Destination; }
 
-  void SetNavMesh(NavAgent& agent);
+  void SetNavMesh(NavAgent& agent) override;
   /// A tutorial step sets its destination first, and then takes the line.
   void SetIsTutorial(bool owned) { m_Tutorial = owned; }
   bool IsTutorial() const { return m_Tutorial; }

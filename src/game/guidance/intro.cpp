@@ -10,6 +10,7 @@
 #include "game/foundation/tags.h"
 #include "game/items/rug_plane.h"
 #include "game/player/camera_holder.h"
+#include "game/player/player_controller.h"
 #include "game/progression/chores.h"
 #include "game/progression/key.h"
 
@@ -33,7 +34,7 @@ void Taxi::OnLateFrame() {
 }
 
 void Taxi::TaxiMovementActivation() {
-  m_DisableCharacterTutorial();
+  PlayerController::m_DisableCharacterTutorial();
   object().SetActive(true);
   StartRoutine(Drive());
 }
@@ -45,7 +46,10 @@ Routine Taxi::Drive() {
   Object& rig = m_CameraHolder->object();
   tween::Move(rig, Flat(m_PlayerSpawnTransform->Position()) + kUp * rig.Position().y, kPanSeconds)
       .SetEase(Ease::InOutSine)
-      .OnComplete([this] { m_EnableCharacterTutorial(*m_PlayerSpawnTransform); });
+      .OnComplete([this] {
+        GameManager::m_ShowJoystickHint();
+        PlayerController::m_EnableCharacterTutorial(*m_PlayerSpawnTransform);
+      });
   co_await Seconds(kWaitAtKerbSeconds);
   co_await DriveTo(kEndOfRoute);
   object().SetActive(false);
@@ -71,7 +75,7 @@ void TutorialManager::TutorialActivation() {
 }
 
 void TutorialLock::OnEnable() {
-  Listen(Taxi::m_EnableCharacterTutorial, [this](const Object&) { ActivateLockSpot(); });
+  Listen(PlayerController::m_EnableCharacterTutorial, [this](const Object&) { ActivateLockSpot(); });
 }
 
 void TutorialLock::ActivateLockSpot() {

@@ -16,10 +16,6 @@ class SplineFollower;
 
 class Taxi : public Component {
  public:
-  static inline Event<> m_DisableCharacterTutorial;
-  /// The doctor gets out at this spot.
-  static inline Event<const Object&> m_EnableCharacterTutorial;
-
   SplineFollower* m_SplineFollower = nullptr;
   float m_MovingSpeed = 8;
   float m_PlayerSpawnPosition = 0.5f;  ///< The share of the route at which it stops.

@@ -4,10 +4,11 @@
 #include <functional>
 
 #include "engine/ui/theme.h"
+#include "game/foundation/floor_contracts.h"
 
 namespace bedside {
 
-class AdWarning : public Component {
+class AdWarning : public Component, public IAdCountdown {
  public:
   ui::Image* m_BackgroundSprite = nullptr;  ///< The pop-up itself; it is taller with a bonus.
   Vec2 m_WhitBonus{0}, m_WhitoutBonus{0};   ///< Its two sizes.
@@ -17,11 +18,11 @@ class AdWarning : public Component {
   ui::Text* m_BonusTextSum = nullptr;
   std::function<void(float delay)> spawnCoin;  ///< Flies one coin to the cash counter, after a delay in seconds.
 
-  void ActivateAdWarning();
-  void UpdateText(int seconds) { m_InterstitialTimerText->text = "AD IN " + std::to_string(seconds); }
-  void DisableAdWarning() { m_BackgroundSprite->SetActive(false); }
+  void ActivateAdWarning() override;
+  void UpdateText(int seconds) override { m_InterstitialTimerText->text = "AD IN " + std::to_string(seconds); }
+  void DisableAdWarning() override { m_BackgroundSprite->SetActive(false); }
   /// Flies the bonus, which has been credited already, to the counter one by one.
-  void SpawnReward();
+  void SpawnReward() override;
 };
 
 }  // namespace bedside

@@ -3,7 +3,6 @@
 #include "engine/core/input.h"
 #include "engine/ui/touch.h"
 #include "game/audio/panel_muffle.h"
-#include "game/player/player_controller.h"
 
 namespace bedside {
 namespace {
@@ -22,8 +21,10 @@ bool IsAnyPanelOpen() {
   return !roots.empty();
 }
 
+const IHeldDoctor* Doctor() { return *ModalPanel::m_FindDoctor ? (*ModalPanel::m_FindDoctor)() : nullptr; }
+
 bool IsDoctorHeld() {
-  const PlayerController* doctor = PlayerController::Existing();
+  const IHeldDoctor* doctor = Doctor();
   return doctor && !doctor->IsMovementEnabled();
 }
 
@@ -56,8 +57,8 @@ void ModalPanel::Close() const {
 }
 
 bool IsScreenFree() {
-  const PlayerController* doctor = PlayerController::Existing();
-  if (doctor && doctor->State() == PlayerController::ControlllStates::Tutorial) return false;
+  const IHeldDoctor* doctor = Doctor();
+  if (doctor && doctor->IsInTutorial()) return false;
   return !IsAnyPanelOpen() && !IsDoctorHeld() && !ui::IsOverUi(Screen::Size() / 2.f);
 }
 

@@ -1,14 +1,21 @@
 /// How every full-screen panel opens and closes.
 #pragma once
 
+#include <functional>
+
+#include "engine/core/per_app.h"
 #include "engine/core/routine.h"
 #include "engine/ui/theme.h"
+#include "game/hud/held_doctor.h"
 
 namespace bedside {
 
 /// A member of the panel's component, which the screen sets from its ui::AddModal. It starts closed.
 class ModalPanel {
  public:
+  /// Finds the doctor, if there is one; his prefab hands it over.
+  static inline AppStatic<std::function<const IHeldDoctor*()>> m_FindDoctor;
+
   ModalPanel() = default;
   ModalPanel(ui::Widget& root, ui::Widget& background, ui::Widget& card);
   ModalPanel(const ui::Modal& modal) : ModalPanel(*modal.root, *modal.dimmer, *modal.card) {}

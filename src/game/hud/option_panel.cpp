@@ -9,7 +9,7 @@ namespace {
 
 void Flip(bool& setting) {
   setting = !setting;
-  OptionPanel::OnSave();
+  GameManager::m_SaveSettings();
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 /// The settings: sound, music and haptics.
 #pragma once
 
+#include "game/foundation/floor_contracts.h"
 #include "game/hud/modal_panel.h"
 
 namespace bedside {
 
-class OptionPanel : public Component {
+class OptionPanel : public Component, public ISettingsToggles {
  public:
-  /// A setting has changed and should be saved.
-  static inline Event<> OnSave;
-
   ModalPanel m_OptionPanel;
   ui::Toggle* m_SoundButton = nullptr;
   ui::Toggle* m_MusicButton = nullptr;
@@ -25,9 +23,9 @@ class OptionPanel : public Component {
   void HapticButton();
 
   // Each brings its toggle, and the mixer, in line with the setting.
-  void RestoreSoundBool();
-  void RestoreMusicBool();
-  void RestoreHapticBool();
+  void RestoreSoundBool() override;
+  void RestoreMusicBool() override;
+  void RestoreHapticBool() override;
 };
 
 }  // namespace bedside

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "game/foundation/floor_contracts.h"
 
 namespace bedside {
 
@@ -17,7 +18,7 @@ class Tutorials : public Component {
   void DisablePillowControlTutorial() { m_Tutorial->SetActive(false); }
 };
 
-class UIManager : public Component {
+class UIManager : public Component, public ITutorialHint {
  public:
   Tutorials* m_Tutorials = nullptr;
   ui::Text* m_MoneyText = nullptr;
@@ -31,8 +32,8 @@ class UIManager : public Component {
   void TicketTextUpdate(int count);
   void GemTextUpdate(int count);
 
-  void EnableTutorialMeniu() { m_Tutorials->EnablePillowControlTutorial(); }
-  void DisableTutorialMeniu() { m_Tutorials->DisablePillowControlTutorial(); }
+  void EnableTutorialMeniu() override { m_Tutorials->EnablePillowControlTutorial(); }
+  void DisableTutorialMeniu() override { m_Tutorials->DisablePillowControlTutorial(); }
   Tutorials* ReturnTutorials() const { return m_Tutorials; }
 };
 

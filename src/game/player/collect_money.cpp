@@ -66,7 +66,7 @@ void CollectMoney::Collect(Money& bill) {
 
   if (++m_InterstitialSpawnIndex > Config().InterstitialShowFromCollectedMoney &&
       GameManager::Instance()->IsInterstitialAvalableByLevel()) {
-    m_IntersticialActivation(AdPlacements::AD_INTERSTITIAL_COLLECT_MONEY);
+    GameManager::m_IntersticialActivation(AdPlacements::AD_INTERSTITIAL_COLLECT_MONEY);
     m_InterstitialSpawnIndex = 0;
   }
 }

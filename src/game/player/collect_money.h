@@ -13,7 +13,6 @@ struct SpetcialUpgrade;
 
 class CollectMoney : public Component {
  public:
-  static inline Event<const std::string&> m_IntersticialActivation;  ///< With the ad's placement.
   static inline Event<int> m_OfflineManagerRemoveMoney;              ///< A bill of this value was gathered.
 
   Collider* m_CapsureCollider = nullptr;

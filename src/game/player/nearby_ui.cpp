@@ -2,8 +2,7 @@
 
 #include "game/foundation/game_config.h"
 #include "game/foundation/tags.h"
-#include "game/progression/area_lock.h"
-#include "game/progression/local_upgrades.h"
+#include "game/player/nearby_contracts.h"
 #include "game/rooms/waiting_label.h"
 #include "game/staff/level_bars.h"
 
@@ -22,19 +21,19 @@ void ShowUI::OnTriggerEnter(Collider& other) {
   auto* chair = TaggedAs<ShowWaitingUI>(other, tags::kWaitingChair);
   if (chair && chair->IsLabelActivate()) chair->ActivateLabel();
   if (auto* levels = WorkerLevelsAt(other)) levels->ActivateUIPanel();
-  if (auto* lock = TaggedAs<ActivateLockUP>(other, tags::kLockSpot)) lock->ActivateLabel();
-  if (other.HasTag(LocalUpgradesManager::kTag)) m_PanelActivated = false;
+  if (auto* lock = TaggedAs<INearbyLabel>(other, tags::kLockSpot)) lock->ActivateLabel();
+  if (other.HasTag(tags::kUpgradeStation)) m_PanelActivated = false;
 }
 
 void ShowUI::OnTriggerStay(Collider& other) {
-  auto* station = TaggedAs<LocalUpgradesManager>(other, LocalUpgradesManager::kTag);
+  auto* station = TaggedAs<INearbyPanel>(other, tags::kUpgradeStation);
   if (station && IsStandingStill() && !std::exchange(m_PanelActivated, true)) station->ActivatePanel();
 }
 
 void ShowUI::OnTriggerExit(Collider& other) {
   if (auto* chair = TaggedAs<ShowWaitingUI>(other, tags::kWaitingChair)) chair->DisableLabel();
   if (auto* levels = WorkerLevelsAt(other)) levels->DiActivateUIPanel();
-  if (auto* lock = TaggedAs<ActivateLockUP>(other, tags::kLockSpot)) lock->DisableLabel();
+  if (auto* lock = TaggedAs<INearbyLabel>(other, tags::kLockSpot)) lock->DisableLabel();
 }
 
 }  // namespace bedside

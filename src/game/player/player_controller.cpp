@@ -10,8 +10,6 @@
 #include "game/foundation/game_config.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/upgrade_controller.h"
-#include "game/guidance/draw_path.h"
-#include "game/guidance/intro.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/special_upgrades.h"
 #include "game/player/camera_holder.h"
@@ -20,7 +18,6 @@
 #include "game/player/collect_money.h"
 #include "game/player/mover.h"
 #include "game/player/pushable.h"
-#include "game/progression/purchase_zone.h"
 
 namespace bedside {
 namespace {
@@ -35,12 +32,10 @@ void PlayerController::OnEnable() {
   Listen(UpgradeController::Instance()->OnUpgradeLevelUp, &PlayerController::CheckForUpgrades);
   Listen(SpetcialUpgrades::Instance()->m_ActivateSpetcialUpgrade, &PlayerController::ActivateSpetcialUpgrade);
   Listen(SpetcialUpgrades::Instance()->m_DefaultUpgrade, &PlayerController::DisableSpetcialUpgrade);
-  Listen(Taxi::m_DisableCharacterTutorial, &PlayerController::DisableObjectTutorial);
-  Listen(Taxi::m_EnableCharacterTutorial, &PlayerController::EnableObject);
-  Listen(PurchareArea::m_DisableMovement, &PlayerController::DisableMovement);
-  Listen(PurchareArea::m_EnableMovement, &PlayerController::EnableMovement);
-  Listen(PurchareGemArea::m_DisableMovement, &PlayerController::DisableMovement);
-  Listen(PurchareGemArea::m_EnableMovement, &PlayerController::EnableMovement);
+  Listen(m_DisableCharacterTutorial, &PlayerController::DisableObjectTutorial);
+  Listen(m_EnableCharacterTutorial, &PlayerController::EnableObject);
+  Listen(m_DisableMovement, &PlayerController::DisableMovement);
+  Listen(m_EnableMovement, &PlayerController::EnableMovement);
 }
 
 void PlayerController::OnFrame() {
@@ -87,7 +82,15 @@ void PlayerController::AfkInterstitialController() {
   if (m_NoActionTimer < static_cast<float>(Config().AfkInterstitialShowTime)) return;
   if (!GameManager::Instance()->IsInterstitialAvalableByLevel()) return;
   m_NoActionInterstitialActivated = true;
-  m_IntersticialActivation(AdPlacements::AD_INTERSTITIAL_AFK);
+  GameManager::m_IntersticialActivation(AdPlacements::AD_INTERSTITIAL_AFK);
+}
+
+void PlayerController::ShowPlace(const Object& place, float seconds) {
+  DisableMovement();
+  m_CameraHolder->CameraMoveAnimationToPosition(place).OnComplete([this, seconds] {
+    // Real time, as a pause in between would otherwise hold the player's thumb still.
+    After(seconds, [this] { m_CameraHolder->CameraBackToPlayer().OnComplete([this] { EnableMovement(); }); });
+  });
 }
 
 void PlayerController::EnableMovement() {

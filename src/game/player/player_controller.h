@@ -6,12 +6,14 @@
 #include "engine/core/singleton.h"
 #include "game/foundation/medicine_type.h"
 #include "game/foundation/unlock_contracts.h"
+#include "game/hud/held_doctor.h"
+#include "game/player/guide_line.h"
+#include "game/rooms/place_view.h"
 
 namespace bedside {
 
 class Animator;
 class CollectMoney;
-class DrawPath;
 class IPushable;
 class MedicineHolder;
 class Mover;
@@ -25,8 +27,14 @@ namespace ui {
 class Joystick;
 }
 
-class PlayerController : public SingletonBase<PlayerController>, public IUpgradeable {
+class PlayerController : public SingletonBase<PlayerController>, public IUpgradeable, public IHeldDoctor, public IPlaceView {
  public:
+  /// The intro hides the doctor until the taxi has brought him.
+  static inline Event<> m_DisableCharacterTutorial;
+  /// He gets out at this spot.
+  static inline Event<const Object&> m_EnableCharacterTutorial;
+  /// A purchase zone holds him while its camera flight lasts.
+  static inline Event<> m_DisableMovement, m_EnableMovement;
   enum class ControlllStates { DoctorControll, MedicalStretcher, Tutorial };
 
   struct AnimatorSets {
@@ -34,9 +42,6 @@ class PlayerController : public SingletonBase<PlayerController>, public IUpgrade
     const OverrideSet* m_DefaultAnim = nullptr;
     const OverrideSet* m_MedicineHoldAnim = nullptr;
   };
-
-  /// The screen has not been touched for a long time; with the ad's placement.
-  static inline Event<const std::string&> m_IntersticialActivation;
 
   ui::Joystick* m_FloytingJoystick = nullptr;
   Mover* m_Mover = nullptr;
@@ -49,13 +54,15 @@ class PlayerController : public SingletonBase<PlayerController>, public IUpgrade
   Object* m_MeshObject = nullptr;
   MedicineHolder* m_MedicineHolder = nullptr;
   PlayerHints* m_PlayerHints = nullptr;
-  DrawPath* m_DrawPath = nullptr;
+  IGuideLine* m_DrawPath = nullptr;
   ParticleEmitter* m_SpawnParticals = nullptr;
 
   // For panels and camera flights: meanwhile the camera does not follow him either.
   void EnableMovement();
   void DisableMovement();
-  bool IsMovementEnabled() const { return !m_FollowCamera; }
+  bool IsMovementEnabled() const override { return !m_FollowCamera; }
+  void ShowPlace(const Object& place, float seconds) override;
+  bool IsInTutorial() const override { return m_ControllStates == ControlllStates::Tutorial; }
 
   ControlllStates State() const { return m_ControllStates; }
   bool IsPushingStretcher() const { return m_ControllStates == ControlllStates::MedicalStretcher; }

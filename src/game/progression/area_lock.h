@@ -3,6 +3,7 @@
 
 #include "engine/core/object.h"
 #include "game/hud/label_kind.h"
+#include "game/player/nearby_contracts.h"
 #include "game/saving/saveable.h"
 
 namespace bedside {
@@ -44,14 +45,14 @@ class LockPopUp : public Component {
 };
 
 /// The ground before a locked door, on which the doctor is shown that bubble.
-class ActivateLockUP : public Component {
+class ActivateLockUP : public Component, public INearbyLabel {
  public:
   LabelEnum m_LabenEnum = LabelKind("ShowNeededLevelLabel");
   int m_Level = 0;
   Object* m_PositionLabel = nullptr;
 
-  void ActivateLabel();
-  void DisableLabel();
+  void ActivateLabel() override;
+  void DisableLabel() override;
 
  private:
   LockPopUp* m_LockPopUp = nullptr;

@@ -108,7 +108,7 @@ void LocalUpgradesManager::IncreaseUpgradeLevel(const std::string& upgradeLabel)
     m_IncreaseStarCount();
     m_UnlockSecondPurchareAreas(false);
   }
-  m_DrawPurcharePath();
+  GameManager::m_DrawPurcharePath();
   CheckIsMaxUpgraded();
 }
 

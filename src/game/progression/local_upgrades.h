@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "game/foundation/tags.h"
 #include "game/foundation/upgrades_database.h"
+#include "game/player/nearby_contracts.h"
 #include "game/saving/saveable.h"
 
 namespace bedside {
@@ -33,10 +35,10 @@ class LocalUpgradesHolder : public Component {
 };
 
 /// It sits on the station's pad.
-class LocalUpgradesManager : public LocalUpgradesHolder, public ISaveable {
+class LocalUpgradesManager : public LocalUpgradesHolder, public ISaveable, public INearbyPanel {
  public:
   using Scope = UpgradesDatabase::UpgradeScopeType;
-  static constexpr const char* kTag = "LocalUpgrades";
+  static constexpr const char* kTag = tags::kUpgradeStation;
 
   struct WorkerData {
     UpgradesDatabase upgradesDatabase;
@@ -46,7 +48,6 @@ class LocalUpgradesManager : public LocalUpgradesHolder, public ISaveable {
   static inline Event<const Object&> m_GiveStars;
   static inline Event<> m_IncreaseStarCount;
   static inline Event<bool> m_UnlockSecondPurchareAreas;
-  static inline Event<> m_DrawPurcharePath;
 
   std::vector<WorkerData> m_WorkerUpgradeData;
   // Both count from 1.
@@ -64,7 +65,7 @@ class LocalUpgradesManager : public LocalUpgradesHolder, public ISaveable {
 
   /// Takes the configured prices and the saved levels, and applies those; also while stations are switched off.
   void LoadLocalUpgrade();
-  void ActivatePanel();
+  void ActivatePanel() override;
   /// Buys one level, if there is one left and the cash for it.
   void IncreaseUpgradeLevel(const std::string& upgradeLabel);
   void CheckIsMaxUpgraded();

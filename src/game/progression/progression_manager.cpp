@@ -6,6 +6,7 @@
 #include "game/economy/offline_earnings.h"
 #include "game/economy/reward_manager.h"
 #include "game/foundation/game_config.h"
+#include "game/foundation/game_manager.h"
 #include "game/progression/area_lock.h"
 #include "game/progression/chores.h"
 #include "game/progression/key_room.h"
@@ -136,11 +137,11 @@ void GameProgressionManager::UnlockAreasOnStart() {
     }
   }
   if (m_LevelIndex > 0) GiveKeyatStart(m_LevelIndex);
-  if (IsFloorFinished()) return m_DrawPurcharePath();
+  if (IsFloorFinished()) return GameManager::m_DrawPurcharePath();
 
   ShowLocks(false);
   if (const int offered = OfferReadyEntries(true)) price = offered;
-  m_DrawPurcharePath();
+  GameManager::m_DrawPurcharePath();
   if (price > 0) RewardManager::m_UpdateBagCost(price);
   // The last zone is saved before its completion comes, and the game may have ended in between.
   if (StarCount == StarNeededCollect) UnlockAreas(false);
@@ -167,7 +168,7 @@ void GameProgressionManager::UnlockAreas(bool showLocks) {
 
   const int price = OfferReadyEntries(false);
   GuideToWhatIsLeft();
-  m_DrawPurcharePath();
+  GameManager::m_DrawPurcharePath();
   if (price > 0) RewardManager::m_UpdateBagCost(price);
 }
 
@@ -176,7 +177,7 @@ void GameProgressionManager::FinishLevel() {
   for (const AreaUnlockList& area : areas) {
     area.m_AreaLock->UnlockLock();
     GuideTo(*area.m_AreaUnlock);
-    m_DrawPurcharePath();
+    GameManager::m_DrawPurcharePath();
     area.m_AreaUnlock->Unlock()->ActivatePurchare(0, false);
   }
   m_ActivateLevelUpPanel(m_LevelIndex, !areas.empty());

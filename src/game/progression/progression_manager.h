@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/per_app.h"
+#include "game/foundation/floor_contracts.h"
 #include "game/progression/progression_table.h"
 #include "game/saving/saveable.h"
 
@@ -12,7 +13,7 @@ namespace bedside {
 
 class LocalUpgradesManager;
 
-class GameProgressionManager : public Component, public ISaveable {
+class GameProgressionManager : public Component, public ISaveable, public IFloorProgression {
  public:
   static constexpr int kStarsPerPurchase = 5;
   static constexpr int kIdsPerFloor = 1000;
@@ -23,9 +24,7 @@ class GameProgressionManager : public Component, public ISaveable {
   static inline Event<int, int, int, const std::string&, bool> m_UpdateStarProgressionBar;
   /// The index of the finished level, and whether a key is to be handed over.
   static inline Event<int, bool> m_ActivateLevelUpPanel;
-  static inline Event<> m_DrawPurcharePath;
   static inline Event<> m_GiveKeyToPlayer;
-  static inline Event<> m_IncreaseObjectCountDebug;
   /// The number of finished levels of the floor that is open.
   static inline AppStatic<int> m_Level;
 
@@ -45,10 +44,10 @@ class GameProgressionManager : public Component, public ISaveable {
   std::function<int()> m_LevelKeptElsewhere;
 
   // The start of a floor, in this order.
-  void LoadLocalUpgrades();
-  void OverrideRemotePrices();
-  void UpdateOnStartProgression();
-  void OnStart() { UnlockAreasOnStart(); }
+  void LoadLocalUpgrades() override;
+  void OverrideRemotePrices() override;
+  void UpdateOnStartProgression() override;
+  void OnStart() override { UnlockAreasOnStart(); }
 
   /// Runs at every completion: finishes the level if its stars are in, and offers whatever has become ready.
   void UnlockAreas(bool showLocks);
@@ -71,8 +70,8 @@ class GameProgressionManager : public Component, public ISaveable {
     return StationOf(std::min(m_LevelIndex, LevelCount() - 1));
   }
 
-  const ProgressionObject& m_ReturnLastProgression() const { return m_LastDrawPathObject; }
-  const ProgressionObject& m_ReturnLastHelperButtonObject() const { return m_LastHelpeButtonObject; }
+  const ProgressionObject& m_ReturnLastProgression() const override { return m_LastDrawPathObject; }
+  const ProgressionObject& m_ReturnLastHelperButtonObject() const override { return m_LastHelpeButtonObject; }
   const std::vector<ProgressionLevels>& GetProgressLevels() const { return m_ProgressionLevels; }
   int LevelIndex() const { return m_LevelIndex; }
   int Stars() const { return StarCount; }

@@ -1,6 +1,7 @@
 /// The progression manager's operations for the developer's tools. They pass by payment and ceremony.
 #include "game/economy/offline_earnings.h"
 #include "game/economy/reward_manager.h"
+#include "game/foundation/game_manager.h"
 #include "game/progression/area_lock.h"
 #include "game/progression/local_upgrades.h"
 #include "game/progression/progression_manager.h"
@@ -44,13 +45,13 @@ void GameProgressionManager::UnlockProgressById(int id) {
       if (label.progressId >= id) break;
       if (item.OrGiveStarts()) StarCountText += kStarsPerPurchase;
       ForceDone(label.Unlock());
-      if (item.DebugIncreaseObjectCount()) m_IncreaseObjectCountDebug();
+      if (item.DebugIncreaseObjectCount()) GameManager::m_IncreaseHowMuchObjectCountUnlocked();
       lastPassed = &label;
       if (&label == &level.m_ProgressionLabel.back()) OpenAreas(level);
     }
   }
   starsCounted_ = true;
-  m_DrawPurcharePath();
+  GameManager::m_DrawPurcharePath();
   if (lastPassed) RewardManager::m_UpdateBagCost(lastPassed->m_Cost);
   if (const LocalUpgradesManager* station = StationOf(m_LevelIndex)) StarCountText += station->ReturnCollectedStars();
   StarCount = StarCountText;
@@ -69,7 +70,7 @@ void GameProgressionManager::DebuglevelUnlock() {
   starsCounted_ = false;
   for (const ProgressLabel& label : finished.m_ProgressionLabel) {
     const bool counts = label.m_UnlockPurchareArea->DebugIncreaseObjectCount();
-    if (counts && !label.Unlock().IsUnlcokedArea()) m_IncreaseObjectCountDebug();
+    if (counts && !label.Unlock().IsUnlcokedArea()) GameManager::m_IncreaseHowMuchObjectCountUnlocked();
     ForceDone(label.Unlock());
   }
   OpenAreas(finished);

@@ -10,6 +10,7 @@
 #include "game/hud/label_widgets.h"
 #include "game/hud/spot_arrow.h"
 #include "game/player/camera_holder.h"
+#include "game/player/player_controller.h"
 #include "game/progression/reveal.h"
 
 namespace bedside {
@@ -169,6 +170,14 @@ void PurchareArea::GiveRewards() {
   m_IncreaseStarCount();
   m_IncreaseXPPlayerCount();
   HapticFeedback::Emit();
+}
+
+void PurchareArea::AllowMovement(bool allowed) {
+  allowed ? PlayerController::m_EnableMovement() : PlayerController::m_DisableMovement();
+}
+
+void PurchareGemArea::AllowMovement(bool allowed) {
+  allowed ? PlayerController::m_EnableMovement() : PlayerController::m_DisableMovement();
 }
 
 }  // namespace bedside

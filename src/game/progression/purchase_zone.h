@@ -82,7 +82,6 @@ class PurchareArea final : public PurchaseZone {
   static inline Event<bool> m_UnlockSecondPurchareAreas;
   static inline Event<const Object&> m_GiveStars, m_GiveXp;
   static inline Event<> m_IncreaseStarCount, m_IncreaseXPPlayerCount;
-  static inline Event<> m_DisableMovement, m_EnableMovement;
 
   ParticleType Currency() const override { return ParticleType::CASH; }
   void DebugLabel() { FindLabel(0); }
@@ -90,14 +89,12 @@ class PurchareArea final : public PurchaseZone {
  private:
   void GiveRewards() override;
   void AnnounceCompletion() override { m_UnlockSecondPurchareAreas(false); }
-  void AllowMovement(bool allowed) override { allowed ? m_EnableMovement() : m_DisableMovement(); }
+  void AllowMovement(bool allowed) override;
 };
 
 /// The gem zone: outside the table, so nothing waits for it.
 class PurchareGemArea final : public PurchaseZone {
  public:
-  static inline Event<> m_DisableMovement, m_EnableMovement;
-
   int m_Cost = 0;
 
   ParticleType Currency() const override { return ParticleType::GEMS; }
@@ -106,7 +103,7 @@ class PurchareGemArea final : public PurchaseZone {
   bool IsPaidEnoughGem() const { return IsPaidEnoughMoney(); }
 
  private:
-  void AllowMovement(bool allowed) override { allowed ? m_EnableMovement() : m_DisableMovement(); }
+  void AllowMovement(bool allowed) override;
 };
 
 }  // namespace bedside

@@ -62,11 +62,11 @@ void UnclokArea::OnTriggerStay(Collider& other) {
   if (PurchaseZone* zone = ZoneOf(other)) {
     Pay(*zone);
   } else if (Box* box = TaggedAs<Box>(other, tags::kBox)) {
-    if (box->UnboxTimer(Time::Delta())) m_IncreaseHowMuchObjectCountUnlocked();
+    if (box->UnboxTimer(Time::Delta())) GameManager::m_IncreaseHowMuchObjectCountUnlocked();
   } else if (TrashInRooms* rubbish = TaggedAs<TrashInRooms>(other, tags::kRubbish)) {
     if (!rubbish->CleanTimer(Time::Delta())) return;
     SetSweeping(false);
-    m_IncreaseHowMuchObjectCountUnlocked();
+    GameManager::m_IncreaseHowMuchObjectCountUnlocked();
   } else if (UnlockRoom* room = TaggedAs<UnlockRoom>(other, tags::kKeyRoom)) {
     if (room->IsOnOffer() && m_Key->IsKeyActivate() && IsStandingStill()) OpenRoom(*room);
   }
@@ -127,8 +127,8 @@ void UnclokArea::TryToUnlock(PurchaseZone& zone) {
   if (zone.Currency() == ParticleType::GEMS) return;
 
   m_CheckTaskUnlockObject();
-  m_IncreaseHowMuchObjectCountUnlocked();
-  m_DrawPurcharePath();
+  GameManager::m_IncreaseHowMuchObjectCountUnlocked();
+  GameManager::m_DrawPurcharePath();
   Playvorn::SendEvent("Object Unlocked", fmt::format(R"({{"ObjectUnlocked":{}, "cashAmount":{}, "totalCash":{}}})",
                                                      static_cast<float>(Time::RealtimeSinceStartup()),
                                                      zone.ReturnPurchareCost(), Wallet().ReturnMoney()));
@@ -140,13 +140,13 @@ void UnclokArea::LeaveZone(PurchaseZone& zone) {
   Wallet().Save();
   const bool paid = std::exchange(m_SpendingMoney, false);
   if (zone.Currency() == ParticleType::GEMS) return;
-  m_DrawPurcharePath();
+  GameManager::m_DrawPurcharePath();
   if (paid) RequestInterstitial();
 }
 
 void UnclokArea::RequestInterstitial() {
   if (GameManager::Instance()->IsInterstitialAvalableByLevel()) {
-    m_IntersticialActivation(AdPlacements::AD_INTERSTITIAL_SPEND_MONEY);
+    GameManager::m_IntersticialActivation(AdPlacements::AD_INTERSTITIAL_SPEND_MONEY);
   }
 }
 
@@ -165,7 +165,7 @@ void UnclokArea::OpenRoom(UnlockRoom& room) {
   m_Key->FlyTo(room.ReturnKey(), [&room] {
     room.UnlockArea();
     m_CheckTaskUnlockObject();
-    m_DrawPurcharePath();
+    GameManager::m_DrawPurcharePath();
   });
 }
 

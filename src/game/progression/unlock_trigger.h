@@ -19,9 +19,6 @@ class UnclokArea : public DoctorTrigger {
  public:
   using DoctorTrigger::DoctorTrigger;
 
-  static inline Event<> m_IncreaseHowMuchObjectCountUnlocked;
-  static inline Event<const std::string&> m_IntersticialActivation;
-  static inline Event<> m_DrawPurcharePath;
   static inline Event<> m_CheckTaskUnlockObject;
   static inline Event<> m_ActivateStartedPack;  ///< He stands on a gem zone with no gems.
 

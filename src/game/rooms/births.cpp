@@ -9,11 +9,10 @@
 #include "game/patients/activity_spot.h"
 #include "game/patients/patient.h"
 #include "game/patients/recipe_table.h"
-#include "game/player/camera_holder.h"
-#include "game/player/player_controller.h"
 #include "game/rooms/bed_manager.h"
 #include "game/rooms/bedside_devices.h"
 #include "game/rooms/mothers.h"
+#include "game/rooms/place_view.h"
 #include "game/rooms/room_labels.h"
 
 namespace bedside {
@@ -43,14 +42,7 @@ void FirstPatientPickChildBorn::Show(const Object& target, bool& shown) {
   if (shown) return;
   shown = true;
   SaveOne(*this);
-  if (!m_CameraHolder || !m_PlayerController) return;
-  m_PlayerController->DisableMovement();
-  m_CameraHolder->CameraMoveAnimationToPosition(target).OnComplete([this] {
-    // Real time, as a pause in between would otherwise hold the player's thumb still.
-    After(kLookSeconds, [this] {
-      m_CameraHolder->CameraBackToPlayer().OnComplete([this] { m_PlayerController->EnableMovement(); });
-    });
-  });
+  if (m_PlaceView) m_PlaceView->ShowPlace(target, kLookSeconds);
 }
 
 void ChildBirthOperation::CompleteService() {

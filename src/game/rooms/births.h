@@ -12,11 +12,10 @@
 
 namespace bedside {
 
-class CameraHolder;
+class IPlaceView;
 class Label;
 class NeedBedLabel;
 class PatientBedManager;
-class PlayerController;
 
 /// The delivery room's porters and its arrivals differ from the operation room's only in the room they serve.
 using AiChildBirthPatientSpawner = AiOperatingPatientSpawner;
@@ -48,8 +47,7 @@ class FirstPatientPickChildBorn : public Component, public ISaveable {
 
   Object* m_ChildBedMovingPosition = nullptr;
   Object* m_WomenBedMovingPosition = nullptr;
-  CameraHolder* m_CameraHolder = nullptr;
-  PlayerController* m_PlayerController = nullptr;
+  IPlaceView* m_PlaceView = nullptr;
 
   void ShowChildBed() { Show(*m_ChildBedMovingPosition, m_FirstChildPick); }
   void ShowWomenBed() { Show(*m_WomenBedMovingPosition, m_FirstWomenPick); }

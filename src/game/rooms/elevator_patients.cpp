@@ -5,8 +5,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/navigation/nav_agent.h"
-#include "game/economy/elevator.h"
-#include "game/economy/rush_hour.h"
 #include "game/emergency/porter.h"
 #include "game/emergency/stretcher.h"
 #include "game/foundation/game_manager.h"
@@ -17,6 +15,7 @@
 #include "game/patients/patient_pool.h"
 #include "game/patients/recipe_table.h"
 #include "game/rooms/bedside_devices.h"
+#include "game/rooms/elevator_doors.h"
 
 namespace bedside {
 
@@ -131,7 +130,7 @@ void AiOperatintPatientReceiver::Push() {
   MedicalStretcherController& stretcher = m_PatientInMedicalStretcher->stretcher;
   m_AiMover->UpdateAnimator(stretcher.Agent().Velocity());
   if (stretcher.IsGripping()) return;
-  const bool hurried = SirenaManager::Instance()->GetIsSirenaActive();
+  const bool hurried = *m_IsRushHour && (*m_IsRushHour)();
   if (!m_PatientInMedicalStretcher->AiMedicalStretcherController(*m_EmptyOperationBed->m_AiMovePosition, hurried)) {
     return;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/per_app.h"
 #include "game/rooms/operation.h"
 #include "game/rooms/room_manager.h"
 
@@ -97,6 +98,9 @@ class AiOperatingPatientSpawner : public Component {
 class AiOperatintPatientReceiver : public Component {
  public:
   enum class AiPatientReceiverStates { MoveInOperationZone, MoveBack };
+
+  /// Whether the rush hour is on, when porters push faster; the floor's assembly hands it over.
+  static inline AppStatic<std::function<bool()>> m_IsRushHour;
 
   AiMover* m_AiMover = nullptr;
   Animator* m_Animator = nullptr;

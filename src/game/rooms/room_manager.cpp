@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
-#include "game/economy/elevator.h"
 #include "game/foundation/game_manager.h"
 #include "game/items/medicine_manager.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/patient.h"
 #include "game/patients/patient_pool.h"
+#include "game/rooms/elevator_doors.h"
 #include "game/rooms/timed_station.h"
 
 namespace bedside {

@@ -48,14 +48,14 @@ void Task::OnEnable() {
     case TaskTypes::UpgradeAllWorkers: return Listen(m_LocalUpgradeManager->m_Task, &Task::UpdateUpgradeMaxWorkerTask);
     case TaskTypes::UpgradeWorker:
       GameManager::Instance()->m_UpgradeTask = true;
-      m_DrawPurcharePath();
+      GameManager::m_DrawPurcharePath();
       m_LocalUpgradeManager->SetTaskWorkerType(m_WorkerType);
       return Listen(m_LocalUpgradeManager->m_Task, &Task::UpdateUpgradeWorkerTask);
   }
 }
 
 void Task::OnDisable() {
-  if (m_TaskType == TaskTypes::UpgradeWorker && !App().IsTearingDown()) m_DrawPurcharePath();
+  if (m_TaskType == TaskTypes::UpgradeWorker && !App().IsTearingDown()) GameManager::m_DrawPurcharePath();
 }
 
 void Task::RestoreState(const SaveState& state) {
@@ -109,7 +109,7 @@ void Task::CheckIsTaskCompleted() {
   m_IsCompleted = true;
   if (m_LocalUpgradeManager) {
     GameManager::Instance()->m_UpgradeTask = false;
-    m_DrawPurcharePath();
+    GameManager::m_DrawPurcharePath();
   }
   DisableLabel();
   GiveReward();

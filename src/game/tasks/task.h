@@ -35,7 +35,6 @@ class Task : public Component, public IUnlock, public ISaveable {
 
   /// A finished task's label has gone.
   static inline Event<> m_ActivateTaskManager;
-  static inline Event<> m_DrawPurcharePath;
 
   TaskTypes m_TaskType{};
   int m_MaxPlayerInteractionSum = 1;  ///< The target; positive.

@@ -91,8 +91,7 @@ FirstPatientPickChildBorn& AddFirstPick(Floor& floor, Fixture& fixture) {
   floor.MakeSaved(object, fixture.id + "/first_pick");
   auto& first = object.Add<FirstPatientPickChildBorn>();
   floor.Later([&floor, &first] {
-    first.m_CameraHolder = &floor.The<CameraHolder>();
-    first.m_PlayerController = &floor.The<PlayerController>();
+    first.m_PlaceView = &floor.The<PlayerController>();
     for (Fixture& other : floor.Fixtures()) {
       if (other.prefab == "newborn_bed" && !first.m_ChildBedMovingPosition)
         first.m_ChildBedMovingPosition = &other.root;

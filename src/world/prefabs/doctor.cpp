@@ -15,6 +15,7 @@
 #include "game/foundation/tags.h"
 #include "game/guidance/draw_path.h"
 #include "game/guidance/intro.h"
+#include "game/hud/modal_panel.h"
 #include "game/hud/spot_arrow.h"
 #include "game/items/drop_zone.h"
 #include "game/items/medicine_holder.h"
@@ -103,9 +104,10 @@ void AddCameraRig(PlayerController& doctor) {
 
 void AddGuideLine(PlayerController& doctor) {
   Object& line = doctor.object().AddChild("Guide line");
-  doctor.m_DrawPath = &line.Add<DrawPath>();
-  doctor.m_DrawPath->m_LineRenderer = &line.Add<FloorLine>();
-  doctor.m_DrawPath->m_NavMeshAgent = doctor.m_NavMeshAgent;
+  auto& guide = line.Add<DrawPath>();
+  guide.m_LineRenderer = &line.Add<FloorLine>();
+  guide.m_NavMeshAgent = doctor.m_NavMeshAgent;
+  doctor.m_DrawPath = &guide;
 }
 
 void AddHints(PlayerController& doctor) {
@@ -199,6 +201,7 @@ void AddUnlocking(PlayerController& doctor) {
 void BuildDoctor(Floor& floor, Fixture& fixture) {
   fixture.root.SetParent(nullptr);  // He belongs to no room.
   auto& doctor = fixture.root.Add<PlayerController>();
+  ModalPanel::m_FindDoctor = [] -> const IHeldDoctor* { return PlayerController::Existing(); };
   doctor.m_FloytingJoystick = &floor.The<ui::Joystick>();
   AddBody(doctor);
   AddLegs(doctor);

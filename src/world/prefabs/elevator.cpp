@@ -11,6 +11,7 @@
 #include "game/foundation/scene_loader.h"
 #include "game/items/rug_plane.h"
 #include "game/progression/progression_manager.h"
+#include "game/rooms/elevator_doors.h"
 #include "game/rooms/money_pile.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"

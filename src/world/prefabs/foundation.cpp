@@ -5,6 +5,7 @@
 #include "game/currency/wallet.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/upgrade_controller.h"
+#include "game/rooms/office.h"
 #include "game/saving/saving_system.h"
 #include "game/saving/saving_wrapper.h"
 #include "world/floor/building.h"
@@ -21,6 +22,9 @@ UpgradesDatabase ReadUpgrades(const char* file) { return UpgradesDatabase::Read(
 void AddManagers(Floor& floor) {
   GameManager& game = floor.AddSharedManager<GameManager>();
   game.m_SaveProgression = &floor.AddSharedManager<SaveProgression>();
+  game.m_ActivatePatientSpawn = [] {
+    if (auto* office = Find<DoctorDiagnozeManager>()) office->ActivateSpawn();
+  };
 
   UpgradeController& upgrades = floor.AddSharedManager<UpgradeController>();
   upgrades.upgradesDatabase = ReadUpgrades("tables/upgrades.yaml");

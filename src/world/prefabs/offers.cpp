@@ -6,6 +6,7 @@
 #include "game/economy/sidebar_buttons.h"
 #include "game/foundation/billboards.h"
 #include "game/foundation/game_manager.h"
+#include "game/hud/ad_warning.h"
 #include "game/hud/text_timer.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"

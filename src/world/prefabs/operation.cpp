@@ -5,6 +5,7 @@
 #include "engine/model/model.h"
 #include "engine/physics/collider.h"
 #include "game/economy/elevator.h"
+#include "game/economy/rush_hour.h"
 #include "game/foundation/tags.h"
 #include "game/items/rug_plane.h"
 #include "game/patients/activity_spot.h"
@@ -13,6 +14,7 @@
 #include "game/player/enter_room.h"
 #include "game/rooms/bedside_devices.h"
 #include "game/rooms/cleaning_spot.h"
+#include "game/rooms/elevator_doors.h"
 #include "game/rooms/elevator_patients.h"
 #include "game/rooms/money_pile.h"
 #include "game/rooms/recovery.h"
@@ -195,6 +197,7 @@ LifeMonitor& AddTableMonitor(Object& root, Vec2 at, float yaw) {
 
 AiPatientReceiverSpawner& AddPorters(Object& root) {
   auto& pool = root.Add<AiPatientReceiverSpawner>();
+  AiOperatintPatientReceiver::m_IsRushHour = [] { return SirenaManager::Instance()->GetIsSirenaActive(); };
   pool.m_AiOperatingPatientReceiver = []() -> AiOperatintPatientReceiver& {
     Object& object = Object::Create("Porter");
     object.SetActive(false);

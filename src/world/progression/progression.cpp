@@ -3,6 +3,7 @@
 #include "game/emergency/emergency_tutorial.h"
 #include "game/foundation/game_manager.h"
 #include "game/guidance/help_button.h"
+#include "game/guidance/purchase_guide.h"
 #include "game/progression/area_lock.h"
 #include "game/progression/medicine_entries.h"
 #include "game/progression/progression_manager.h"
@@ -22,6 +23,7 @@ void AddManager(Floor& floor) {
   manager.m_FloorIndex = floor.Number();
   floor.MakeSaved(manager.object(), manager.object().name);
   floor.The<GameManager>().m_GameProgressionManager = &manager;
+  manager.object().Add<PurchaseGuide>().m_Progression = &manager;
 }
 
 void AddStarBar(Floor& floor) {

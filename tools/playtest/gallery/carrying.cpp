@@ -45,7 +45,8 @@ const GalleryPage kCarrying("carrying", [](Studio& studio) {
   Object& marks = Object::Create("Marks");
   Object& goal = marks.AddChild("Goal", {-3, 0, 4.9f});
   AddArrow(goal);
-  doctor.m_DrawPath->SetDestination(goal);
+  DrawPath& guide = *Find<DrawPath>();
+  guide.SetDestination(goal);
   marks.AddChild("Purchase", {20, 0, 5}).Add<ArrowUIHelper>();
   marks.AddChild("Lesson", {-8, 0, -18}).Add<ArrowUIHelper>(ArrowUIHelper::ArrowUIType::Tutorial);
   studio.Run(1);
@@ -57,7 +58,7 @@ const GalleryPage kCarrying("carrying", [](Studio& studio) {
     doctor.m_MedicineHolder->RemoveMedicineFromList(*item);
     item->object().SetActive(false);
   }
-  doctor.m_DrawPath->DisableDrawPath();
+  guide.DisableDrawPath();
   constexpr int kCrop = 180;
   const std::vector<const char*> carriers = {"doctor", "nurse", "warehouse_worker", "lab_worker", "cleaner"};
   Picture sheet(4 * kCrop, kCrop * static_cast<int>(carriers.size()));

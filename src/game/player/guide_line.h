@@ -1,0 +1,16 @@
+/// The line on the floor that guides the doctor, as he sees it.
+#pragma once
+
+namespace bedside {
+
+class NavAgent;
+
+class IGuideLine {
+ public:
+  virtual ~IGuideLine() = default;
+
+  /// The line is drawn from this agent's position: his own, or that of the stretcher that he pushes.
+  virtual void SetNavMesh(NavAgent& agent) = 0;
+};
+
+}  // namespace bedside
