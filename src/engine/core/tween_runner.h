@@ -23,6 +23,8 @@ struct TweenState {
   int loops = 1;
   bool started = false, reached_end = false, completing = false, killed = false, in_sequence = false;
   bool real_time = false;
+  /// Set aside by the runner until its delay is nearly over.
+  bool asleep = false;
   std::shared_ptr<const bool> target_alive, owner_alive;
 
   /// Set through the runner while it lists the tween, so that its indexes follow.
@@ -73,6 +75,8 @@ class TweenRunner {
 
   void SetTarget(TweenState& state, const Tracked* target);
   void SetId(TweenState& state, std::string id);
+  /// Back among those that a frame looks at, for a tween whose delay or clock has changed while it was set aside.
+  void Wake(TweenState& state);
 
   // Kills go in the order the tweens were made. Those that a completion makes meanwhile are spared.
   void Kill(const Tracked& target, bool complete);
@@ -94,8 +98,26 @@ class TweenRunner {
   template <class Key>
   static void KillGroup(const Index<Key>& index, const Key& key, Key TweenState::*field, bool complete);
   void Unlist(TweenState& state);
+  void WakeThoseDue(float real_step, float game_step);
+  /// Into their places among the others, in the order they were made.
+  void Rejoin(std::vector<std::shared_ptr<TweenState>> woken);
 
+  /// A tween that is still waiting out its delay, with its own clock beside it: a frame counts its time without a
+  /// trip through memory to it, and it rejoins the others in the frame that it starts.
+  struct Sleeper {
+    double elapsed;
+    float delay;
+    bool real_time;
+    std::shared_ptr<TweenState> state;
+  };
+
+  /// In the order they were made.
   std::vector<std::shared_ptr<TweenState>> tweens_;
+  /// In no order.
+  std::vector<Sleeper> sleepers_;
+  /// Woken while the frame's tweens ran: they rejoin when it is over.
+  std::vector<std::shared_ptr<TweenState>> woken_meanwhile_;
+  bool advancing_ = false;
   Index<const Tracked*> by_target_;
   Index<std::string> by_id_;
   uint64_t made_ = 0, frames_ = 0;
