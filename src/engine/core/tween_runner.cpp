@@ -110,35 +110,69 @@ void TweenRunner::Advance() {
       return true;
     }
     if (!seen_this_frame || tween->started || tween->killed) return false;
-    tween->asleep = true;
-    sleepers_.push_back({tween->elapsed, tween->delay, tween->real_time, std::move(tween)});
+    (tween->real_time ? real_sleepers_ : game_sleepers_).Add(std::move(tween));
     return true;
   });
   if (sweeps_waiting) {
-    std::erase_if(sleepers_, [&](const Sleeper& sleeper) {
-      if (!sleeper.state->IsDead()) return false;
-      sleeper.state->asleep = false;
-      Unlist(*sleeper.state);
-      return true;
-    });
+    for (Sleepers* sleepers : {&game_sleepers_, &real_sleepers_}) {
+      for (size_t i = 0; i < sleepers->states.size();) {
+        if (sleepers->states[i]->IsDead()) {
+          Unlist(*sleepers->Take(i));
+        } else {
+          ++i;
+        }
+      }
+    }
   }
   if (!woken_meanwhile_.empty()) Rejoin(std::exchange(woken_meanwhile_, {}));
 }
 
+void TweenRunner::Sleepers::Add(std::shared_ptr<TweenState> state) {
+  state->asleep = true;
+  elapsed.push_back(state->elapsed);
+  delay.push_back(state->delay);
+  states.push_back(std::move(state));
+  due.push_back(false);
+}
+
+void TweenRunner::Sleepers::Step(float step, std::vector<std::shared_ptr<TweenState>>& woken) {
+  bool any = false;
+  for (size_t i = 0; i < elapsed.size(); ++i) {
+    // As its own look would find it: still waiting, it counts the frame's time and sleeps on.
+    const double next = elapsed[i] + step;
+    due[i] = next + kRoundingAllowance >= delay[i];
+    any |= due[i] != 0;
+    if (!due[i]) elapsed[i] = next;
+  }
+  if (!any) return;
+  for (size_t i = 0; i < states.size();) {
+    if (due[i]) {
+      woken.push_back(Take(i));  // The frame adds its time as it looks at the tween.
+    } else {
+      ++i;
+    }
+  }
+}
+
+std::shared_ptr<TweenState> TweenRunner::Sleepers::Take(size_t index) {
+  std::shared_ptr<TweenState> state = std::move(states[index]);
+  state->elapsed = elapsed[index];
+  state->asleep = false;
+  elapsed[index] = elapsed.back();
+  delay[index] = delay.back();
+  states[index] = std::move(states.back());
+  due[index] = due.back();
+  elapsed.pop_back();
+  delay.pop_back();
+  states.pop_back();
+  due.pop_back();
+  return state;
+}
+
 void TweenRunner::WakeThoseDue(float real_step, float game_step) {
   std::vector<std::shared_ptr<TweenState>> woken;
-  std::erase_if(sleepers_, [&](Sleeper& sleeper) {
-    // As its own look would find it: still waiting, it counts the frame's time and sleeps on.
-    const double elapsed = sleeper.elapsed + (sleeper.real_time ? real_step : game_step);
-    if (elapsed + kRoundingAllowance < sleeper.delay) {
-      sleeper.elapsed = elapsed;
-      return false;
-    }
-    sleeper.state->elapsed = sleeper.elapsed;  // The frame adds its time as it looks at the tween.
-    sleeper.state->asleep = false;
-    woken.push_back(std::move(sleeper.state));
-    return true;
-  });
+  game_sleepers_.Step(game_step, woken);
+  real_sleepers_.Step(real_step, woken);
   if (!woken.empty()) Rejoin(std::move(woken));
 }
 
@@ -151,13 +185,12 @@ void TweenRunner::Rejoin(std::vector<std::shared_ptr<TweenState>> woken) {
 }
 
 void TweenRunner::Wake(TweenState& state) {
-  const auto found = std::ranges::find(sleepers_, &state, [](const Sleeper& sleeper) { return sleeper.state.get(); });
-  if (found == sleepers_.end()) return;
-  state.elapsed = found->elapsed;
-  state.asleep = false;
-  std::shared_ptr<TweenState> woken = std::move(found->state);
-  *found = std::move(sleepers_.back());
-  sleepers_.pop_back();
+  std::shared_ptr<TweenState> woken;
+  for (Sleepers* sleepers : {&game_sleepers_, &real_sleepers_}) {
+    const auto found = std::ranges::find(sleepers->states, &state, &std::shared_ptr<TweenState>::get);
+    if (found != sleepers->states.end()) woken = sleepers->Take(found - sleepers->states.begin());
+  }
+  if (!woken) return;
   if (advancing_) {
     woken_meanwhile_.push_back(std::move(woken));
   } else {
@@ -167,13 +200,15 @@ void TweenRunner::Wake(TweenState& state) {
 
 void TweenRunner::Clear() {
   for (const auto& tween : tweens_) tween->runner = nullptr;
-  for (const Sleeper& sleeper : sleepers_) {
-    sleeper.state->runner = nullptr;
-    sleeper.state->asleep = false;
+  for (Sleepers* sleepers : {&game_sleepers_, &real_sleepers_}) {
+    for (const auto& tween : sleepers->states) {
+      tween->runner = nullptr;
+      tween->asleep = false;
+    }
+    *sleepers = {};
   }
   for (const auto& tween : woken_meanwhile_) tween->runner = nullptr;
   tweens_.clear();
-  sleepers_.clear();
   woken_meanwhile_.clear();
   by_target_.clear();
   by_id_.clear();
@@ -235,9 +270,9 @@ void TweenRunner::KillId(const std::string& id, bool complete) {
 void TweenRunner::KillIf(const std::function<bool(const TweenState&)>& matches, bool complete) {
   // Those set aside among the others, in the order they were made; none that a completion makes meanwhile.
   std::vector<TweenState*> listed;
-  listed.reserve(tweens_.size() + sleepers_.size() + woken_meanwhile_.size());
   for (const auto& tween : tweens_) listed.push_back(tween.get());
-  for (const Sleeper& sleeper : sleepers_) listed.push_back(sleeper.state.get());
+  for (const auto& tween : game_sleepers_.states) listed.push_back(tween.get());
+  for (const auto& tween : real_sleepers_.states) listed.push_back(tween.get());
   for (const auto& tween : woken_meanwhile_) listed.push_back(tween.get());
   std::ranges::sort(listed, {}, &TweenState::made);
   for (TweenState* tween : listed) {
@@ -256,7 +291,8 @@ int TweenRunner::CountIf(const std::function<bool(const TweenState&)>& matches) 
   const auto counts = [&](const TweenState& tween) { return !tween.in_sequence && !tween.IsDead() && matches(tween); };
   int count = 0;
   for (const auto& tween : tweens_) count += counts(*tween);
-  for (const Sleeper& sleeper : sleepers_) count += counts(*sleeper.state);
+  for (const auto& tween : game_sleepers_.states) count += counts(*tween);
+  for (const auto& tween : real_sleepers_.states) count += counts(*tween);
   for (const auto& tween : woken_meanwhile_) count += counts(*tween);
   return count;
 }

@@ -1,6 +1,7 @@
 /// The state of a tween, and the list that advances them all. Internal to the engine core.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -102,19 +103,24 @@ class TweenRunner {
   /// Into their places among the others, in the order they were made.
   void Rejoin(std::vector<std::shared_ptr<TweenState>> woken);
 
-  /// A tween that is still waiting out its delay, with its own clock beside it: a frame counts its time without a
-  /// trip through memory to it, and it rejoins the others in the frame that it starts.
-  struct Sleeper {
-    double elapsed;
-    float delay;
-    bool real_time;
-    std::shared_ptr<TweenState> state;
+  /// Tweens that are still waiting out their delays on one clock, with their time kept beside them: a frame counts it
+  /// without a trip through memory to each, and a tween rejoins the others in the frame that it starts.
+  struct Sleepers {
+    std::vector<double> elapsed;
+    std::vector<float> delay;
+    std::vector<std::shared_ptr<TweenState>> states;
+    std::vector<uint8_t> due;
+
+    void Add(std::shared_ptr<TweenState> state);
+    /// Counts a frame's step; those that start with it are taken out into `woken`, with the time up to it.
+    void Step(float step, std::vector<std::shared_ptr<TweenState>>& woken);
+    std::shared_ptr<TweenState> Take(size_t index);
   };
 
   /// In the order they were made.
   std::vector<std::shared_ptr<TweenState>> tweens_;
-  /// In no order.
-  std::vector<Sleeper> sleepers_;
+  /// On game time and on real time.
+  Sleepers game_sleepers_, real_sleepers_;
   /// Woken while the frame's tweens ran: they rejoin when it is over.
   std::vector<std::shared_ptr<TweenState>> woken_meanwhile_;
   bool advancing_ = false;
