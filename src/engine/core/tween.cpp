@@ -28,6 +28,7 @@ Tween& Tween::SetEase(Curve curve) {
 
 Tween& Tween::SetDelay(float seconds) {
   State().delay = std::max(seconds, 0.f);
+  WakeIfAsleep();
   return *this;
 }
 
@@ -39,7 +40,12 @@ Tween& Tween::SetLoops(int count, LoopType type) {
 
 Tween& Tween::SetRealTime() {
   State().real_time = true;
+  WakeIfAsleep();
   return *this;
+}
+
+void Tween::WakeIfAsleep() {
+  if (state_->asleep && state_->runner) state_->runner->Wake(*state_);
 }
 
 Tween& Tween::SetId(std::string id) {
@@ -90,6 +96,7 @@ Tween& Tween::Join(const Tween& member) { return Insert(State().last_appended_at
 Tween& Tween::Insert(float at_seconds, const Tween& member) {
   if (!member.state_) return *this;
   member.state_->in_sequence = true;
+  if (member.state_->asleep && member.state_->runner) member.state_->runner->Wake(*member.state_);
   State().members.push_back({at_seconds, member.state_});
   State().duration = std::max(State().duration, at_seconds + member.state_->Length());
   return *this;

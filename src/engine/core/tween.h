@@ -60,6 +60,8 @@ class Tween {
 
  private:
   TweenState& State();
+  /// A tween set aside until its delay is nearly over is looked at again once that changes.
+  void WakeIfAsleep();
 
   std::shared_ptr<TweenState> state_;
 };

@@ -86,28 +86,130 @@ Tween TweenRunner::Add(std::shared_ptr<TweenState> state) {
 }
 
 void TweenRunner::Advance() {
-  const float real_step = std::min(Time::UnscaledDelta(), Time::kMaxStep);
+  const float real_step = std::min(Time::UnscaledDelta(), Time::kMaxStep), game_step = Time::Delta();
+  WakeThoseDue(real_step, game_step);
   // Tweens that callbacks make here start with the next frame.
-  for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
+  const size_t count = tweens_.size();
+  advancing_ = true;
+  for (size_t i = 0; i < count; ++i) {
     TweenState& tween = *tweens_[i];
     if (tween.in_sequence) continue;
-    tween.elapsed += tween.real_time ? real_step : Time::Delta();
+    tween.elapsed += tween.real_time ? real_step : game_step;
     tween.Seek(tween.elapsed);
   }
+  advancing_ = false;
   // Those still waiting out their delays are many, and looking at their targets takes a trip through memory for each:
   // whose target is gone is found once in a while, or when its delay ends.
   const bool sweeps_waiting = ++frames_ % kFramesBetweenWaitingSweeps == 0;
-  std::erase_if(tweens_, [&](const auto& tween) {
+  size_t index = 0;
+  std::erase_if(tweens_, [&](std::shared_ptr<TweenState>& tween) {
     const bool looked_at = tween->started || tween->killed || sweeps_waiting;
-    if (!tween->in_sequence && !(looked_at && tween->IsDead())) return false;
-    Unlist(*tween);  // A sequence's member now follows the sequence's clock alone.
+    const bool seen_this_frame = index++ < count;
+    if (tween->in_sequence || (looked_at && tween->IsDead())) {
+      Unlist(*tween);  // A sequence's member now follows the sequence's clock alone.
+      return true;
+    }
+    if (!seen_this_frame || tween->started || tween->killed) return false;
+    (tween->real_time ? real_sleepers_ : game_sleepers_).Add(std::move(tween));
     return true;
   });
+  if (sweeps_waiting) {
+    for (Sleepers* sleepers : {&game_sleepers_, &real_sleepers_}) {
+      for (size_t i = 0; i < sleepers->states.size();) {
+        if (sleepers->states[i]->IsDead()) {
+          Unlist(*sleepers->Take(i));
+        } else {
+          ++i;
+        }
+      }
+    }
+  }
+  if (!woken_meanwhile_.empty()) Rejoin(std::exchange(woken_meanwhile_, {}));
+}
+
+void TweenRunner::Sleepers::Add(std::shared_ptr<TweenState> state) {
+  state->asleep = true;
+  elapsed.push_back(state->elapsed);
+  delay.push_back(state->delay);
+  states.push_back(std::move(state));
+  due.push_back(false);
+}
+
+void TweenRunner::Sleepers::Step(float step, std::vector<std::shared_ptr<TweenState>>& woken) {
+  bool any = false;
+  for (size_t i = 0; i < elapsed.size(); ++i) {
+    // As its own look would find it: still waiting, it counts the frame's time and sleeps on.
+    const double next = elapsed[i] + step;
+    due[i] = next + kRoundingAllowance >= delay[i];
+    any |= due[i] != 0;
+    if (!due[i]) elapsed[i] = next;
+  }
+  if (!any) return;
+  for (size_t i = 0; i < states.size();) {
+    if (due[i]) {
+      woken.push_back(Take(i));  // The frame adds its time as it looks at the tween.
+    } else {
+      ++i;
+    }
+  }
+}
+
+std::shared_ptr<TweenState> TweenRunner::Sleepers::Take(size_t index) {
+  std::shared_ptr<TweenState> state = std::move(states[index]);
+  state->elapsed = elapsed[index];
+  state->asleep = false;
+  elapsed[index] = elapsed.back();
+  delay[index] = delay.back();
+  states[index] = std::move(states.back());
+  due[index] = due.back();
+  elapsed.pop_back();
+  delay.pop_back();
+  states.pop_back();
+  due.pop_back();
+  return state;
+}
+
+void TweenRunner::WakeThoseDue(float real_step, float game_step) {
+  std::vector<std::shared_ptr<TweenState>> woken;
+  game_sleepers_.Step(game_step, woken);
+  real_sleepers_.Step(real_step, woken);
+  if (!woken.empty()) Rejoin(std::move(woken));
+}
+
+void TweenRunner::Rejoin(std::vector<std::shared_ptr<TweenState>> woken) {
+  const auto made = [](const std::shared_ptr<TweenState>& tween) { return tween->made; };
+  std::ranges::sort(woken, {}, made);
+  const auto middle = static_cast<std::ptrdiff_t>(tweens_.size());
+  tweens_.insert(tweens_.end(), std::make_move_iterator(woken.begin()), std::make_move_iterator(woken.end()));
+  std::ranges::inplace_merge(tweens_, tweens_.begin() + middle, {}, made);
+}
+
+void TweenRunner::Wake(TweenState& state) {
+  std::shared_ptr<TweenState> woken;
+  for (Sleepers* sleepers : {&game_sleepers_, &real_sleepers_}) {
+    const auto found = std::ranges::find(sleepers->states, &state, &std::shared_ptr<TweenState>::get);
+    if (found != sleepers->states.end()) woken = sleepers->Take(found - sleepers->states.begin());
+  }
+  if (!woken) return;
+  if (advancing_) {
+    woken_meanwhile_.push_back(std::move(woken));
+  } else {
+    Rejoin({std::move(woken)});
+  }
 }
 
 void TweenRunner::Clear() {
   for (const auto& tween : tweens_) tween->runner = nullptr;
+  for (Sleepers* sleepers : {&game_sleepers_, &real_sleepers_}) {
+    for (const auto& tween : sleepers->states) {
+      tween->runner = nullptr;
+      tween->asleep = false;
+    }
+    *sleepers = {};
+  }
+  for (const auto& tween : woken_meanwhile_) tween->runner = nullptr;
   tweens_.clear();
+  woken_meanwhile_.clear();
   by_target_.clear();
   by_id_.clear();
 }
@@ -166,9 +268,15 @@ void TweenRunner::KillId(const std::string& id, bool complete) {
 }
 
 void TweenRunner::KillIf(const std::function<bool(const TweenState&)>& matches, bool complete) {
-  for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
-    TweenState& tween = *tweens_[i];
-    if (!tween.in_sequence && matches(tween) && !tween.IsDead()) tween.Kill(complete);
+  // Those set aside among the others, in the order they were made; none that a completion makes meanwhile.
+  std::vector<TweenState*> listed;
+  for (const auto& tween : tweens_) listed.push_back(tween.get());
+  for (const auto& tween : game_sleepers_.states) listed.push_back(tween.get());
+  for (const auto& tween : real_sleepers_.states) listed.push_back(tween.get());
+  for (const auto& tween : woken_meanwhile_) listed.push_back(tween.get());
+  std::ranges::sort(listed, {}, &TweenState::made);
+  for (TweenState* tween : listed) {
+    if (!tween->in_sequence && matches(*tween) && !tween->IsDead()) tween->Kill(complete);
   }
 }
 
@@ -180,8 +288,13 @@ int TweenRunner::Count(const Tracked& target) const {
 }
 
 int TweenRunner::CountIf(const std::function<bool(const TweenState&)>& matches) const {
-  return static_cast<int>(std::ranges::count_if(
-      tweens_, [&](const auto& tween) { return !tween->in_sequence && !tween->IsDead() && matches(*tween); }));
+  const auto counts = [&](const TweenState& tween) { return !tween.in_sequence && !tween.IsDead() && matches(tween); };
+  int count = 0;
+  for (const auto& tween : tweens_) count += counts(*tween);
+  for (const auto& tween : game_sleepers_.states) count += counts(*tween);
+  for (const auto& tween : real_sleepers_.states) count += counts(*tween);
+  for (const auto& tween : woken_meanwhile_) count += counts(*tween);
+  return count;
 }
 
 }  // namespace bedside

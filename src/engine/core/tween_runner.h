@@ -1,6 +1,7 @@
 /// The state of a tween, and the list that advances them all. Internal to the engine core.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,8 @@ struct TweenState {
   int loops = 1;
   bool started = false, reached_end = false, completing = false, killed = false, in_sequence = false;
   bool real_time = false;
+  /// Set aside by the runner until its delay is nearly over.
+  bool asleep = false;
   std::shared_ptr<const bool> target_alive, owner_alive;
 
   /// Set through the runner while it lists the tween, so that its indexes follow.
@@ -73,6 +76,8 @@ class TweenRunner {
 
   void SetTarget(TweenState& state, const Tracked* target);
   void SetId(TweenState& state, std::string id);
+  /// Back among those that a frame looks at, for a tween whose delay or clock has changed while it was set aside.
+  void Wake(TweenState& state);
 
   // Kills go in the order the tweens were made. Those that a completion makes meanwhile are spared.
   void Kill(const Tracked& target, bool complete);
@@ -94,8 +99,31 @@ class TweenRunner {
   template <class Key>
   static void KillGroup(const Index<Key>& index, const Key& key, Key TweenState::*field, bool complete);
   void Unlist(TweenState& state);
+  void WakeThoseDue(float real_step, float game_step);
+  /// Into their places among the others, in the order they were made.
+  void Rejoin(std::vector<std::shared_ptr<TweenState>> woken);
 
+  /// Tweens that are still waiting out their delays on one clock, with their time kept beside them: a frame counts it
+  /// without a trip through memory to each, and a tween rejoins the others in the frame that it starts.
+  struct Sleepers {
+    std::vector<double> elapsed;
+    std::vector<float> delay;
+    std::vector<std::shared_ptr<TweenState>> states;
+    std::vector<uint8_t> due;
+
+    void Add(std::shared_ptr<TweenState> state);
+    /// Counts a frame's step; those that start with it are taken out into `woken`, with the time up to it.
+    void Step(float step, std::vector<std::shared_ptr<TweenState>>& woken);
+    std::shared_ptr<TweenState> Take(size_t index);
+  };
+
+  /// In the order they were made.
   std::vector<std::shared_ptr<TweenState>> tweens_;
+  /// On game time and on real time.
+  Sleepers game_sleepers_, real_sleepers_;
+  /// Woken while the frame's tweens ran: they rejoin when it is over.
+  std::vector<std::shared_ptr<TweenState>> woken_meanwhile_;
+  bool advancing_ = false;
   Index<const Tracked*> by_target_;
   Index<std::string> by_id_;
   uint64_t made_ = 0, frames_ = 0;

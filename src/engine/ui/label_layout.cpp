@@ -81,18 +81,26 @@ PixelBox Usable() {
   return {Vec2(kLabelMargin, kLabelMargin + BottomInset()) * unit, Screen::Size() - kLabelMargin * unit};
 }
 
-/// Each widget that shows, with `mark` set, on the active canvases of `space`, given with all that its canvas places.
+/// Each widget that shows on the active canvases of `space`, given with all that its canvas places.
 template <typename Each>
-void ForEachMarked(const MainView& view, Space space, bool Widget::*mark, Each&& each) {
+void ForEachShown(const MainView& view, Space space, Each&& each) {
   for (const Canvas* canvas : EnabledCanvases()) {
     if (canvas->space() != space || !canvas->IsActiveAndEnabled()) continue;
     const std::vector<PlacedWidget> placed = PlaceDrawnCanvas(*canvas, view);
     for (const PlacedWidget& widget : placed) {
       // One that the layout hides is still the layout's to place.
-      if (!(widget.widget->*mark) || (widget.alpha <= 0 && !widget.widget->out_of_view)) continue;
+      if (widget.alpha <= 0 && !widget.widget->out_of_view) continue;
       each(widget, placed);
     }
   }
+}
+
+/// Each widget that shows, with `mark` set, on the active canvases of `space`, given with all that its canvas places.
+template <typename Each>
+void ForEachMarked(const MainView& view, Space space, bool Widget::*mark, Each&& each) {
+  ForEachShown(view, space, [&](const PlacedWidget& widget, const std::vector<PlacedWidget>& placed) {
+    if (widget.widget->*mark) each(widget, placed);
+  });
 }
 
 /// Something on the screen canvases that labels keep out from under, with what it is for the checks.
@@ -105,8 +113,9 @@ struct KeepOutBox {
 
 /// What the HUD shows and labels keep out from under, and the indicators at the screen's edge that show.
 std::vector<KeepOutBox> NamedKeepOuts(const MainView& view) {
-  std::vector<KeepOutBox> boxes;
-  const auto keep = [&](const PlacedWidget& widget, const std::vector<PlacedWidget>& placed) {
+  std::vector<KeepOutBox> boxes, indicators;
+  const auto keep = [](std::vector<KeepOutBox>& into, const PlacedWidget& widget,
+                       const std::vector<PlacedWidget>& placed) {
     const bool indicator = widget.widget->points_off_screen;
     // With whatever of its children sticks out of it, such as a counter's icon.
     const bool whole = widget.widget->size() != Vec2(0);
@@ -117,14 +126,18 @@ std::vector<KeepOutBox> NamedKeepOuts(const MainView& view) {
       if (whole) {
         parts.push_back(child);
       } else if (const auto box = BoxOf({child})) {
-        boxes.push_back({*box, child.widget->object().name, indicator, widget.widget});
+        into.push_back({*box, child.widget->object().name, indicator, widget.widget});
       }
     }
     if (const auto box = whole ? BoxOf(parts) : std::nullopt)
-      boxes.push_back({*box, widget.widget->object().name, indicator, widget.widget});
+      into.push_back({*box, widget.widget->object().name, indicator, widget.widget});
   };
-  ForEachMarked(view, Space::Screen, &Widget::keeps_labels_out, keep);
-  ForEachMarked(view, Space::Screen, &Widget::points_off_screen, keep);
+  // The HUD is placed once for both; the indicators come after what keeps labels out.
+  ForEachShown(view, Space::Screen, [&](const PlacedWidget& widget, const std::vector<PlacedWidget>& placed) {
+    if (widget.widget->keeps_labels_out) keep(boxes, widget, placed);
+    if (widget.widget->points_off_screen) keep(indicators, widget, placed);
+  });
+  boxes.insert(boxes.end(), indicators.begin(), indicators.end());
   return boxes;
 }
 

@@ -138,6 +138,41 @@ TEST_F(TimingTest, AKillFindsTheTweensOfItsTargetOrIdAsTheyAreNowInTheOrderTheyW
   EXPECT_EQ(tween::ActiveCount(), 0);
 }
 
+TEST_F(TimingTest, TweensThatWaitLongStartOnTimeAndAreStillCountedKilledAndRetimedMeanwhile) {
+  Object& other = Object::Create("other");
+  // Made in this order, they end in one frame; the waiting one's completion comes between the others'.
+  tween::Scale(other, 2, 2).OnComplete(Tell("first"));
+  tween::Move(*object, {4, 0, 0}, 1).SetDelay(1).OnComplete(Tell("waited"));
+  tween::Scale(*object, 2, 2).OnComplete(Tell("last"));
+  Tween retimed = tween::MoveY(other, 3, 0.5f).SetDelay(30).OnComplete(Tell("retimed"));
+  Tween doomed = tween::Jump(other, {0, 0, 3}, 1, 1, 0.5f).SetDelay(0.5f).OnComplete(Tell("doomed"));
+  Tween late = tween::Rotate(other, Vec3(0, 90, 0), 0.5f).SetDelay(60).SetId("late").OnComplete(Tell("late"));
+  Run(0.4);
+  EXPECT_EQ(tween::ActiveCount(), 6);
+  EXPECT_EQ(object->Position(), Vec3(0));
+  doomed.Kill();
+  retimed.SetDelay(1.5f);
+  Run(0.7);
+  EXPECT_GT(object->Position().x, 0);
+  EXPECT_EQ(tween::ActiveCount(), 5);
+  Run(1);
+  EXPECT_EQ(story, "first waited last retimed ");
+  EXPECT_EQ(other.Position(), Vec3(0, 3, 0));
+  tween::KillId("late", true);
+  EXPECT_EQ(story, "first waited last retimed late ");
+  EXPECT_FALSE(late.IsActive());
+
+  // A kill of all of them completes the waiting and the running in the order they were made.
+  tween::Scale(other, 1, 5).SetDelay(5).OnComplete(Tell("one"));
+  tween::MoveY(*object, 1, 5).OnComplete(Tell("two"));
+  tween::Rotate(other, Vec3(0, 45, 0), 5).SetDelay(9).OnComplete(Tell("three"));
+  Run(1);
+  story.clear();
+  tween::KillAll(true);
+  EXPECT_EQ(story, "one two three ");
+  EXPECT_EQ(tween::ActiveCount(), 0);
+}
+
 TEST_F(TimingTest, SequencesPlayInOrderAndLoopAtAnyFrameRate) {
   for (const double rate : {4.0, 60.0, 144.0}) {
     fps = rate;
