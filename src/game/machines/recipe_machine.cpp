@@ -51,6 +51,8 @@ Routine RecipeMachine::ShowLabels() {
   m_MedicineMakingLabel->UpdateIngridiantRecept(m_IngridiantNeed);
   if (m_Working) m_WorkingLabel->LabelActivation(*m_WorkingLabelPosition);
   if (!closed_) m_Collider->SetEnabled(true);
+  co_await NextFrame();
+  OnRecipeShown();
 }
 
 void RecipeMachine::FetchLabels() {
@@ -63,7 +65,7 @@ void RecipeMachine::FetchLabels() {
 }
 
 bool RecipeMachine::IsShort(MedicineType type) const {
-  return std::ranges::any_of(m_IngridiantNeed, [type](const IgridiantNeeded& line) {
+  return std::ranges::any_of(RecipeOf(type), [type](const IgridiantNeeded& line) {
     return line.m_IngridiantType == type && !line.IsComplete();
   });
 }
@@ -111,8 +113,9 @@ RecipeMachine::Holder* RecipeMachine::TakeHolder(MedicineType type) {
 }
 
 void RecipeMachine::IncreaseIngridiantValue(const Medicine& item) {
-  const auto line = std::ranges::find(m_IngridiantNeed, item.ReturnMedicineType(), &IgridiantNeeded::m_IngridiantType);
-  if (line == m_IngridiantNeed.end()) return;
+  std::vector<IgridiantNeeded>& recipe = RecipeOf(item.ReturnMedicineType());
+  const auto line = std::ranges::find(recipe, item.ReturnMedicineType(), &IgridiantNeeded::m_IngridiantType);
+  if (line == recipe.end()) return;
   ++line->m_IngridiantSum;
   if (design_.closesStands && line->IsComplete() && line->m_MedicinePIckUpPosition) {
     line->m_MedicinePIckUpPosition->DisableRugPlaneHolder();
@@ -216,10 +219,7 @@ void RecipeMachine::ActivateIngridiantSpot() {
 }
 
 void RecipeMachine::Rearm() {
-  for (IgridiantNeeded& line : m_IngridiantNeed) {
-    line.m_IngridiantSum = 0;
-    if (design_.closesStands && line.m_MedicinePIckUpPosition) line.m_MedicinePIckUpPosition->ActivateRugPlaneHolder();
-  }
+  ResetCounts(m_IngridiantNeed);
   for (Holder& holder : m_Holders) {
     holder.m_IsTaked = false;
     if (holder.m_Object) holder.m_Object->SetActive(false);
@@ -228,7 +228,19 @@ void RecipeMachine::Rearm() {
   Reopen();
 }
 
+void RecipeMachine::ResetCounts(std::vector<IgridiantNeeded>& recipe) const {
+  for (IgridiantNeeded& line : recipe) {
+    line.m_IngridiantSum = 0;
+    if (design_.closesStands && line.m_MedicinePIckUpPosition) line.m_MedicinePIckUpPosition->ActivateRugPlaneHolder();
+  }
+}
+
 void RecipeMachine::Reopen() {
+  OpenZone();
+  if (m_MedicineMakingLabel) m_MedicineMakingLabel->ActivateLabel(m_IngridiantNeed, *m_ReceptIngridiantLabelPosition);
+}
+
+void RecipeMachine::OpenZone() {
   closed_ = false;
   tween::Kill(object());
   Tween growth = tween::Scale(object(), 1, tween::kPopSeconds).SetEase(Ease::OutBack);
@@ -238,7 +250,6 @@ void RecipeMachine::Reopen() {
   } else {
     m_Collider->SetEnabled(true);
   }
-  if (m_MedicineMakingLabel) m_MedicineMakingLabel->ActivateLabel(m_IngridiantNeed, *m_ReceptIngridiantLabelPosition);
 }
 
 void RecipeMachine::ActivateRugPlane() { m_RugPlane->SetLit(true); }

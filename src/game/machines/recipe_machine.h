@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "game/foundation/tutorial_condition.h"
@@ -81,11 +82,18 @@ class RecipeMachine : public Component, public IMachine, public Itutorial, publi
 
   bool IsNeededIngridiant(MedicineType type) const override { return !m_IsGivingMedicine && IsShort(type); }
   bool IsGivingIngridient(MedicineType type) const override { return m_IsGivingMedicine && IsShort(type); }
+  /// Its recipe for that kind has a line of it that is not yet full.
+  bool IsShort(MedicineType type) const;
   void GiveIngridiant(Medicine& item) override;
   void IncreaseIngridiantValue(const Medicine& item) override;
   const std::vector<IgridiantNeeded>& ReturnIngridientList() const override { return m_IngridiantNeed; }
   /// Every recipe that it makes; most make one.
   virtual std::vector<const std::vector<IgridiantNeeded>*> Recipes() const { return {&m_IngridiantNeed}; }
+  /// The recipe that an ingredient of that kind counts towards.
+  virtual const std::vector<IgridiantNeeded>& RecipeOf(MedicineType) const { return m_IngridiantNeed; }
+  std::vector<IgridiantNeeded>& RecipeOf(MedicineType type) {
+    return const_cast<std::vector<IgridiantNeeded>&>(std::as_const(*this).RecipeOf(type));
+  }
   Object* ReturnAiMovePosition() const override { return m_AiMovePosition; }
   void ActivateRugPlane() override;
   void DiActivateRugPlane() override;
@@ -137,6 +145,8 @@ class RecipeMachine : public Component, public IMachine, public Itutorial, publi
   virtual void OnWorkEnded() {}
   /// The counts are back at 0, and the recipe is about to be shown.
   virtual void OnRearmed() {}
+  /// A frame after the recipe's bubble has shown, once a second after each enable: for bubbles of its own.
+  virtual void OnRecipeShown() {}
 
   /// The first half of a give: busy, counted and labelled, but still where it was.
   Medicine& TakeIn(Medicine& item);
@@ -150,9 +160,12 @@ class RecipeMachine : public Component, public IMachine, public Itutorial, publi
   bool IsClosed() const { return closed_; }
   /// Opens the zone and shows the recipe, as it stands.
   void Reopen();
+  /// Opens the zone alone.
+  void OpenZone();
+  /// Counts none of the recipe as given, and opens the stands that it had closed.
+  void ResetCounts(std::vector<IgridiantNeeded>& recipe) const;
 
  private:
-  bool IsShort(MedicineType type) const;
   Routine ShowLabels();
   void FetchLabels();
   Holder* TakeHolder(MedicineType type);

@@ -137,15 +137,16 @@ class TwinRecipeMachine : public RecipeMachine {
   /// Shown while a product of that recipe is being made.
   std::vector<Object*> m_FirstDecorations, m_SecondDecorations;
 
-  bool IsNeededIngridiant(MedicineType type) const override { return !IsBusy() && IsShort(RecipeOf(type), type); }
-  bool IsGivingIngridient(MedicineType type) const override { return IsBusy() && IsShort(RecipeOf(type), type); }
   void GiveIngridiant(Medicine& item) override;
-  void IncreaseIngridiantValue(const Medicine& item) override;
   /// The two recipes in turn, so that workers look for both; none while it works.
   const std::vector<IgridiantNeeded>& ReturnIngridientList() const override;
   std::vector<const std::vector<IgridiantNeeded>*> Recipes() const override {
     return {&m_FirstRecipe, &m_SecondRecipe};
   }
+  const std::vector<IgridiantNeeded>& RecipeOf(MedicineType ingredient) const override {
+    return IsFirst(ingredient) ? m_FirstRecipe : m_SecondRecipe;
+  }
+  using RecipeMachine::RecipeOf;
 
   /// Lays one product of the kind that was given last.
   void StartSpawnMedicine();
@@ -162,18 +163,12 @@ class TwinRecipeMachine : public RecipeMachine {
         firstProduct_(firstProduct) {}
 
   void Emptied(MedicineType product) override;
-  void OnWorkStarted() override { DisableIngridiantSpot(); }
   void OnWorkEnded() override;
+  void OnRecipeShown() override;
 
  private:
   bool IsFirst(MedicineType ingredient) const { return ingredient == firstIngredient_; }
-  const std::vector<IgridiantNeeded>& RecipeOf(MedicineType ingredient) const {
-    return IsFirst(ingredient) ? m_FirstRecipe : m_SecondRecipe;
-  }
-  static bool IsShort(const std::vector<IgridiantNeeded>& recipe, MedicineType type);
-  Routine ShowRecipes();
   void ShowRecipe(bool first);
-  void OpenZone();
   void ShowDecorations(bool shown);
 
   MedicineType firstIngredient_, firstProduct_;
