@@ -1,6 +1,7 @@
 /// A carrier who fills patients' prescriptions line by line: he chooses a patient in turn, fetches each open line from
-/// his sources, hands it over, and offers what is left to another patient before it goes back or into the bin. A
-/// member says what his sources are and how he waits for them.
+/// his sources, hands it over, and offers what is left to another patient before it goes back or into the bin. His
+/// sources are shelves, and upgrade machines that he feeds when their outputs hold nothing; a member whose sources are
+/// others says what they are and how he waits for them.
 #pragma once
 
 #include "game/staff/errand.h"
@@ -26,31 +27,34 @@ class PrescriptionCarrier : public ErrandWorker<PrescriptionCarrier, NurseStep> 
   using AiNurseStates = NurseStep;
 
   std::vector<IPatientTreatment*> m_PacientTreatmentList;  ///< Served in turn.
+  // His sources in order of priority. What is not bought yet is passed over.
+  std::vector<MedicineStackHolder*> m_MedicineStackHolderList;
+  std::vector<Object*> m_MachineList;  ///< Upgrade machines: each object has an IMachine.
+  std::vector<MedicinePickUpPosition*> m_SpetcialMedicinePickUpPositions;  ///< Their outputs, in the same order.
 
  protected:
   using enum NurseStep;
 
   explicit PrescriptionCarrier(const Design& design) : ErrandWorker(design, kJob, FindDiagnozeZone) {}
 
+  std::string Activity() const override;
+
   // His sources.
   /// Some source of his holds an item of that kind.
-  virtual bool HasStock(MedicineType type) const = 0;
+  virtual bool HasStock(MedicineType type) const { return StockedShelf(type) != nullptr; }
   /// Nobody can be served: he waits at a source that has run out, or at home.
-  virtual void WaitForWork() = 0;
+  virtual void WaitForWork();
   /// Sets out for the first open line of the prescription that a source of his has in stock.
-  virtual bool PlanShelfFetch() = 0;
-  /// Sets out to have an item of an open line made, when no source has one.
-  virtual bool PlanMachineFetch() { return false; }
+  virtual bool PlanShelfFetch();
+  /// Sets out to have an item of an open line made, when no source has one. An upgraded medicine is one that a machine
+  /// of his lays out; he feeds the machine when none is laid out.
+  virtual bool PlanMachineFetch();
   /// The source that he is walking to has nothing left for him.
-  virtual bool SourceRanDry() const = 0;
+  virtual bool SourceRanDry() const;
   /// Nobody takes what he carries.
   virtual void PutAway() { Go(WhereToPutMedicine); }
-  // The steps of putting leftovers back and of having items made, for a member whose sources allow them.
-  virtual void PlaceLeftovers() { GoBin(DropMedicine); }
-  virtual void PutBack() {}
-  virtual void ChooseIngredient() {}
-  virtual void FetchIngredient() {}
-  virtual void FeedMachine() {}
+  /// To another patient, else back on a shelf that lacks it, else into the bin.
+  virtual void PlaceLeftovers();
 
   /// Null while he has no patient, or the patient has left.
   std::vector<MedicineRequirement>* Prescription() const;
@@ -88,6 +92,13 @@ class PrescriptionCarrier : public ErrandWorker<PrescriptionCarrier, NurseStep> 
   void SetPatient(IPatientTreatment* patient);
   void GoToPatient(IPatientTreatment& patient);
 
+  // Leftovers back on a shelf, and items made by a machine.
+  void PutBack();
+  void ChooseIngredient();
+  void FetchIngredient();
+  void FeedMachine();
+  MedicineStackHolder* StockedShelf(MedicineType type) const;
+
   static constexpr const char* kFetching = "fetching medicine";
   static constexpr const char* kFeeding = "feeding an upgrade machine";
   static constexpr const char* kPuttingAway = "putting leftovers away";
@@ -106,6 +117,9 @@ class PrescriptionCarrier : public ErrandWorker<PrescriptionCarrier, NurseStep> 
 
   IPatientTreatment* m_PacientTreatment = nullptr;
   bool reserved_ = false;  ///< By him, and so his to release.
+  IMachine* m_Machine = nullptr;
+  MedicineType m_IngridiantType{};
+  bool m_IsSpetcialIngridiantAdd = false;
 };
 
 }  // namespace bedside
