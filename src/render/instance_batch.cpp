@@ -58,7 +58,10 @@ void InstanceBatch::Add(const ModelHandle& asset, const Instance& instance) {
   const Mesh& mesh = asset->drawn_mesh();
   const float liquid_height =
       std::lerp(mesh.liquid_bottom, mesh.liquid_top, std::clamp(instance.liquid_level, 0.0f, 1.0f));
-  const Role role = instance.tint.w < 1 ? kFaded : instance.casts_shadow ? kCaster : kPlain;
+  const Role role = instance.tint.w < 1        ? kFaded
+                    : !instance.casts_shadow     ? kPlain
+                    : instance.shadow_only       ? kShadowOnly
+                                                 : kCaster;
   group.records[role].push_back({StorePose(instance), Vec2(instance.blend_weight, liquid_height), instance.tint,
                                  instance.liquid_front, instance.liquid_surface});
 }
@@ -111,7 +114,7 @@ void InstanceBatch::Draw(const Group& group, IndexRange range, Role first, Role 
 }
 
 void InstanceBatch::DrawShadows(FrameStats& stats) const {
-  for (const Group* group : in_use_) Draw(*group, group->shadow, kCaster, kCaster, stats);
+  for (const Group* group : in_use_) Draw(*group, group->shadow, kShadowOnly, kCaster, stats);
 }
 
 void InstanceBatch::DrawOpaque(FrameStats& stats) const {

@@ -21,6 +21,7 @@ struct Instance {
   Vec4 liquid_front{0};  ///< Alpha 0 keeps the mesh's own colour.
   Vec4 liquid_surface{0};
   bool casts_shadow = false;
+  bool shadow_only = false;  ///< Out of the view, but its shadow falls into it.
 };
 
 inline Vec4 ToVec4(Color color) { return {color.r, color.g, color.b, color.a}; }
@@ -46,7 +47,7 @@ class InstanceBatch {
     Vec4 tint, liquid_front, liquid_surface;
   };
   /// A group's records lie in this order, so that each pass draws one run of them.
-  enum Role { kCaster, kPlain, kFaded, kRoleCount };
+  enum Role { kShadowOnly, kCaster, kPlain, kFaded, kRoleCount };
   struct Group {
     std::weak_ptr<const ModelAsset> asset;
     GpuMesh mesh;

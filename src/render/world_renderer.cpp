@@ -40,15 +40,18 @@ void WorldRenderer::CollectModel(const Model& model, const Frustum& view) {
   const float size = Distance(bounds.min, bounds.max);
   if (size == 0) return;
   const bool casts_shadow = model.casts_shadow && size >= kSmallestCaster;
-  if (casts_shadow) bounds = WithShadow(bounds);
 
   if (CanBeMerged(model, matrix)) {
+    if (casts_shadow) bounds = WithShadow(bounds);
     scenery_.Add({model.asset().get(), matrix, Vec3(ToVec4(model.tint)), casts_shadow, bounds});
     if (view.Touches(bounds)) AddContactShadow(model, matrix, Vec3(0), floor_marks_);
     return;
   }
   if (model.asset()->bones().size() > 1) bounds = bounds.Grown(Vec3(size * kPoseMargin));
-  if (!view.Touches(bounds)) return;
+  // What stands just outside the view may still throw its shadow into it: then only the shadow is drawn.
+  const bool seen = view.Touches(bounds);
+  const bool faded = model.tint.a < 1;
+  if (!seen && (!casts_shadow || faded || !view.Touches(WithShadow(bounds)))) return;
   const std::span<const Mat4> pose = model.Pose();
   AddContactShadow(model, matrix, pose.empty() ? Vec3(0) : Flat(Vec3(pose[0][3])), floor_marks_);
   instances_.Add(model.asset(), {.matrix = matrix,
@@ -58,7 +61,8 @@ void WorldRenderer::CollectModel(const Model& model, const Frustum& view) {
                                  .liquid_level = model.liquid_level,
                                  .liquid_front = LiquidColor(model.liquid_front),
                                  .liquid_surface = LiquidColor(model.liquid_surface),
-                                 .casts_shadow = casts_shadow});
+                                 .casts_shadow = casts_shadow,
+                                 .shadow_only = !seen});
 }
 
 void WorldRenderer::Collect(const Camera& camera) {

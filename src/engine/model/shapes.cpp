@@ -66,6 +66,27 @@ void StitchRows(Mesh& mesh, uint32_t columns, bool closed) {
   }
 }
 
+/// An end of a profile that lies on the axis, level with its neighbour and lit as it is, is a flat lid: its centre
+/// changes nothing in the picture, so the lid is one polygon, of two triangles fewer than a fan about the centre.
+void FlattenEnd(Mesh& mesh, const std::vector<ProfilePoint>& profile, size_t end, size_t next, uint32_t columns) {
+  if (columns < 3 || profile.size() < 2) return;
+  const ProfilePoint &centre = profile[end], &rim = profile[next];
+  if (centre.position.x > kTiny || rim.position.x <= kTiny || std::abs(centre.position.y - rim.position.y) > kTiny ||
+      glm::distance(centre.normal, rim.normal) > kTiny) {
+    return;
+  }
+  const auto first = static_cast<uint32_t>(end * columns), ring = static_cast<uint32_t>(next * columns);
+  const auto touches_centre = [&](auto corner) { return *corner >= first && *corner < first + columns; };
+  std::vector<uint32_t> kept;
+  kept.reserve(mesh.indices.size());
+  for (auto corner = mesh.indices.begin(); corner != mesh.indices.end(); corner += 3) {
+    if (touches_centre(corner) || touches_centre(corner + 1) || touches_centre(corner + 2)) continue;
+    kept.insert(kept.end(), corner, corner + 3);
+  }
+  mesh.indices = std::move(kept);
+  for (uint32_t i = 1; i + 1 < columns; ++i) AddTriangle(mesh, ring, ring + i, ring + i + 1);
+}
+
 Mesh Revolve(const std::vector<ProfilePoint>& profile, Sweep sweep) {
   float widest = 0;
   for (const ProfilePoint& point : profile) widest = std::max(widest, point.position.x);
@@ -81,6 +102,10 @@ Mesh Revolve(const std::vector<ProfilePoint>& profile, Sweep sweep) {
     }
   }
   StitchRows(mesh, columns, closed);
+  if (closed) {
+    FlattenEnd(mesh, profile, 0, 1, columns);
+    FlattenEnd(mesh, profile, profile.size() - 1, profile.size() - 2, columns);
+  }
   return mesh;
 }
 
