@@ -27,13 +27,6 @@ AiPatientReceiverPickUp* PatientReceiverManager::ReturnAiPatientReceiver() {
 
 void AiPatientReceiverPickUp::OnCreate() { PatientReceiverManager::Instance()->AddToList(*this); }
 
-bool AiPatientReceiverPickUp::AiMedicalStretcherController(const Object& point, bool hurried) {
-  constexpr float kSpeed = 3, kHurriedSpeed = 4.5f;
-  stretcher.Agent().speed = hurried ? kHurriedSpeed : kSpeed;
-  stretcher.Agent().SetDestination(point.Position());
-  return Distance(object(), point) < kArrivalRadius;
-}
-
 AiPatientReceiverController::AiPatientReceiverController()
     : ErrandWorker({.pace = Pace::EveryPhysicsStep,
                     .arrivalRadius = kArrivalRadius,
@@ -108,8 +101,7 @@ void AiPatientReceiverController::PushToBed() {
 
 bool AiPatientReceiverController::PushTo(const Object* point) {
   m_AiMover->UpdateAnimator(Stretcher().Agent().Velocity());
-  if (point && !Stretcher().IsGripping())
-    return m_PatientInMedicalStretcher->AiMedicalStretcherController(*point, hurried_);
+  if (point && !Stretcher().IsGripping()) return Stretcher().RollTo(*point, hurried_);
   Stretcher().Agent().ResetPath();
   return false;
 }

@@ -1,8 +1,8 @@
 #include "game/rooms/bed_manager.h"
 
-#include "game/emergency/stretcher.h"
 #include "game/patients/activity_spot.h"
 #include "game/rooms/empty_bed.h"
+#include "game/rooms/stretcher_contract.h"
 
 namespace bedside {
 
@@ -17,7 +17,7 @@ void PatientBedManager::AddEmptyBed() {
   CheckFreeBadEmergency();
 }
 
-void PatientBedManager::AddToListMedicalStretcher(MedicalStretcherController& stretcher) {
+void PatientBedManager::AddToListMedicalStretcher(PatientStretcher& stretcher) {
   m_MedicalStretcherControllers.push_back(&stretcher);
   CheckFreeBadEmergency();
 }
@@ -28,7 +28,7 @@ void PatientBedManager::CheckFreeBadEmergency() {
     waiting.front()->ActivatePickUpPositionAfterDiagnoze(ActivitiesObjectEnum::Patient_Room_);
     waiting.erase(waiting.begin());
   }
-  for (MedicalStretcherController* stretcher : waiting) stretcher->ActivateEmptyBadLabel();
+  for (PatientStretcher* stretcher : waiting) stretcher->ActivateEmptyBadLabel();
 }
 
 bool PatientBedManager::IsEmptyBadOperation() {

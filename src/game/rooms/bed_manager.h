@@ -9,7 +9,7 @@
 namespace bedside {
 
 class EmptyBed;
-class MedicalStretcherController;
+class PatientStretcher;
 
 class PatientBedManager : public SingletonBase<PatientBedManager> {
  public:
@@ -20,7 +20,7 @@ class PatientBedManager : public SingletonBase<PatientBedManager> {
 
   void AddEmptyBed();
   /// Its first aid is done. Stretchers are promised beds in the order in which they ask.
-  void AddToListMedicalStretcher(MedicalStretcherController& stretcher);
+  void AddToListMedicalStretcher(PatientStretcher& stretcher);
   void CheckFreeBadEmergency();
   /// Promises a bed, if there is one to promise.
   bool IsEmptyBadOperation();
@@ -38,7 +38,7 @@ class PatientBedManager : public SingletonBase<PatientBedManager> {
  private:
   static EmptyBed* ReserveSouthernmost(const std::vector<EmptyBed*>& beds, ActivitiesObjectEnum kind);
 
-  std::vector<MedicalStretcherController*> m_MedicalStretcherControllers;
+  std::vector<PatientStretcher*> m_MedicalStretcherControllers;
 };
 
 }  // namespace bedside
