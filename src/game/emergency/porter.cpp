@@ -86,10 +86,8 @@ void AiPatientReceiverController::PushToBed() {
   MedicalStretcherController& stretcher = Stretcher();
   if (!m_EmptyBed || !m_EmptyBed->IsEmpty() || m_EmptyBed->m_PlayerUsingBed) {
     // The old bed is given up only after the asking, or he would get the same one again.
-    PatientBedManager& beds = *PatientBedManager::Instance();
     const ActivitiesObjectEnum kind = stretcher.m_HealthStage.m_BedRequirement;
-    EmptyBed* old = std::exchange(m_EmptyBed, kind == ActivitiesObjectEnum::BornChildBed ? beds.ReturnChildEmptyBed()
-                                                                                         : beds.ReturnEmptyBed(kind));
+    EmptyBed* old = std::exchange(m_EmptyBed, PatientBedManager::Instance()->ReturnEmptyBed(kind));
     if (old) old->AiComing(false);
   }
   if (!PushTo(m_EmptyBed && !m_EmptyBed->m_PlayerUsingBed ? m_EmptyBed->ReturnMovePosition() : nullptr)) return;

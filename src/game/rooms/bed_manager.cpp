@@ -17,18 +17,19 @@ void PatientBedManager::AddEmptyBed() {
   CheckFreeBadEmergency();
 }
 
-void PatientBedManager::AddToListMedicalStretcher(PatientStretcher& stretcher) {
-  m_MedicalStretcherControllers.push_back(&stretcher);
+void PatientBedManager::AddToListMedicalStretcher(PatientStretcher& stretcher, ActivitiesObjectEnum bedKind) {
+  m_MedicalStretcherControllers.emplace_back(&stretcher, bedKind);
   CheckFreeBadEmergency();
 }
 
 void PatientBedManager::CheckFreeBadEmergency() {
   auto& waiting = m_MedicalStretcherControllers;
   while (!waiting.empty() && IsEmptyBadOperation()) {
-    waiting.front()->ActivatePickUpPositionAfterDiagnoze(ActivitiesObjectEnum::Patient_Room_);
+    const auto [stretcher, bedKind] = waiting.front();
+    stretcher->ActivatePickUpPositionAfterDiagnoze(bedKind);
     waiting.erase(waiting.begin());
   }
-  for (PatientStretcher* stretcher : waiting) stretcher->ActivateEmptyBadLabel();
+  for (const auto& [stretcher, bedKind] : waiting) stretcher->ActivateEmptyBadLabel();
 }
 
 bool PatientBedManager::IsEmptyBadOperation() {
