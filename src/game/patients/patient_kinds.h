@@ -39,8 +39,8 @@ enum class ActivitiesObjectEnum {
   ChildTherapyActivitie,
 };
 
-/// What a patient does at a spot of one kind, beyond walking there, playing the spot's clips and getting up, and how the
-/// reception and the beds treat the kind.
+/// What a patient does at a spot of one kind, beyond walking there, playing the spot's clips and getting up, and how
+/// the reception and the beds treat the kind.
 struct SpotDescriptor {
   /// A patient who gets up walks on to a spot of this kind; one sent to any other kind goes home.
   bool goesOn = false;

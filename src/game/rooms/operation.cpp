@@ -82,7 +82,8 @@ Routine PatientOperation::CheckFreeBad() {
 
   AiPatientController& patient = *Patient();
   m_PaTientActivitie->EnvironmentUsingFinish();
-  PatientStretcher& stretcher = LiftOntoStretcher(patient, MedicalStretcherType::Orange, *m_MedicalStretcherSpawnPosition,
+  PatientStretcher& stretcher =
+      LiftOntoStretcher(patient, MedicalStretcherType::Orange, *m_MedicalStretcherSpawnPosition,
                         ActivitiesObjectEnum::AfterLegOperationBed);
   stretcher_ = &stretcher;
 
