@@ -75,12 +75,12 @@ TEST_F(BirthsTest, AMotherIsDeliveredAndSheAndHerNewbornLeaveOnTwoStretchersBefo
 
   // The newborn first, on its little stretcher; the mother a second later, on hers.
   ASSERT_NE(Station().NewbornStretcher(), nullptr);
-  const MedicalStretcherController& toCot = *Station().NewbornStretcher();
+  const auto& toCot = dynamic_cast<const MedicalStretcherController&>(*Station().NewbornStretcher());
   EXPECT_EQ(Station().MotherStretcher(), nullptr);
   Run(ChildBirthOperation::kMotherAfterSeconds + 0.1);
   ASSERT_NE(Station().MotherStretcher(), nullptr);
   WalkTo(Doctor().Position() + Vec3(0, 0, -4));
-  const MedicalStretcherController& toWard = *Station().MotherStretcher();
+  const auto& toWard = dynamic_cast<const MedicalStretcherController&>(*Station().MotherStretcher());
   Await("both to open", [&] { return toCot.IsPickUpOpen() && toWard.IsPickUpOpen(); });
   EXPECT_EQ(toCot.m_HealthStage.m_BedRequirement, ActivitiesObjectEnum::BornChildBed);
   EXPECT_EQ(toWard.m_HealthStage.m_BedRequirement, ActivitiesObjectEnum::WomenPatientRoomActivitie);

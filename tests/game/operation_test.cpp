@@ -91,7 +91,7 @@ TEST_F(OperationTest, AHardPatientLeavesTheTableOnAStretcherAndRecoversInAnAfter
 
   // Lifted onto a stretcher, which waits at the table for somebody to push it to a bed.
   Await("the recovery stretcher", [&] { return Station().RecoveryStretcher() != nullptr; });
-  const MedicalStretcherController& stretcher = *Station().RecoveryStretcher();
+  const auto& stretcher = dynamic_cast<const MedicalStretcherController&>(*Station().RecoveryStretcher());
   Await("it to open", [&] { return stretcher.IsPickUpOpen(); });
   EXPECT_EQ(stretcher.m_HealthStage.m_BedRequirement, ActivitiesObjectEnum::AfterLegOperationBed);
   EXPECT_EQ(stretcher.Destination(), The<EmptyBed>("recovery_2").ReturnMovePosition());

@@ -85,7 +85,7 @@ void DiagnozeArea::DisableMedicineObject() {
   AiPatientController& patient = PatientOn(*stretcher_);
   patient.ChangeSkinandAnimationAfterDiagnoze();
   patient.ChangeAnimationAfterDiagnoze();
-  PatientBedManager::Instance()->AddToListMedicalStretcher(*stretcher_);
+  PatientBedManager::Instance()->AddToListMedicalStretcher(*stretcher_, kFirstAidBed);
 }
 
 void DiagnozeEmptyArea::ActivateDiagnozeZone(MedicalStretcherController& stretcher) {

@@ -7,9 +7,13 @@
 #include "engine/core/singleton.h"
 #include "game/foundation/stretcher_type.h"
 #include "game/foundation/tutorial_condition.h"
+#include "game/patients/patient_kinds.h"
 #include "game/patients/prescription.h"
 
 namespace bedside {
+
+/// The kind of bed that a stretcher goes on to once its first aid is done.
+inline constexpr ActivitiesObjectEnum kFirstAidBed = ActivitiesObjectEnum::Patient_Room_;
 
 class ClientPayMoney;
 class MedicalStretcherController;

@@ -87,7 +87,7 @@ const Object* TutorialArrowPickPatientArrow::PatientPickAction() {
 }
 
 bool TutorialArrowEmergencyPatientRoom::FoundBed() {
-  m_Selected = PatientBedManager::Instance()->ReturnEmptyBed();
+  m_Selected = PatientBedManager::Instance()->ReturnEmptyBed(kFirstAidBed);
   if (!m_Selected) return false;
   LetDoctorUseBeds(false);
   m_Selected->m_CanPlayerUseBed = true;

@@ -27,13 +27,6 @@ AiPatientReceiverPickUp* PatientReceiverManager::ReturnAiPatientReceiver() {
 
 void AiPatientReceiverPickUp::OnCreate() { PatientReceiverManager::Instance()->AddToList(*this); }
 
-bool AiPatientReceiverPickUp::AiMedicalStretcherController(const Object& point, bool hurried) {
-  constexpr float kSpeed = 3, kHurriedSpeed = 4.5f;
-  stretcher.Agent().speed = hurried ? kHurriedSpeed : kSpeed;
-  stretcher.Agent().SetDestination(point.Position());
-  return Distance(object(), point) < kArrivalRadius;
-}
-
 AiPatientReceiverController::AiPatientReceiverController()
     : ErrandWorker({.pace = Pace::EveryPhysicsStep,
                     .arrivalRadius = kArrivalRadius,
@@ -93,10 +86,8 @@ void AiPatientReceiverController::PushToBed() {
   MedicalStretcherController& stretcher = Stretcher();
   if (!m_EmptyBed || !m_EmptyBed->IsEmpty() || m_EmptyBed->m_PlayerUsingBed) {
     // The old bed is given up only after the asking, or he would get the same one again.
-    PatientBedManager& beds = *PatientBedManager::Instance();
     const ActivitiesObjectEnum kind = stretcher.m_HealthStage.m_BedRequirement;
-    EmptyBed* old = std::exchange(m_EmptyBed, kind == ActivitiesObjectEnum::BornChildBed ? beds.ReturnChildEmptyBed()
-                                                                                         : beds.ReturnEmptyBed(kind));
+    EmptyBed* old = std::exchange(m_EmptyBed, PatientBedManager::Instance()->ReturnEmptyBed(kind));
     if (old) old->AiComing(false);
   }
   if (!PushTo(m_EmptyBed && !m_EmptyBed->m_PlayerUsingBed ? m_EmptyBed->ReturnMovePosition() : nullptr)) return;
@@ -108,8 +99,7 @@ void AiPatientReceiverController::PushToBed() {
 
 bool AiPatientReceiverController::PushTo(const Object* point) {
   m_AiMover->UpdateAnimator(Stretcher().Agent().Velocity());
-  if (point && !Stretcher().IsGripping())
-    return m_PatientInMedicalStretcher->AiMedicalStretcherController(*point, hurried_);
+  if (point && !Stretcher().IsGripping()) return Stretcher().RollTo(*point, hurried_);
   Stretcher().Agent().ResetPath();
   return false;
 }

@@ -18,9 +18,6 @@ class AiPatientReceiverPickUp : public Component {
   MedicalStretcherController& stretcher;
   bool m_IsComingPickUPPatient = false;
 
-  /// One step of pushing it to the point; true once it is there.
-  bool AiMedicalStretcherController(const Object& point, bool hurried);
-
   void OnCreate() override;
 };
 

@@ -30,10 +30,9 @@ const Object* MedicalStretcherController::Destination() const {
   };
   if (m_HealthStage.m_Health) {
     const PatientBedManager& beds = *PatientBedManager::Instance();
-    const bool newborn = m_HealthStage.m_BedRequirement == ActivitiesObjectEnum::BornChildBed;
-    for (const EmptyBed* bed : newborn ? beds.m_ChildBornEmptyBed : beds.m_EmptyBedList) {
-      const bool fits =
-          newborn || bed->ReturnPacientActivitie().ReturnObjectTypeName() == m_HealthStage.m_BedRequirement;
+    const ActivitiesObjectEnum kind = m_HealthStage.m_BedRequirement;
+    for (const EmptyBed* bed : beds.BedsFor(kind)) {
+      const bool fits = bed->ReturnPacientActivitie().ReturnObjectTypeName() == kind;
       if (fits && bed->IsEmpty() && bed->m_CanPlayerUseBed) consider(*bed->ReturnMovePosition());
     }
   } else {

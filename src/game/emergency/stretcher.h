@@ -10,6 +10,7 @@
 #include "game/hud/label_kind.h"
 #include "game/patients/patient_kinds.h"
 #include "game/player/pushable.h"
+#include "game/rooms/stretcher_contract.h"
 
 namespace bedside {
 
@@ -31,7 +32,7 @@ struct HealthStage {
 
 /// Whoever takes one can let go only by delivering it. So its pick-up opens only once a slot or a bed is promised to
 /// it, and it is never left standing in anybody's way.
-class MedicalStretcherController : public Component, public IPushable {
+class MedicalStretcherController : public PatientStretcher, public IPushable {
  public:
   enum class Pusher { Nobody, Doctor, Porter };
 
@@ -41,7 +42,6 @@ class MedicalStretcherController : public Component, public IPushable {
   static constexpr float kHandleReach = 1.45f;
 
   HealthStage m_HealthStage;
-  AiPatientActivitie* m_AiPatientActivitie = nullptr;
   Mover* m_Mover = nullptr;
   NavAgent* m_NavMeshAgent = nullptr;
   NavObstacle* m_NavMeshObstacle = nullptr;
@@ -53,19 +53,17 @@ class MedicalStretcherController : public Component, public IPushable {
   Animator* m_Animator = nullptr;
   LabelEnum m_LabelEnum = LabelKind("EmptyPatientBadLabel");
 
-  /// It waits for somebody to take it.
-  bool IsPickUpOpen() const { return m_PickUpSprite->IsActive(); }
-  const Object& Handle() const { return *m_DoctorPosition; }
+  bool IsPickUpOpen() const override { return m_PickUpSprite->IsActive(); }
+  const Object& Handle() const override { return *m_DoctorPosition; }
   Pusher PushedBy() const { return pusher_; }
-  bool IsPacientPick() const { return pusher_ != Pusher::Nobody; }
+  bool IsPacientPick() const override { return pusher_ != Pusher::Nobody; }
   /// The nearest slot or bed that would take it from the doctor now, or null.
   const Object* Destination() const;
 
   void ActivatePickUpPosition() { m_PickUpSprite->SetActive(true); }
-  void DisablePickUpPosition() { m_PickUpSprite->SetActive(false); }
-  /// A bed of that kind is promised to it.
-  void ActivatePickUpPositionAfterDiagnoze(ActivitiesObjectEnum bedKind);
-  void ActivateEmptyBadLabel();
+  void DisablePickUpPosition() override { m_PickUpSprite->SetActive(false); }
+  void ActivatePickUpPositionAfterDiagnoze(ActivitiesObjectEnum bedKind) override;
+  void ActivateEmptyBadLabel() override;
   void ActivateEmergencySiren() { tween::PopIn(*m_EmergencySiren); }
   void DisableEmergencySiren();
   /// It has come to rest, and people walk round it.
@@ -73,15 +71,14 @@ class MedicalStretcherController : public Component, public IPushable {
 
   /// Takes the pusher, whose own agent is off, onto the handle, and frees the slot that it stood in.
   void Grip(Object& pusher, Pusher who);
-  /// The pusher is still stepping up to the handle.
-  bool IsGripping() const { return gripping_.IsActive(); }
+  void GripByPorter(Object& porter) override { Grip(porter, Pusher::Porter); }
+  bool IsGripping() const override { return gripping_.IsActive(); }
   void ActivateMedicalController(Object& doctor) override { Grip(doctor, Pusher::Doctor); }
   void DisableMedicalController() override;
   void MedicalStrecherController(float horizontal, float vertical, int speed) override;
   NavAgent& Agent() override { return *m_NavMeshAgent; }
 
-  /// Its patient has moved into a bed: it shrinks away, back into the pool.
-  void ResetMedicalStretcher();
+  void ResetMedicalStretcher() override;
 
   void OnLateFrame() override;
 

@@ -16,13 +16,13 @@ AiPatientActivitie* FirstFreeSpot(const std::vector<AiPatientActivitie*>& spots)
 }
 
 bool AiPatientActivitiesManager::IsLobbySeat(const AiPatientActivitie& spot) {
-  return spot.m_InteractiveObjectName <= ActivitiesObjectEnum::Waiting_At_Spec_Doctor_Room_Chair;
+  return DescriptorOf(spot.m_InteractiveObjectName).lobbySeat;
 }
 
 AiPatientActivitie* AiPatientActivitiesManager::ReturnInteractiveObject(ActivitiesObjectEnum kind) const {
   for (AiPatientActivitie* seat : seats_) {
     if (seat->m_InteractiveObjectName != kind || !seat->IsFree()) continue;
-    if (kind != ActivitiesObjectEnum::Patient_Room_ || !seat->IsItemUnusuable()) return seat;
+    if (!DescriptorOf(kind).offeredUsableOnly || !seat->IsItemUnusuable()) return seat;
   }
   return nullptr;
 }

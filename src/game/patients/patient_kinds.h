@@ -39,7 +39,8 @@ enum class ActivitiesObjectEnum {
   ChildTherapyActivitie,
 };
 
-/// What a patient does at a spot of one kind, beyond walking there, playing the spot's clips and getting up.
+/// What a patient does at a spot of one kind, beyond walking there, playing the spot's clips and getting up, and how
+/// the reception and the beds treat the kind.
 struct SpotDescriptor {
   /// A patient who gets up walks on to a spot of this kind; one sent to any other kind goes home.
   bool goesOn = false;
@@ -55,11 +56,27 @@ struct SpotDescriptor {
   bool timed = false;
   /// The spot's clips are used only where the spot has some of its own; otherwise the patient keeps its own.
   bool ownClipsOnly = false;
+  /// A seat of the lobby, which the reception fills, rather than a spot of a room.
+  bool lobbySeat = false;
+  /// The reception offers a seat of this kind only while it is usable, so that nobody waits beside one to be cleaned.
+  bool offeredUsableOnly = false;
+  /// Beds of this kind are kept apart from the ward's: never counted among its free beds, nor promised to a patient
+  /// from the office, but only to a stretcher bound for this kind.
+  bool keptApart = false;
 };
 
 /// Every kind that does more than the plain visit; the others are `SpotDescriptor{}`.
 inline constexpr std::pair<ActivitiesObjectEnum, SpotDescriptor> kSpotDescriptors[] = {
-    {ActivitiesObjectEnum::Patient_Room_, {.goesOn = true, .settleSeconds = 2, .feverWith = MedicineType::Syrup}},
+    {ActivitiesObjectEnum::Patient_Room_,
+     {.goesOn = true,
+      .settleSeconds = 2,
+      .feverWith = MedicineType::Syrup,
+      .lobbySeat = true,
+      .offeredUsableOnly = true}},
+    {ActivitiesObjectEnum::Spec_Doctor_Room, {.lobbySeat = true}},
+    {ActivitiesObjectEnum::Waiting_At_Patient_Room_Chair, {.lobbySeat = true}},
+    {ActivitiesObjectEnum::Waiting_At_Spec_Doctor_Room_Chair, {.lobbySeat = true}},
+    {ActivitiesObjectEnum::BornChildBed, {.keptApart = true}},
     {ActivitiesObjectEnum::SleepingPatientBed, {.goesOn = true, .settleSeconds = 4}},
     {ActivitiesObjectEnum::RebilitationDevice, {.goesOn = true, .idleOnly = true}},
     {ActivitiesObjectEnum::PsychoBrainScanner, {.goesOn = true, .carried = true}},

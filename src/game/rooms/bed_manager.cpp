@@ -1,8 +1,8 @@
 #include "game/rooms/bed_manager.h"
 
-#include "game/emergency/stretcher.h"
 #include "game/patients/activity_spot.h"
 #include "game/rooms/empty_bed.h"
+#include "game/rooms/stretcher_contract.h"
 
 namespace bedside {
 
@@ -17,18 +17,19 @@ void PatientBedManager::AddEmptyBed() {
   CheckFreeBadEmergency();
 }
 
-void PatientBedManager::AddToListMedicalStretcher(MedicalStretcherController& stretcher) {
-  m_MedicalStretcherControllers.push_back(&stretcher);
+void PatientBedManager::AddToListMedicalStretcher(PatientStretcher& stretcher, ActivitiesObjectEnum bedKind) {
+  m_MedicalStretcherControllers.emplace_back(&stretcher, bedKind);
   CheckFreeBadEmergency();
 }
 
 void PatientBedManager::CheckFreeBadEmergency() {
   auto& waiting = m_MedicalStretcherControllers;
   while (!waiting.empty() && IsEmptyBadOperation()) {
-    waiting.front()->ActivatePickUpPositionAfterDiagnoze(ActivitiesObjectEnum::Patient_Room_);
+    const auto [stretcher, bedKind] = waiting.front();
+    stretcher->ActivatePickUpPositionAfterDiagnoze(bedKind);
     waiting.erase(waiting.begin());
   }
-  for (MedicalStretcherController* stretcher : waiting) stretcher->ActivateEmptyBadLabel();
+  for (const auto& [stretcher, bedKind] : waiting) stretcher->ActivateEmptyBadLabel();
 }
 
 bool PatientBedManager::IsEmptyBadOperation() {

@@ -1,7 +1,6 @@
 #include "game/rooms/births.h"
 
 #include "engine/core/random.h"
-#include "game/emergency/stretcher.h"
 #include "game/foundation/game_manager.h"
 #include "game/hud/label.h"
 #include "game/hud/label_manager.h"
@@ -14,6 +13,7 @@
 #include "game/rooms/mothers.h"
 #include "game/rooms/place_view.h"
 #include "game/rooms/room_labels.h"
+#include "game/rooms/stretcher_contract.h"
 
 namespace bedside {
 

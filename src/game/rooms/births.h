@@ -83,15 +83,15 @@ class ChildBirthOperation final : public OperationStation {
 
   void SetChildMedicineType(MedicineType type) { m_MedicineType = type; }
   /// The two stretchers, while they wait beside the bed.
-  const MedicalStretcherController* NewbornStretcher() const { return newborn_; }
-  const MedicalStretcherController* MotherStretcher() const { return mother_; }
+  const PatientStretcher* NewbornStretcher() const { return newborn_; }
+  const PatientStretcher* MotherStretcher() const { return mother_; }
 
  private:
   void CompleteService() override;
   Routine CheckFreeBeds();
 
-  MedicalStretcherController* newborn_ = nullptr;
-  MedicalStretcherController* mother_ = nullptr;
+  PatientStretcher* newborn_ = nullptr;
+  PatientStretcher* mother_ = nullptr;
 };
 
 /// Every item of the delivery lands on the one blanket point.

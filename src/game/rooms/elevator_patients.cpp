@@ -5,8 +5,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/navigation/nav_agent.h"
-#include "game/emergency/porter.h"
-#include "game/emergency/stretcher.h"
 #include "game/foundation/game_manager.h"
 #include "game/items/medicine_manager.h"
 #include "game/patients/activity_spot.h"
@@ -16,6 +14,7 @@
 #include "game/patients/recipe_table.h"
 #include "game/rooms/bedside_devices.h"
 #include "game/rooms/elevator_doors.h"
+#include "game/rooms/stretcher_contract.h"
 
 namespace bedside {
 
@@ -99,8 +98,7 @@ void AiOperatingPatientSpawner::Spawn(ElevatorBed& bed) {
   const OperationDeseasesTypes kind = ReturnDeseasesType();
   patient.OnDeseaseActivateCharacter(kind.m_MedicineType, kind.m_DeseasesType);
 
-  MedicalStretcherController& stretcher =
-      AiMedicalStretcherSpawner::Instance()->SpawnMedicalStretcher(MedicalStretcherType::Orange);
+  PatientStretcher& stretcher = PatientStretcher::Take(MedicalStretcherType::Orange);
   aiPatienMedicalStretcherActivity = stretcher.m_AiPatientActivitie;
   stretcher.object().PlaceAt(*elevator.m_OutMovePosition);
   stretcher.object().SetActive(true);
@@ -108,17 +106,17 @@ void AiOperatingPatientSpawner::Spawn(ElevatorBed& bed) {
   patient.SetInterenctiveEmergencyPatient(*aiPatienMedicalStretcherActivity, false);
 
   porter.object().PlaceAt(stretcher.Handle());
-  porter.ActivatePatientReceiver(*stretcher.object().Get<AiPatientReceiverPickUp>(), bed);
+  porter.ActivatePatientReceiver(stretcher, bed);
   delay = std::max(delay - kSpacingSeconds, 0.f);
 }
 
-void AiOperatintPatientReceiver::ActivatePatientReceiver(AiPatientReceiverPickUp& stretcher, ElevatorBed& bed) {
+void AiOperatintPatientReceiver::ActivatePatientReceiver(PatientStretcher& stretcher, ElevatorBed& bed) {
   object().SetActive(true);
   m_AiMover->m_NavMeshAgent->SetEnabled(false);
   m_PatientInMedicalStretcher = &stretcher;
   m_EmptyOperationBed = &bed;
   m_Animator->SetOverrides(m_PushMedicalStretcherOverrideController);
-  stretcher.stretcher.Grip(object(), MedicalStretcherController::Pusher::Porter);
+  stretcher.GripByPorter(object());
   m_AiPacientReceiverStates = State::MoveInOperationZone;
 }
 
@@ -127,13 +125,11 @@ void AiOperatintPatientReceiver::OnFrame() {
 }
 
 void AiOperatintPatientReceiver::Push() {
-  MedicalStretcherController& stretcher = m_PatientInMedicalStretcher->stretcher;
+  PatientStretcher& stretcher = *m_PatientInMedicalStretcher;
   m_AiMover->UpdateAnimator(stretcher.Agent().Velocity());
   if (stretcher.IsGripping()) return;
   const bool hurried = *m_IsRushHour && (*m_IsRushHour)();
-  if (!m_PatientInMedicalStretcher->AiMedicalStretcherController(*m_EmptyOperationBed->m_AiMovePosition, hurried)) {
-    return;
-  }
+  if (!stretcher.RollTo(*m_EmptyOperationBed->m_AiMovePosition, hurried)) return;
   AiPatientController& patient = *stretcher.m_AiPatientActivitie->ReturnAiController();
   stretcher.DisableMedicalController();
   stretcher.ResetMedicalStretcher();

@@ -14,8 +14,8 @@ namespace bedside {
 
 class AiMover;
 class AiOperatingPatientSpawner;
-class AiPatientReceiverPickUp;
 class LifeMonitor;
+class PatientStretcher;
 class Recept;
 struct OverrideSet;
 
@@ -107,7 +107,7 @@ class AiOperatintPatientReceiver : public Component {
   const OverrideSet* m_DefaultOverrideController = nullptr;
   const OverrideSet* m_PushMedicalStretcherOverrideController = nullptr;
 
-  void ActivatePatientReceiver(AiPatientReceiverPickUp& stretcher, ElevatorBed& bed);
+  void ActivatePatientReceiver(PatientStretcher& stretcher, ElevatorBed& bed);
 
   void OnFrame() override;
 
@@ -116,7 +116,7 @@ class AiOperatintPatientReceiver : public Component {
   void WalkBack();
 
   AiPatientReceiverStates m_AiPacientReceiverStates = AiPatientReceiverStates::MoveInOperationZone;
-  AiPatientReceiverPickUp* m_PatientInMedicalStretcher = nullptr;
+  PatientStretcher* m_PatientInMedicalStretcher = nullptr;
   ElevatorBed* m_EmptyOperationBed = nullptr;
   const Object* m_Target = nullptr;
 };

@@ -2,12 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/particle_emitter.h"
-#include "game/emergency/stretcher.h"
 #include "game/items/medicine.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/patient.h"
 #include "game/rooms/bed_manager.h"
 #include "game/rooms/elevator_patients.h"
+#include "game/rooms/stretcher_contract.h"
 
 namespace bedside {
 
@@ -82,7 +82,7 @@ Routine PatientOperation::CheckFreeBad() {
 
   AiPatientController& patient = *Patient();
   m_PaTientActivitie->EnvironmentUsingFinish();
-  MedicalStretcherController& stretcher =
+  PatientStretcher& stretcher =
       LiftOntoStretcher(patient, MedicalStretcherType::Orange, *m_MedicalStretcherSpawnPosition,
                         ActivitiesObjectEnum::AfterLegOperationBed);
   stretcher_ = &stretcher;
@@ -93,9 +93,9 @@ Routine PatientOperation::CheckFreeBad() {
   FreeTable();
 }
 
-MedicalStretcherController& OperationStation::LiftOntoStretcher(AiPatientController& patient, MedicalStretcherType type,
-                                                                const Object& place, ActivitiesObjectEnum destination) {
-  MedicalStretcherController& stretcher = AiMedicalStretcherSpawner::Instance()->SpawnMedicalStretcher(type);
+PatientStretcher& OperationStation::LiftOntoStretcher(AiPatientController& patient, MedicalStretcherType type,
+                                                      const Object& place, ActivitiesObjectEnum destination) {
+  PatientStretcher& stretcher = PatientStretcher::Take(type);
   stretcher.object().PlaceAt(place);
   stretcher.object().SetActive(true);
 

@@ -14,7 +14,7 @@ namespace bedside {
 
 class Animator;
 class EmptyOperationBed;
-class MedicalStretcherController;
+class PatientStretcher;
 class Medicine;
 class ParticleEmitter;
 
@@ -51,8 +51,8 @@ class OperationStation : public TimedStation {
   void EndOperation();
   /// Puts a stretcher at `place` and hops the patient onto it; once the patient lies down it may be taken to a bed of
   /// kind `destination`. The patient must have given up any spot of the room first.
-  MedicalStretcherController& LiftOntoStretcher(AiPatientController& patient, MedicalStretcherType type,
-                                                const Object& place, ActivitiesObjectEnum destination);
+  PatientStretcher& LiftOntoStretcher(AiPatientController& patient, MedicalStretcherType type, const Object& place,
+                                      ActivitiesObjectEnum destination);
 
  private:
   std::vector<Medicine*> m_OperationMedicine;
@@ -66,14 +66,14 @@ class PatientOperation final : public OperationStation {
   EmptyOperationBed* m_EmptyOperationBed = nullptr;
 
   /// The stretcher that a Hard patient leaves on, until somebody takes it.
-  const MedicalStretcherController* RecoveryStretcher() const { return stretcher_; }
+  const PatientStretcher* RecoveryStretcher() const { return stretcher_; }
 
  private:
   void CompleteService() override;
   Routine CheckFreeBad();
   void FreeTable();
 
-  MedicalStretcherController* stretcher_ = nullptr;
+  PatientStretcher* stretcher_ = nullptr;
 };
 
 /// Where the items of one kind are laid, one above the other.

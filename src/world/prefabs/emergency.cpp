@@ -64,6 +64,9 @@ std::vector<MedicineType> MedicinesOf(MedicalStretcherType type) {
 
 void AddManagers(Floor& floor) {
   floor.AddManager<AiMedicalStretcherSpawner>().m_AiMedicalStretcherController = BuildStretcher;
+  PatientStretcher::m_Take = [](MedicalStretcherType type) -> PatientStretcher& {
+    return AiMedicalStretcherSpawner::Instance()->SpawnMedicalStretcher(type);
+  };
   floor.AddManager<PatientReceiverManager>();
   floor.AddManager<DiagnozeZoneManager>();
   auto& room = floor.AddManager<DiagnozeZoneDoctorManager>();
