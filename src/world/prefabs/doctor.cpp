@@ -201,7 +201,7 @@ void AddUnlocking(PlayerController& doctor) {
 void BuildDoctor(Floor& floor, Fixture& fixture) {
   fixture.root.SetParent(nullptr);  // He belongs to no room.
   auto& doctor = fixture.root.Add<PlayerController>();
-  ModalPanel::m_FindDoctor = [] -> const IHeldDoctor* { return PlayerController::Existing(); };
+  ModalPanel::m_FindDoctor = []() -> const IHeldDoctor* { return PlayerController::Existing(); };
   doctor.m_FloytingJoystick = &floor.The<ui::Joystick>();
   AddBody(doctor);
   AddLegs(doctor);
