@@ -173,4 +173,11 @@ Vec3 NavMesh::Slide(Vec3 from, Vec3 offset) {
   return Lift(tiles_->Slide(*start, start->position + Ground(offset)), from.y);
 }
 
+std::optional<Vec3> NavMesh::SlideFromMesh(Vec3 from, Vec3 offset) {
+  if (tiles_->Layout().floors.empty()) return Slide(from, offset);
+  const auto start = tiles_->Nearest(Ground(from), kOnMesh);
+  if (!start) return std::nullopt;
+  return Lift(tiles_->Slide(*start, start->position + Ground(offset)), from.y);
+}
+
 }  // namespace bedside

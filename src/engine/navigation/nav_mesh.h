@@ -49,6 +49,8 @@ class NavMesh {
   Vec3 Snap(Vec3 point);
   /// Moves over the mesh, sliding along its edge. A start that is off the mesh is snapped first.
   Vec3 Slide(Vec3 from, Vec3 offset);
+  /// The same from a start on the mesh, with one look for it; none for a start off the mesh.
+  std::optional<Vec3> SlideFromMesh(Vec3 from, Vec3 offset);
   /// The point at floor height; where there is no floor it keeps its own.
   Vec3 OnFloor(Vec3 point) const;
 
