@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <limits>
 
 #include "playtest/bot/playthrough.h"
@@ -61,10 +62,28 @@ float Percentile(std::vector<double> values, double share) {
 struct Bench : Command {
   std::string data_dir;
   double minutes = 1;
+  std::string frames_file;
 
   void Declare(Options& options) override {
     options.Require("--data-dir", data_dir, "The save to measure");
     options.Add("--minutes", minutes, "Of game time");
+    options.Add("--frames", frames_file, "Writes each frame's logic and its parts there, to find the slow ones");
+  }
+
+  /// One line a frame: its number, its logic in milliseconds, and what each part spent, costliest first.
+  void WriteFrames(const std::vector<double>& logic, std::vector<std::vector<FrameCosts::Part>>& parts) const {
+    std::FILE* file = std::fopen(frames_file.c_str(), "w");
+    if (!file) return;
+    for (size_t frame = 0; frame < logic.size(); ++frame) {
+      std::ranges::stable_sort(parts[frame], std::ranges::greater{}, &FrameCosts::Part::seconds);
+      fmt::print(file, "{} {:.3f}", frame, logic[frame]);
+      for (FrameCosts::Part& part : parts[frame]) {
+        std::ranges::replace(part.name, ' ', '_');
+        fmt::print(file, " {}={:.3f}", part.name, part.seconds * 1000);
+      }
+      fmt::print(file, "\n");
+    }
+    std::fclose(file);
   }
 
   int Run() override {
@@ -121,6 +140,7 @@ struct Bench : Command {
       figures.costliest_in_slowest.push_back(
           {in_slowest[i].name, Rounded(in_slowest[i].seconds * 1000 / static_cast<double>(slowest))});
     }
+    if (!frames_file.empty()) WriteFrames(logic, parts_by_frame);
     const PlayReport report = run.Finish();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
