@@ -268,7 +268,7 @@ void NavAgent::Sidestep(NavMesh& mesh, const Crowd& crowd, size_t self, float se
   if (glm::length(sidestep_) < kSamePoint) return;
 
   // It is shortened by as much as it reaches over the mesh's edge. Sliding instead would catch on door frames.
-  const std::optional<Vec3> slid = mesh.SlideFromMesh(lead_, sidestep_);
+  const std::optional<Vec3> slid = mesh.SlideFromMesh(lead_, sidestep_, &lead_polygon_);
   const float overreach = slid ? Distance(Flat(*slid), lead_ + sidestep_) : widest;
   sidestep_ = MoveTowards(sidestep_, Vec3(0), overreach);
 }
