@@ -2,6 +2,9 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <cstdio>
+#include <limits>
+
 #include "playtest/bot/playthrough.h"
 #include "playtest/command.h"
 #include "render/offscreen_context.h"
@@ -31,9 +34,23 @@ struct Figures {
   float render_ms_median = 0, start_seconds = 0;
   int peak_rss_mb = 0, objects = 0, errors = 0;
   std::vector<LogicPart> costliest_logic;
+  /// The same parts, over the slowest hundredth of the frames alone: what makes the spikes.
+  std::vector<LogicPart> costliest_in_slowest;
   BEDSIDE_RECORD(logic_ms_median, logic_ms_p99, draw_calls, triangles, render_ms_median, start_seconds, peak_rss_mb,
-                 objects, errors, costliest_logic)
+                 objects, errors, costliest_logic, costliest_in_slowest)
 };
+
+/// What each part spent in one frame: the change in the running totals.
+std::vector<FrameCosts::Part> Spent(const std::vector<FrameCosts::Part>& before,
+                                    const std::vector<FrameCosts::Part>& after) {
+  std::vector<FrameCosts::Part> spent;
+  for (const FrameCosts::Part& part : after) {
+    const auto earlier = std::ranges::find(before, part.name, &FrameCosts::Part::name);
+    const double seconds = part.seconds - (earlier == before.end() ? 0 : earlier->seconds);
+    if (seconds > 0) spent.push_back({part.name, seconds});
+  }
+  return spent;
+}
 
 float Rounded(double value) { return static_cast<float>(std::round(value * 1000) / 1000); }
 
@@ -45,10 +62,28 @@ float Percentile(std::vector<double> values, double share) {
 struct Bench : Command {
   std::string data_dir;
   double minutes = 1;
+  std::string frames_file;
 
   void Declare(Options& options) override {
     options.Require("--data-dir", data_dir, "The save to measure");
     options.Add("--minutes", minutes, "Of game time");
+    options.Add("--frames", frames_file, "Writes each frame's logic and its parts there, to find the slow ones");
+  }
+
+  /// One line a frame: its number, its logic in milliseconds, and what each part spent, costliest first.
+  void WriteFrames(const std::vector<double>& logic, std::vector<std::vector<FrameCosts::Part>>& parts) const {
+    std::FILE* file = std::fopen(frames_file.c_str(), "w");
+    if (!file) return;
+    for (size_t frame = 0; frame < logic.size(); ++frame) {
+      std::ranges::stable_sort(parts[frame], std::ranges::greater{}, &FrameCosts::Part::seconds);
+      fmt::print(file, "{} {:.3f}", frame, logic[frame]);
+      for (FrameCosts::Part& part : parts[frame]) {
+        std::ranges::replace(part.name, ' ', '_');
+        fmt::print(file, " {}={:.3f}", part.name, part.seconds * 1000);
+      }
+      fmt::print(file, "\n");
+    }
+    std::fclose(file);
   }
 
   int Run() override {
@@ -58,6 +93,8 @@ struct Bench : Command {
     Playthrough run({.data_dir = data_dir, .minutes = minutes, .rides_elevator = false});
     Figures figures;
     std::vector<double> logic, render;
+    std::vector<std::vector<FrameCosts::Part>> parts_by_frame;
+    std::vector<FrameCosts::Part> totals;
 
     // The loading screen's waits are game time, which here takes no real time.
     while (!run.IsOnAFloor() && run.Step()) continue;
@@ -68,6 +105,9 @@ struct Bench : Command {
 
     while (run.Step()) {
       logic.push_back(Milliseconds(run.FrameCost()).count());
+      std::vector<FrameCosts::Part> now = App().costs.Costliest(std::numeric_limits<size_t>::max());
+      parts_by_frame.push_back(Spent(totals, now));
+      totals = std::move(now);
       if (logic.size() % kDrawEvery != 0) continue;
       const Clock::time_point before = Clock::now();
       const FrameStats stats = renderer.Draw();
@@ -80,6 +120,27 @@ struct Bench : Command {
     for (const FrameCosts::Part& part : App().costs.Costliest(kPartsShown)) {
       figures.costliest_logic.push_back({part.name, Rounded(part.seconds * 1000 / static_cast<double>(logic.size()))});
     }
+    const double slow = Percentile(logic, 0.99);
+    std::vector<FrameCosts::Part> in_slowest;
+    size_t slowest = 0;
+    for (size_t frame = 0; frame < logic.size(); ++frame) {
+      if (logic[frame] < slow) continue;
+      ++slowest;
+      for (const FrameCosts::Part& part : parts_by_frame[frame]) {
+        const auto same = std::ranges::find(in_slowest, part.name, &FrameCosts::Part::name);
+        if (same == in_slowest.end()) {
+          in_slowest.push_back(part);
+        } else {
+          same->seconds += part.seconds;
+        }
+      }
+    }
+    std::ranges::stable_sort(in_slowest, std::ranges::greater{}, &FrameCosts::Part::seconds);
+    for (size_t i = 0; i < in_slowest.size() && i < kPartsShown; ++i) {
+      figures.costliest_in_slowest.push_back(
+          {in_slowest[i].name, Rounded(in_slowest[i].seconds * 1000 / static_cast<double>(slowest))});
+    }
+    if (!frames_file.empty()) WriteFrames(logic, parts_by_frame);
     const PlayReport report = run.Finish();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

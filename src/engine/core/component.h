@@ -31,6 +31,8 @@ class Component : public Tracked {
   /// True from OnEnable to OnDisable.
   bool IsActiveAndEnabled() const { return running_; }
   bool IsCreated() const { return created_; }
+  /// Whether it has trigger hooks of its own: those that have none need not be told of contacts.
+  bool HearsTriggers() const { return (hooks_ & kHearsTriggers) != 0; }
 
   /// When the object is first active, inside the call that activates it or adds the component.
   virtual void OnCreate() {}
@@ -81,16 +83,21 @@ class Component : public Tracked {
 
   enum Tick { kPhysicsTick, kFrameTick, kLateTick, kTickCount };
   static constexpr uint8_t kWatchesTransform = 1 << kTickCount;
+  static constexpr uint8_t kHearsTriggers = 1 << (kTickCount + 1);
 
   /// A hook that T does not override still has the type of Component's own.
   template <class T>
   static constexpr uint8_t HooksOf() {
     using Own = void (Component::*)();
+    using OwnTrigger = void (Component::*)(Collider&);
     // clang-format off
     return !requires { { &T::OnPhysicsStep } -> std::same_as<Own>; } << kPhysicsTick |
            !requires { { &T::OnFrame } -> std::same_as<Own>; } << kFrameTick |
            !requires { { &T::OnLateFrame } -> std::same_as<Own>; } << kLateTick |
-           !requires { { &T::OnTransformChanged } -> std::same_as<Own>; } << kTickCount;
+           !requires { { &T::OnTransformChanged } -> std::same_as<Own>; } << kTickCount |
+           !(requires { { &T::OnTriggerEnter } -> std::same_as<OwnTrigger>; } &&
+             requires { { &T::OnTriggerStay } -> std::same_as<OwnTrigger>; } &&
+             requires { { &T::OnTriggerExit } -> std::same_as<OwnTrigger>; }) << (kTickCount + 1);
     // clang-format on
   }
 

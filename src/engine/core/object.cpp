@@ -101,6 +101,7 @@ void Object::SpreadActive(std::vector<Component*>& affected) {
 
 void Object::Attach(Component* component, uint8_t hooks) {
   components_.emplace_back(component);
+  found_.clear();
   component->object_ = this;
   component->hooks_ = hooks;
   transform_watched_ |= (hooks & Component::kWatchesTransform) != 0;

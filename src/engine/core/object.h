@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -81,10 +82,17 @@ class Object final : public Tracked {
 
   template <class T>
   T* Get() const {
-    for (const auto& component : components_) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+    // Components are only ever added, so what a look found stays the answer until the next one comes.
+    const std::type_info* const type = &typeid(T);
+    for (const auto& [known, found] : found_) {
+      if (known == type) return static_cast<T*>(found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& component : components_) {
+      if ((found = dynamic_cast<T*>(component.get()))) break;
+    }
+    found_.emplace_back(type, const_cast<void*>(static_cast<const void*>(found)));
+    return found;
   }
 
   template <class T>
@@ -154,6 +162,8 @@ class Object final : public Tracked {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  /// What `Get` has found of each type it was asked for, none included. Cleared when a component is added.
+  mutable std::vector<std::pair<const std::type_info*, void*>> found_;
 };
 
 inline float Distance(const Object& a, const Object& b) { return Distance(a.Position(), b.Position()); }

@@ -136,13 +136,19 @@ void TweenRunner::Sleepers::Add(std::shared_ptr<TweenState> state) {
 }
 
 void TweenRunner::Sleepers::Step(float step, std::vector<std::shared_ptr<TweenState>>& woken) {
-  bool any = false;
-  for (size_t i = 0; i < elapsed.size(); ++i) {
+  // Through plain pointers and without a branch: a floor keeps thousands waiting, and this pass meets each every frame.
+  uint8_t any = 0;
+  const size_t count = elapsed.size();
+  double* const times = elapsed.data();
+  const float* const delays = delay.data();
+  uint8_t* const starts = due.data();
+  for (size_t i = 0; i < count; ++i) {
     // As its own look would find it: still waiting, it counts the frame's time and sleeps on.
-    const double next = elapsed[i] + step;
-    due[i] = next + kRoundingAllowance >= delay[i];
-    any |= due[i] != 0;
-    if (!due[i]) elapsed[i] = next;
+    const double next = times[i] + step;
+    const bool now = next + kRoundingAllowance >= delays[i];
+    starts[i] = now;
+    any |= static_cast<uint8_t>(now);
+    times[i] = now ? times[i] : next;
   }
   if (!any) return;
   for (size_t i = 0; i < states.size();) {

@@ -101,9 +101,10 @@ void NavAgent::Move(Vec3 offset) {
   if (WasMovedByOthers()) refuge_.reset();
   if (refuge_) return;
   NavMesh& mesh = Navigation::Mesh();
-  if (!mesh.Sample(object().Position(), 0)) return SeekRefuge(mesh);
   const Vec3 from = object().Position();
-  Vec3 to = mesh.Slide(from, offset);
+  const std::optional<Vec3> slid_to = mesh.SlideFromMesh(from, offset);
+  if (!slid_to) return SeekRefuge(mesh);
+  Vec3 to = *slid_to;
   // Sliding keeps only the part of the push along the edge, which at a slant is too little: he would seem stuck.
   const float wanted = glm::length(Flat(offset)), slid = glm::length(Flat(to - from));
   if (slid < wanted * kFullSlideSlant) {
@@ -267,8 +268,8 @@ void NavAgent::Sidestep(NavMesh& mesh, const Crowd& crowd, size_t self, float se
   if (glm::length(sidestep_) < kSamePoint) return;
 
   // It is shortened by as much as it reaches over the mesh's edge. Sliding instead would catch on door frames.
-  const bool on_mesh = mesh.Sample(lead_, 0).has_value();
-  const float overreach = on_mesh ? Distance(Flat(mesh.Slide(lead_, sidestep_)), lead_ + sidestep_) : widest;
+  const std::optional<Vec3> slid = mesh.SlideFromMesh(lead_, sidestep_, &lead_polygon_);
+  const float overreach = slid ? Distance(Flat(*slid), lead_ + sidestep_) : widest;
   sidestep_ = MoveTowards(sidestep_, Vec3(0), overreach);
 }
 

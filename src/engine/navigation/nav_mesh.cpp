@@ -173,4 +173,12 @@ Vec3 NavMesh::Slide(Vec3 from, Vec3 offset) {
   return Lift(tiles_->Slide(*start, start->position + Ground(offset)), from.y);
 }
 
+std::optional<Vec3> NavMesh::SlideFromMesh(Vec3 from, Vec3 offset, uint64_t* last_polygon) {
+  if (tiles_->Layout().floors.empty()) return Slide(from, offset);
+  const auto start =
+      last_polygon ? tiles_->Nearest(Ground(from), kOnMesh, *last_polygon) : tiles_->Nearest(Ground(from), kOnMesh);
+  if (!start) return std::nullopt;
+  return Lift(tiles_->Slide(*start, start->position + Ground(offset)), from.y);
+}
+
 }  // namespace bedside

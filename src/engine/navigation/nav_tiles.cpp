@@ -206,6 +206,42 @@ std::optional<NavTiles::Spot> NavTiles::Nearest(Vec2 point, float max_distance) 
   return best;
 }
 
+std::optional<NavTiles::Spot> NavTiles::Nearest(Vec2 point, float max_distance, uint64_t& last) {
+  Refresh();
+  const auto polygon = static_cast<dtPolyRef>(last);
+  if (last != 0 && polygon == last && IsWellInside(polygon, point)) return Spot{polygon, point, IslandOf(polygon)};
+  const std::optional<Spot> found = Nearest(point, max_distance);
+  last = found ? found->polygon : 0;
+  return found;
+}
+
+bool NavTiles::IsWellInside(dtPolyRef polygon, Vec2 point) const {
+  // Nearer an edge than this, the point may lie on the polygon beyond it too, and the full search decides.
+  constexpr float kClearOfEdges = 1e-3f;
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* shape = nullptr;
+  if (dtStatusFailed(mesh_->getTileAndPolyByRef(polygon, &tile, &shape))) return false;
+  if (shape->getType() != DT_POLYTYPE_GROUND || shape->vertCount < 3) return false;
+  const auto corner = [&](int i) {
+    const float* vertex = &tile->verts[shape->verts[i] * 3];
+    return Vec2(vertex[0], vertex[2]);
+  };
+  // The polygons are convex; which way round their corners go, the area tells.
+  float twice_area = 0;
+  for (int i = 0; i < shape->vertCount; ++i) {
+    const Vec2 a = corner(i), b = corner((i + 1) % shape->vertCount);
+    twice_area += a.x * b.y - a.y * b.x;
+  }
+  if (twice_area == 0) return false;
+  const float turn = twice_area > 0 ? 1.f : -1.f;
+  for (int i = 0; i < shape->vertCount; ++i) {
+    const Vec2 a = corner(i), edge = corner((i + 1) % shape->vertCount) - a, to_point = point - a;
+    const float inward = (edge.x * to_point.y - edge.y * to_point.x) * turn;
+    if (inward <= kClearOfEdges * glm::length(edge)) return false;
+  }
+  return true;
+}
+
 std::optional<NavTiles::Spot> NavTiles::NearestAnywhere(Vec2 point, std::optional<int> island) {
   Refresh();
   std::optional<Spot> best;

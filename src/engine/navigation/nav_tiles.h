@@ -4,6 +4,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +34,9 @@ class NavTiles {
   void RemoveHole(int id);
 
   std::optional<Spot> Nearest(Vec2 point, float max_distance);
+  /// The same, and mostly a quick check when `last` is the polygon where the point was found the time before: it is
+  /// kept up to date, 0 for none.
+  std::optional<Spot> Nearest(Vec2 point, float max_distance, uint64_t& last);
   /// Of the whole mesh, or of one island.
   std::optional<Spot> NearestAnywhere(Vec2 point, std::optional<int> island = {});
   /// The nearest spot of each polygon in reach, and more along the polygons' edges; nearest first.
@@ -51,6 +55,8 @@ class NavTiles {
   /// Good until the next call.
   std::span<const dtPolyRef> PolygonsAround(Vec2 point, float reach);
   Spot NearestOn(dtPolyRef polygon, Vec2 point);
+  /// Inside it, and so far from its edges that no other polygon can hold the point.
+  bool IsWellInside(dtPolyRef polygon, Vec2 point) const;
   std::vector<Vec2> CornersOf(dtPolyRef polygon) const;
   template <class Visit>
   void ForEachPolygon(Visit visit) const;

@@ -17,7 +17,9 @@ void Tell(Collider& receiver, Collider& other, void (Component::*hook)(Collider&
   const Object& object = receiver.object();
   for (size_t i = 0; i < object.Components().size() && object.IsActive() && other.IsAlive(); ++i) {
     Component& component = *object.Components()[i];
-    if (component.IsCreated()) Guarded("trigger hook", [&] { (component.*hook)(other); });
+    if (component.IsCreated() && component.HearsTriggers()) {
+      Guarded("trigger hook", [&] { (component.*hook)(other); });
+    }
   }
 }
 

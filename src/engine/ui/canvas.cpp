@@ -67,7 +67,7 @@ void PlaceTree(const Object& object, PlacedWidget placed, std::vector<PlacedWidg
     placed.alpha *= widget->out_of_view ? 0.f : widget->alpha;
     placed.interactable &= widget->interactable;
     placed.greyed |= widget->LooksDisabled();
-    placed.to_clip *= Compose(Vec3(0), kNoRotation, Vec3(widget->Squash()));
+    if (const float squash = widget->Squash(); squash != 1) placed.to_clip *= Compose(Vec3(0), kNoRotation, Vec3(squash));
     out.push_back(placed);
     if (widget->clips) {
       const Vec4 outer = placed.window.value_or(Vec4(0, 0, Screen::Size()));

@@ -207,6 +207,28 @@ TEST_F(NavigationTest, FurnitureThatPopsUpPushesTheDoctorIntoHisOwnRoomAndNotInt
   EXPECT_LT(Distance(At(doctor), bed.Position()), 2.5f);
 }
 
+TEST_F(NavigationTest, ASlideThatRemembersItsPolygonEndsWhereAFreshOneDoes) {
+  uint64_t polygon = 0;
+  const auto walk = [&](const char* when) {
+    // Across polygons' edges and tiles' borders, through the doorway and into the walls, in small uneven steps.
+    for (float x = -6; x <= 6; x += 0.0173f) {
+      const Vec3 from(x, 0, 0.4f * x), offset(0.3f, 0, 0.6f * std::sin(x));
+      const std::optional<Vec3> remembered = Navigation::Mesh().SlideFromMesh(from, offset, &polygon);
+      const std::optional<Vec3> fresh = Navigation::Mesh().SlideFromMesh(from, offset);
+      ASSERT_EQ(remembered.has_value(), fresh.has_value()) << when << " at x = " << x;
+      if (fresh) ASSERT_EQ(*remembered, *fresh) << when << " at x = " << x;
+    }
+  };
+  walk("door closed");
+  door->SetActive(false);
+  Step();
+  walk("door open");
+  // Furniture set down on the very polygon that was remembered last.
+  AddObstacle({5.5f, 0, 2.2f}, {1.5f, 1.5f});
+  Step();
+  walk("furniture down");
+}
+
 TEST_F(NavigationTest, ASplineFollowerMovesByDistanceAndEndsOnce) {
   auto& taxi =
       Object::Create("Taxi").Add<SplineFollower>(std::vector<Vec3>{{0, 0, 0}, {30, 0, 0}, {33, 0, 3}, {33, 0, 20}});
