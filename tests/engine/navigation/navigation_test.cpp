@@ -216,7 +216,9 @@ TEST_F(NavigationTest, ASlideThatRemembersItsPolygonEndsWhereAFreshOneDoes) {
       const std::optional<Vec3> remembered = Navigation::Mesh().SlideFromMesh(from, offset, &polygon);
       const std::optional<Vec3> fresh = Navigation::Mesh().SlideFromMesh(from, offset);
       ASSERT_EQ(remembered.has_value(), fresh.has_value()) << when << " at x = " << x;
-      if (fresh) ASSERT_EQ(*remembered, *fresh) << when << " at x = " << x;
+      if (fresh) {
+        ASSERT_EQ(*remembered, *fresh) << when << " at x = " << x;
+      }
     }
   };
   walk("door closed");
