@@ -1,4 +1,6 @@
-#include "world/prefabs/cafe.h"
+/// The coffee corner and the eatery: their seats and tables, their counters, the eatery's locked door, the waitress
+/// and the chef.
+#include "game/rooms/cafe.h"
 
 #include "engine/animation/animator.h"
 #include "engine/model/model.h"
@@ -9,7 +11,6 @@
 #include "game/items/rug_plane.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/recipe_table.h"
-#include "game/rooms/cafe.h"
 #include "game/rooms/treatment_contract.h"
 #include "game/staff/waitress.h"
 #include "world/building/rooms.h"
@@ -193,8 +194,6 @@ void BuildChef(Floor& floor, Fixture& fixture) {
   pan.Add<Model>("held_pan").FollowBone(chef.m_MeshRender, "hand_r");
 }
 
-}  // namespace
-
 void RegisterCafe(Catalog& catalog) {
   catalog.prefabs["cafe_seat"] = {{"recipes", "chair", "serve_from"}, BuildCafeSeat};
   catalog.prefabs["eatery"] = {{"recipes"}, BuildEateryTable};
@@ -212,5 +211,9 @@ void RegisterCafe(Catalog& catalog) {
     }
   });
 }
+
+}  // namespace
+
+const CatalogFamily kFamily("cafe", RegisterCafe);
 
 }  // namespace bedside
