@@ -132,11 +132,11 @@ TEST_F(CafeTest, ACoffeeCustomerOrdersAtTheTableIsServedEatsPaysForItsOrderAndLe
   Run(0.6);
   EXPECT_LT(Distance(cup.object(), *seat.m_CoffeMovingPosition), 0.01f);
   EXPECT_FALSE(seat.IsMedicineGiving());
-  EXPECT_TRUE(seat.m_Coffe->IsActive());
-  EXPECT_FALSE(seat.m_DonutChocolate->IsActive());
+  EXPECT_TRUE(seat.PropOf(CofeCup)->IsActive());
+  EXPECT_FALSE(seat.PropOf(DonutChocolate)->IsActive());
   EXPECT_FALSE(seat.IsPatientHealthy());
   Give(seat, DonutChocolate);
-  EXPECT_TRUE(seat.m_DonutChocolate->IsActive());
+  EXPECT_TRUE(seat.PropOf(DonutChocolate)->IsActive());
   EXPECT_TRUE(seat.IsPatientHealthy());
 
   // Five seconds of eating, then the order's value in bills of one, and the customer gets up and goes.
@@ -149,7 +149,7 @@ TEST_F(CafeTest, ACoffeeCustomerOrdersAtTheTableIsServedEatsPaysForItsOrderAndLe
   Run(2);
   EXPECT_EQ(seat.m_CostumerTips->Total(), cost);
   EXPECT_FALSE(seat.IsObjectActivate());
-  EXPECT_FALSE(seat.m_Coffe->IsActive());
+  EXPECT_FALSE(seat.PropOf(CofeCup)->IsActive());
   EXPECT_FALSE(seat.m_AiPatientActivitie->IsUsingEnvironment());
   Await(
       "the customer to leave", [&] { return !customer.object().IsActive(); }, 30);
@@ -169,7 +169,7 @@ TEST_F(CafeTest, AnItemWithoutAPropOfItsOwnLandsOnThePlateAndStillCounts) {
   EXPECT_LT(Distance(burger.object(), *seat.m_DonutMovingPosition), 0.05f);
   Run(0.2);
   EXPECT_TRUE(seat.IsPatientHealthy());
-  EXPECT_FALSE(seat.m_Coffe->IsActive() || seat.m_DonutChocolate->IsActive() || seat.m_DonutStrawberry->IsActive());
+  for (const CafeSeat::Prop& prop : seat.m_Props) EXPECT_FALSE(prop.shown->IsActive()) << "no prop for a burger";
 }
 
 class EateryTest : public CafeTest {
@@ -199,7 +199,7 @@ TEST_F(EateryTest, AParentWaitsForItsChildsMealThenPaysForBothAndTheChildLeavesW
 
   // The parent is served and eats first, and still waits for its child.
   Give(*parent_, JuiceCup);
-  EXPECT_TRUE(parent_->m_Juice->IsActive());
+  EXPECT_TRUE(parent_->PropOf(JuiceCup)->IsActive());
   Give(*parent_, EateryBurger);
   Run(8);
   EXPECT_TRUE(parent_->IsObjectActivate()) << "the parent waits";
@@ -207,7 +207,7 @@ TEST_F(EateryTest, AParentWaitsForItsChildsMealThenPaysForBothAndTheChildLeavesW
 
   Give(*child_, JuiceCup);
   Give(*child_, EateryBurger);
-  EXPECT_TRUE(child_->m_BurgerObject->IsActive());
+  EXPECT_TRUE(child_->PropOf(EateryBurger)->IsActive());
   const int both = parent.ReturnCost() + child.ReturnCost();
   Run(4.5);
   EXPECT_EQ(parent_->m_CostumerTips->Total(), 0) << "the child is still eating";

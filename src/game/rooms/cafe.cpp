@@ -22,12 +22,6 @@ Object* Show(Object* prop) {
   return prop;
 }
 
-void Hide(std::initializer_list<Object*> props) {
-  for (Object* prop : props) {
-    if (prop) prop->SetActive(false);
-  }
-}
-
 }  // namespace
 
 void CafeSeat::ActivatePacientTreatment() {
@@ -43,21 +37,19 @@ const Object& CafeSeat::LandingPoint(const Medicine& item) {
   return item.ReturnMedicineType() == Drink() ? DrinkPoint() : *m_MedicineMovingPosition;
 }
 
+Object* CafeSeat::PropOf(MedicineType kind) const {
+  const auto row = std::ranges::find(m_Props, kind, &Prop::kind);
+  return row == m_Props.end() ? nullptr : row->shown;
+}
+
+void CafeSeat::HideProps() {
+  for (const Prop& prop : m_Props) prop.shown->SetActive(false);
+}
+
 void CafeSeat::OnItemLanded(Medicine& item) {
   Show(PropOf(item.ReturnMedicineType()));
   item.OnMedicineReturnToPool();
 }
-
-Object* CoffePatientTreatment::PropOf(MedicineType type) const {
-  switch (type) {
-    case MedicineType::CofeCup: return m_Coffe;
-    case MedicineType::DonutChocolate: return m_DonutChocolate;
-    case MedicineType::DonutStrawberry: return m_DonutStrawberry;
-    default: return nullptr;
-  }
-}
-
-void CoffePatientTreatment::HideProps() { Hide({m_Coffe, m_DonutChocolate, m_DonutStrawberry}); }
 
 Routine CoffePatientTreatment::LastHealhPacient() {
   AiPatientController& customer = Patient();
@@ -72,17 +64,6 @@ Routine CoffePatientTreatment::LastHealhPacient() {
   Discharge();
   Close();
 }
-
-Object* EaterySeat::PropOf(MedicineType type) const {
-  switch (type) {
-    case MedicineType::JuiceCup: return m_Juice;
-    case MedicineType::EateryBurger: return m_BurgerObject;
-    case MedicineType::EateryChicken: return m_ChickenObject;
-    default: return nullptr;
-  }
-}
-
-void EaterySeat::HideProps() { Hide({m_Juice, m_BurgerObject, m_ChickenObject}); }
 
 Routine EaterySeat::Eat(AiPatientController& customer) {
   StartHealEffects();

@@ -13,11 +13,20 @@ class Collider;
 class Recept;
 
 /// What the three seats share: the order is drawn when the customer sits down, drinks and food land on points of
-/// their own, and each known item shows its prop.
+/// their own, and an item that has a row in the seat's props shows that prop.
 class CafeSeat : public Treatment {
  public:
+  struct Prop {
+    MedicineType kind{};
+    Object* shown = nullptr;
+  };
+
   Recept* m_Recept = nullptr;
   Object* m_ReceptPosition = nullptr;  ///< Where the order's bubble stands.
+  std::vector<Prop> m_Props;           ///< An item of no row shows nothing when it lands.
+
+  /// The prop of an item that has landed; null for an item that has none.
+  Object* PropOf(MedicineType kind) const;
 
   void ActivatePacientTreatment() override;
 
@@ -29,9 +38,7 @@ class CafeSeat : public Treatment {
   /// The drink of the seat lands here; other items land on the food point.
   virtual MedicineType Drink() const = 0;
   virtual const Object& DrinkPoint() const = 0;
-  /// The prop of an item that has landed; null for an item that has none.
-  virtual Object* PropOf(MedicineType type) const = 0;
-  virtual void HideProps() = 0;
+  void HideProps();
 
   const Object& LandingPoint(const Medicine& item) override;
   void OnItemLanded(Medicine& item) override;
@@ -42,15 +49,10 @@ class CoffePatientTreatment final : public CafeSeat {
  public:
   Object* m_DonutMovingPosition = nullptr;  ///< The food point.
   Object* m_CoffeMovingPosition = nullptr;
-  Object* m_Coffe = nullptr;
-  Object* m_DonutChocolate = nullptr;
-  Object* m_DonutStrawberry = nullptr;
 
  private:
   MedicineType Drink() const override { return MedicineType::CofeCup; }
   const Object& DrinkPoint() const override { return *m_CoffeMovingPosition; }
-  Object* PropOf(MedicineType type) const override;
-  void HideProps() override;
   Routine LastHealhPacient() override;
 };
 
@@ -59,9 +61,6 @@ class EaterySeat : public CafeSeat {
  public:
   Object* m_LunchMovingPosition = nullptr;  ///< The food point.
   Object* m_JuiceMovingPosition = nullptr;
-  Object* m_Juice = nullptr;
-  Object* m_BurgerObject = nullptr;
-  Object* m_ChickenObject = nullptr;
 
  protected:
   EaterySeat() = default;
@@ -72,8 +71,6 @@ class EaterySeat : public CafeSeat {
  private:
   MedicineType Drink() const override { return MedicineType::JuiceCup; }
   const Object& DrinkPoint() const override { return *m_JuiceMovingPosition; }
-  Object* PropOf(MedicineType type) const override;
-  void HideProps() override;
 };
 
 /// The child's seat beside its parent's. The child neither pays nor leaves by itself.

@@ -1,4 +1,5 @@
-/// Everything that a floor can be made of. Each family of prefabs adds itself in catalog.cpp.
+/// Everything that a floor can be made of. The families whose managers and sections must come in a given order are
+/// listed in catalog.cpp; a room's family adds itself from its own file, with a `CatalogFamily`.
 #pragma once
 
 #include <functional>
@@ -35,5 +36,16 @@ struct Catalog {
 };
 
 const Catalog& TheCatalog();
+
+/// A family of prefabs that adds itself to the catalog, from a file that nothing else needs to name:
+///
+///     void RegisterXray(Catalog& catalog) { catalog.prefabs["xray_room"] = ...; }
+///     const CatalogFamily kXray("xray", RegisterXray);
+///
+/// It may add only prefabs and rules, since the families are added in the order of their names, which is that of the
+/// rules' reports and of nothing else. Its file goes into a program whole, so that the linker keeps it.
+struct CatalogFamily {
+  CatalogFamily(std::string_view name, void (*add)(Catalog&));
+};
 
 }  // namespace bedside

@@ -1,4 +1,10 @@
-#include "world/prefabs/art_music.h"
+/// The art and music rooms: a room holds the queue of its waiting chairs; each of its spots is a fixture of its own,
+/// an easel or a record player with the patient's seat, the doctor's pad and the room's pile.
+///
+///     art_room, music_room      waiting_chairs, spots
+///     art_spot, music_spot      recipes (default "art" and "music"), service
+///     therapy_waiting_chair     a chair from which patients walk on when they are called
+#include "game/rooms/art_music.h"
 
 #include "engine/animation/animator.h"
 #include "engine/model/model.h"
@@ -7,7 +13,6 @@
 #include "game/items/rug_plane.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/recipe_table.h"
-#include "game/rooms/art_music.h"
 #include "game/rooms/money_pile.h"
 #include "world/building/scenery.h"
 #include "world/floor/catalog.h"
@@ -179,8 +184,6 @@ void CheckSpot(Floor& floor, const Fixture& fixture, const TherapySpotStation& s
                 art ? "an art spot is one of an art room's spots" : "a music spot is one of a music room's spots");
 }
 
-}  // namespace
-
 void RegisterArtMusic(Catalog& catalog) {
   catalog.prefabs["art_room"] = {{"waiting_chairs", "spots"}, [](Floor& floor, Fixture& fixture) {
                                    BuildRoom(floor, fixture, fixture.root.Add<ArtTherapyManager>());
@@ -200,5 +203,9 @@ void RegisterArtMusic(Catalog& catalog) {
     }
   });
 }
+
+}  // namespace
+
+const CatalogFamily kFamily("art_music", RegisterArtMusic);
 
 }  // namespace bedside

@@ -1,4 +1,6 @@
-#include "world/prefabs/births.h"
+/// The births: the delivery room with its beds, station and porters; the newborn's cot beside its stand; the women's
+/// ward bed with the spot where the mother waits for her child; the delivery nurse and the pharmacy worker.
+#include "game/rooms/births.h"
 
 #include <map>
 
@@ -19,7 +21,6 @@
 #include "game/player/camera_holder.h"
 #include "game/player/player_controller.h"
 #include "game/rooms/bed_manager.h"
-#include "game/rooms/births.h"
 #include "game/rooms/cleaning_spot.h"
 #include "game/rooms/empty_bed.h"
 #include "game/rooms/mothers.h"
@@ -312,8 +313,6 @@ void CheckBirths(Floor& floor) {
   }
 }
 
-}  // namespace
-
 void RegisterBirths(Catalog& catalog) {
   catalog.prefabs["birth_room"] = {{"diseases", "recipes", "service", "beds"}, BuildBirthRoom};
   catalog.prefabs["newborn_bed"] = {{"recipes", "model", "stand", "delivery"}, BuildNewbornBed};
@@ -322,5 +321,9 @@ void RegisterBirths(Catalog& catalog) {
   catalog.prefabs["pharmacy_worker"] = {{"routes", "capacity", "per_output"}, BuildPharmacyWorker};
   catalog.rules.push_back(CheckBirths);
 }
+
+}  // namespace
+
+const CatalogFamily kFamily("births", RegisterBirths);
 
 }  // namespace bedside

@@ -1,4 +1,6 @@
-#include "world/prefabs/cafe.h"
+/// The coffee corner and the eatery: their seats and tables, their counters, the eatery's locked door, the waitress
+/// and the chef.
+#include "game/rooms/cafe.h"
 
 #include "engine/animation/animator.h"
 #include "engine/model/model.h"
@@ -9,7 +11,6 @@
 #include "game/items/rug_plane.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/recipe_table.h"
-#include "game/rooms/cafe.h"
 #include "game/rooms/treatment_contract.h"
 #include "game/staff/waitress.h"
 #include "world/building/rooms.h"
@@ -68,10 +69,12 @@ void BuildCafeSeat(Floor& floor, Fixture& fixture) {
   seat.m_CoffeMovingPosition = &root.AddChild("Cup's place", OnMap(kTable + Vec2(0.16f, -0.12f), kOnTable));
   seat.m_DonutMovingPosition = seat.m_MedicineMovingPosition =
       &root.AddChild("Plate", OnMap(kTable + Vec2(-0.14f, -0.08f), kOnTable));
-  seat.m_Coffe = &AddProp(root, "item_cofe_cup", seat.m_CoffeMovingPosition->LocalPosition());
-  seat.m_DonutChocolate = &AddProp(root, "item_donut_chocolate", seat.m_DonutMovingPosition->LocalPosition());
-  seat.m_DonutStrawberry =
-      &AddProp(root, "item_donut_strawberry", seat.m_DonutMovingPosition->LocalPosition() + Vec3(0.05f, 0.06f, 0));
+  const Vec3 cup = seat.m_CoffeMovingPosition->LocalPosition();
+  const Vec3 plate = seat.m_DonutMovingPosition->LocalPosition();
+  seat.m_Props = {
+      {MedicineType::CofeCup, &AddProp(root, "item_cofe_cup", cup)},
+      {MedicineType::DonutChocolate, &AddProp(root, "item_donut_chocolate", plate)},
+      {MedicineType::DonutStrawberry, &AddProp(root, "item_donut_strawberry", plate + Vec3(0.05f, 0.06f, 0))}};
   seat.m_CostumerTips = &AddMoneyPile(floor, fixture, root, {-side * 1.1f, 0.6f}, 1);
 
   auto& starter = spot.object().Add<ActivateDonutRecept>();
@@ -86,10 +89,11 @@ void WireEaterySeat(Fixture& fixture, EaterySeat& seat, Vec2 table, const char* 
       &root.AddChild(std::string(name) + "'s glass", OnMap(table + Vec2(0.2f, -0.2f), kOnTable));
   seat.m_LunchMovingPosition = seat.m_MedicineMovingPosition =
       &root.AddChild(std::string(name) + "'s plate", OnMap(table + Vec2(-0.08f, -0.16f), kOnTable));
-  seat.m_Juice = &AddProp(root, "item_juice_cup", seat.m_JuiceMovingPosition->LocalPosition());
-  seat.m_BurgerObject = &AddProp(root, "item_eatery_burger", seat.m_LunchMovingPosition->LocalPosition());
-  seat.m_ChickenObject =
-      &AddProp(root, "item_eatery_chicken", seat.m_LunchMovingPosition->LocalPosition() + Vec3(0, 0.07f, 0));
+  const Vec3 glass = seat.m_JuiceMovingPosition->LocalPosition();
+  const Vec3 plate = seat.m_LunchMovingPosition->LocalPosition();
+  seat.m_Props = {{MedicineType::JuiceCup, &AddProp(root, "item_juice_cup", glass)},
+                  {MedicineType::EateryBurger, &AddProp(root, "item_eatery_burger", plate)},
+                  {MedicineType::EateryChicken, &AddProp(root, "item_eatery_chicken", plate + Vec3(0, 0.07f, 0))}};
 }
 
 /// A table of the eatery: the parent's chair and, beside it, the child's. The child's seat is no stop of its own;
@@ -193,8 +197,6 @@ void BuildChef(Floor& floor, Fixture& fixture) {
   pan.Add<Model>("held_pan").FollowBone(chef.m_MeshRender, "hand_r");
 }
 
-}  // namespace
-
 void RegisterCafe(Catalog& catalog) {
   catalog.prefabs["cafe_seat"] = {{"recipes", "chair", "serve_from"}, BuildCafeSeat};
   catalog.prefabs["eatery"] = {{"recipes"}, BuildEateryTable};
@@ -212,5 +214,9 @@ void RegisterCafe(Catalog& catalog) {
     }
   });
 }
+
+}  // namespace
+
+const CatalogFamily kFamily("cafe", RegisterCafe);
 
 }  // namespace bedside

@@ -1,5 +1,4 @@
-#include "world/prefabs/child_rooms.h"
-
+/// The child floor's family rooms, and the children that come to them.
 #include <algorithm>
 
 #include "engine/animation/animation_library.h"
@@ -315,8 +314,6 @@ void CheckChildDiagnosisRoom(Floor& floor, const Fixture& fixture, const ChildDi
                      "each simple recipe of a child diagnosis room's item step is a single item");
 }
 
-}  // namespace
-
 void RegisterChildRooms(Catalog& catalog) {
   catalog.prefabs["child_diagnosis_room"] = {
       {"waiting_chairs", "seats", "beds", "diseases", "entrance", "interval", "service", "recipes"},
@@ -341,5 +338,9 @@ void RegisterChildRooms(Catalog& catalog) {
     }
   });
 }
+
+}  // namespace
+
+const CatalogFamily kFamily("child_rooms", RegisterChildRooms);
 
 }  // namespace bedside

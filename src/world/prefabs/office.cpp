@@ -1,4 +1,5 @@
-#include "world/prefabs/office.h"
+/// The doctor's office: the desk, the chairs before and after the diagnosis, and the couch for hard patients.
+#include "game/rooms/office.h"
 
 #include "game/foundation/tags.h"
 #include "game/items/medicine_manager.h"
@@ -7,7 +8,6 @@
 #include "game/patients/recipe_table.h"
 #include "game/rooms/bed_treatment.h"
 #include "game/rooms/money_pile.h"
-#include "game/rooms/office.h"
 #include "game/rooms/waiting_label.h"
 #include "world/building/scenery.h"
 #include "world/floor/catalog.h"
@@ -115,8 +115,6 @@ void CheckOffice(Floor& floor, const Fixture& fixture, const DoctorDiagnozeManag
   }
 }
 
-}  // namespace
-
 void RegisterOffice(Catalog& catalog) {
   catalog.prefabs["office"] = {{"waiting_chairs", "medicine_chairs", "couch", "entrance", "interval", "recipes"},
                                BuildOffice};
@@ -129,5 +127,9 @@ void RegisterOffice(Catalog& catalog) {
     }
   });
 }
+
+}  // namespace
+
+const CatalogFamily kFamily("office", RegisterOffice);
 
 }  // namespace bedside

@@ -238,6 +238,8 @@ Object& AddStationSpot(Floor& floor, const Fixture& fixture, Object& place) {
   return floor.AddSpot(fixture, place, "Station", kDoctorsPlace, kFacingTable);
 }
 
+namespace {
+
 void RegisterOperation(Catalog& catalog) {
   catalog.prefabs["operation_room"] = {{"diseases", "hard", "items", "recipes", "service", "tables"},
                                        BuildOperationRoom};
@@ -252,5 +254,9 @@ void RegisterOperation(Catalog& catalog) {
     }
   });
 }
+
+}  // namespace
+
+const CatalogFamily kFamily("operation", RegisterOperation);
 
 }  // namespace bedside

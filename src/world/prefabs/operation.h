@@ -13,7 +13,6 @@ class Floor;
 class LifeMonitor;
 class Object;
 class OperationStation;
-struct Catalog;
 struct Fixture;
 
 /// The room's porters, who push its patients from the elevator to their beds.
@@ -25,7 +24,5 @@ Object& AddStationSpot(Floor& floor, const Fixture& fixture, Object& place);
 /// until its patient is prepared.
 void WireOperationStation(Floor& floor, Fixture& fixture, Object& place, OperationStation& operation,
                           AiPatientActivitie& spot, Animator& animator, const std::string& padIcon);
-
-void RegisterOperation(Catalog& catalog);
 
 }  // namespace bedside

@@ -1,4 +1,6 @@
-#include "world/prefabs/prosthesis.h"
+/// The prosthesis room: the fitting bench with its measuring arch, the doctor's pad and the room's pile; its chairs are
+/// fixtures of their own.
+#include "game/rooms/prosthesis.h"
 
 #include "engine/animation/animator.h"
 #include "engine/model/model.h"
@@ -8,7 +10,6 @@
 #include "game/patients/activity_spot.h"
 #include "game/patients/recipe_table.h"
 #include "game/rooms/money_pile.h"
-#include "game/rooms/prosthesis.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"
 #include "world/prefabs/care_parts.h"
@@ -102,8 +103,6 @@ void CheckProsthesisRoom(Floor& floor, const Fixture& fixture, const ProthesisRo
   }
 }
 
-}  // namespace
-
 void RegisterProsthesis(Catalog& catalog) {
   catalog.prefabs["prosthesis_room"] = {
       {"waiting_chairs", "diseases", "part", "entrance", "interval", "recipes", "service", "not_emergency"},
@@ -114,5 +113,9 @@ void RegisterProsthesis(Catalog& catalog) {
     }
   });
 }
+
+}  // namespace
+
+const CatalogFamily kFamily("prosthesis", RegisterProsthesis);
 
 }  // namespace bedside

@@ -1,4 +1,5 @@
-#include "world/prefabs/reception.h"
+/// The reception's desk with its queue, the lobby's seats and the receptionist.
+#include "game/rooms/reception.h"
 
 #include "engine/animation/animator.h"
 #include "engine/model/model.h"
@@ -6,7 +7,6 @@
 #include "game/items/rug_plane.h"
 #include "game/patients/activity_spot.h"
 #include "game/rooms/money_pile.h"
-#include "game/rooms/reception.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"
 #include "world/prefabs/care_parts.h"
@@ -64,8 +64,6 @@ void BuildLobbySeat(Floor& floor, Fixture& fixture) {
   spot.object().Add<LobbySeat>().m_Spot = &spot;
 }
 
-}  // namespace
-
 void RegisterReception(Catalog& catalog) {
   catalog.prefabs["reception"] = {{"entrance", "interval", "queue"}, BuildReception};
   catalog.prefabs["receptionist"] = {{"desk", "seconds"}, BuildReceptionist};
@@ -75,5 +73,9 @@ void RegisterReception(Catalog& catalog) {
                   "a reception needs a lobby seat");
   });
 }
+
+}  // namespace
+
+const CatalogFamily kFamily("reception", RegisterReception);
 
 }  // namespace bedside

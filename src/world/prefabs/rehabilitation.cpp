@@ -1,4 +1,6 @@
-#include "world/prefabs/rehabilitation.h"
+/// The rehabilitation room: its manager, the cast-removal beds and the three kinds of training station. Its chairs are
+/// fixtures of their own.
+#include "game/rooms/rehabilitation.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +14,6 @@
 #include "game/items/rug_plane.h"
 #include "game/patients/activity_spot.h"
 #include "game/rooms/money_pile.h"
-#include "game/rooms/rehabilitation.h"
 #include "world/building/scenery.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"
@@ -179,8 +180,6 @@ void CheckRoom(Floor& floor, const Fixture& fixture, const Manager& room) {
   }
 }
 
-}  // namespace
-
 void RegisterRehabilitation(Catalog& catalog) {
   catalog.prefabs["rehab_room"] = {
       {"waiting_chairs", "beds", "stations", "diseases", "entrance", "interval", "recipes"}, BuildRehabRoom};
@@ -194,5 +193,9 @@ void RegisterRehabilitation(Catalog& catalog) {
     }
   });
 }
+
+}  // namespace
+
+const CatalogFamily kFamily("rehabilitation", RegisterRehabilitation);
 
 }  // namespace bedside

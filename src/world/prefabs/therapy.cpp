@@ -1,4 +1,7 @@
-#include "world/prefabs/therapy.h"
+/// The therapy rooms: the couch with the therapist's pad and the room's pile, and the sleep station with its sleeping
+/// beds. Their waiting chairs, medicine chairs and beds are fixtures of their own. Either may name an `art_room` and a
+/// `music_room`, to which it sends the patients who need a paint set or a blue record.
+#include "game/rooms/therapy.h"
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/particle_emitter.h"
@@ -14,7 +17,6 @@
 #include "game/rooms/bedside_devices.h"
 #include "game/rooms/cleaning_spot.h"
 #include "game/rooms/money_pile.h"
-#include "game/rooms/therapy.h"
 #include "world/building/scenery.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"
@@ -226,8 +228,6 @@ void CheckTherapyRoom(Floor& floor, const Fixture& fixture, const TherapyRoomMan
   }
 }
 
-}  // namespace
-
 void RegisterTherapy(Catalog& catalog) {
   catalog.prefabs["therapy_room"] = {{"waiting_chairs", "medicine_chairs", "diseases", "entrance", "interval",
                                       "recipes", "service", "art_room", "music_room"},
@@ -247,5 +247,9 @@ void RegisterTherapy(Catalog& catalog) {
     }
   });
 }
+
+}  // namespace
+
+const CatalogFamily kFamily("therapy", RegisterTherapy);
 
 }  // namespace bedside

@@ -1,4 +1,5 @@
-#include "world/prefabs/toilet.h"
+/// A toilet cubicle with its curtain, its roll and its pile.
+#include "game/rooms/toilet.h"
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/particle_emitter.h"
@@ -7,7 +8,6 @@
 #include "game/foundation/tags.h"
 #include "game/items/rug_plane.h"
 #include "game/patients/activity_spot.h"
-#include "game/rooms/toilet.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"
 #include "world/prefabs/care_parts.h"
@@ -58,8 +58,10 @@ void BuildToilet(Floor& floor, Fixture& fixture) {
   spot.m_Animator->On("Flush", [splash = &AddParticles(root, "splash", {0, 0.5f, kSeatZ})] { splash->Play(); });
 }
 
+void RegisterToilet(Catalog& catalog) { catalog.prefabs["toilet"] = {{}, BuildToilet}; }
+
 }  // namespace
 
-void RegisterToilet(Catalog& catalog) { catalog.prefabs["toilet"] = {{}, BuildToilet}; }
+const CatalogFamily kFamily("toilet", RegisterToilet);
 
 }  // namespace bedside

@@ -1,4 +1,6 @@
-#include "world/prefabs/ultrasound.h"
+/// The child floor's ultrasound room.
+/// `ultrasound_room`: its waiting chairs, its couch and scanner, and the medicine chairs that it sends patients to.
+#include "game/rooms/ultrasound.h"
 
 #include "engine/animation/animator.h"
 #include "engine/model/model.h"
@@ -6,7 +8,6 @@
 #include "game/foundation/tags.h"
 #include "game/items/rug_plane.h"
 #include "game/patients/activity_spot.h"
-#include "game/rooms/ultrasound.h"
 #include "world/building/scenery.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"
@@ -67,13 +68,15 @@ void BuildUltrasoundRoom(Floor& floor, Fixture& fixture) {
   });
 }
 
-}  // namespace
-
 void RegisterUltrasound(Catalog& catalog) {
   // The therapy rooms' rule holds it too: its manager is one of theirs.
   catalog.prefabs["ultrasound_room"] = {
       {"waiting_chairs", "medicine_chairs", "diseases", "entrance", "interval", "recipes", "service"},
       BuildUltrasoundRoom};
 }
+
+}  // namespace
+
+const CatalogFamily kFamily("ultrasound", RegisterUltrasound);
 
 }  // namespace bedside

@@ -126,11 +126,13 @@ void CheckBeds(Floor& floor) {
   }
 }
 
-}  // namespace
-
 void RegisterWard(Catalog& catalog) {
   catalog.prefabs["ward_bed"] = {{"recipes", "model"}, BuildWardBed};
   catalog.rules.push_back(CheckBeds);
 }
+
+}  // namespace
+
+const CatalogFamily kFamily("ward", RegisterWard);
 
 }  // namespace bedside

@@ -15,7 +15,6 @@ class EmptyBed;
 class Floor;
 class Object;
 class Treatment;
-struct Catalog;
 struct Fixture;
 
 struct WardBedParts {
@@ -34,7 +33,5 @@ WardBedParts BuildBed(Floor& floor, Fixture& fixture, ActivitiesObjectEnum kind,
 
 /// The bed's clip events: the prescription that its cleaning makes ready, the rustle of the sheets and the sparkle.
 void AddBedEvents(Object& bed, Animator& animator, CleaningBed& cleaning, Treatment& treatment);
-
-void RegisterWard(Catalog& catalog);
 
 }  // namespace bedside

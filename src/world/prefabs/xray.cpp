@@ -1,4 +1,5 @@
-#include "world/prefabs/xray.h"
+/// The x-ray room: the machine with its table, pad and screen; its chairs are fixtures of their own.
+#include "game/rooms/xray.h"
 
 #include "engine/animation/animation_library.h"
 #include "engine/animation/animator.h"
@@ -8,7 +9,6 @@
 #include "game/patients/activity_spot.h"
 #include "game/rooms/money_pile.h"
 #include "game/rooms/treatment.h"
-#include "game/rooms/xray.h"
 #include "world/floor/catalog.h"
 #include "world/floor/floor.h"
 #include "world/prefabs/care_parts.h"
@@ -102,8 +102,6 @@ void CheckXrayRoom(Floor& floor, const Fixture& fixture, const XrayDiagnozeManag
   require(shows, "the x-ray's working clip must raise EnableSkeleton");
 }
 
-}  // namespace
-
 void RegisterXray(Catalog& catalog) {
   catalog.prefabs["xray_room"] = {{"waiting_chairs", "medicine_chairs", "diseases", "entrance", "interval", "recipes"},
                                   BuildXrayRoom};
@@ -113,5 +111,9 @@ void RegisterXray(Catalog& catalog) {
     }
   });
 }
+
+}  // namespace
+
+const CatalogFamily kFamily("xray", RegisterXray);
 
 }  // namespace bedside
