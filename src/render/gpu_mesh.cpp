@@ -31,6 +31,12 @@ GpuMesh::GpuMesh(std::span<const Vertex> vertices, std::span<const uint32_t> ind
   SetAttribute(4, 2, GL_UNSIGNED_BYTE, false, offsetof(Vertex, bone));
 }
 
+void GpuMesh::WriteIndices(size_t first, std::span<const uint32_t> indices) const {
+  Bind();
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, first * sizeof(uint32_t), indices.size_bytes(), indices.data());
+}
+
 void GpuMesh::Draw(IndexRange range, int instances, FrameStats& stats) const {
   if (range.end <= range.begin || instances == 0) return;
   const int count = range.end - range.begin;

@@ -25,6 +25,8 @@ class GpuMesh {
   GpuMesh(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
 
   void Bind() const { glBindVertexArray(layout_.id()); }
+  /// Overwrites indices from `first` on, within those that the mesh was made with. Leaves the mesh bound.
+  void WriteIndices(size_t first, std::span<const uint32_t> indices) const;
   /// The mesh must be bound.
   void Draw(IndexRange range, int instances, FrameStats& stats) const;
 

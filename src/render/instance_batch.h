@@ -28,8 +28,10 @@ inline Vec4 ToVec4(Color color) { return {color.r, color.g, color.b, color.a}; }
 
 class InstanceBatch {
  public:
-  /// Starts a frame, and frees the meshes of models that no longer exist.
-  void Clear();
+  /// Starts a frame, and frees the meshes of models that no longer exist. Given where the camera is (a point, w 1) or
+  /// the way towards it (w 0), the opaque pass leaves out the faces that every showing turns away from it, which the
+  /// device would cull anyway; without it every face is sent.
+  void Clear(std::optional<Vec4> eye = std::nullopt);
   void Add(const ModelHandle& asset, const Instance& instance);
   /// Call between the last Add and the first Draw.
   void Upload();
@@ -48,22 +50,41 @@ class InstanceBatch {
   };
   /// A group's records lie in this order, so that each pass draws one run of them.
   enum Role { kShadowOnly, kCaster, kPlain, kFaded, kRoleCount };
+  /// An opaque triangle's plane in the rest pose of its bone, as the camera's side of it is told.
+  struct Face {
+    Vec4 plane;  ///< The outward normal and its dot product with a corner.
+    uint8_t bone = 0;
+    bool always = false;  ///< It moves in ways that no bone tells: a blend shape or a liquid level.
+  };
   struct Group {
     std::weak_ptr<const ModelAsset> asset;
     GpuMesh mesh;
     IndexRange opaque, see_through, shadow;
     std::array<std::vector<Record>, kRoleCount> records{};
     std::array<size_t, kRoleCount + 1> starts{};  ///< Of each role in the buffer, and the end of the last.
+
+    std::vector<Face> faces;               ///< One for each opaque triangle, in their order.
+    std::vector<uint32_t> opaque_indices;  ///< The same triangles' corners.
+    size_t bone_count = 1;
+    /// Of this frame's opaque showings: the camera in each bone's rest space, a run of `bone_count` for each.
+    std::vector<Vec4> eyes;
+    bool sees_all = false;         ///< A showing has a pose that is not finite, so every face is sent.
+    std::vector<uint32_t> facing;  ///< The faces that some showing turns towards the camera, last sent.
+    size_t facing_begin = 0;       ///< Where they lie among the device's indices, which leave room for all of them.
+    IndexRange drawn;              ///< What the opaque pass draws this frame.
   };
 
   Group& GroupOf(const ModelHandle& asset);
   Vec4 StorePose(const Instance& instance);
+  void AddEyes(Group& group, const Instance& instance);
+  void ChooseFacing(Group& group);
   void Draw(const Group& group, IndexRange range, Role first, Role last, FrameStats& stats) const;
 
   std::unordered_map<uint64_t, Group> groups_;
   std::vector<Group*> in_use_;
   std::vector<Vec4> pose_texels_;
   std::vector<Record> records_;
+  std::optional<Vec4> eye_;
   gl::Texture poses_;
   gl::Buffer buffer_;
 };

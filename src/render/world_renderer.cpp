@@ -68,7 +68,8 @@ void WorldRenderer::CollectModel(const Model& model, const Frustum& view) {
 void WorldRenderer::Collect(const Camera& camera) {
   const Frustum view(camera.ViewProjection());
   scenery_.Clear();
-  instances_.Clear();
+  const Object& eye = camera.object();
+  instances_.Clear(camera.orthographic ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1));
   for (const Sprite* sprite : Sprite::Enabled()) {
     AddSprite(*sprite, camera, view, sprite->faces_camera ? air_marks_ : floor_marks_);
   }

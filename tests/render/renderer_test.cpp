@@ -86,6 +86,50 @@ TEST_F(RendererTest, SceneryLeavesOutWhatTheCameraSeesOnlyFromBehindUntilItTurns
   EXPECT_EQ(renderer.Draw().triangles, moving - 4);
 }
 
+TEST_F(RendererTest, AMovingModelSendsTheFacesThatSomeShowingOfItTurnsTowardsTheCamera) {
+  const auto box = [](Vec3 size, Vec3 at, uint8_t bone) {
+    Mesh mesh = shapes::Box(size, 0);
+    for (Vertex& vertex : mesh.vertices) vertex.position += at, vertex.bone = bone;
+    return mesh;
+  };
+  // A crate with a lid on a bone of its own, both square to the camera, which looks north: of each, the camera sees
+  // the top and the south face, and the rest only from behind.
+  const ModelHandle crate = std::make_shared<ModelAsset>(
+      "crate", std::vector<Bone>{{.name = "root"}, {.name = "lid", .parent = 0, .pivot = {0, 0.5f, 0}}}, [=] {
+        Mesh mesh = box(Vec3(1), Vec3(0), 0);
+        mesh.Append(box(Vec3(0.5f), {0, 0.75f, 0}, 1));
+        mesh.Finish();
+        return mesh;
+      });
+  const Vec3 south_face(0, 0, -0.5f), west_face(2.5f, 0, 0);
+  const int empty = renderer.Draw().triangles;
+  const auto sent = [&] { return renderer.Draw().triangles - empty; };
+  Model& first = Place(crate, Vec3(0), kRed);
+  first.casts_shadow = false;
+
+  EXPECT_EQ(sent(), 8);
+  EXPECT_TRUE(Shows(south_face, kRed));
+  first.ShowBone("lid", false);  // Posed: the lid's bone has scale 0.
+  EXPECT_EQ(sent(), 4);
+  first.object().SetRotation(Yaw(180));
+  EXPECT_EQ(sent(), 4);
+  EXPECT_TRUE(Shows(south_face, kRed));
+  // A mirror turns the faces inside out: the device shows the far ones, and those are sent.
+  first.object().SetLocalScale({-1, 1, 1});
+  EXPECT_EQ(sent(), 8);
+  EXPECT_TRUE(Shows(south_face, kRed));
+  first.object().SetLocalScale(1);
+  first.object().SetRotation(Yaw(0));
+
+  // East of the camera a showing turns its west face to it too: one call sends what either needs, to both.
+  Model& second = Place(crate, {3, 0, 0}, kBlue);
+  second.casts_shadow = false;
+  second.ShowBone("lid", false);
+  EXPECT_EQ(sent(), 2 * 6);
+  EXPECT_TRUE(Shows(west_face, kBlue));
+  EXPECT_TRUE(Shows(south_face, kRed));
+}
+
 TEST_F(RendererTest, LiquidSinksAndBlendWeightMovesVertices) {
   const Vec3 near_top(0, 1.8f, -0.5f), near_bottom(0, -1.8f, -0.5f);
   Model& tank = Place(Block({1, 4, 1}, kVertexLiquid), Vec3(0));
