@@ -5,14 +5,21 @@
 
 #include "engine/core/input.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/floor_line.h"
 #include "engine/graphics/sprite.h"
 #include "engine/model/model.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/theme.h"
+#include "game/guidance/draw_path.h"
 #include "game/hud/arrow.h"
 #include "support/test_app.h"
 
 namespace bedside {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -48,6 +55,67 @@ TEST_F(ViewCheckTest, APadIsHiddenByWhatStandsBetweenItAndTheCameraButNotByWhatS
   lockers.Add<Arrow>();
   Step(90);
   EXPECT_THAT(ViewFaults(), IsEmpty());
+}
+
+TEST_F(ViewCheckTest, WhatTheGuideLeadsToShowsClearOfTheHudAtAnyDistanceAndOfOthersLabels) {
+  AddGameCamera(Object::Create("Rig"));
+  ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);
+  ui::Image& chest = ui::AddPlate(hud, ui::TopLeft({12, 14}, {120, 120}), ui::kBlue, 10);
+  chest.keeps_labels_out = true;
+  chest.object().name = "Chest";
+  const auto groundAt = [](Vec2 pixel) {
+    const Ray ray = Camera::Main()->ScreenToRay(pixel);
+    return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+  };
+  // A bin far from anyone, with its pad and the arrow over it, that the guide line leads to.
+  Object& bin = Object::Create("Bin");
+  Sprite& pad = bin.AddChild("Pad").Add<Sprite>();
+  pad.look = Sprite::Look::Pad;
+  pad.size = Vec2(1.3f);
+  Object& arrow = bin.AddChild("Arrow", {0, 2.3f, 0});
+  arrow.AddChild("Look").Add<Model>("guide_arrow");
+  arrow.Add<Arrow>();
+  Object& doctor = Object::Create("Doctor");
+  doctor.Add<NavAgent>().SetEnabled(false);
+  Object& line = doctor.AddChild("Guide line");
+  DrawPath& guide = line.Add<DrawPath>();
+  guide.m_LineRenderer = &line.Add<FloorLine>();
+  guide.m_NavMeshAgent = doctor.Get<NavAgent>();
+  guide.SetDestination(bin);
+  guide.m_LineRenderer->points = {Vec3(0), Vec3(0, 0, 5)};
+
+  const Vec2 screen = Screen::Size();
+  const float unit = ui::PixelsPerUnit();
+  // Where the pad lies, and what is wrong there: under the button's corner, its arrow under the button, or clear.
+  const std::pair<Vec2, const char*> kCases[] = {
+      {Vec2(130, 960 - 130) * unit, "Pad (" /* is under */},
+      {Vec2(70, 960 - 250) * unit, "Arrow ("},
+      {Vec2(screen.x / 2, screen.y * 0.4f), nullptr},
+      {Vec2(-screen.x, screen.y / 2), nullptr},
+  };
+  for (const auto& [pixel, fault] : kCases) {
+    bin.SetPosition(groundAt(pixel));
+    Step();
+    if (fault) {
+      EXPECT_THAT(ViewFaults(), Contains(AllOf(HasSubstr(fault), HasSubstr("is under Chest")))) << fault;
+    } else {
+      EXPECT_THAT(ViewFaults(), IsEmpty()) << pixel.x;
+    }
+  }
+
+  // A waiting girl's bubble over the pad, shown before the layout has seen the guide's destination and after.
+  bin.SetPosition(groundAt(Vec2(screen.x / 2, screen.y * 0.4f)));
+  Object& girl = Object::Create("Girl");
+  girl.SetPosition(bin.Position());
+  ui::AddPlate(ui::AddWorldCanvas(girl), ui::Sized(100, 40), ui::kWhite, 8);
+  guide.DisableDrawPath();
+  guide.m_LineRenderer->points.clear();
+  Step(2);
+  guide.SetDestination(bin);
+  guide.m_LineRenderer->points = {Vec3(0), Vec3(0, 0, 5)};
+  EXPECT_THAT(ViewFaults(), ElementsAre(AllOf(HasSubstr("Bin/Pad"), HasSubstr("is under Girl"))));
+  Step(2);
+  EXPECT_THAT(ViewFaults(), IsEmpty()) << "the bubble makes way for the pad";
 }
 
 }  // namespace
