@@ -86,20 +86,34 @@ TEST_F(ViewCheckTest, WhatTheGuideLeadsToShowsClearOfTheHudAtAnyDistanceAndOfOth
 
   const Vec2 screen = Screen::Size();
   const float unit = ui::PixelsPerUnit();
-  // Where the pad lies, and what is wrong there: under the button's corner, its arrow under the button, or clear.
-  const std::pair<Vec2, const char*> kCases[] = {
-      {Vec2(130, 960 - 130) * unit, "Pad (" /* is under */},
-      {Vec2(70, 960 - 250) * unit, "Arrow ("},
-      {Vec2(screen.x / 2, screen.y * 0.4f), nullptr},
-      {Vec2(-screen.x, screen.y / 2), nullptr},
+  // Where the pad lies, and what is wrong there: nothing in the middle, its arrow under the button, which it comes
+  // down from, or the pad under the button's corner, which is the camera's to mend; nothing off the screen.
+  struct Case {
+    Vec2 pixel;
+    const char* fault;
+    bool mended;
   };
-  for (const auto& [pixel, fault] : kCases) {
+  const Case kCases[] = {
+      {Vec2(screen.x / 2, screen.y * 0.4f), nullptr, true},
+      {Vec2(70, 960 - 250) * unit, "Arrow (", true},
+      {Vec2(130, 960 - 130) * unit, "Pad (", false},
+      {Vec2(-screen.x, screen.y / 2), nullptr, true},
+  };
+  Step(30);  // The arrow pops in.
+  for (const auto& [pixel, fault, mended] : kCases) {
     bin.SetPosition(groundAt(pixel));
-    Step();
-    if (fault) {
-      EXPECT_THAT(ViewFaults(), Contains(AllOf(HasSubstr(fault), HasSubstr("is under Chest")))) << fault;
-    } else {
+    if (!fault) {
       EXPECT_THAT(ViewFaults(), IsEmpty()) << pixel.x;
+      continue;
+    }
+    const auto seen = Contains(AllOf(HasSubstr(fault), HasSubstr("is under Chest")));
+    EXPECT_THAT(ViewFaults(), seen) << fault;
+    Step(2);
+    if (mended) {
+      EXPECT_THAT(ViewFaults(), IsEmpty()) << fault;
+      EXPECT_GT(arrow.Get<Arrow>()->Lowered(), 0);
+    } else {
+      EXPECT_THAT(ViewFaults(), seen) << fault;
     }
   }
 

@@ -432,6 +432,22 @@ Vec2 ClearOfHud(const PixelBox& box) {
   return ClearOf(box, KeepOuts(TakeMainView(), false), screen);
 }
 
+float DropClearOfHud(const PixelBox& box) {
+  const std::vector<PixelBox> keepOuts = KeepOuts(TakeMainView(), false);
+  float drop = 0;
+  // Each step clears one more of them; below one may lie another.
+  for (size_t step = 0; step <= keepOuts.size(); ++step) {
+    const PixelBox moved = box.Moved(Vec2(0, -drop));
+    float deeper = drop;
+    for (const PixelBox& keepOut : keepOuts) {
+      if (moved.Overlaps(keepOut)) deeper = std::max(deeper, box.high.y - keepOut.low.y);
+    }
+    if (deeper == drop) break;
+    drop = deeper;
+  }
+  return drop;
+}
+
 std::optional<std::string> WhatCovers(const PixelBox& box, const Widget* pointedAtBy) {
   const PixelBox screen{Vec2(0), Screen::Size()};
   const PixelBox aboveBanner{Vec2(0, BottomInset() * PixelsPerUnit()), Screen::Size()};

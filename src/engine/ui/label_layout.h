@@ -63,6 +63,8 @@ void LayOutLabels();
 bool ShowsOnScreen(const PixelBox& box);
 /// The shortest move that takes a box on the screen out from under the HUD.
 Vec2 ClearOfHud(const PixelBox& box);
+/// How far a box must go straight down the screen to come out from under the HUD; 0 while it is clear of it.
+float DropClearOfHud(const PixelBox& box);
 /// What covers a box as the screen is now, in words: the screen's edge, the banner, a HUD widget by name, or an edge
 /// indicator; none while it shows clear, and none while it lies wholly off the screen, where the indicators point. The
 /// indicator that points at it, if given, goes the frame after it comes into view, and hides nothing.

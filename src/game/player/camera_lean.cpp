@@ -108,7 +108,8 @@ Vec2 CameraLean::Wanted() {
   const ui::PixelBox atRest = box->Moved(lean_ * per);
   if (!atRest.Overlaps({Vec2(0), Screen::Size()})) return wanted;
   const Vec2 clear = ui::ClearOfHud(atRest);
-  if (clear == Vec2(0)) return wanted;
+  // Never so far that it goes off the screen, where the indicators would point at it.
+  if (clear == Vec2(0) || !atRest.Moved(clear).Inside({Vec2(0), Screen::Size()})) return wanted;
   return glm::clamp(-clear / per, Vec2(-kMostLean), Vec2(kMostLean));
 }
 
