@@ -24,6 +24,8 @@ namespace {
 constexpr float kReach = 3;
 /// The camera never stands further aside than this, so that the doctor stays well inside the screen.
 constexpr float kMostLean = 1.6f;
+/// For what the guide leads to, the camera leans as far as leaves the doctor this share of the screen from its edges.
+constexpr float kDoctorInside = 0.2f;
 /// As fast as the rig follows the doctor.
 constexpr float kLeanRate = 8;
 
@@ -99,7 +101,7 @@ Vec2 CameraLean::Wanted() {
   if (!guide_) guide_ = Find<DrawPath>();
   const Object* destination = guide_ ? guide_->Destination() : nullptr;
   if (!destination || !destination->IsActive() || !guide_->m_LineRenderer || guide_->m_LineRenderer->points.empty() ||
-      glm::distance(Ground(destination->Position()), rig) >= nearest) {
+      (nearest < kReach && glm::distance(Ground(destination->Position()), rig) >= nearest)) {
     return wanted;
   }
   const std::optional<ui::PixelBox> box = ShownBoxOfAll(*destination);
@@ -110,7 +112,11 @@ Vec2 CameraLean::Wanted() {
   const Vec2 clear = ui::ClearOfHud(atRest);
   // Never so far that it goes off the screen, where the indicators would point at it.
   if (clear == Vec2(0) || !atRest.Moved(clear).Inside({Vec2(0), Screen::Size()})) return wanted;
-  return glm::clamp(-clear / per, Vec2(-kMostLean), Vec2(kMostLean));
+  // Where the doctor would show with the camera straight over the rig, and as far as it may go from there.
+  const Vec2 doctor = Vec2(camera->WorldToScreen(object().Position())) + lean_ * per;
+  const Vec2 size = Screen::Size();
+  const Vec2 least = (doctor - size * (1 - kDoctorInside)) / per, most = (doctor - size * kDoctorInside) / per;
+  return glm::clamp(-clear / per, glm::min(least, Vec2(0)), glm::max(most, Vec2(0)));
 }
 
 void CameraLean::OnLateFrame() {
