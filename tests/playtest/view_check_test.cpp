@@ -13,6 +13,8 @@
 #include "engine/ui/theme.h"
 #include "game/guidance/draw_path.h"
 #include "game/hud/arrow.h"
+#include "game/player/camera_holder.h"
+#include "game/player/camera_lean.h"
 #include "support/test_app.h"
 
 namespace bedside {
@@ -58,7 +60,11 @@ TEST_F(ViewCheckTest, APadIsHiddenByWhatStandsBetweenItAndTheCameraButNotByWhatS
 }
 
 TEST_F(ViewCheckTest, WhatTheGuideLeadsToShowsClearOfTheHudAtAnyDistanceAndOfOthersLabels) {
-  AddGameCamera(Object::Create("Rig"));
+  Object& rig = Object::Create("Rig");
+  CameraHolder& holder = rig.Add<CameraHolder>();
+  holder.m_Camera = &AddGameCamera(rig);
+  CameraLean& lean = rig.Add<CameraLean>();
+  lean.holder = &holder;
   ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);
   ui::Image& chest = ui::AddPlate(hud, ui::TopLeft({12, 14}, {120, 120}), ui::kBlue, 10);
   chest.keeps_labels_out = true;
@@ -86,34 +92,36 @@ TEST_F(ViewCheckTest, WhatTheGuideLeadsToShowsClearOfTheHudAtAnyDistanceAndOfOth
 
   const Vec2 screen = Screen::Size();
   const float unit = ui::PixelsPerUnit();
-  // Where the pad lies, and what is wrong there: nothing in the middle, its arrow under the button, which it comes
-  // down from, or the pad under the button's corner, which is the camera's to mend; nothing off the screen.
+  // Where the pad lies, and what is wrong there: nothing in the middle; its arrow under the button, which comes down
+  // from under it while the camera stays put; the pad under the button's corner, which the camera leans to show;
+  // nothing off the screen.
   struct Case {
     Vec2 pixel;
     const char* fault;
-    bool mended;
+    bool following;
   };
   const Case kCases[] = {
-      {Vec2(screen.x / 2, screen.y * 0.4f), nullptr, true},
-      {Vec2(70, 960 - 250) * unit, "Arrow (", true},
-      {Vec2(130, 960 - 130) * unit, "Pad (", false},
+      {Vec2(screen.x / 2, screen.y * 0.4f), nullptr, false},
+      {Vec2(70, 960 - 250) * unit, "Arrow (", false},
+      {Vec2(130, 960 - 130) * unit, "Pad (", true},
       {Vec2(-screen.x, screen.y / 2), nullptr, true},
   };
   Step(30);  // The arrow pops in.
-  for (const auto& [pixel, fault, mended] : kCases) {
+  for (const auto& [pixel, fault, following] : kCases) {
+    holder.SetFollowPlayer(following);
     bin.SetPosition(groundAt(pixel));
     if (!fault) {
       EXPECT_THAT(ViewFaults(), IsEmpty()) << pixel.x;
       continue;
     }
-    const auto seen = Contains(AllOf(HasSubstr(fault), HasSubstr("is under Chest")));
-    EXPECT_THAT(ViewFaults(), seen) << fault;
-    Step(2);
-    if (mended) {
-      EXPECT_THAT(ViewFaults(), IsEmpty()) << fault;
-      EXPECT_GT(arrow.Get<Arrow>()->Lowered(), 0);
+    EXPECT_THAT(ViewFaults(), Contains(AllOf(HasSubstr(fault), HasSubstr("is under Chest")))) << fault;
+    Step(60);
+    EXPECT_THAT(ViewFaults(), IsEmpty()) << fault;
+    if (following) {
+      EXPECT_GT(glm::length(lean.Lean()), 0.1f);
     } else {
-      EXPECT_THAT(ViewFaults(), seen) << fault;
+      EXPECT_GT(arrow.Get<Arrow>()->Lowered(), 0);
+      EXPECT_EQ(lean.Lean(), Vec2(0));
     }
   }
 

@@ -109,9 +109,18 @@ Vec2 CameraLean::Wanted() {
   if (!box || per.x < 1 || per.y < 1) return wanted;
   const ui::PixelBox atRest = box->Moved(lean_ * per);
   if (!atRest.Overlaps({Vec2(0), Screen::Size()})) return wanted;
-  const Vec2 clear = ui::ClearOfHud(atRest);
-  // Never so far that it goes off the screen, where the indicators would point at it.
-  if (clear == Vec2(0) || !atRest.Moved(clear).Inside({Vec2(0), Screen::Size()})) return wanted;
+  // Whole on the screen first, as far as it fits, and then out from under the HUD; never off the screen, where the
+  // indicators would point at it.
+  const ui::PixelBox screen{Vec2(0), Screen::Size()};
+  Vec2 clear(0);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (atRest.Size()[axis] > screen.Size()[axis]) continue;
+    clear[axis] = std::max(-atRest.low[axis], 0.f) + std::min(screen.high[axis] - atRest.high[axis], 0.f);
+  }
+  if (ui::HudOver(atRest.Moved(clear))) clear += ui::ClearOfHud(atRest.Moved(clear));
+  if (!ui::HudOver(atRest) || ui::HudOver(atRest.Moved(clear)) || !atRest.Moved(clear).Inside(screen, 1)) {
+    return wanted;
+  }
   // Where the doctor would show with the camera straight over the rig, and as far as it may go from there.
   const Vec2 doctor = Vec2(camera->WorldToScreen(object().Position())) + lean_ * per;
   const Vec2 size = Screen::Size();
