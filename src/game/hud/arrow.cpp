@@ -9,7 +9,6 @@
 namespace bedside {
 namespace {
 
-constexpr float kBobDepth = 0.3f;
 constexpr float kBobSeconds = 0.5f;
 /// Lowered to keep clear of the HUD, its tip still stays this high over what it points at.
 constexpr float kLowestTip = 0.3f;

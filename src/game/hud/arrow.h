@@ -9,6 +9,9 @@ namespace bedside {
 /// towards what it points at, as far as it needs and as far as it may.
 class Arrow : public Component {
  public:
+  /// How far below its resting height it bobs, in its parent's units.
+  static constexpr float kBobDepth = 0.3f;
+
   /// Pops it out.
   void DisableArrow() { tween::PopOut(object()); }
 

@@ -50,8 +50,11 @@ std::optional<ui::PixelBox> ShownBoxOfAll(const Object& destination) {
     if (!arrow->object().IsActive()) continue;
     for (const Model* model : arrow->object().GetAllInChildren<Model>()) {
       if (!model->IsActiveAndEnabled() || !model->asset()) continue;
+      // All the way up its bob, so that the camera need not follow it up and down.
       const Mesh& mesh = model->asset()->mesh();
-      box = Joined(box, ui::ShownBoxOf(model->DrawMatrix(), Bounds{mesh.min, mesh.max}));
+      const float scale = model->object().WorldScale().y;
+      const float bob = scale > 0 ? Arrow::kBobDepth / scale : 0;
+      box = Joined(box, ui::ShownBoxOf(model->DrawMatrix(), Bounds{mesh.min, mesh.max + Vec3(0, bob, 0)}));
     }
   }
   return box;
@@ -117,8 +120,10 @@ Vec2 CameraLean::Wanted() {
     if (atRest.Size()[axis] > screen.Size()[axis]) continue;
     clear[axis] = std::max(-atRest.low[axis], 0.f) + std::min(screen.high[axis] - atRest.high[axis], 0.f);
   }
-  if (ui::HudOver(atRest.Moved(clear))) clear += ui::ClearOfHud(atRest.Moved(clear));
-  if (!ui::HudOver(atRest) || ui::HudOver(atRest.Moved(clear)) || !atRest.Moved(clear).Inside(screen, 1)) {
+  // A little past the HUD's edge, which the lean only ever closes in on.
+  const float room = ui::kLabelGap / 2 * ui::PixelsPerUnit();
+  if (ui::HudOver(atRest.Moved(clear))) clear += ui::ClearOfHud(atRest.Moved(clear).Grown(room));
+  if (!ui::HudOver(atRest) || ui::HudOver(atRest.Moved(clear)) || !atRest.Moved(clear).Inside(screen, room + 1)) {
     return wanted;
   }
   // Where the doctor would show with the camera straight over the rig, and as far as it may go from there.
