@@ -5,14 +5,23 @@
 
 #include "engine/core/input.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/floor_line.h"
 #include "engine/graphics/sprite.h"
 #include "engine/model/model.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/theme.h"
+#include "game/guidance/draw_path.h"
 #include "game/hud/arrow.h"
+#include "game/player/camera_holder.h"
+#include "game/player/camera_lean.h"
 #include "support/test_app.h"
 
 namespace bedside {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -48,6 +57,87 @@ TEST_F(ViewCheckTest, APadIsHiddenByWhatStandsBetweenItAndTheCameraButNotByWhatS
   lockers.Add<Arrow>();
   Step(90);
   EXPECT_THAT(ViewFaults(), IsEmpty());
+}
+
+TEST_F(ViewCheckTest, WhatTheGuideLeadsToShowsClearOfTheHudAtAnyDistanceAndOfOthersLabels) {
+  Object& rig = Object::Create("Rig");
+  CameraHolder& holder = rig.Add<CameraHolder>();
+  holder.m_Camera = &AddGameCamera(rig);
+  CameraLean& lean = rig.Add<CameraLean>();
+  lean.holder = &holder;
+  ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);
+  ui::Image& chest = ui::AddPlate(hud, ui::TopLeft({12, 14}, {120, 120}), ui::kBlue, 10);
+  chest.keeps_labels_out = true;
+  chest.object().name = "Chest";
+  const auto groundAt = [](Vec2 pixel) {
+    const Ray ray = Camera::Main()->ScreenToRay(pixel);
+    return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+  };
+  // A bin far from anyone, with its pad and the arrow over it, that the guide line leads to.
+  Object& bin = Object::Create("Bin");
+  Sprite& pad = bin.AddChild("Pad").Add<Sprite>();
+  pad.look = Sprite::Look::Pad;
+  pad.size = Vec2(1.3f);
+  Object& arrow = bin.AddChild("Arrow", {0, 2.3f, 0});
+  arrow.AddChild("Look").Add<Model>("guide_arrow");
+  arrow.Add<Arrow>();
+  Object& doctor = Object::Create("Doctor");
+  doctor.Add<NavAgent>().SetEnabled(false);
+  Object& line = doctor.AddChild("Guide line");
+  DrawPath& guide = line.Add<DrawPath>();
+  guide.m_LineRenderer = &line.Add<FloorLine>();
+  guide.m_NavMeshAgent = doctor.Get<NavAgent>();
+  guide.SetDestination(bin);
+  guide.m_LineRenderer->points = {Vec3(0), Vec3(0, 0, 5)};
+
+  const Vec2 screen = Screen::Size();
+  const float unit = ui::PixelsPerUnit();
+  // Where the pad lies, and what is wrong there: nothing in the middle; its arrow under the button, which comes down
+  // from under it while the camera stays put; the pad under the button's corner, which the camera leans to show;
+  // nothing off the screen.
+  struct Case {
+    Vec2 pixel;
+    const char* fault;
+    bool following;
+  };
+  const Case kCases[] = {
+      {Vec2(screen.x / 2, screen.y * 0.4f), nullptr, false},
+      {Vec2(70, 960 - 250) * unit, "Arrow (", false},
+      {Vec2(130, 960 - 130) * unit, "Pad (", true},
+      {Vec2(-screen.x, screen.y / 2), nullptr, true},
+  };
+  Step(30);  // The arrow pops in.
+  for (const auto& [pixel, fault, following] : kCases) {
+    holder.SetFollowPlayer(following);
+    bin.SetPosition(groundAt(pixel));
+    if (!fault) {
+      EXPECT_THAT(ViewFaults(), IsEmpty()) << pixel.x;
+      continue;
+    }
+    EXPECT_THAT(ViewFaults(), Contains(AllOf(HasSubstr(fault), HasSubstr("is under Chest")))) << fault;
+    Step(60);
+    EXPECT_THAT(ViewFaults(), IsEmpty()) << fault;
+    if (following) {
+      EXPECT_GT(glm::length(lean.Lean()), 0.1f);
+    } else {
+      EXPECT_GT(arrow.Get<Arrow>()->Lowered(), 0);
+      EXPECT_EQ(lean.Lean(), Vec2(0));
+    }
+  }
+
+  // A waiting girl's bubble over the pad, shown before the layout has seen the guide's destination and after.
+  bin.SetPosition(groundAt(Vec2(screen.x / 2, screen.y * 0.4f)));
+  Object& girl = Object::Create("Girl");
+  girl.SetPosition(bin.Position());
+  ui::AddPlate(ui::AddWorldCanvas(girl), ui::Sized(100, 40), ui::kWhite, 8);
+  guide.DisableDrawPath();
+  guide.m_LineRenderer->points.clear();
+  Step(2);
+  guide.SetDestination(bin);
+  guide.m_LineRenderer->points = {Vec3(0), Vec3(0, 0, 5)};
+  EXPECT_THAT(ViewFaults(), ElementsAre(AllOf(HasSubstr("Bin/Pad"), HasSubstr("is under Girl"))));
+  Step(2);
+  EXPECT_THAT(ViewFaults(), IsEmpty()) << "the bubble makes way for the pad";
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ std::vector<KeptOff> KeptOffs() {
   for (const LabelKeepOut* keepOut : PerApp<EnabledKeepOuts>().members) {
     const Bounds& local = keepOut->box;
     if (glm::any(glm::lessThanEqual(local.max - local.min, Vec3(0)))) continue;
-    const std::optional<PixelBox> box = ShownBoxOf(keepOut->object().WorldMatrix(), local);
+    const Object& space = keepOut->space ? *keepOut->space : keepOut->object();
+    if (!space.IsActive()) continue;
+    const std::optional<PixelBox> box = ShownBoxOf(space.WorldMatrix(), local);
     if (!box) continue;
     const Object* owner = keepOut->owner ? keepOut->owner.get() : &keepOut->object();
     kept.push_back({*box, owner, owner->name});
@@ -430,6 +432,22 @@ Vec2 ClearOfHud(const PixelBox& box) {
   return ClearOf(box, KeepOuts(TakeMainView(), false), screen);
 }
 
+float DropClearOfHud(const PixelBox& box) {
+  const std::vector<PixelBox> keepOuts = KeepOuts(TakeMainView(), false);
+  float drop = 0;
+  // Each step clears one more of them; below one may lie another.
+  for (size_t step = 0; step <= keepOuts.size(); ++step) {
+    const PixelBox moved = box.Moved(Vec2(0, -drop));
+    float deeper = drop;
+    for (const PixelBox& keepOut : keepOuts) {
+      if (moved.Overlaps(keepOut)) deeper = std::max(deeper, box.high.y - keepOut.low.y);
+    }
+    if (deeper == drop) break;
+    drop = deeper;
+  }
+  return drop;
+}
+
 std::optional<std::string> WhatCovers(const PixelBox& box, const Widget* pointedAtBy) {
   const PixelBox screen{Vec2(0), Screen::Size()};
   const PixelBox aboveBanner{Vec2(0, BottomInset() * PixelsPerUnit()), Screen::Size()};
@@ -441,6 +459,27 @@ std::optional<std::string> WhatCovers(const PixelBox& box, const Widget* pointed
   for (const KeepOutBox& keepOut : NamedKeepOuts(TakeMainView())) {
     if (!inner.Overlaps(keepOut.box) || (pointedAtBy && keepOut.marked == pointedAtBy)) continue;
     return keepOut.points_off_screen ? "is under an edge arrow" : "is under " + keepOut.name;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> HudOver(const PixelBox& box) {
+  constexpr float kSlack = 1;
+  const PixelBox inner = box.Grown(-kSlack);
+  for (const KeepOutBox& keepOut : NamedKeepOuts(TakeMainView())) {
+    if (!keepOut.points_off_screen && inner.Overlaps(keepOut.box)) return "is under " + keepOut.name;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> WorldLabelOver(const PixelBox& box, const Object* owner) {
+  constexpr float kSlack = 1;
+  const PixelBox inner = box.Grown(-kSlack);
+  for (const Shown& label : ShownLabels(TakeMainView())) {
+    if (!label.movable || !label.Now().Overlaps(inner)) continue;
+    const Object& object = label.canvas->object();
+    if (owner && (&object == owner || object.IsUnder(*owner))) continue;
+    return "is under " + NameOf(label);
   }
   return std::nullopt;
 }

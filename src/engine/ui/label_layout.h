@@ -38,13 +38,15 @@ struct PixelBox {
 
 /// Keeps the movable labels of everything else off a box in its object's own space, as the main camera draws it: the
 /// player's character and what he carries. Labels at or below `owner` (its own object unless set) are its own and may
-/// lie over it; pinned labels and floor canvases stay put. An empty box keeps nothing off.
+/// lie over it; pinned labels and floor canvases stay put. An empty box keeps nothing off. The box may be in another
+/// object's space, such as that of a pad the player is led to.
 class LabelKeepOut final : public Component {
  public:
-  explicit LabelKeepOut(Bounds box = {}, Object* owner = nullptr) : box(box), owner(owner) {}
+  explicit LabelKeepOut(Bounds box = {}, const Object* owner = nullptr) : box(box), owner(owner) {}
 
   Bounds box;
-  Ref<Object> owner;
+  Ref<const Object> owner;
+  Ref<const Object> space;  ///< Whose space the box is in, when not its own object's.
 
   void OnEnable() override;
   void OnDisable() override;
@@ -61,10 +63,19 @@ void LayOutLabels();
 bool ShowsOnScreen(const PixelBox& box);
 /// The shortest move that takes a box on the screen out from under the HUD.
 Vec2 ClearOfHud(const PixelBox& box);
+/// How far a box must go straight down the screen to come out from under the HUD; 0 while it is clear of it.
+float DropClearOfHud(const PixelBox& box);
 /// What covers a box as the screen is now, in words: the screen's edge, the banner, a HUD widget by name, or an edge
 /// indicator; none while it shows clear, and none while it lies wholly off the screen, where the indicators point. The
 /// indicator that points at it, if given, goes the frame after it comes into view, and hides nothing.
 std::optional<std::string> WhatCovers(const PixelBox& box, const Widget* pointedAtBy = nullptr);
+
+/// The HUD widget that lies over a box as the screen is now, in words; none while it lies clear of them all. The
+/// edges, the banner and the edge indicators are not asked.
+std::optional<std::string> HudOver(const PixelBox& box);
+/// The world label, bubble or tip that lies over a box as the layout has left them, in words; none while none does.
+/// Those at or under `owner` are its own and do not count.
+std::optional<std::string> WorldLabelOver(const PixelBox& box, const Object* owner);
 
 /// Where a widget of a world canvas shows on the screen; none while it is behind the camera or has no size.
 std::optional<PixelBox> ShownBoxOf(const Widget& widget);

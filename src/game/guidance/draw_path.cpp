@@ -2,7 +2,9 @@
 
 #include "engine/core/time.h"
 #include "engine/graphics/floor_line.h"
+#include "engine/graphics/sprite.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/ui/label_layout.h"
 
 namespace bedside {
 namespace {
@@ -37,7 +39,26 @@ void DrawPath::RequestPath() {
   m_NavMeshAgent->SetDestination(m_Destination->Position());
 }
 
+void DrawPath::KeepPadsClear() {
+  /// The pad's face, lifted a little so that it has a height for the layout to see.
+  constexpr float kThickness = 0.01f;
+  size_t used = 0;
+  if (m_Destination && m_Destination->IsActive() && !m_LineRenderer->points.empty()) {
+    for (const Sprite* pad : m_Destination->GetAllInChildren<Sprite>()) {
+      if (pad->look != Sprite::Look::Pad || !pad->IsActiveAndEnabled()) continue;
+      if (used == keepOuts_.size()) keepOuts_.push_back(&object().Add<ui::LabelKeepOut>());
+      ui::LabelKeepOut& keepOut = *keepOuts_[used++];
+      const Vec2 half = pad->size / 2.0f;
+      keepOut.box = Bounds{{-half.x, 0, -half.y}, {half.x, kThickness, half.y}};
+      keepOut.space = &pad->object();
+      keepOut.owner = m_Destination.get();
+    }
+  }
+  for (; used < keepOuts_.size(); ++used) keepOuts_[used]->box = {};
+}
+
 void DrawPath::OnLateFrame() {
+  KeepPadsClear();
   if (!m_Destination || !m_NavMeshAgent->IsEnabled()) return;
   elapsed += Time::Delta();
   if (elapsed > kRepathInterval || !m_NavMeshAgent->HasPath()) RequestPath();

@@ -1,6 +1,8 @@
 /// The guide line on the floor, from the doctor to where he should go next.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/object.h"
 #include "game/player/guide_line.h"
 
@@ -8,6 +10,9 @@ namespace bedside {
 
 class FloorLine;
 class NavAgent;
+namespace ui {
+class LabelKeepOut;
+}
 
 class DrawPath : public Component, public IGuideLine {
  public:
@@ -29,10 +34,13 @@ class DrawPath : public Component, public IGuideLine {
 
  private:
   void RequestPath();
+  /// Keeps the labels, bubbles and tips of everything else off the pads that the line leads to while it shows.
+  void KeepPadsClear();
 
   Ref<const Object> m_Destination;
   bool m_Tutorial = false;
   float elapsed = 0;
+  std::vector<ui::LabelKeepOut*> keepOuts_;  ///< One for each pad of the destination; the spare ones keep nothing off.
 };
 
 }  // namespace bedside

@@ -1,10 +1,17 @@
 #include "game/hud/arrow.h"
 
+#include <algorithm>
+
+#include "engine/graphics/camera.h"
+#include "engine/model/model.h"
+#include "engine/ui/label_layout.h"
+
 namespace bedside {
 namespace {
 
-constexpr float kBobDepth = 0.3f;
 constexpr float kBobSeconds = 0.5f;
+/// Lowered to keep clear of the HUD, its tip still stays this high over what it points at.
+constexpr float kLowestTip = 0.3f;
 
 }  // namespace
 
@@ -17,6 +24,29 @@ void Arrow::OnEnable() {
       .SetDelay(tween::kPopSeconds)
       .SetEase(Ease::InOutSine)
       .SetLoops(Tween::kForever, LoopType::Yoyo);
+}
+
+}  // namespace bedside
+
+namespace bedside {
+
+void Arrow::OnLateFrame() {
+  Model* model = object().GetInChildren<Model>();
+  const Camera* camera = Camera::Main();
+  if (!model || !model->asset() || !camera || &model->object() == &object()) return;
+  Object& look = model->object();
+  const Mesh& mesh = model->asset()->mesh();
+  const std::optional<ui::PixelBox> box = ui::ShownBoxOf(model->DrawMatrix(), Bounds{mesh.min, mesh.max});
+  const Vec3 at = look.Position();
+  const float perMetre = camera->WorldToScreen(at + kUp).y - camera->WorldToScreen(at).y;
+  const float scale = object().WorldScale().y;
+  if (!box || perMetre < 1 || scale <= 0) return;
+  // Where it would show at its own height: a drop that has cleared it must not let it go again.
+  const ui::PixelBox atRest = box->Moved(Vec2(0, lowered_ * scale * perMetre));
+  const float most = std::max(restingHeight_ - kBobDepth - kLowestTip, 0.f);
+  lowered_ = std::min(ui::DropClearOfHud(atRest) / perMetre / scale, most);
+  const Vec3 local = look.LocalPosition();
+  look.SetLocalPosition({local.x, -lowered_, local.z});
 }
 
 }  // namespace bedside

@@ -5,18 +5,27 @@
 
 namespace bedside {
 
-/// Pops in and starts to bob whenever its object is activated.
+/// Pops in and starts to bob whenever its object is activated. Where it would show under the HUD, its look comes down
+/// towards what it points at, as far as it needs and as far as it may.
 class Arrow : public Component {
  public:
+  /// How far below its resting height it bobs, in its parent's units.
+  static constexpr float kBobDepth = 0.3f;
+
   /// Pops it out.
   void DisableArrow() { tween::PopOut(object()); }
 
   void OnCreate() override { restingHeight_ = object().LocalPosition().y; }
   void OnEnable() override;
   void OnDisable() override { tween::Kill(*this); }
+  void OnLateFrame() override;
+
+  /// How far its look is lowered now, in metres.
+  float Lowered() const { return lowered_; }
 
  private:
   float restingHeight_ = 0;
+  float lowered_ = 0;
 };
 
 }  // namespace bedside

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/floor_line.h"
+#include "engine/graphics/sprite.h"
+#include "engine/model/model.h"
 #include "engine/navigation/footprint.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label_layout.h"
 #include "engine/ui/widget.h"
+#include "game/guidance/draw_path.h"
+#include "game/hud/arrow.h"
 #include "game/hud/spot_arrow.h"
 #include "game/player/camera_holder.h"
 
@@ -18,8 +24,41 @@ namespace {
 constexpr float kReach = 3;
 /// The camera never stands further aside than this, so that the doctor stays well inside the screen.
 constexpr float kMostLean = 1.6f;
+/// For what the guide leads to, the camera leans as far as leaves the doctor this share of the screen from its edges.
+constexpr float kDoctorInside = 0.2f;
 /// As fast as the rig follows the doctor.
 constexpr float kLeanRate = 8;
+
+std::optional<ui::PixelBox> Joined(std::optional<ui::PixelBox> box, const std::optional<ui::PixelBox>& more) {
+  if (!more) return box;
+  if (!box) return more;
+  return ui::PixelBox{glm::min(box->low, more->low), glm::max(box->high, more->high)};
+}
+
+/// Where what the guide leads to shows, all of it that the player is shown: its pads, its plates and its arrow.
+std::optional<ui::PixelBox> ShownBoxOfAll(const Object& destination) {
+  std::optional<ui::PixelBox> box;
+  for (const Sprite* pad : destination.GetAllInChildren<Sprite>()) {
+    if (pad->look != Sprite::Look::Pad || !pad->IsActiveAndEnabled()) continue;
+    const Vec2 half = pad->size / 2.0f;
+    box = Joined(box, ui::ShownBoxOf(pad->object().WorldMatrix(), Bounds{{-half.x, 0, -half.y}, {half.x, 0, half.y}}));
+  }
+  for (const ui::Canvas* plate : destination.GetAllInChildren<ui::Canvas>()) {
+    if (plate->space() == ui::Space::Floor && plate->IsActiveAndEnabled()) box = Joined(box, ui::ShownBoxOf(*plate));
+  }
+  for (const Arrow* arrow : destination.GetAllInChildren<Arrow>()) {
+    if (!arrow->object().IsActive()) continue;
+    for (const Model* model : arrow->object().GetAllInChildren<Model>()) {
+      if (!model->IsActiveAndEnabled() || !model->asset()) continue;
+      // All the way up its bob, so that the camera need not follow it up and down.
+      const Mesh& mesh = model->asset()->mesh();
+      const float scale = model->object().WorldScale().y;
+      const float bob = scale > 0 ? Arrow::kBobDepth / scale : 0;
+      box = Joined(box, ui::ShownBoxOf(model->DrawMatrix(), Bounds{mesh.min, mesh.max + Vec3(0, bob, 0)}));
+    }
+  }
+  return box;
+}
 
 }  // namespace
 
@@ -31,37 +70,75 @@ void CameraLean::OnEnable() {
   Listen(ArrowUIHelper::m_OnAreaDisabled, [this](ArrowUIHelper& area) { std::erase(areas_, &area); });
 }
 
-float CameraLean::Wanted() const {
+Vec2 CameraLean::Wanted() {
   const Camera* camera = holder && holder->m_Camera ? holder->m_Camera : nullptr;
-  if (!camera || !holder->IsFollowing()) return 0;
+  if (!camera || !holder->IsFollowing()) return Vec2(0);
   const Vec3 right = object().Right();
-  float nearest = kReach, wanted = 0;
+  const Vec3 ahead = glm::normalize(Vec3(object().Forward().x, 0, object().Forward().z) + Vec3(0, 0, 1e-6f));
+  const Vec2 rig = Ground(object().Position());
+  float nearest = kReach;
+  Vec2 wanted(0);
+  // Pixels on the screen for each metre of lean, at a point.
+  const auto perMetre = [&](Vec3 at) {
+    const Vec3 shown = camera->WorldToScreen(at);
+    return Vec2(camera->WorldToScreen(at + right).x - shown.x, camera->WorldToScreen(at + ahead).y - shown.y);
+  };
   for (const ArrowUIHelper* area : areas_) {
     const ui::Widget* sign = area->m_Sign;
     const ui::Canvas* plate = sign && sign->IsActiveAndEnabled() ? sign->object().GetInParents<ui::Canvas>() : nullptr;
     if (!plate || plate->space() != ui::Space::Floor) continue;
     const Vec3 at = plate->object().Position();
-    const float away = glm::distance(Ground(at), Ground(object().Position()));
+    const float away = glm::distance(Ground(at), rig);
     if (away >= nearest) continue;
     const std::optional<ui::PixelBox> box = ui::ShownBoxOf(*plate);
     if (!box) continue;
-    const float perMetre = camera->WorldToScreen(at + right).x - camera->WorldToScreen(at).x;
-    if (perMetre < 1) continue;
+    const float across = perMetre(at).x;
+    if (across < 1) continue;
     // Where it would show with the camera straight over the rig: a lean that has cleared it must not let it go again.
-    const Vec2 clear = ui::ClearOfHud(box->Moved(Vec2(lean_ * perMetre, 0)));
+    const Vec2 clear = ui::ClearOfHud(box->Moved(Vec2(lean_.x * across, 0)));
     if (std::abs(clear.x) <= std::abs(clear.y)) continue;
     nearest = away;
-    wanted = std::clamp(-clear.x / perMetre, -kMostLean, kMostLean);
+    wanted = Vec2(std::clamp(-clear.x / across, -kMostLean, kMostLean), 0);
   }
-  return wanted;
+
+  if (!guide_) guide_ = Find<DrawPath>();
+  const Object* destination = guide_ ? guide_->Destination() : nullptr;
+  if (!destination || !destination->IsActive() || !guide_->m_LineRenderer || guide_->m_LineRenderer->points.empty() ||
+      (nearest < kReach && glm::distance(Ground(destination->Position()), rig) >= nearest)) {
+    return wanted;
+  }
+  const std::optional<ui::PixelBox> box = ShownBoxOfAll(*destination);
+  const Vec2 per = perMetre(destination->Position());
+  if (!box || per.x < 1 || per.y < 1) return wanted;
+  const ui::PixelBox atRest = box->Moved(lean_ * per);
+  if (!atRest.Overlaps({Vec2(0), Screen::Size()})) return wanted;
+  // Whole on the screen first, as far as it fits, and then out from under the HUD; never off the screen, where the
+  // indicators would point at it.
+  const ui::PixelBox screen{Vec2(0), Screen::Size()};
+  Vec2 clear(0);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (atRest.Size()[axis] > screen.Size()[axis]) continue;
+    clear[axis] = std::max(-atRest.low[axis], 0.f) + std::min(screen.high[axis] - atRest.high[axis], 0.f);
+  }
+  // A little past the HUD's edge, which the lean only ever closes in on.
+  const float room = ui::kLabelGap / 2 * ui::PixelsPerUnit();
+  if (ui::HudOver(atRest.Moved(clear))) clear += ui::ClearOfHud(atRest.Moved(clear).Grown(room));
+  if (!ui::HudOver(atRest) || ui::HudOver(atRest.Moved(clear)) || !atRest.Moved(clear).Inside(screen, room + 1)) {
+    return wanted;
+  }
+  // Where the doctor would show with the camera straight over the rig, and as far as it may go from there.
+  const Vec2 doctor = Vec2(camera->WorldToScreen(object().Position())) + lean_ * per;
+  const Vec2 size = Screen::Size();
+  const Vec2 least = (doctor - size * (1 - kDoctorInside)) / per, most = (doctor - size * kDoctorInside) / per;
+  return glm::clamp(-clear / per, glm::min(least, Vec2(0)), glm::max(most, Vec2(0)));
 }
 
 void CameraLean::OnLateFrame() {
   if (!holder || !holder->m_Camera) return;
   Object& eye = holder->m_Camera->object();
   if (!std::exchange(rested_, true)) rest_ = eye.LocalPosition();
-  lean_ = Lerp(lean_, Wanted(), Clamp01(Time::Delta() * kLeanRate));
-  eye.SetLocalPosition(rest_ + kRight * lean_);
+  lean_ = glm::mix(lean_, Wanted(), Clamp01(Time::Delta() * kLeanRate));
+  eye.SetLocalPosition(rest_ + kRight * lean_.x + kForward * lean_.y);
 }
 
 }  // namespace bedside

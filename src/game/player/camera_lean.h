@@ -1,5 +1,6 @@
-/// Leans the camera sideways from the rig, so that a price plate an arrow points at near the doctor shows clear of the
-/// buttons at the screen's sides rather than partly under them.
+/// Leans the camera from the rig, so that a price plate an arrow points at near the doctor shows clear of the buttons
+/// at the screen's sides rather than partly under them, and so that what the guide line leads to, its pads, plates and
+/// arrow, shows clear of the HUD at any distance while it is on the screen.
 #pragma once
 
 #include <vector>
@@ -10,6 +11,7 @@ namespace bedside {
 
 class ArrowUIHelper;
 class CameraHolder;
+class DrawPath;
 
 class CameraLean final : public Component {
  public:
@@ -18,17 +20,19 @@ class CameraLean final : public Component {
   void OnEnable() override;
   void OnLateFrame() override;
 
-  /// How far the camera stands aside now, in metres along the rig's right.
-  float Lean() const { return lean_; }
+  /// How far the camera stands aside now, in metres along the rig's right and its forward.
+  Vec2 Lean() const { return lean_; }
 
  private:
-  /// The lean that would bring the nearest marked plate clear of the side buttons; 0 while none needs it.
-  float Wanted() const;
+  /// The lean that would bring the nearest marked plate clear of the side buttons, or what the guide leads to clear of
+  /// the HUD, whichever is nearer; none while neither needs it.
+  Vec2 Wanted();
 
   std::vector<ArrowUIHelper*> areas_;
+  DrawPath* guide_ = nullptr;
   Vec3 rest_{0};
   bool rested_ = false;
-  float lean_ = 0;
+  Vec2 lean_{0};
 };
 
 }  // namespace bedside

@@ -40,6 +40,9 @@ constexpr float kNearTheEnd = 0.03f;
 struct Seen {
   std::string name;
   bool label;  ///< A price, bubble or count, which the layout keeps whole; else a pad or a plate on the floor.
+  bool arrow = false;   ///< The arrow that bobs over what the guide leads to.
+  bool guided = false;  ///< What the guide line leads to, which shows clear of the HUD and the labels at any distance.
+  const Object* owner = nullptr;  ///< Whose labels may lie over it.
   const ui::Widget* pointedAtBy = nullptr;  ///< Its own indicator at the screen's edge.
   ui::PixelBox box;
   std::vector<Vec3> points;  ///< To be seen from the camera.
@@ -127,6 +130,20 @@ void AddAllOf(const Object& object, std::vector<Seen>& seen) {
   }
 }
 
+/// The arrows over an object, as they show.
+void AddArrowsOf(const Object& object, std::vector<Seen>& seen) {
+  for (const Arrow* arrow : object.GetAllInChildren<Arrow>()) {
+    if (!arrow->object().IsActive()) continue;
+    for (const Model* model : arrow->object().GetAllInChildren<Model>()) {
+      if (!model->IsActiveAndEnabled() || !model->asset()) continue;
+      const Mesh& mesh = model->asset()->mesh();
+      if (const auto box = ui::ShownBoxOf(model->DrawMatrix(), Bounds{mesh.min, mesh.max})) {
+        seen.push_back({.name = Named(arrow->object()), .label = false, .arrow = true, .box = *box});
+      }
+    }
+  }
+}
+
 /// What the guide, the arrows and the patients who wait for something point at now, each once.
 std::vector<std::pair<std::string, Seen>> PointedAt() {
   struct Pointer {
@@ -169,8 +186,12 @@ std::vector<std::pair<std::string, Seen>> PointedAt() {
     done.push_back(pointer.object);
     std::vector<Seen> seen;
     AddAllOf(*pointer.object, seen);
+    const bool guided = pointer.why == "the guide";
+    if (guided) AddArrowsOf(*pointer.object, seen);
     for (Seen& each : seen) {
       each.name = pointer.owner->Path() + " " + each.name;
+      each.guided = guided;
+      each.owner = pointer.object;
       pointed.emplace_back(pointer.why, std::move(each));
     }
   }
@@ -292,13 +313,21 @@ std::vector<std::string> ViewFaults() {
   for (const auto& [why, seen] : PointedAt()) {
     if (!seen.box.Overlaps(screen)) continue;
     const std::string name = fmt::format("{} {}, that {} points at,", seen.name, BoxText(seen.box), why);
-    // A pad further off comes whole into view as the camera follows the doctor there.
+    // A pad further off comes whole into view as the camera follows the doctor there; but what the guide leads to is
+    // clear of the HUD wherever it shows, and no label, bubble or tip lies over it.
     const bool near = doctor && glm::distance(Ground(doctor->Position()), (seen.low + seen.high) / 2.0f) < kNear;
-    if (const std::optional<std::string> covered =
-            seen.label || near ? ui::WhatCovers(seen.box, seen.pointedAtBy) : std::nullopt) {
+    std::optional<std::string> covered;
+    if (seen.label || (near && !seen.arrow)) {
+      covered = ui::WhatCovers(seen.box, seen.pointedAtBy);
+    } else if (seen.guided && seen.box.Overlaps(screen)) {
+      covered = ui::HudOver(seen.box);
+    }
+    if (!covered && seen.guided && !seen.label && !seen.arrow) covered = ui::WorldLabelOver(seen.box, seen.owner);
+    if (covered) {
       faults.push_back(name + " " + *covered);
       continue;
     }
+    if (seen.arrow) continue;
     if (!blockers) blockers = Blockers();
     if (const Model* model = HiddenBehind(seen, *blockers, eye)) {
       const Vec3 at = model->object().Position();
