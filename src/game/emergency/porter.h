@@ -40,9 +40,6 @@ class AiPatientReceiverController final : public ErrandWorker<AiPatientReceiverC
 
   AiPatientReceiverController();
 
-  void EnableBuff() override;
-  void DisableBuff() override;
-
  private:
   std::string Activity() const override;
 
@@ -52,9 +49,6 @@ class AiPatientReceiverController final : public ErrandWorker<AiPatientReceiverC
   void Push();
   void PushToSlot();
   void PushToBed();
-  /// Waits while there is nowhere to go. True on arrival.
-  bool PushTo(const Object* point);
-  void LetGo();
   void GiveUpStretcher();
   MedicalStretcherController& Stretcher() const { return m_PatientInMedicalStretcher->stretcher; }
 
@@ -67,7 +61,6 @@ class AiPatientReceiverController final : public ErrandWorker<AiPatientReceiverC
   AiPatientReceiverPickUp* m_PatientInMedicalStretcher = nullptr;
   DiagnozeEmptyArea* m_DiagnozeEmptyArea = nullptr;
   EmptyBed* m_EmptyBed = nullptr;
-  bool hurried_ = false;
 };
 
 }  // namespace bedside
