@@ -15,16 +15,6 @@ AiPatientReceiverPickUp* PatientReceiverManager::ReturnAiPatientReceiver() {
 
 void AiPatientReceiverPickUp::OnCreate() { PatientReceiverManager::Instance()->AddToList(*this); }
 
-AiPatientReceiverController::AiPatientReceiverController()
-    : ErrandWorker({.pace = Pace::EveryPhysicsStep,
-                    .arrivalRadius = 1,
-                    .scope = Scope::EMERGENCY_WORKER,
-                    .global = kWalk,
-                    .local = kWalk,
-                    .saved = true,
-                    .hireBurst = true},
-                   kJob, Step::FindPatientEnvironment) {}
-
 void AiPatientReceiverController::Push() { Stretcher().m_HealthStage.m_Health ? PushToBed() : PushToSlot(); }
 
 std::string AiPatientReceiverController::Activity() const {

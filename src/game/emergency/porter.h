@@ -38,7 +38,15 @@ class AiPatientReceiverController final : public ErrandWorker<AiPatientReceiverC
  public:
   using AiPatientReceiverStates = PorterStep;
 
-  AiPatientReceiverController();
+  AiPatientReceiverController()
+      : ErrandWorker({.pace = Pace::EveryPhysicsStep,
+                      .arrivalRadius = 1,
+                      .scope = Scope::EMERGENCY_WORKER,
+                      .global = kWalk,
+                      .local = kWalk,
+                      .saved = true,
+                      .hireBurst = true},
+                     kJob, Step::FindPatientEnvironment) {}
 
  private:
   std::string Activity() const override;
