@@ -4,6 +4,7 @@
 #include "engine/core/content_path.h"
 #include "engine/core/time.h"
 #include "engine/io/files.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/ui/text.h"
 #include "game/currency/wallet.h"
@@ -216,6 +217,26 @@ TEST_F(EmergencyTest, AStretcherWaitsForABedAndPaysWhatWasWonWhileItsSlotWasEmpt
   ASSERT_TRUE(RunUntil([&] { return The<DiagnozeEmptyArea>("orange_1").object().IsActive(); }));
   UpgradeController::Instance()->IncreaseUpgradeLevel("adrenaline_value", false);
   EXPECT_TRUE(RunUntil([&] { return pile.Total() == 12 + 15; }, 60)) << pile.Total();
+}
+
+TEST_F(EmergencyTest, ThePorterPushesFasterInRushHour) {
+  Open({"orange_2", "purple_1", "purple_2"});
+  Hire({"porter"});
+  ISirenaBuff& buff = The<Worker>("porter");  // before he hangs under a stretcher's handle
+  const auto pushed = [] {
+    for (Stretcher* stretcher : AiMedicalStretcherSpawner::Instance()->Stretchers()) {
+      if (stretcher->PushedBy() == Stretcher::Pusher::Porter) return stretcher;
+    }
+    return static_cast<Stretcher*>(nullptr);
+  };
+  ASSERT_TRUE(RunUntil([&] { return pushed() && pushed()->Agent().speed > 0; }, 40));
+  for (const auto& [flip, speed] : {std::pair{&ISirenaBuff::DisableBuff, 3.f},
+                                    {&ISirenaBuff::EnableBuff, 4.5f},
+                                    {&ISirenaBuff::DisableBuff, 3.f}}) {
+    (buff.*flip)();
+    Step(2);  // at least one physics step, in which he works
+    EXPECT_EQ(pushed()->Agent().speed, speed);
+  }
 }
 
 TEST_F(EmergencyTest, AnIntroducedPatientUsesUpNoPurpleSlot) {

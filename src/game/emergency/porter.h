@@ -38,10 +38,15 @@ class AiPatientReceiverController final : public ErrandWorker<AiPatientReceiverC
  public:
   using AiPatientReceiverStates = PorterStep;
 
-  AiPatientReceiverController();
-
-  void EnableBuff() override;
-  void DisableBuff() override;
+  AiPatientReceiverController()
+      : ErrandWorker({.pace = Pace::EveryPhysicsStep,
+                      .arrivalRadius = 1,
+                      .scope = Scope::EMERGENCY_WORKER,
+                      .global = kWalk,
+                      .local = kWalk,
+                      .saved = true,
+                      .hireBurst = true},
+                     kJob, Step::FindPatientEnvironment) {}
 
  private:
   std::string Activity() const override;
@@ -52,9 +57,6 @@ class AiPatientReceiverController final : public ErrandWorker<AiPatientReceiverC
   void Push();
   void PushToSlot();
   void PushToBed();
-  /// Waits while there is nowhere to go. True on arrival.
-  bool PushTo(const Object* point);
-  void LetGo();
   void GiveUpStretcher();
   MedicalStretcherController& Stretcher() const { return m_PatientInMedicalStretcher->stretcher; }
 
@@ -67,7 +69,6 @@ class AiPatientReceiverController final : public ErrandWorker<AiPatientReceiverC
   AiPatientReceiverPickUp* m_PatientInMedicalStretcher = nullptr;
   DiagnozeEmptyArea* m_DiagnozeEmptyArea = nullptr;
   EmptyBed* m_EmptyBed = nullptr;
-  bool hurried_ = false;
 };
 
 }  // namespace bedside

@@ -18,12 +18,15 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/navigation/nav_agent.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/pick_up_position.h"
 #include "game/items/shelf.h"
 #include "game/items/trash.h"
 #include "game/machines/machine.h"
+#include "game/patients/ai_mover.h"
 #include "game/rooms/station.h"
+#include "game/rooms/stretcher_contract.h"
 #include "game/staff/carrier.h"
 #include "game/staff/first_of.h"
 
@@ -241,6 +244,28 @@ class ErrandWorker : public Base {
     Leave();
     if (effect) station.DisableOperationEffect();
     Switch(next);
+  }
+
+  // --- Push a stretcher.
+  /// At its handle: his own agent off, he takes hold of it.
+  void Grip(PatientStretcher& stretcher) {
+    this->m_AiMover->m_NavMeshAgent->SetEnabled(false);
+    this->m_Animator->SetOverrides("push");
+    stretcher.GripByPorter(this->object());
+  }
+  /// One step of pushing it to the point, faster in rush hour; it stands while there is no point. Once there, he lets
+  /// go of it and walks on his own again, and it is true.
+  bool PushTo(PatientStretcher& stretcher, const Object* point) {
+    this->m_AiMover->UpdateAnimator(stretcher.Agent().Velocity());
+    if (!point || stretcher.IsGripping()) {
+      stretcher.Agent().ResetPath();
+      return false;
+    }
+    if (!stretcher.RollTo(*point, this->Hurried())) return false;
+    stretcher.DisableMedicalController();
+    this->m_AiMover->m_NavMeshAgent->SetEnabled(true);
+    this->m_Animator->SetOverrides("empty_handed");
+    return true;
   }
 
  private:

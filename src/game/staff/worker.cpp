@@ -97,10 +97,12 @@ void Worker::ApplyUpgrade(UpgradeType kind, float value) {
 }
 
 void Worker::EnableBuff() {
+  hurried_ = true;
   if (design_.buffed & kWalk) m_AiMover->EnableBuffSpeed();
 }
 
 void Worker::DisableBuff() {
+  hurried_ = false;
   if (design_.buffed & kWalk) m_AiMover->DisaleBuffSpeed();
 }
 

@@ -101,6 +101,8 @@ class Worker : public Component,
   bool MovoToTarget();
   /// One step towards where he first stood, unless he has a target.
   void WalkHome();
+  /// Rush hour is on.
+  bool Hurried() const { return hurried_; }
 
   const Object* m_Target = nullptr;
 
@@ -111,6 +113,7 @@ class Worker : public Component,
   int m_LevelWorker = 0;
   bool m_IsPurcharedWorker = false;
   bool stopped_ = false;
+  bool hurried_ = false;
 };
 
 /// The handle by which upgrade stations and rush hour know a worker; it is on his object.
