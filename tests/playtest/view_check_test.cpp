@@ -87,6 +87,7 @@ TEST_F(ViewCheckTest, WhatTheGuideLeadsToShowsClearOfTheHudAtAnyDistanceAndOfOth
   DrawPath& guide = line.Add<DrawPath>();
   guide.m_LineRenderer = &line.Add<FloorLine>();
   guide.m_NavMeshAgent = doctor.Get<NavAgent>();
+  lean.guide = &guide;
   guide.SetDestination(bin);
   guide.m_LineRenderer->points = {Vec3(0), Vec3(0, 0, 5)};
 

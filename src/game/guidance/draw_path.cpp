@@ -57,6 +57,8 @@ void DrawPath::KeepPadsClear() {
   for (; used < keepOuts_.size(); ++used) keepOuts_[used]->box = {};
 }
 
+bool DrawPath::IsDrawn() const { return m_LineRenderer && !m_LineRenderer->points.empty(); }
+
 void DrawPath::OnLateFrame() {
   KeepPadsClear();
   if (!m_Destination || !m_NavMeshAgent->IsEnabled()) return;

@@ -23,7 +23,8 @@ class DrawPath : public Component, public IGuideLine {
   // Both are ignored while a tutorial owns the line.
   void SetDestination(const Object& target);
   void DisableDrawPath();
-  const Object* Destination() const { return m_Destination; }
+  const Object* Destination() const override { return m_Destination; }
+  bool IsDrawn() const override;
 
   void SetNavMesh(NavAgent& agent) override;
   /// A tutorial step sets its destination first, and then takes the line.

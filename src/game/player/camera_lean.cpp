@@ -5,17 +5,16 @@
 #include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/floor_line.h"
 #include "engine/graphics/sprite.h"
 #include "engine/model/model.h"
 #include "engine/navigation/footprint.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label_layout.h"
 #include "engine/ui/widget.h"
-#include "game/guidance/draw_path.h"
 #include "game/hud/arrow.h"
 #include "game/hud/spot_arrow.h"
 #include "game/player/camera_holder.h"
+#include "game/player/guide_line.h"
 
 namespace bedside {
 namespace {
@@ -101,9 +100,8 @@ Vec2 CameraLean::Wanted() {
     wanted = Vec2(std::clamp(-clear.x / across, -kMostLean, kMostLean), 0);
   }
 
-  if (!guide_) guide_ = Find<DrawPath>();
-  const Object* destination = guide_ ? guide_->Destination() : nullptr;
-  if (!destination || !destination->IsActive() || !guide_->m_LineRenderer || guide_->m_LineRenderer->points.empty() ||
+  const Object* destination = guide ? guide->Destination() : nullptr;
+  if (!destination || !destination->IsActive() || !guide->IsDrawn() ||
       (nearest < kReach && glm::distance(Ground(destination->Position()), rig) >= nearest)) {
     return wanted;
   }

@@ -11,11 +11,12 @@ namespace bedside {
 
 class ArrowUIHelper;
 class CameraHolder;
-class DrawPath;
+class IGuideLine;
 
 class CameraLean final : public Component {
  public:
   CameraHolder* holder = nullptr;
+  const IGuideLine* guide = nullptr;  ///< The doctor's guide line, handed in with him.
 
   void OnEnable() override;
   void OnLateFrame() override;
@@ -29,7 +30,6 @@ class CameraLean final : public Component {
   Vec2 Wanted();
 
   std::vector<ArrowUIHelper*> areas_;
-  DrawPath* guide_ = nullptr;
   Vec3 rest_{0};
   bool rested_ = false;
   Vec2 lean_{0};

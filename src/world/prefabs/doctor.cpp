@@ -108,6 +108,7 @@ void AddGuideLine(PlayerController& doctor) {
   guide.m_LineRenderer = &line.Add<FloorLine>();
   guide.m_NavMeshAgent = doctor.m_NavMeshAgent;
   doctor.m_DrawPath = &guide;
+  doctor.m_CameraHolder->object().Get<CameraLean>()->guide = &guide;
 }
 
 void AddHints(PlayerController& doctor) {
