@@ -7,7 +7,10 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/model/model.h"
+#include "engine/ui/label_layout.h"
+#include "engine/ui/theme.h"
 #include "game/hud/arrow.h"
+#include "game/hud/spot_arrow.h"
 #include "support/test_app.h"
 
 namespace bedside {
@@ -16,6 +19,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 class ViewCheckTest : public AppTest {};
 
@@ -47,6 +51,43 @@ TEST_F(ViewCheckTest, APadIsHiddenByWhatStandsBetweenItAndTheCameraButNotByWhatS
   lockers.SetPosition({0, 0.6f, -1.3f});
   lockers.Add<Arrow>();
   Step(90);
+  EXPECT_THAT(ViewFaults(), IsEmpty());
+}
+
+
+TEST_F(ViewCheckTest, AMarkedSpotOffTheScreenOrUnderTheHudIsPointedAtFromTheEdge) {
+  AddGameCamera(Object::Create("Rig"));
+  ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);
+  ui::Image& badge = ui::AddPlate(hud, ui::TopRight({12, 150}, {100, 100}), ui::kBlue, 10);
+  badge.keeps_labels_out = true;
+  const Vec2 screen = Screen::Size(), unit(ui::PixelsPerUnit());
+  const auto onGround = [](Vec2 pixel) {
+    const Ray ray = Camera::Main()->ScreenToRay(pixel);
+    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+  };
+  const std::pair<const char*, Vec2> kSpots[] = {
+      {"In view", screen / 2.f},
+      {"Under the badge", Vec2(screen.x, screen.y) - Vec2(62, 200) * unit},
+      {"Off the left", Vec2(-0.3f * screen.x, screen.y / 2)},
+  };
+  for (const auto& [name, pixel] : kSpots) {
+    Object& spot = Object::Create(name);
+    spot.SetPosition(onGround(pixel));
+    spot.Add<ArrowUIHelper>(ArrowUIHelper::ArrowUIType::Tutorial);
+  }
+  Step();
+  EXPECT_THAT(ViewFaults(), UnorderedElementsAre(HasSubstr("Under the badge at"), HasSubstr("Off the left at")))
+      << "with nothing to point at them";
+
+  SpotArrow& indicators = ui::AddScreen("Indicators", ui::order::kHud - 1).object().Add<SpotArrow>();
+  indicators.m_PurchareArrowPrefeb = indicators.m_TutorialArrowPrefeb = [](Object& parent) -> ui::Widget& {
+    ui::Widget& indicator = ui::Add(parent, "Indicator", ui::Sized(0, 0));
+    indicator.points_off_screen = true;
+    ui::AddPlate(indicator, ui::Sized(52, 52), ui::kSun, 26);
+    return indicator;
+  };
+  for (ArrowUIHelper* area : FindAll<ArrowUIHelper>()) indicators.AddSpotArrow(*area);
+  Step(2);
   EXPECT_THAT(ViewFaults(), IsEmpty());
 }
 

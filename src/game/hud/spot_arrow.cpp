@@ -25,6 +25,14 @@ std::optional<bool> SignShows(const ArrowUIHelper& area) {
   return box && ui::ShowsOnScreen(*box);
 }
 
+/// Whether the spot of an area that has no sign shows: on the screen, above the banner and not under the HUD. A box's
+/// arrow under the star bar or a side button is as good as off the screen.
+bool SpotShows(Vec3 onScreen) {
+  if (onScreen.z < 0) return false;
+  const Vec2 at(onScreen);
+  return ui::ShowsOnScreen(ui::PixelBox{at - 1.f, at + 1.f});
+}
+
 void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows) {
   const Vec2 screen = Screen::Size();
   const float top = 1 - kTopBand * ui::PixelsPerUnit() / screen.y;  // The share of the height that is in view.
@@ -33,8 +41,9 @@ void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows) 
   const float reach = std::max(std::abs(fromCentre.x), std::abs(fromCentre.y));  // 1 at the edge.
   // A sign cut by an edge or under the HUD is out of view wherever the centre is; it is pointed at from the edge
   // beyond it.
-  const bool inView = signShows ? *signShows : reach <= 1;
-  indicator.alpha = signShows ? (inView ? 0.f : 1.f) : Clamp01((reach - 1) * kFadeInRate);
+  const bool spotShows = signShows || SpotShows(onScreen);
+  const bool inView = signShows ? *signShows : reach <= 1 && spotShows;
+  indicator.alpha = signShows || !spotShows ? (inView ? 0.f : 1.f) : Clamp01((reach - 1) * kFadeInRate);
   if (inView) return;
 
   const Vec2 highest{kHighestX, 1 - (kTopBand + kBelowTheBand) * ui::PixelsPerUnit() / screen.y};

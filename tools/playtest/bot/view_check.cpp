@@ -275,6 +275,29 @@ std::string BoxText(const ui::PixelBox& box) {
   return fmt::format("({:.0f}, {:.0f} to {:.0f}, {:.0f})", box.low.x, box.low.y, box.high.x, box.high.y);
 }
 
+/// Each marked area that the player cannot see, while no indicator at the screen's edge shows the way to it: one with
+/// a sign, such as a price, whose sign is cut or covered, and one without whose spot is off the screen or under the
+/// HUD or the banner.
+void UnmarkedFaults(std::vector<std::string>& faults) {
+  const Camera* camera = Camera::Main();
+  for (const ArrowUIHelper* area : FindAll<ArrowUIHelper>()) {
+    if (!area->IsActiveAndEnabled()) continue;
+    const ui::Widget* sign = area->m_Sign;
+    bool shows = false;
+    if (sign && sign->IsActiveAndEnabled()) {
+      const std::optional<ui::PixelBox> box = ui::ShownBoxOf(*sign);
+      shows = box && ui::ShowsOnScreen(*box);
+    } else if (const Vec3 at = camera->WorldToScreen(area->object().Position()); at.z > 0) {
+      shows = ui::ShowsOnScreen(ui::PixelBox{Vec2(at) - 1.f, Vec2(at) + 1.f});
+    }
+    const ui::Widget* indicator = area->m_UiArrow;
+    if (shows || (indicator && indicator->IsActiveAndEnabled() && indicator->alpha > 0)) continue;
+    const Vec3 place = area->object().Position();
+    faults.push_back(fmt::format("{} at [{:.1f}, {:.1f}] is marked, cannot be seen, and no arrow at the edge points at it",
+                                 area->object().Path(), place.x, place.z));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> ViewFaults() {
@@ -287,6 +310,7 @@ std::vector<std::string> ViewFaults() {
       guide && guide->Destination() && guide->m_LineRenderer && guide->m_LineRenderer->points.size() < 2) {
     faults.push_back("the guide leads to " + guide->Destination()->Path() + " and draws no line");
   }
+  UnmarkedFaults(faults);
   std::optional<std::vector<Blocker>> blockers;
   const Object* doctor = Find<PlayerController>() ? &Find<PlayerController>()->object() : nullptr;
   for (const auto& [why, seen] : PointedAt()) {
