@@ -58,8 +58,10 @@ TEST_F(ViewCheckTest, APadIsHiddenByWhatStandsBetweenItAndTheCameraButNotByWhatS
 TEST_F(ViewCheckTest, AMarkedSpotOffTheScreenOrUnderTheHudIsPointedAtFromTheEdge) {
   AddGameCamera(Object::Create("Rig"));
   ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);
-  ui::Image& badge = ui::AddPlate(hud, ui::TopRight({12, 150}, {100, 100}), ui::kBlue, 10);
-  badge.keeps_labels_out = true;
+  // A column of side buttons down the right edge: out from under them, the shortest way is off the screen.
+  for (int i = 0; i < 3; ++i) {
+    ui::AddPlate(hud, ui::TopRight({12, 182 + 94.f * i}, {70, 80}), ui::kBlue, 10).keeps_labels_out = true;
+  }
   const Vec2 screen = Screen::Size(), unit(ui::PixelsPerUnit());
   const auto onGround = [](Vec2 pixel) {
     const Ray ray = Camera::Main()->ScreenToRay(pixel);
@@ -67,7 +69,7 @@ TEST_F(ViewCheckTest, AMarkedSpotOffTheScreenOrUnderTheHudIsPointedAtFromTheEdge
   };
   const std::pair<const char*, Vec2> kSpots[] = {
       {"In view", screen / 2.f},
-      {"Under the badge", Vec2(screen.x, screen.y) - Vec2(62, 200) * unit},
+      {"Under a button", screen - Vec2(30, 182 + 94 + 40) * unit},
       {"Off the left", Vec2(-0.3f * screen.x, screen.y / 2)},
   };
   for (const auto& [name, pixel] : kSpots) {
@@ -76,7 +78,7 @@ TEST_F(ViewCheckTest, AMarkedSpotOffTheScreenOrUnderTheHudIsPointedAtFromTheEdge
     spot.Add<ArrowUIHelper>(ArrowUIHelper::ArrowUIType::Tutorial);
   }
   Step();
-  EXPECT_THAT(ViewFaults(), UnorderedElementsAre(HasSubstr("Under the badge at"), HasSubstr("Off the left at")))
+  EXPECT_THAT(ViewFaults(), UnorderedElementsAre(HasSubstr("Under a button at"), HasSubstr("Off the left at")))
       << "with nothing to point at them";
 
   SpotArrow& indicators = ui::AddScreen("Indicators", ui::order::kHud - 1).object().Add<SpotArrow>();

@@ -33,6 +33,20 @@ bool SpotShows(Vec3 onScreen) {
   return ui::ShowsOnScreen(ui::PixelBox{at - 1.f, at + 1.f});
 }
 
+/// The nearest move, in from the screen's edge or along it, that brings an indicator out from under the HUD and keeps it
+/// on the screen; none if there is none. Out from under a side button the shortest way is often off the screen.
+std::optional<Vec2> ClearOnTheScreen(const ui::PixelBox& box, Vec2 inward, Vec2 along) {
+  constexpr int kMostSteps = 24;
+  const float step = std::max(box.Size().x, box.Size().y) / 2;
+  for (int n = 1; n <= kMostSteps; ++n) {
+    for (const Vec2 way : {inward, along, -along}) {
+      const Vec2 move = way * (step * static_cast<float>(n));
+      if (ui::ShowsOnScreen(box.Moved(move))) return move;
+    }
+  }
+  return std::nullopt;
+}
+
 void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows) {
   const Vec2 screen = Screen::Size();
   const float top = 1 - kTopBand * ui::PixelsPerUnit() / screen.y;  // The share of the height that is in view.
@@ -54,12 +68,17 @@ void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows) 
   };
   place(edge * screen);
   indicator.object().SetRotation(Euler(0, 0, glm::degrees(std::atan2(fromCentre.y, fromCentre.x)) - 90));
-  // Never under a button, the star bar or the counters: the shortest way out from under them along the screen.
+  // Never under a button, the star bar or the counters: the shortest way out from under them that stays on the screen.
   Vec2 clear(0);
   for (const Object* part : indicator.object().Children()) {
     const ui::Widget* arrow = part->Get<ui::Widget>();
     const std::optional<ui::PixelBox> box = arrow ? ui::ShownBoxOf(*arrow) : std::nullopt;
-    if (box) clear = ui::ClearOfHud(*box);
+    if (!box) continue;
+    clear = ui::ClearOfHud(*box);
+    if (clear == Vec2(0) || box->Moved(clear).Inside(ui::PixelBox{Vec2(0), screen})) continue;
+    const bool side = std::abs(fromCentre.x) >= std::abs(fromCentre.y);
+    const Vec2 inward = side ? Vec2(fromCentre.x > 0 ? -1 : 1, 0) : Vec2(0, fromCentre.y > 0 ? -1 : 1);
+    clear = ClearOnTheScreen(*box, inward, side ? Vec2(0, 1) : Vec2(1, 0)).value_or(clear);
   }
   if (clear != Vec2(0)) place(edge * screen + clear);
 }

@@ -275,6 +275,17 @@ std::string BoxText(const ui::PixelBox& box) {
   return fmt::format("({:.0f}, {:.0f} to {:.0f}, {:.0f})", box.low.x, box.low.y, box.high.x, box.high.y);
 }
 
+/// Whether an indicator at the screen's edge shows: up, and its arrow's middle on the screen and clear of the HUD.
+bool IndicatorShows(const ui::Widget* indicator) {
+  if (!indicator || !indicator->IsActiveAndEnabled() || indicator->alpha <= 0) return false;
+  for (const Object* part : indicator->object().Children()) {
+    const ui::Widget* arrow = part->Get<ui::Widget>();
+    const std::optional<ui::PixelBox> box = arrow ? ui::ShownBoxOf(*arrow) : std::nullopt;
+    if (box && ui::ShowsOnScreen(ui::PixelBox{box->Centre() - 1.f, box->Centre() + 1.f})) return true;
+  }
+  return false;
+}
+
 /// Each marked area that the player cannot see, while no indicator at the screen's edge shows the way to it: one with
 /// a sign, such as a price, whose sign is cut or covered, and one without whose spot is off the screen or under the
 /// HUD or the banner.
@@ -290,8 +301,7 @@ void UnmarkedFaults(std::vector<std::string>& faults) {
     } else if (const Vec3 at = camera->WorldToScreen(area->object().Position()); at.z > 0) {
       shows = ui::ShowsOnScreen(ui::PixelBox{Vec2(at) - 1.f, Vec2(at) + 1.f});
     }
-    const ui::Widget* indicator = area->m_UiArrow;
-    if (shows || (indicator && indicator->IsActiveAndEnabled() && indicator->alpha > 0)) continue;
+    if (shows || IndicatorShows(area->m_UiArrow)) continue;
     const Vec3 place = area->object().Position();
     faults.push_back(fmt::format("{} at [{:.1f}, {:.1f}] is marked, cannot be seen, and no arrow at the edge points at it",
                                  area->object().Path(), place.x, place.z));
