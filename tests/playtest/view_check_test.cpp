@@ -54,7 +54,6 @@ TEST_F(ViewCheckTest, APadIsHiddenByWhatStandsBetweenItAndTheCameraButNotByWhatS
   EXPECT_THAT(ViewFaults(), IsEmpty());
 }
 
-
 TEST_F(ViewCheckTest, AMarkedSpotOffTheScreenOrUnderTheHudIsPointedAtFromTheEdge) {
   AddGameCamera(Object::Create("Rig"));
   ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);

@@ -33,7 +33,7 @@ bool SpotShows(Vec3 onScreen) {
   return ui::ShowsOnScreen(ui::PixelBox{at - 1.f, at + 1.f});
 }
 
-/// The nearest move, in from the screen's edge or along it, that brings an indicator out from under the HUD and keeps it
+/// The nearest move, in from the screen's edge or along it, that takes an indicator out from under the HUD and keeps it
 /// on the screen; none if there is none. Out from under a side button the shortest way is often off the screen.
 std::optional<Vec2> ClearOnTheScreen(const ui::PixelBox& box, Vec2 inward, Vec2 along) {
   constexpr int kMostSteps = 24;

@@ -303,8 +303,9 @@ void UnmarkedFaults(std::vector<std::string>& faults) {
     }
     if (shows || IndicatorShows(area->m_UiArrow)) continue;
     const Vec3 place = area->object().Position();
-    faults.push_back(fmt::format("{} at [{:.1f}, {:.1f}] is marked, cannot be seen, and no arrow at the edge points at it",
-                                 area->object().Path(), place.x, place.z));
+    faults.push_back(
+        fmt::format("{} at [{:.1f}, {:.1f}] is marked, cannot be seen, and no arrow at the edge points at it",
+                    area->object().Path(), place.x, place.z));
   }
 }
 
