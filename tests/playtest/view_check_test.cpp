@@ -77,7 +77,7 @@ TEST_F(ViewCheckTest, AMarkedSpotOffTheScreenOrUnderTheHudIsPointedAtFromTheEdge
     spot.Add<ArrowUIHelper>(ArrowUIHelper::ArrowUIType::Tutorial);
   }
   Step();
-  EXPECT_THAT(ViewFaults(), UnorderedElementsAre(HasSubstr("Under a button at"), HasSubstr("Off the left at")))
+  EXPECT_THAT(UnmarkedSpots(), UnorderedElementsAre(HasSubstr("Under a button at"), HasSubstr("Off the left at")))
       << "with nothing to point at them";
 
   SpotArrow& indicators = ui::AddScreen("Indicators", ui::order::kHud - 1).object().Add<SpotArrow>();
@@ -89,7 +89,7 @@ TEST_F(ViewCheckTest, AMarkedSpotOffTheScreenOrUnderTheHudIsPointedAtFromTheEdge
   };
   for (ArrowUIHelper* area : FindAll<ArrowUIHelper>()) indicators.AddSpotArrow(*area);
   Step(2);
-  EXPECT_THAT(ViewFaults(), IsEmpty());
+  EXPECT_THAT(UnmarkedSpots(), IsEmpty());
 }
 
 }  // namespace

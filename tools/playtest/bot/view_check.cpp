@@ -286,11 +286,12 @@ bool IndicatorShows(const ui::Widget* indicator) {
   return false;
 }
 
-/// Each marked area that the player cannot see, while no indicator at the screen's edge shows the way to it: one with
-/// a sign, such as a price, whose sign is cut or covered, and one without whose spot is off the screen or under the
-/// HUD or the banner.
-void UnmarkedFaults(std::vector<std::string>& faults) {
+}  // namespace
+
+std::vector<std::string> UnmarkedSpots() {
+  std::vector<std::string> faults;
   const Camera* camera = Camera::Main();
+  if (!camera) return faults;
   for (const ArrowUIHelper* area : FindAll<ArrowUIHelper>()) {
     if (!area->IsActiveAndEnabled()) continue;
     const ui::Widget* sign = area->m_Sign;
@@ -307,9 +308,8 @@ void UnmarkedFaults(std::vector<std::string>& faults) {
         fmt::format("{} at [{:.1f}, {:.1f}] is marked, cannot be seen, and no arrow at the edge points at it",
                     area->object().Path(), place.x, place.z));
   }
+  return faults;
 }
-
-}  // namespace
 
 std::vector<std::string> ViewFaults() {
   std::vector<std::string> faults;
@@ -321,7 +321,6 @@ std::vector<std::string> ViewFaults() {
       guide && guide->Destination() && guide->m_LineRenderer && guide->m_LineRenderer->points.size() < 2) {
     faults.push_back("the guide leads to " + guide->Destination()->Path() + " and draws no line");
   }
-  UnmarkedFaults(faults);
   std::optional<std::vector<Blocker>> blockers;
   const Object* doctor = Find<PlayerController>() ? &Find<PlayerController>()->object() : nullptr;
   for (const auto& [why, seen] : PointedAt()) {

@@ -8,8 +8,13 @@ namespace bedside {
 
 /// Each pad, price and label that the guide line, an arrow or a waiting patient's need points at, and that shows on
 /// the screen but not whole: cut at its edge, under the banner, a HUD button or an edge arrow, or hidden from the
-/// camera behind a prop or wall. One line for each fault. What lies wholly off the screen is the indicators' to show:
-/// a marked spot that cannot be seen while no indicator shows at the screen's edge is a fault too.
+/// camera behind a prop or wall. One line for each fault. What lies wholly off the screen is the indicators' to show.
 std::vector<std::string> ViewFaults();
+
+/// Each marked spot that the player cannot see while no indicator at the screen's edge shows the way to it: one with a
+/// sign, such as a price, whose sign is cut or covered, and one without whose spot is off the screen or under the HUD
+/// or the banner. The indicators follow a frame behind a price that pops in, so only what is still unmarked a frame
+/// later is a fault.
+std::vector<std::string> UnmarkedSpots();
 
 }  // namespace bedside
