@@ -33,15 +33,21 @@ bool SpotShows(Vec3 onScreen) {
   return ui::ShowsOnScreen(ui::PixelBox{at - 1.f, at + 1.f});
 }
 
-/// The nearest move, in from the screen's edge or along it, that takes an indicator out from under the HUD and keeps it
-/// on the screen; none if there is none. Out from under a side button the shortest way is often off the screen.
+/// The nearest move along the screen's edge, or failing that in from it, that takes an indicator out from under the HUD
+/// and keeps it on the screen; none if there is none. Out from under a side button the shortest way is often off the
+/// screen, and in from the edge it would lie over the play.
 std::optional<Vec2> ClearOnTheScreen(const ui::PixelBox& box, Vec2 inward, Vec2 along) {
   constexpr int kMostSteps = 24;
   const float step = std::max(box.Size().x, box.Size().y) / 2;
-  for (int n = 1; n <= kMostSteps; ++n) {
-    for (const Vec2 way : {inward, along, -along}) {
-      const Vec2 move = way * (step * static_cast<float>(n));
-      if (ui::ShowsOnScreen(box.Moved(move))) return move;
+  // A turned arrow may stick out a little past the edge where it stands.
+  const Vec2 screen = Screen::Size();
+  const Vec2 in = glm::max(-box.low, Vec2(0)) + glm::min(screen - box.high, Vec2(0));
+  for (const std::initializer_list<Vec2> ways : {std::initializer_list<Vec2>{along, -along}, {inward}}) {
+    for (int n = 1; n <= kMostSteps; ++n) {
+      for (const Vec2 way : ways) {
+        const Vec2 move = in + way * (step * static_cast<float>(n));
+        if (ui::ShowsOnScreen(box.Moved(move))) return move;
+      }
     }
   }
   return std::nullopt;
