@@ -10,9 +10,11 @@
 #include "engine/model/model.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label_layout.h"
 #include "engine/ui/theme.h"
 #include "game/guidance/draw_path.h"
 #include "game/hud/arrow.h"
+#include "game/hud/spot_arrow.h"
 #include "game/player/camera_holder.h"
 #include "game/player/camera_lean.h"
 #include "support/test_app.h"
@@ -25,6 +27,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 class ViewCheckTest : public AppTest {};
 
@@ -139,6 +142,44 @@ TEST_F(ViewCheckTest, WhatTheGuideLeadsToShowsClearOfTheHudAtAnyDistanceAndOfOth
   EXPECT_THAT(ViewFaults(), ElementsAre(AllOf(HasSubstr("Bin/Pad"), HasSubstr("is under Girl"))));
   Step(2);
   EXPECT_THAT(ViewFaults(), IsEmpty()) << "the bubble makes way for the pad";
+}
+
+TEST_F(ViewCheckTest, AMarkedSpotOffTheScreenOrUnderTheHudIsPointedAtFromTheEdge) {
+  AddGameCamera(Object::Create("Rig"));
+  ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);
+  // A column of side buttons down the right edge: out from under them, the shortest way is off the screen.
+  for (int i = 0; i < 3; ++i) {
+    ui::AddPlate(hud, ui::TopRight({12, 182 + 94.f * i}, {70, 80}), ui::kBlue, 10).keeps_labels_out = true;
+  }
+  const Vec2 screen = Screen::Size(), unit(ui::PixelsPerUnit());
+  const auto onGround = [](Vec2 pixel) {
+    const Ray ray = Camera::Main()->ScreenToRay(pixel);
+    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+  };
+  const std::pair<const char*, Vec2> kSpots[] = {
+      {"In view", screen / 2.f},
+      {"Under a button", screen - Vec2(30, 182 + 94 + 40) * unit},
+      {"Off the left", Vec2(-0.3f * screen.x, screen.y / 2)},
+  };
+  for (const auto& [name, pixel] : kSpots) {
+    Object& spot = Object::Create(name);
+    spot.SetPosition(onGround(pixel));
+    spot.Add<ArrowUIHelper>(ArrowUIHelper::ArrowUIType::Tutorial);
+  }
+  Step();
+  EXPECT_THAT(UnmarkedSpots(), UnorderedElementsAre(HasSubstr("Under a button at"), HasSubstr("Off the left at")))
+      << "with nothing to point at them";
+
+  SpotArrow& indicators = ui::AddScreen("Indicators", ui::order::kHud - 1).object().Add<SpotArrow>();
+  indicators.m_PurchareArrowPrefeb = indicators.m_TutorialArrowPrefeb = [](Object& parent) -> ui::Widget& {
+    ui::Widget& indicator = ui::Add(parent, "Indicator", ui::Sized(0, 0));
+    indicator.points_off_screen = true;
+    ui::AddPlate(indicator, ui::Sized(52, 52), ui::kSun, 26);
+    return indicator;
+  };
+  for (ArrowUIHelper* area : FindAll<ArrowUIHelper>()) indicators.AddSpotArrow(*area);
+  Step(2);
+  EXPECT_THAT(UnmarkedSpots(), IsEmpty());
 }
 
 }  // namespace

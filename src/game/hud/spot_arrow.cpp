@@ -25,6 +25,34 @@ std::optional<bool> SignShows(const ArrowUIHelper& area) {
   return box && ui::ShowsOnScreen(*box);
 }
 
+/// Whether the spot of an area that has no sign shows: on the screen, above the banner and not under the HUD. A box's
+/// arrow under the star bar or a side button is as good as off the screen.
+bool SpotShows(Vec3 onScreen) {
+  if (onScreen.z < 0) return false;
+  const Vec2 at(onScreen);
+  return ui::ShowsOnScreen(ui::PixelBox{at - 1.f, at + 1.f});
+}
+
+/// The nearest move along the screen's edge, or failing that in from it, that takes an indicator out from under the HUD
+/// and keeps it on the screen; none if there is none. Out from under a side button the shortest way is often off the
+/// screen, and in from the edge it would lie over the play.
+std::optional<Vec2> ClearOnTheScreen(const ui::PixelBox& box, Vec2 inward, Vec2 along) {
+  constexpr int kMostSteps = 24;
+  const float step = std::max(box.Size().x, box.Size().y) / 2;
+  // A turned arrow may stick out a little past the edge where it stands.
+  const Vec2 screen = Screen::Size();
+  const Vec2 in = glm::max(-box.low, Vec2(0)) + glm::min(screen - box.high, Vec2(0));
+  for (const std::initializer_list<Vec2> ways : {std::initializer_list<Vec2>{along, -along}, {inward}}) {
+    for (int n = 1; n <= kMostSteps; ++n) {
+      for (const Vec2 way : ways) {
+        const Vec2 move = in + way * (step * static_cast<float>(n));
+        if (ui::ShowsOnScreen(box.Moved(move))) return move;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows) {
   const Vec2 screen = Screen::Size();
   const float top = 1 - kTopBand * ui::PixelsPerUnit() / screen.y;  // The share of the height that is in view.
@@ -33,8 +61,9 @@ void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows) 
   const float reach = std::max(std::abs(fromCentre.x), std::abs(fromCentre.y));  // 1 at the edge.
   // A sign cut by an edge or under the HUD is out of view wherever the centre is; it is pointed at from the edge
   // beyond it.
-  const bool inView = signShows ? *signShows : reach <= 1;
-  indicator.alpha = signShows ? (inView ? 0.f : 1.f) : Clamp01((reach - 1) * kFadeInRate);
+  const bool spotShows = signShows || SpotShows(onScreen);
+  const bool inView = signShows ? *signShows : reach <= 1 && spotShows;
+  indicator.alpha = signShows || !spotShows ? (inView ? 0.f : 1.f) : Clamp01((reach - 1) * kFadeInRate);
   if (inView) return;
 
   const Vec2 highest{kHighestX, 1 - (kTopBand + kBelowTheBand) * ui::PixelsPerUnit() / screen.y};
@@ -45,12 +74,17 @@ void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows) 
   };
   place(edge * screen);
   indicator.object().SetRotation(Euler(0, 0, glm::degrees(std::atan2(fromCentre.y, fromCentre.x)) - 90));
-  // Never under a button, the star bar or the counters: the shortest way out from under them along the screen.
+  // Never under a button, the star bar or the counters: the shortest way out from under them that stays on the screen.
   Vec2 clear(0);
   for (const Object* part : indicator.object().Children()) {
     const ui::Widget* arrow = part->Get<ui::Widget>();
     const std::optional<ui::PixelBox> box = arrow ? ui::ShownBoxOf(*arrow) : std::nullopt;
-    if (box) clear = ui::ClearOfHud(*box);
+    if (!box) continue;
+    clear = ui::ClearOfHud(*box);
+    if (clear == Vec2(0) || box->Moved(clear).Inside(ui::PixelBox{Vec2(0), screen})) continue;
+    const bool side = std::abs(fromCentre.x) >= std::abs(fromCentre.y);
+    const Vec2 inward = side ? Vec2(fromCentre.x > 0 ? -1 : 1, 0) : Vec2(0, fromCentre.y > 0 ? -1 : 1);
+    clear = ClearOnTheScreen(*box, inward, side ? Vec2(0, 1) : Vec2(1, 0)).value_or(clear);
   }
   if (clear != Vec2(0)) place(edge * screen + clear);
 }

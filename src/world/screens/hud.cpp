@@ -80,6 +80,14 @@ void AddStorageNotice(Hud& hud) {
 
 }  // namespace
 
+void Hud::OnFrame() {
+  for (ui::Layout* column : {left, right}) {
+    for (Object* member : column->object().Children()) {
+      if (ui::Widget* button = member->Get<ui::Widget>()) button->keeps_labels_out = true;
+    }
+  }
+}
+
 void AddHud(Floor& floor) {
   ui::AddJoystick();
   Hud& hud = floor.AddManager<Hud>();
@@ -89,7 +97,6 @@ void AddHud(Floor& floor) {
   hud.right = &ui::AddColumn(hud.canvas, ui::TopRight({kMargin, kRightButtonsTop}, {0, 0}), 14);
   hud.left->wrap_length = kSideButtonsBottom - kLeftButtonsTop;
   hud.right->wrap_length = kSideButtonsBottom - kRightButtonsTop;
-  hud.left->keeps_labels_out = hud.right->keeps_labels_out = true;
 
   const ui::Counter cash = AddCurrency<CashUISpawner>(floor, hud, ParticleType::CASH, 0, ui::kCashIcon);
   const ui::Counter tickets = AddCurrency<TicketUISpawner>(floor, hud, ParticleType::TICKETS, 1, ui::kTicketIcon);

@@ -22,6 +22,10 @@ class Hud : public Component {
   // Columns of side buttons, down the two edges.
   ui::Layout* left = nullptr;
   ui::Layout* right = nullptr;
+
+  /// The side buttons keep labels out from under each of them, and not from the whole of their columns: a column
+  /// that wraps into a second one leaves a free corner below the shorter one. Buttons may be added at any time.
+  void OnFrame() override;
 };
 
 void AddHud(Floor& floor);

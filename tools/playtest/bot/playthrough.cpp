@@ -57,6 +57,7 @@ Playthrough::Playthrough(PlayOptions options) : options_(std::move(options)), ra
       if (++report_.view_faults > kMostViewFaultsShown) continue;
       fmt::print(stderr, "view at {:.1f} s, {}: {}\n", GameSeconds(), name, fault);
     }
+    unmarked_ = {name, UnmarkedSpots()};
   });
   subscriptions_.push_back(Treatment::OnPatientHealed.Subscribe([this] {
     if (++report_.healed == 1) report_.first_heal_seconds = static_cast<float>(GameSeconds());
@@ -114,11 +115,21 @@ bool Playthrough::Step() {
   ++frames_;
 
   Watch();
+  ReportUnmarkedSpots();
   crowding_.Watch(static_cast<float>(1 / options_.fps));
   for (; !coming_moments_.empty() && coming_moments_.front().first <= GameSeconds(); coming_moments_.pop_front()) {
     moment(coming_moments_.front().second);
   }
   return true;
+}
+
+void Playthrough::ReportUnmarkedSpots() {
+  if (unmarked_.second.empty()) return;
+  const auto [name, before] = std::exchange(unmarked_, {});
+  for (const std::string& fault : UnmarkedSpots()) {
+    if (std::ranges::find(before, fault) == before.end() || ++report_.view_faults > kMostViewFaultsShown) continue;
+    fmt::print(stderr, "view at {:.1f} s, {}: {}\n", GameSeconds(), name, fault);
+  }
 }
 
 void Playthrough::Watch() {

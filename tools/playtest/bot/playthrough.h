@@ -83,6 +83,7 @@ class Playthrough {
   void Watch();
   void NoteUnlock(const std::string& name);
   bool IsAtGoal() const;
+  void ReportUnmarkedSpots();
 
   PlayOptions options_;
   PlayReport report_;
@@ -94,6 +95,8 @@ class Playthrough {
   double last_unlock_ = 0;
   std::optional<double> restart_at_;
   std::deque<std::pair<double, std::string>> coming_moments_;
+  /// The marked spots out of sight at the last moment, with its name: faults if they still are a frame later.
+  std::pair<std::string, std::vector<std::string>> unmarked_;
   std::optional<SavedGame> at_last_drop_;
   std::vector<Subscription> subscriptions_;
   Crowding crowding_;

@@ -296,7 +296,41 @@ std::string BoxText(const ui::PixelBox& box) {
   return fmt::format("({:.0f}, {:.0f} to {:.0f}, {:.0f})", box.low.x, box.low.y, box.high.x, box.high.y);
 }
 
+/// Whether an indicator at the screen's edge shows: up, and its arrow's middle on the screen and clear of the HUD.
+bool IndicatorShows(const ui::Widget* indicator) {
+  if (!indicator || !indicator->IsActiveAndEnabled() || indicator->alpha <= 0) return false;
+  for (const Object* part : indicator->object().Children()) {
+    const ui::Widget* arrow = part->Get<ui::Widget>();
+    const std::optional<ui::PixelBox> box = arrow ? ui::ShownBoxOf(*arrow) : std::nullopt;
+    if (box && ui::ShowsOnScreen(ui::PixelBox{box->Centre() - 1.f, box->Centre() + 1.f})) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::vector<std::string> UnmarkedSpots() {
+  std::vector<std::string> faults;
+  const Camera* camera = Camera::Main();
+  if (!camera) return faults;
+  for (const ArrowUIHelper* area : FindAll<ArrowUIHelper>()) {
+    if (!area->IsActiveAndEnabled()) continue;
+    const ui::Widget* sign = area->m_Sign;
+    bool shows = false;
+    if (sign && sign->IsActiveAndEnabled()) {
+      const std::optional<ui::PixelBox> box = ui::ShownBoxOf(*sign);
+      shows = box && ui::ShowsOnScreen(*box);
+    } else if (const Vec3 at = camera->WorldToScreen(area->object().Position()); at.z > 0) {
+      shows = ui::ShowsOnScreen(ui::PixelBox{Vec2(at) - 1.f, Vec2(at) + 1.f});
+    }
+    if (shows || IndicatorShows(area->m_UiArrow)) continue;
+    const Vec3 place = area->object().Position();
+    faults.push_back(
+        fmt::format("{} at [{:.1f}, {:.1f}] is marked, cannot be seen, and no arrow at the edge points at it",
+                    area->object().Path(), place.x, place.z));
+  }
+  return faults;
+}
 
 std::vector<std::string> ViewFaults() {
   std::vector<std::string> faults;

@@ -11,4 +11,10 @@ namespace bedside {
 /// camera behind a prop or wall. One line for each fault. What lies wholly off the screen is the indicators' to show.
 std::vector<std::string> ViewFaults();
 
+/// Each marked spot that the player cannot see while no indicator at the screen's edge shows the way to it: one with a
+/// sign, such as a price, whose sign is cut or covered, and one without whose spot is off the screen or under the HUD
+/// or the banner. The indicators follow a frame behind a price that pops in, so only what is still unmarked a frame
+/// later is a fault.
+std::vector<std::string> UnmarkedSpots();
+
 }  // namespace bedside
