@@ -33,6 +33,8 @@ int TriggerSystem::Add(Collider& collider) {
   const int slot = free_slots_.back();
   free_slots_.pop_back();
   entries_[slot].collider = &collider;
+  entries_[slot].object = &collider.object();
+  entries_[slot].mover = collider.IsMover();
   entries_[slot].serial = ++last_serial_;
   if (collider.IsMover()) movers_.push_back(slot);
   MarkMoved(slot);
@@ -42,7 +44,7 @@ int TriggerSystem::Add(Collider& collider) {
 void TriggerSystem::Remove(int slot) {
   Entry& entry = entries_[slot];
   if (entry.proxy != b2_nullNode) tree_.DestroyProxy(entry.proxy);
-  if (entry.collider->IsMover()) std::erase(movers_, slot);
+  if (entry.mover) std::erase(movers_, slot);
   entry = {};
   free_slots_.push_back(slot);
 }
@@ -97,8 +99,8 @@ void TriggerSystem::FindContacts() {
     const Entry& mover = entries_[slot];
     const Handle own{mover.serial, slot};
     ForEachNear(mover.volume, [&](const Entry& other, Handle handle) {
-      if (other.collider->IsMover() && handle <= own) return;  // The older of two movers finds the pair.
-      if (&other.collider->object() == &mover.collider->object() || !Overlap(mover.volume, other.volume)) return;
+      if (other.mover && handle <= own) return;  // The older of two movers finds the pair.
+      if (other.object == mover.object || !Overlap(mover.volume, other.volume)) return;
       contacts_.push_back({std::min(own, handle), std::max(own, handle)});
     });
   }

@@ -23,12 +23,16 @@ class TriggerSystem final : public System {
   void OnPhysicsStep() override;
 
  private:
+  /// What the search for contacts asks of a collider is kept here, so that it reads no collider or object that it
+  /// finds near a mover.
   struct Entry {
     Collider* collider = nullptr;
+    const Object* object = nullptr;
     uint64_t serial = 0;
     Volume volume;
     int proxy = b2_nullNode;
     bool moved = false;
+    bool mover = false;
   };
   /// A collider from one enabling to the next disabling. Its contacts lapse with it, which is why they get no exit.
   struct Handle {
