@@ -29,6 +29,7 @@ int TriggerSystem::Add(Collider& collider) {
   if (free_slots_.empty()) {
     free_slots_.push_back(static_cast<int>(entries_.size()));
     entries_.emplace_back();
+    found_.emplace_back();
   }
   const int slot = free_slots_.back();
   free_slots_.pop_back();
@@ -43,9 +44,13 @@ int TriggerSystem::Add(Collider& collider) {
 
 void TriggerSystem::Remove(int slot) {
   Entry& entry = entries_[slot];
-  if (entry.proxy != b2_nullNode) tree_.DestroyProxy(entry.proxy);
+  if (entry.proxy != b2_nullNode) {
+    changed_.push_back(tree_.GetFatAABB(entry.proxy));
+    tree_.DestroyProxy(entry.proxy);
+  }
   if (entry.mover) std::erase(movers_, slot);
   entry = {};
+  found_[slot].clear();
   free_slots_.push_back(slot);
 }
 
@@ -58,11 +63,14 @@ void TriggerSystem::UpdateMoved() {
     Entry& entry = entries_[slot];
     if (!std::exchange(entry.moved, false)) continue;
     entry.volume = entry.collider->WorldVolume();
+    entry.looked = false;
     if (entry.proxy == b2_nullNode) {
       entry.proxy = tree_.CreateProxy(GroundBounds(entry.volume), reinterpret_cast<void*>(intptr_t{slot}));
     } else {
+      changed_.push_back(tree_.GetFatAABB(entry.proxy));
       tree_.MoveProxy(entry.proxy, GroundBounds(entry.volume), {0, 0});
     }
+    changed_.push_back(tree_.GetFatAABB(entry.proxy));
   }
   moved_.clear();
 }
@@ -96,14 +104,23 @@ std::vector<Collider*> TriggerSystem::Query(const Volume& volume, LayerMask laye
 void TriggerSystem::FindContacts() {
   contacts_.clear();
   for (const int slot : movers_) {
-    const Entry& mover = entries_[slot];
-    const Handle own{mover.serial, slot};
-    ForEachNear(mover.volume, [&](const Entry& other, Handle handle) {
-      if (other.mover && handle <= own) return;  // The older of two movers finds the pair.
-      if (other.object == mover.object || !Overlap(mover.volume, other.volume)) return;
-      contacts_.push_back({std::min(own, handle), std::max(own, handle)});
-    });
+    Entry& mover = entries_[slot];
+    std::vector<Contact>& found = found_[slot];
+    // The tree finds what its bounds meet, so what changed elsewhere cannot change what this one finds.
+    const b2AABB reach = GroundBounds(mover.volume);
+    if (!mover.looked || std::ranges::any_of(changed_, [&](const b2AABB& box) { return b2TestOverlap(box, reach); })) {
+      found.clear();
+      const Handle own{mover.serial, slot};
+      ForEachNear(mover.volume, [&](const Entry& other, Handle handle) {
+        if (other.mover && handle <= own) return;  // The older of two movers finds the pair.
+        if (other.object == mover.object || !Overlap(mover.volume, other.volume)) return;
+        found.push_back({std::min(own, handle), std::max(own, handle)});
+      });
+      mover.looked = true;
+    }
+    contacts_.insert(contacts_.end(), found.begin(), found.end());
   }
+  changed_.clear();
   std::ranges::sort(contacts_);
 }
 
