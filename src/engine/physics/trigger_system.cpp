@@ -13,13 +13,14 @@ b2AABB GroundBounds(const Volume& volume) {
   return {{low.x, low.z}, {high.x, high.z}};
 }
 
+/// Only the components with hooks of their own are looked at: an object's others are many, and each a trip through
+/// memory.
 void Tell(Collider& receiver, Collider& other, void (Component::*hook)(Collider&)) {
   const Object& object = receiver.object();
-  for (size_t i = 0; i < object.Components().size() && object.IsActive() && other.IsAlive(); ++i) {
-    Component& component = *object.Components()[i];
-    if (component.IsCreated() && component.HearsTriggers()) {
-      Guarded("trigger hook", [&] { (component.*hook)(other); });
-    }
+  const std::vector<Component*>& listeners = object.TriggerListeners();
+  for (size_t i = 0; i < listeners.size() && object.IsActive() && other.IsAlive(); ++i) {
+    Component& component = *listeners[i];
+    if (component.IsCreated()) Guarded("trigger hook", [&] { (component.*hook)(other); });
   }
 }
 
