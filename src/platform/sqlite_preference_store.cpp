@@ -146,8 +146,8 @@ class SqlitePreferenceStore::Checkpointer {
  public:
   Checkpointer(Database& writer, const fs::path& file) : writer_(writer), connection_(file) {
     // A first read finds the log, so that the folding has it at hand.
-    connection_.Run(fmt::format("PRAGMA journal_size_limit = {}; SELECT count(*) FROM sqlite_schema", kLogLimitBytes)
-                        .c_str());
+    connection_.Run(
+        fmt::format("PRAGMA journal_size_limit = {}; SELECT count(*) FROM sqlite_schema", kLogLimitBytes).c_str());
     sqlite3_wal_hook(writer_.Connection(), &Checkpointer::Committed, this);
     thread_ = std::thread([this] { Work(); });
   }
