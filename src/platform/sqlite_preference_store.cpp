@@ -31,9 +31,9 @@ constexpr int kOpeningPatienceMs = 250;
 /// folding waits for the disk twice, so it is done beside the game and never holds up a frame.
 constexpr int kLogCheckpointPages = 16;
 constexpr int kLogLimitBytes = 128 * 1024;
-/// The log starts again from its beginning only once all of it has been folded, which saves that follow each other
-/// with no pause between them, as a game run flat out makes, may never let happen: at this length the writer folds
-/// the rest itself.
+/// The log starts again from its beginning only once all of it has been folded before a commit, which saves that
+/// follow each other with no pause between them, as a game run flat out makes, may never let happen: at this length
+/// the writer folds it itself.
 constexpr int kLogMostPages = 256;
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value)";
@@ -140,8 +140,8 @@ class SqlitePreferenceStore::Database {
 };
 
 /// Folds the log into the store on a connection and a thread of its own whenever a commit leaves the log long. The
-/// folding is one that the log survives a kill in the middle of; it never keeps the game from writing, and one that
-/// fails, as on a full disk, is tried again after the next commit.
+/// folding is one that the log survives a kill in the middle of; it holds up the game only when saves come faster than
+/// the disk can fold them, and one that fails, as on a full disk, is tried again after the next commit.
 class SqlitePreferenceStore::Checkpointer {
  public:
   Checkpointer(Database& writer, const fs::path& file) : writer_(writer), connection_(file) {
@@ -163,8 +163,14 @@ class SqlitePreferenceStore::Checkpointer {
     thread_.join();
   }
 
-  /// Whether the log has grown so long that the writer had better fold it before writing on.
-  bool TooLong() const { return log_pages_ >= kLogMostPages; }
+  /// When the log has grown too long, folds all of it before the next commit, which can then start it again from its
+  /// beginning. Waits for a folding under way, and keeps the next from starting meanwhile.
+  void FoldIfTooLong() {
+    if (log_pages_ < kLogMostPages) return;
+    std::unique_lock lock(mutex_);
+    folded_.wait(lock, [this] { return !folding_; });
+    sqlite3_wal_checkpoint_v2(writer_.Connection(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  }
 
  private:
   static int Committed(void* self, sqlite3*, const char*, int log_pages) {
@@ -186,10 +192,13 @@ class SqlitePreferenceStore::Checkpointer {
       wake_.wait(lock, [this] { return wanted_ || stopping_; });
       if (stopping_) return;
       wanted_ = false;
+      folding_ = true;
       lock.unlock();
       // Whatever stops it, a reader or the disk, the next long log asks again.
       sqlite3_wal_checkpoint_v2(connection_.Connection(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
       lock.lock();
+      folding_ = false;
+      folded_.notify_all();
     }
   }
 
@@ -197,9 +206,8 @@ class SqlitePreferenceStore::Checkpointer {
   int log_pages_ = 0;  ///< Only the writer's thread uses it.
   Database connection_;
   std::mutex mutex_;
-  std::condition_variable wake_;
-  bool wanted_ = false;
-  bool stopping_ = false;
+  std::condition_variable wake_, folded_;
+  bool wanted_ = false, folding_ = false, stopping_ = false;
   std::thread thread_;
 };
 
@@ -438,10 +446,7 @@ PreferenceValues SqlitePreferenceStore::ReadAll() {
 void SqlitePreferenceStore::Write(const PreferenceChanges& changes) {
   const auto put = database_->Prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
   const auto remove = database_->Prepare("DELETE FROM preferences WHERE key = ?");
-  // Passive, like the folding beside it: while that is under way this gives way to it at once.
-  if (checkpointer_->TooLong()) {
-    sqlite3_wal_checkpoint_v2(database_->Connection(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-  }
+  checkpointer_->FoldIfTooLong();
   try {
     database_->Run("BEGIN IMMEDIATE");
     for (const auto& [key, value] : changes) {
