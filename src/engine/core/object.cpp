@@ -105,6 +105,7 @@ void Object::Attach(Component* component, uint8_t hooks) {
   component->object_ = this;
   component->hooks_ = hooks;
   transform_watched_ |= (hooks & Component::kWatchesTransform) != 0;
+  if (hooks & Component::kHearsTriggers) trigger_listeners_.push_back(component);
   PerApp<World>().Introduce(*component);
 }
 

@@ -129,6 +129,8 @@ class Object final : public Tracked {
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  /// Those of the components that have trigger hooks of their own, in the same order.
+  const std::vector<Component*>& TriggerListeners() const { return trigger_listeners_; }
 
  private:
   friend class World;
@@ -162,6 +164,7 @@ class Object final : public Tracked {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Component*> trigger_listeners_;
   /// What `Get` has found of each type it was asked for, none included. Cleared when a component is added.
   mutable std::vector<std::pair<const std::type_info*, void*>> found_;
 };

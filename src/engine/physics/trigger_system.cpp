@@ -13,13 +13,14 @@ b2AABB GroundBounds(const Volume& volume) {
   return {{low.x, low.z}, {high.x, high.z}};
 }
 
+/// Only the components with hooks of their own are looked at: an object's others are many, and each a trip through
+/// memory.
 void Tell(Collider& receiver, Collider& other, void (Component::*hook)(Collider&)) {
   const Object& object = receiver.object();
-  for (size_t i = 0; i < object.Components().size() && object.IsActive() && other.IsAlive(); ++i) {
-    Component& component = *object.Components()[i];
-    if (component.IsCreated() && component.HearsTriggers()) {
-      Guarded("trigger hook", [&] { (component.*hook)(other); });
-    }
+  const std::vector<Component*>& listeners = object.TriggerListeners();
+  for (size_t i = 0; i < listeners.size() && object.IsActive() && other.IsAlive(); ++i) {
+    Component& component = *listeners[i];
+    if (component.IsCreated()) Guarded("trigger hook", [&] { (component.*hook)(other); });
   }
 }
 
@@ -29,10 +30,13 @@ int TriggerSystem::Add(Collider& collider) {
   if (free_slots_.empty()) {
     free_slots_.push_back(static_cast<int>(entries_.size()));
     entries_.emplace_back();
+    found_.emplace_back();
   }
   const int slot = free_slots_.back();
   free_slots_.pop_back();
   entries_[slot].collider = &collider;
+  entries_[slot].object = &collider.object();
+  entries_[slot].mover = collider.IsMover();
   entries_[slot].serial = ++last_serial_;
   if (collider.IsMover()) movers_.push_back(slot);
   MarkMoved(slot);
@@ -41,9 +45,13 @@ int TriggerSystem::Add(Collider& collider) {
 
 void TriggerSystem::Remove(int slot) {
   Entry& entry = entries_[slot];
-  if (entry.proxy != b2_nullNode) tree_.DestroyProxy(entry.proxy);
-  if (entry.collider->IsMover()) std::erase(movers_, slot);
+  if (entry.proxy != b2_nullNode) {
+    changed_.push_back(tree_.GetFatAABB(entry.proxy));
+    tree_.DestroyProxy(entry.proxy);
+  }
+  if (entry.mover) std::erase(movers_, slot);
   entry = {};
+  found_[slot].clear();
   free_slots_.push_back(slot);
 }
 
@@ -56,11 +64,14 @@ void TriggerSystem::UpdateMoved() {
     Entry& entry = entries_[slot];
     if (!std::exchange(entry.moved, false)) continue;
     entry.volume = entry.collider->WorldVolume();
+    entry.looked = false;
     if (entry.proxy == b2_nullNode) {
       entry.proxy = tree_.CreateProxy(GroundBounds(entry.volume), reinterpret_cast<void*>(intptr_t{slot}));
     } else {
+      changed_.push_back(tree_.GetFatAABB(entry.proxy));
       tree_.MoveProxy(entry.proxy, GroundBounds(entry.volume), {0, 0});
     }
+    changed_.push_back(tree_.GetFatAABB(entry.proxy));
   }
   moved_.clear();
 }
@@ -94,14 +105,23 @@ std::vector<Collider*> TriggerSystem::Query(const Volume& volume, LayerMask laye
 void TriggerSystem::FindContacts() {
   contacts_.clear();
   for (const int slot : movers_) {
-    const Entry& mover = entries_[slot];
-    const Handle own{mover.serial, slot};
-    ForEachNear(mover.volume, [&](const Entry& other, Handle handle) {
-      if (other.collider->IsMover() && handle <= own) return;  // The older of two movers finds the pair.
-      if (&other.collider->object() == &mover.collider->object() || !Overlap(mover.volume, other.volume)) return;
-      contacts_.push_back({std::min(own, handle), std::max(own, handle)});
-    });
+    Entry& mover = entries_[slot];
+    std::vector<Contact>& found = found_[slot];
+    // The tree finds what its bounds meet, so what changed elsewhere cannot change what this one finds.
+    const b2AABB reach = GroundBounds(mover.volume);
+    if (!mover.looked || std::ranges::any_of(changed_, [&](const b2AABB& box) { return b2TestOverlap(box, reach); })) {
+      found.clear();
+      const Handle own{mover.serial, slot};
+      ForEachNear(mover.volume, [&](const Entry& other, Handle handle) {
+        if (other.mover && handle <= own) return;  // The older of two movers finds the pair.
+        if (other.object == mover.object || !Overlap(mover.volume, other.volume)) return;
+        found.push_back({std::min(own, handle), std::max(own, handle)});
+      });
+      mover.looked = true;
+    }
+    contacts_.insert(contacts_.end(), found.begin(), found.end());
   }
+  changed_.clear();
   std::ranges::sort(contacts_);
 }
 

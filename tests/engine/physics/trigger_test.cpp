@@ -76,6 +76,27 @@ TEST_F(TriggerTest, SwitchingOnOrGrowingEntersAndSwitchingOffIsNoExit) {
   EXPECT_EQ(Heard(), "Es");
 }
 
+TEST_F(TriggerTest, OneWhoStandsStillHearsWhatComesAndGoesWhileThingsMoveElsewhere) {
+  Object& cart = AddPad({20, 0, 0}).object();
+  Object& nurse = Object::Create("Nurse");
+  nurse.Add<Collider>(Collider::Capsule(0.3f, 1.5f, {0, 0.75f, 0}), Collider::Kind::Mover);
+  // The doctor stands still and came first, so that he alone finds the pair; then he walks past her.
+  for (Object* walker : {&nurse, doctor}) {
+    Object& still = walker == doctor ? nurse : *doctor;
+    std::string heard;
+    for (int step = 0; step <= 24; ++step) {
+      walker->SetPosition(still.Position() + Vec3(-3 + 0.25f * static_cast<float>(step), 0, 0));
+      cart.SetPosition({20, 0, static_cast<float>(step)});
+      heard += Heard();
+    }
+    EXPECT_EQ(heard, "EsssssX") << walker->name;
+  }
+  cart.Parent()->SetPosition(doctor->Position() - Vec3(20, 0, 24));
+  EXPECT_EQ(Heard(2), "Ess") << "a cart brought to him";
+  cart.Parent()->SetPosition(Vec3(0));
+  EXPECT_EQ(Heard(), "X") << "and taken away";
+}
+
 TEST_F(TriggerTest, HooksMayDestroyAndMakeColliders) {
   for (int i = 0; i < 3; ++i) AddPad(Vec3(0));
   ears->on_enter = [this](Collider& other) {
