@@ -165,11 +165,21 @@ class SqlitePreferenceStore::Checkpointer {
 
   /// When the log has grown too long, folds all of it before the next commit, which can then start it again from its
   /// beginning. Waits for a folding under way, and keeps the next from starting meanwhile.
+  /// The lock is not held while folding: a commit takes the writer's connection first and then the lock, in its hook.
   void FoldIfTooLong() {
     if (log_pages_ < kLogMostPages) return;
-    std::unique_lock lock(mutex_);
-    folded_.wait(lock, [this] { return !folding_; });
+    {
+      std::unique_lock lock(mutex_);
+      folded_.wait(lock, [this] { return !folding_; });
+      folding_ = true;
+    }
     sqlite3_wal_checkpoint_v2(writer_.Connection(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    {
+      const std::lock_guard lock(mutex_);
+      folding_ = false;
+    }
+    folded_.notify_all();
+    wake_.notify_one();
   }
 
  private:
@@ -189,7 +199,7 @@ class SqlitePreferenceStore::Checkpointer {
   void Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [this] { return wanted_ || stopping_; });
+      wake_.wait(lock, [this] { return (wanted_ && !folding_) || stopping_; });
       if (stopping_) return;
       wanted_ = false;
       folding_ = true;
