@@ -149,10 +149,15 @@ MainView TakeMainView() {
 
 std::vector<PlacedWidget> PlaceDrawnCanvas(const Canvas& canvas, const MainView& main) {
   std::vector<PlacedWidget> placed;
-  const Mat4 to_clip = CanvasToClip(canvas, nullptr, &main);
-  if (canvas.space() != Space::Screen && !IsNearView(to_clip)) return placed;
-  PlaceTree(canvas.object(), {nullptr, to_clip}, placed);
+  PlaceDrawnCanvas(canvas, main, placed);
   return placed;
+}
+
+void PlaceDrawnCanvas(const Canvas& canvas, const MainView& main, std::vector<PlacedWidget>& placed) {
+  placed.clear();
+  const Mat4 to_clip = CanvasToClip(canvas, nullptr, &main);
+  if (canvas.space() != Space::Screen && !IsNearView(to_clip)) return;
+  PlaceTree(canvas.object(), {nullptr, to_clip}, placed);
 }
 
 float PixelsPerUnit() { return std::min(Screen::Width() / kReferenceSize.x, Screen::Height() / kReferenceSize.y); }

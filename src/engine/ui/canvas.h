@@ -90,6 +90,8 @@ MainView TakeMainView();
 /// As PlaceCanvas, but nothing for a world canvas that is too far out of view to be drawn: the floor's others cost
 /// nothing to those who only want what shows.
 std::vector<PlacedWidget> PlaceDrawnCanvas(const Canvas& canvas, const MainView& main);
+/// The same into `placed`, emptied first, so that a layout over the floor's many canvases reuses one buffer.
+void PlaceDrawnCanvas(const Canvas& canvas, const MainView& main, std::vector<PlacedWidget>& placed);
 /// Every active widget of that space, back to front. World canvases are seen through `camera`, if one is given.
 std::vector<PlacedWidget> PlaceWidgets(Space space, const Camera* camera = nullptr);
 
