@@ -12,6 +12,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/tags.h"
+#include "game/hud/arrow.h"
 #include "game/items/rug_plane.h"
 #include "game/items/trash.h"
 #include "game/machines/machine_line.h"
@@ -30,6 +31,8 @@ namespace {
 
 /// Overlaps shallower than this are a model's rounded edge over a pad's dashed border, which hides nothing.
 constexpr float kGrazing = 0.1f;
+/// How far apart boxes and piles stand at least, so that each reads as a thing of its own.
+constexpr float kChoresApart = 0.15f;
 /// What a price plate shows in its middle, in metres across: the price and what it buys.
 constexpr float kPriceSize = kPurchasePlateSize / 2;
 /// The doctor's first speed, in metres a second: a short drag is about as long as a new player makes one.
@@ -263,8 +266,12 @@ class Layout {
         }
         const Chore* chore = entry.object ? entry.object->Get<Chore>() : nullptr;
         if (!chore) continue;
-        const Model* model = entry.object->GetInChildren<Model>();
-        if (!model || !model->asset()) continue;
+        // The pile or the carton, not the arrow that points at it.
+        const Model* model = nullptr;
+        for (const Model* part : entry.object->GetAllInChildren<Model>()) {
+          if (!model && part->asset() && !part->object().GetInParents<Arrow>()) model = part;
+        }
+        if (!model) continue;
         const Box* box = entry.object->Get<Box>();
         const bool drops = box && box->m_ActivateObjectAnimation;
         piles_.push_back({fmt::format("{} \"{}\" ({})", box ? "the box" : "the rubbish", entry.id, entry.node.Where()),
@@ -304,6 +311,13 @@ class Layout {
     for (const Thing& a : stands_) {
       for (const Thing& b : stands_) {
         if (&a < &b) check(a, b, false);
+      }
+    }
+    // A box dropped on rubbish, or two boxes against each other, read as one heap.
+    for (const Thing& a : piles_) {
+      for (const Thing& b : piles_) {
+        if (&a >= &b || Depth(a.ground, b.ground) <= -kChoresApart || !a.life.MeetsWith(b.life)) continue;
+        floor_.Require(false, b.line, fmt::format("{} stands less than {:.2f} m from {}", b.name, kChoresApart, a.name));
       }
     }
     for (const Thing& plate : plates_) {
