@@ -9,6 +9,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/model/model.h"
 #include "engine/navigation/nav_obstacle.h"
+#include "engine/graphics/camera.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/tags.h"
@@ -85,6 +86,12 @@ Footprint Under(const Model& model) {
   return Footprint::Between(Ground(bounds.min), Ground(bounds.max));
 }
 
+float HeightOf(const Model& model) {
+  const Mesh& mesh = model.asset()->mesh();
+  const Bounds bounds = Bounds{mesh.min, mesh.max}.Transformed(model.DrawMatrix());
+  return bounds.max.y - bounds.min.y;
+}
+
 Footprint PadOf(const RugPlane& pad) {
   const Object& object = pad.object();
   const Vec2 half = pad.m_RugSprite->size * Vec2(object.WorldScale().x, object.WorldScale().z) / 2.f;
@@ -144,7 +151,16 @@ struct Thing {
   std::optional<Footprint> taking = {};  ///< A pad's, where he stands while it takes him.
   bool gives = false;                    ///< A pad where he takes what he carries away.
   bool station = false;                  ///< An upgrade station's, which stands only while they are on.
+  float height = 0;                      ///< Of a box or a pile, which hides the floor just beyond it.
 };
+
+/// The floor that a box or a pile hides from the camera, which looks north at a slant: its own ground, and beyond its
+/// far side as much as its height covers.
+Footprint Seen(const Thing& thing) {
+  const Vec2 extent = thing.ground.Extent();
+  const float beyond = thing.height / std::tan(glm::radians(kGamePitch));
+  return Footprint::Between(thing.ground.center - extent, thing.ground.center + extent + Vec2(0, beyond));
+}
 
 /// Cuts what stands into the navigation mesh for as long as it lives, with the upgrade stations or without.
 class Carving {
@@ -280,6 +296,7 @@ class Layout {
                           entry.node,
                           nullptr,
                           &entry});
+        piles_.back().height = HeightOf(*model);
       }
     }
   }
@@ -313,11 +330,13 @@ class Layout {
         if (&a < &b) check(a, b, false);
       }
     }
-    // A box dropped on rubbish, or two boxes against each other, read as one heap.
+    // A box dropped on rubbish, two boxes against each other, or one just behind another as the camera sees them,
+    // read as one heap.
     for (const Thing& a : piles_) {
       for (const Thing& b : piles_) {
-        if (&a >= &b || Depth(a.ground, b.ground) <= -kChoresApart || !a.life.MeetsWith(b.life)) continue;
-        floor_.Require(false, b.line, fmt::format("{} stands less than {:.2f} m from {}", b.name, kChoresApart, a.name));
+        const float depth = std::max(Depth(Seen(a), b.ground), Depth(a.ground, Seen(b)));
+        if (&a >= &b || depth <= -kChoresApart || !a.life.MeetsWith(b.life)) continue;
+        floor_.Require(false, b.line, fmt::format("{} stands less than {:.2f} m from {}, or the nearer hides it", b.name, kChoresApart, a.name));
       }
     }
     for (const Thing& plate : plates_) {
