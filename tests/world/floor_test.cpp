@@ -107,6 +107,36 @@ TEST_F(FloorTest, TheLayoutRulesNameTheLineOfWhatIsCoveredOrInTheWay) {
   }
 }
 
+TEST_F(FloorTest, BoxesAndPilesThatStandTogetherStandApart) {
+  const std::string box = "{unbox: crate, at: [2, 0], reveals: [sofa]}";
+  const struct {
+    const char *by, *breach;
+  } cases[] = {
+      // A delivery left on rubbish, a carton's width from its middle.
+      {"{sweep: litter, at: [2, 0]}\n      - {unbox: crate, at: [2.6, 0], reveals: [sofa]}",
+       R"(floor:17: the box "crate" (floor:17) stands less than 0.15 m from the rubbish "litter" (floor:16))"},
+      {"{unbox: boxes, at: [2, 1.1]}\n      - {unbox: crate, at: [2, 0], reveals: [sofa]}",
+       R"(floor:17: the box "crate" (floor:17) stands less than 0.15 m from the box "boxes" (floor:16))"},
+      // One that drops in only once the rubbish is swept may take its place.
+      {"{sweep: litter, at: [2, 0]}\n      - {unbox: crate, at: [2, 0], drops: true, after: litter, reveals: [sofa]}",
+       nullptr},
+      {"{sweep: litter, at: [2, 2.4]}\n      - {unbox: crate, at: [2, 0], reveals: [sofa]}", nullptr},
+      {"{sweep: litter, at: [3.8, 0]}\n      - {unbox: crate, at: [2, 0], reveals: [sofa]}", nullptr},
+      // The camera looks north at a slant: rubbish clear of the carton on the ground but just behind it is hidden by it.
+      {"{sweep: litter, at: [2, 1.6]}\n      - {unbox: crate, at: [2, 0], reveals: [sofa]}",
+       R"(floor:17: the box "crate" (floor:17) stands less than 0.15 m from the rubbish "litter" (floor:16), or the nearer hides it)"},
+  };
+  for (const auto& [by, breach] : cases) {
+    Restart();
+    const std::vector<std::string> breaches = CheckFloor(ContentNode::Parse(Replaced(kLayout, box, by), "floor"));
+    if (breach) {
+      EXPECT_THAT(breaches, Contains(HasSubstr(breach))) << by;
+    } else {
+      EXPECT_THAT(breaches, Not(Contains(HasSubstr("stands less than")))) << by;
+    }
+  }
+}
+
 TEST_F(FloorTest, ALockedRoomCanBeEnteredOnlyOnceItIsOpen) {
   App().scenes.Open(RegisterFloor(ContentNode::Parse(kTwoRooms)));
   const auto canEnter = [] { return Navigation::Mesh().CanReach({1, 0, 1}, {9, 0, 1}, 0.1f); };

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kReferenceAspect = 9.f / 16;
 constexpr float kUiDistance = 10;
-constexpr float kGamePitch = 50;
 constexpr float kGameDistance = 30;
 constexpr float kSmallestDepth = 1e-4f;
 

@@ -48,6 +48,8 @@ class Camera : public Drawable<Camera> {
   Vec2 HalfSizeAt(float depth) const;
 };
 
+/// How steeply the game's camera looks down at the floor, in degrees from level.
+inline constexpr float kGamePitch = 50;
 /// Puts the game's camera under `rig`: it looks north and down at the rig's position, and shows about 9 m across.
 Camera& AddGameCamera(Object& rig);
 

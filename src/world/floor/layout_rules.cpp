@@ -9,9 +9,11 @@
 #include "engine/graphics/sprite.h"
 #include "engine/model/model.h"
 #include "engine/navigation/nav_obstacle.h"
+#include "engine/graphics/camera.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/tags.h"
+#include "game/hud/arrow.h"
 #include "game/items/rug_plane.h"
 #include "game/items/trash.h"
 #include "game/machines/machine_line.h"
@@ -30,6 +32,8 @@ namespace {
 
 /// Overlaps shallower than this are a model's rounded edge over a pad's dashed border, which hides nothing.
 constexpr float kGrazing = 0.1f;
+/// How far apart boxes and piles stand at least, so that each reads as a thing of its own.
+constexpr float kChoresApart = 0.15f;
 /// What a price plate shows in its middle, in metres across: the price and what it buys.
 constexpr float kPriceSize = kPurchasePlateSize / 2;
 /// The doctor's first speed, in metres a second: a short drag is about as long as a new player makes one.
@@ -80,6 +84,12 @@ Footprint Under(const Model& model) {
   const Mesh& mesh = model.asset()->mesh();
   const Bounds bounds = Bounds{mesh.min, mesh.max}.Transformed(model.DrawMatrix());
   return Footprint::Between(Ground(bounds.min), Ground(bounds.max));
+}
+
+float HeightOf(const Model& model) {
+  const Mesh& mesh = model.asset()->mesh();
+  const Bounds bounds = Bounds{mesh.min, mesh.max}.Transformed(model.DrawMatrix());
+  return bounds.max.y - bounds.min.y;
 }
 
 Footprint PadOf(const RugPlane& pad) {
@@ -141,7 +151,16 @@ struct Thing {
   std::optional<Footprint> taking = {};  ///< A pad's, where he stands while it takes him.
   bool gives = false;                    ///< A pad where he takes what he carries away.
   bool station = false;                  ///< An upgrade station's, which stands only while they are on.
+  float height = 0;                      ///< Of a box or a pile, which hides the floor just beyond it.
 };
+
+/// The floor that a box or a pile hides from the camera, which looks north at a slant: its own ground, and beyond its
+/// far side as much as its height covers.
+Footprint Seen(const Thing& thing) {
+  const Vec2 extent = thing.ground.Extent();
+  const float beyond = thing.height / std::tan(glm::radians(kGamePitch));
+  return Footprint::Between(thing.ground.center - extent, thing.ground.center + extent + Vec2(0, beyond));
+}
 
 /// Cuts what stands into the navigation mesh for as long as it lives, with the upgrade stations or without.
 class Carving {
@@ -263,8 +282,12 @@ class Layout {
         }
         const Chore* chore = entry.object ? entry.object->Get<Chore>() : nullptr;
         if (!chore) continue;
-        const Model* model = entry.object->GetInChildren<Model>();
-        if (!model || !model->asset()) continue;
+        // The pile or the carton, not the arrow that points at it.
+        const Model* model = nullptr;
+        for (const Model* part : entry.object->GetAllInChildren<Model>()) {
+          if (!model && part->asset() && !part->object().GetInParents<Arrow>()) model = part;
+        }
+        if (!model) continue;
         const Box* box = entry.object->Get<Box>();
         const bool drops = box && box->m_ActivateObjectAnimation;
         piles_.push_back({fmt::format("{} \"{}\" ({})", box ? "the box" : "the rubbish", entry.id, entry.node.Where()),
@@ -273,6 +296,7 @@ class Layout {
                           entry.node,
                           nullptr,
                           &entry});
+        piles_.back().height = HeightOf(*model);
       }
     }
   }
@@ -304,6 +328,15 @@ class Layout {
     for (const Thing& a : stands_) {
       for (const Thing& b : stands_) {
         if (&a < &b) check(a, b, false);
+      }
+    }
+    // A box dropped on rubbish, two boxes against each other, or one just behind another as the camera sees them,
+    // read as one heap.
+    for (const Thing& a : piles_) {
+      for (const Thing& b : piles_) {
+        const float depth = std::max(Depth(Seen(a), b.ground), Depth(a.ground, Seen(b)));
+        if (&a >= &b || depth <= -kChoresApart || !a.life.MeetsWith(b.life)) continue;
+        floor_.Require(false, b.line, fmt::format("{} stands less than {:.2f} m from {}, or the nearer hides it", b.name, kChoresApart, a.name));
       }
     }
     for (const Thing& plate : plates_) {
