@@ -32,9 +32,10 @@ constexpr int kOpeningPatienceMs = 250;
 constexpr int kLogCheckpointPages = 16;
 constexpr int kLogLimitBytes = 128 * 1024;
 /// The log starts again from its beginning only once all of it has been folded before a commit, which saves that
-/// follow each other with no pause between them, as a game run flat out makes, may never let happen: at this length
-/// the writer folds it itself.
-constexpr int kLogMostPages = 256;
+/// follow each other with no pause between them, as a game run flat out makes, may never let happen; nor may a fold
+/// beside the game keep up on a busy machine. At the length the log is cut back to, the writer folds it itself, so
+/// that the store never needs more room than that.
+constexpr int kLogMostPages = kLogLimitBytes / 4096;
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value)";
 
