@@ -8,12 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <set>
 #include <system_error>
-#include <thread>
 
 #include "engine/io/files.h"
 #include "platform/write_ahead_log.h"
@@ -27,15 +24,9 @@ namespace fs = std::filesystem;
 constexpr int kOpeningPatienceMs = 250;
 
 /// The log is folded into the store once it holds this many pages, and cut back to this size once it has been, so that
-/// the store needs little room beyond its own: a full disk refuses no write that fits into the log's old space. The
-/// folding waits for the disk twice, so it is done beside the game and never holds up a frame.
+/// the store needs little room beyond its own: a full disk refuses no write that fits into the log's old space.
 constexpr int kLogCheckpointPages = 16;
 constexpr int kLogLimitBytes = 128 * 1024;
-/// The log starts again from its beginning only once all of it has been folded before a commit, which saves that
-/// follow each other with no pause between them, as a game run flat out makes, may never let happen; nor may a fold
-/// beside the game keep up on a busy machine. At the length the log is cut back to, the writer folds it itself, so
-/// that the store never needs more room than that.
-constexpr int kLogMostPages = kLogLimitBytes / 4096;
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value)";
 
@@ -140,88 +131,6 @@ class SqlitePreferenceStore::Database {
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_{nullptr, sqlite3_close};
 };
 
-/// Folds the log into the store on a connection and a thread of its own whenever a commit leaves the log long. The
-/// folding is one that the log survives a kill in the middle of; it holds up the game only when saves come faster than
-/// the disk can fold them, and one that fails, as on a full disk, is tried again after the next commit.
-class SqlitePreferenceStore::Checkpointer {
- public:
-  Checkpointer(Database& writer, const fs::path& file) : writer_(writer), connection_(file) {
-    // A first read finds the log, so that the folding has it at hand.
-    connection_.Run(
-        fmt::format("PRAGMA journal_size_limit = {}; SELECT count(*) FROM sqlite_schema", kLogLimitBytes).c_str());
-    sqlite3_wal_hook(writer_.Connection(), &Checkpointer::Committed, this);
-    thread_ = std::thread([this] { Work(); });
-  }
-  Checkpointer(const Checkpointer&) = delete;
-  /// Waits for a folding under way, so that the writer's connection is the last and its closing folds the rest.
-  ~Checkpointer() {
-    sqlite3_wal_hook(writer_.Connection(), nullptr, nullptr);
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_one();
-    thread_.join();
-  }
-
-  /// When the log has grown too long, folds all of it before the next commit, which can then start it again from its
-  /// beginning. Waits for a folding under way, and keeps the next from starting meanwhile.
-  /// The lock is not held while folding: a commit takes the writer's connection first and then the lock, in its hook.
-  void FoldIfTooLong() {
-    if (log_pages_ < kLogMostPages) return;
-    {
-      std::unique_lock lock(mutex_);
-      folded_.wait(lock, [this] { return !folding_; });
-      folding_ = true;
-    }
-    sqlite3_wal_checkpoint_v2(writer_.Connection(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    {
-      const std::lock_guard lock(mutex_);
-      folding_ = false;
-    }
-    folded_.notify_all();
-    wake_.notify_one();
-  }
-
- private:
-  static int Committed(void* self, sqlite3*, const char*, int log_pages) {
-    auto& checkpointer = *static_cast<Checkpointer*>(self);
-    checkpointer.log_pages_ = log_pages;
-    if (log_pages >= kLogCheckpointPages) {
-      {
-        const std::lock_guard lock(checkpointer.mutex_);
-        checkpointer.wanted_ = true;
-      }
-      checkpointer.wake_.notify_one();
-    }
-    return SQLITE_OK;
-  }
-
-  void Work() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-      wake_.wait(lock, [this] { return (wanted_ && !folding_) || stopping_; });
-      if (stopping_) return;
-      wanted_ = false;
-      folding_ = true;
-      lock.unlock();
-      // Whatever stops it, a reader or the disk, the next long log asks again.
-      sqlite3_wal_checkpoint_v2(connection_.Connection(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-      lock.lock();
-      folding_ = false;
-      folded_.notify_all();
-    }
-  }
-
-  Database& writer_;
-  int log_pages_ = 0;  ///< Only the writer's thread uses it.
-  Database connection_;
-  std::mutex mutex_;
-  std::condition_variable wake_, folded_;
-  bool wanted_ = false, folding_ = false, stopping_ = false;
-  std::thread thread_;
-};
-
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& data_folder, KeyCheck is_ours)
     : file_(fs::absolute(data_folder / "preferences.db")),
       is_ours_([is_ours = std::move(is_ours)](std::string_view key) {
@@ -244,7 +153,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& data_folder, KeyChe
   }
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() { checkpointer_.reset(); }
+SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
 bool SqlitePreferenceStore::IsTextKey(std::string_view key) {
   if (key.empty()) return false;
@@ -286,7 +195,6 @@ void SqlitePreferenceStore::KeepADamagedLog() {
 }
 
 void SqlitePreferenceStore::Open() {
-  checkpointer_.reset();
   database_ = std::make_unique<Database>(file_);
   sqlite3* connection = database_->Connection();
   // Found out before the first read, which would leave read-only side files behind to spoil later starts.
@@ -305,10 +213,9 @@ void SqlitePreferenceStore::Open() {
 
   // Setting the version is a real write: a store that cannot take one fails now, not after an hour of play.
   database_->Run(fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = {};"
-                             "PRAGMA wal_autocheckpoint = 0; BEGIN IMMEDIATE; {}; PRAGMA user_version = 1; COMMIT",
-                             kLogLimitBytes, kCreateTable)
+                             "PRAGMA wal_autocheckpoint = {}; BEGIN IMMEDIATE; {}; PRAGMA user_version = 1; COMMIT",
+                             kLogLimitBytes, kLogCheckpointPages, kCreateTable)
                      .c_str());
-  checkpointer_ = std::make_unique<Checkpointer>(*database_, file_);
   sqlite3_busy_timeout(connection, 0);
 }
 
@@ -361,7 +268,6 @@ SqlitePreferenceStore::Salvage SqlitePreferenceStore::ReadWhatReads() {
 }
 
 void SqlitePreferenceStore::Recover() {
-  checkpointer_.reset();
   database_.reset();
   const Salvage salvage = ReadWhatReads();
 
@@ -420,7 +326,6 @@ void SqlitePreferenceStore::Recover() {
 }
 
 std::string SqlitePreferenceStore::MoveAside() {
-  checkpointer_.reset();
   database_.reset();
   std::error_code error;
   std::string aside = file_.string() + ".corrupt";
@@ -457,7 +362,6 @@ PreferenceValues SqlitePreferenceStore::ReadAll() {
 void SqlitePreferenceStore::Write(const PreferenceChanges& changes) {
   const auto put = database_->Prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
   const auto remove = database_->Prepare("DELETE FROM preferences WHERE key = ?");
-  checkpointer_->FoldIfTooLong();
   try {
     database_->Run("BEGIN IMMEDIATE");
     for (const auto& [key, value] : changes) {

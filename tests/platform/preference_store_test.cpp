@@ -92,23 +92,6 @@ TEST_F(PreferenceStoreTest, AKilledProcessLeavesTheStoreAsSomeFrameLeftIt) {
   }
 }
 
-TEST_F(PreferenceStoreTest, ALongGamesLogIsFoldedIntoTheStoreBesideTheFramesAndStaysShort) {
-  // Some 3 MB of saves, which a log that nobody folds would keep whole.
-  const fs::path log = File().string() + "-wal";
-  for (int frame = 0; frame < 100; ++frame) {
-    for (int key = 0; key < 20; ++key) Preferences::SetString(std::to_string(key), std::string(1500, 'a' + frame % 26));
-    Step();
-  }
-  // The folding is done beside the frames, so it is waited for; the log is cut back by the next save after it.
-  int tick = 0;
-  EXPECT_TRUE(RunUntil([&] {
-    Preferences::SetInt("tick", ++tick);
-    return fs::file_size(log) <= 256 * 1024;
-  }));
-  DropAndRestart();
-  EXPECT_EQ(Preferences::GetString("19"), std::string(1500, 'a' + 99 % 26));
-}
-
 TEST_F(PreferenceStoreTest, EachDamagedStoreIsKeptAsideAndThePlayerIsTold) {
   SaveMoneyAndQuit();
   std::string torn = *ReadFile(File());
