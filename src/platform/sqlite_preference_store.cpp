@@ -146,8 +146,10 @@ class SqlitePreferenceStore::Checkpointer {
  public:
   Checkpointer(Database& writer, const fs::path& file) : writer_(writer), connection_(file) {
     // A first read finds the log, so that the folding has it at hand.
-    connection_.Run(
-        fmt::format("PRAGMA journal_size_limit = {}; SELECT count(*) FROM sqlite_schema", kLogLimitBytes).c_str());
+    connection_.Run(fmt::format("PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = {}; PRAGMA wal_autocheckpoint "
+                                "= 0; SELECT count(*) FROM sqlite_schema",
+                                kLogLimitBytes)
+                        .c_str());
     // In place of the writer's own folding after its commits.
     sqlite3_wal_hook(writer_.Connection(), &Checkpointer::Committed, this);
     thread_ = std::thread([this] { Work(); });
@@ -217,6 +219,15 @@ class SqlitePreferenceStore::Checkpointer {
       lock.unlock();
       // Whatever stops it, a reader or the disk, the writer folds the rest itself before its next commit.
       const bool whole = FoldWith(connection_);
+      // The write that starts the log again from its beginning waits for the disk once more, to make its header
+      // safe: done here with a write that changes nothing, the next save only adds to the log.
+      if (whole) {
+        sqlite3_exec(connection_.Connection(), "BEGIN IMMEDIATE; PRAGMA user_version = 1; COMMIT", nullptr, nullptr,
+                     nullptr);
+        if (sqlite3_get_autocommit(connection_.Connection()) == 0) {
+          sqlite3_exec(connection_.Connection(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+      }
       lock.lock();
       folding_ = false;
       whole_ = whole;
