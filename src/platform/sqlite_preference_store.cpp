@@ -36,6 +36,9 @@ constexpr int kOpeningPatienceMs = 250;
 constexpr int kLogCheckpointPages = 16;
 constexpr int kLogLimitBytes = 128 * 1024;
 
+/// The store's version, written at each start, and by the folding beside the game to start the log again.
+constexpr const char* kSetVersion = "PRAGMA user_version = 1";
+
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value)";
 
 /// Keys that a damaged store lost, named in the notice before the rest are counted.
@@ -146,8 +149,8 @@ class SqlitePreferenceStore::Checkpointer {
  public:
   Checkpointer(Database& writer, const fs::path& file) : writer_(writer), connection_(file) {
     // A first read finds the log, so that the folding has it at hand.
-    connection_.Run(fmt::format("PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = {}; PRAGMA wal_autocheckpoint "
-                                "= 0; SELECT count(*) FROM sqlite_schema",
+    connection_.Run(fmt::format("PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = {}; "
+                                "PRAGMA wal_autocheckpoint = 0; SELECT count(*) FROM sqlite_schema",
                                 kLogLimitBytes)
                         .c_str());
     // In place of the writer's own folding after its commits.
@@ -222,8 +225,8 @@ class SqlitePreferenceStore::Checkpointer {
       // The write that starts the log again from its beginning waits for the disk once more, to make its header
       // safe: done here with a write that changes nothing, the next save only adds to the log.
       if (whole) {
-        sqlite3_exec(connection_.Connection(), "BEGIN IMMEDIATE; PRAGMA user_version = 1; COMMIT", nullptr, nullptr,
-                     nullptr);
+        sqlite3_exec(connection_.Connection(), fmt::format("BEGIN IMMEDIATE; {}; COMMIT", kSetVersion).c_str(), nullptr,
+                     nullptr, nullptr);
         if (sqlite3_get_autocommit(connection_.Connection()) == 0) {
           sqlite3_exec(connection_.Connection(), "ROLLBACK", nullptr, nullptr, nullptr);
         }
@@ -331,8 +334,8 @@ void SqlitePreferenceStore::Open() {
   // long log left by the last run in place, before the folding beside the game takes over, so that the first commit
   // of play finds the log no longer than any other does.
   database_->Run(fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = {};"
-                             "PRAGMA wal_autocheckpoint = {}; BEGIN IMMEDIATE; {}; PRAGMA user_version = 1; COMMIT",
-                             kLogLimitBytes, kLogCheckpointPages, kCreateTable)
+                             "PRAGMA wal_autocheckpoint = {}; BEGIN IMMEDIATE; {}; {}; COMMIT",
+                             kLogLimitBytes, kLogCheckpointPages, kCreateTable, kSetVersion)
                      .c_str());
   checkpointer_ = std::make_unique<Checkpointer>(*database_, file_);
   sqlite3_busy_timeout(connection, 0);
