@@ -279,6 +279,8 @@ TEST_P(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
       if (!pad->IsActiveAndEnabled()) continue;  // A drop zone, which shows only while he carries what it takes.
       ++tried;
       bool touched = false;
+      // Each heading is walked on its own: one that took him says nothing of the next.
+      probe.stood = false;
       // A panel that opens on the way, as one may where he passes, is closed and the walk begun again.
       for (int attempt = 0; attempt < 2 && !probe.stood; ++attempt) {
         PutDoctor(start);
