@@ -284,7 +284,7 @@ TEST_P(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
       PutDoctor(start);
       EmptyHands();
       // A stand that an earlier walk emptied switches its trigger off at once, and its pad shrinks away after.
-      RunUntil([&] { return trigger->IsEnabled() || !pad->IsActiveAndEnabled(); }, 1);
+      (void)RunUntil([&] { return trigger->IsEnabled() || !pad->IsActiveAndEnabled(); }, 1);
       if (!pad->IsActiveAndEnabled()) continue;  // A drop zone, which shows only while he carries what it takes.
       ++tried;
       bool touched = false;

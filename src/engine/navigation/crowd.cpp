@@ -32,11 +32,12 @@ Crowd::Crowd(std::vector<Member> members) : members_(std::move(members)) {
   lone_.resize(lone);
   if (lone_.size() < members_.size()) squared_speed_ = speeds_[lone_.back()];
   std::ranges::sort(lone_);
+  const bool looked_through = members_.size() <= kLookedThroughAtMost;
   for (uint32_t i = 0; i < members_.size(); ++i) {
     const Member& member = members_[i];
     const bool placed = glm::all(glm::lessThan(glm::abs(member.position), Vec2(kFarthest)));
     all_placed_ &= placed;
-    if (placed && !std::ranges::binary_search(lone_, i)) {
+    if (placed && !looked_through && !std::ranges::binary_search(lone_, i)) {
       entries_.push_back({SquareOf(member.position.y), SquareOf(member.position.x), i});
     }
   }
@@ -61,6 +62,12 @@ std::span<const uint32_t> Crowd::Near(Vec2 point, float still_reach, float secon
     const float own_reach = still_reach + speeds_[index] * seconds;
     if (offset.x <= own_reach && offset.y <= own_reach) near_.push_back(index);
   };
+  // A look through a small crowd finds the same members as the squares would: a member within his own reach lies in
+  // the squares looked in, whose reach is that of the fastest of those sorted into them.
+  if (members_.size() <= kLookedThroughAtMost) {
+    for (uint32_t i = 0; i < members_.size(); ++i) consider(i);
+    return near_;
+  }
   for (int32_t row = bottom; row <= top; ++row) {
     auto entry = std::ranges::lower_bound(entries_, Entry{row, left, 0});
     for (; entry != entries_.end() && entry->row == row && entry->column <= right; ++entry) consider(entry->index);

@@ -1,5 +1,5 @@
-/// The agents as they stood at the start of a frame, sorted into squares of the floor, so that each walker finds the
-/// few that are near it without looking at everybody on the floor.
+/// The agents as they stood at the start of a frame, sorted into squares of the floor when they are many, so that each
+/// walker finds the few that are near it without looking at everybody on the floor.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +36,9 @@ class Crowd {
   static constexpr float kSquare = 4;
   /// A search that would cover more squares than this takes everybody instead.
   static constexpr int kMostSquares = 64;
+  /// A crowd this small is looked through member by member, in order: its positions fit in a few cache lines, which is
+  /// quicker than finding the squares, and the found need no sorting.
+  static constexpr size_t kLookedThroughAtMost = 128;
   /// The fastest few are looked at one by one rather than sorted into squares: a search then reaches only as far as
   /// the rest can come. The doctor, steered by hand, runs at several times a walker's pace.
   static constexpr size_t kLoneFastest = 4;
@@ -50,11 +53,11 @@ class Crowd {
 
   std::vector<Member> members_;
   std::vector<float> speeds_;   ///< Of each member. Most stand still, and so need looking at only from close by.
-  std::vector<Entry> entries_;  ///< By square, row by row, but for the lone fastest.
+  std::vector<Entry> entries_;  ///< By square, row by row, but for the lone fastest; none in a small crowd.
   std::vector<uint32_t> lone_;  ///< The fastest few, in their order.
   bool all_placed_ = true;      ///< False when someone stands nowhere a square can hold.
   float widest_radius_ = 0, fastest_speed_ = 0;
-  float squared_speed_ = 0;     ///< The fastest of those sorted into squares.
+  float squared_speed_ = 0;  ///< The fastest of those sorted into squares.
   mutable std::vector<uint32_t> near_;
 };
 

@@ -320,27 +320,30 @@ TEST_F(NavigationTest, TheDoctorPushedAtASlantIntoFurnitureRunsAlongIt) {
 }
 
 TEST(Crowd, ASearchFindsEveryoneWithinReachInTheirOrderAcrossSquaresAndSigns) {
-  RandomStream random(7);
-  std::vector<Crowd::Member> members;
-  for (int i = 0; i < 300; ++i) {
-    members.push_back({nullptr, {random.Range(-30.f, 30.f), random.Range(-30.f, 30.f)}, {0, 0}, 0.3f});
-  }
-  members.push_back({nullptr, {8, 8}, {0, 0}, 0.3f});  // On a corner of four squares.
-  const Crowd crowd(members);
-  for (const auto& [point, reach] : std::vector<std::pair<Vec2, float>>{
-           {{0, 0}, 3}, {{-7.9f, 12.1f}, 4.5f}, {{8, 8}, 0}, {{-29, -29}, 2}, {{3, -4}, 60}}) {
-    const std::span<const uint32_t> near = crowd.Near(point, reach);
-    EXPECT_TRUE(std::ranges::is_sorted(near));
-    for (uint32_t i = 0; i < members.size(); ++i) {
-      const Vec2 offset = glm::abs(members[i].position - point);
-      if (offset.x <= reach && offset.y <= reach) {
-        EXPECT_TRUE(std::ranges::binary_search(near, i)) << i;
-      }
+  // A small crowd is looked through, a large one sorted into squares.
+  for (const int count : {60, 300}) {
+    RandomStream random(7);
+    std::vector<Crowd::Member> members;
+    for (int i = 0; i < count; ++i) {
+      members.push_back({nullptr, {random.Range(-30.f, 30.f), random.Range(-30.f, 30.f)}, {0, 0}, 0.3f});
     }
-    EXPECT_LT(near.size(), members.size() / 2 + (reach > 30 ? members.size() : 0));
+    members.push_back({nullptr, {8, 8}, {0, 0}, 0.3f});  // On a corner of four squares.
+    const Crowd crowd(members);
+    for (const auto& [point, reach] : std::vector<std::pair<Vec2, float>>{
+             {{0, 0}, 3}, {{-7.9f, 12.1f}, 4.5f}, {{8, 8}, 0}, {{-29, -29}, 2}, {{3, -4}, 60}}) {
+      const std::span<const uint32_t> near = crowd.Near(point, reach);
+      EXPECT_TRUE(std::ranges::is_sorted(near));
+      for (uint32_t i = 0; i < members.size(); ++i) {
+        const Vec2 offset = glm::abs(members[i].position - point);
+        if (offset.x <= reach && offset.y <= reach) {
+          EXPECT_TRUE(std::ranges::binary_search(near, i)) << i;
+        }
+      }
+      EXPECT_LT(near.size(), members.size() / 2 + (reach > 30 ? members.size() : 0));
+    }
+    members.push_back({nullptr, {std::nanf(""), 0}, {0, 0}, 0.3f});  // Nowhere: everybody is near.
+    EXPECT_EQ(Crowd(members).Near({0, 0}, 1).size(), members.size());
   }
-  members.push_back({nullptr, {std::nanf(""), 0}, {0, 0}, 0.3f});  // Nowhere: everybody is near.
-  EXPECT_EQ(Crowd(members).Near({0, 0}, 1).size(), members.size());
 }
 
 TEST(Crowd, AWalkerIsNearFromAsFarAsHeCanComeWhileOneWhoStandsIsNearOnlyFromClose) {
