@@ -17,7 +17,11 @@ int32_t Crowd::SquareOf(float metres) { return static_cast<int32_t>(std::floor(m
 Crowd::Crowd(std::vector<Member> members) : members_(std::move(members)) {
   entries_.reserve(members_.size());
   speeds_.reserve(members_.size());
+  xs_.reserve(members_.size());
+  ys_.reserve(members_.size());
   for (const Member& member : members_) {
+    xs_.push_back(member.position.x);
+    ys_.push_back(member.position.y);
     widest_radius_ = std::max(widest_radius_, member.radius);
     speeds_.push_back(glm::length(member.velocity));
     fastest_speed_ = std::max(fastest_speed_, speeds_.back());
@@ -65,7 +69,20 @@ std::span<const uint32_t> Crowd::Near(Vec2 point, float still_reach, float secon
   // A look through a small crowd finds the same members as the squares would: a member within his own reach lies in
   // the squares looked in, whose reach is that of the fastest of those sorted into them.
   if (members_.size() <= kLookedThroughAtMost) {
-    for (uint32_t i = 0; i < members_.size(); ++i) consider(i);
+    // Without a branch for each, which would be mispredicted as often as not.
+    near_.resize(members_.size());
+    size_t found = 0;
+    const float* xs = xs_.data();
+    const float* ys = ys_.data();
+    const float* speeds = speeds_.data();
+    uint32_t* near = near_.data();
+    for (uint32_t i = 0; i < members_.size(); ++i) {
+      const float own_reach = still_reach + speeds[i] * seconds;
+      near[found] = i;
+      found += static_cast<size_t>(std::abs(xs[i] - point.x) <= own_reach) &
+               static_cast<size_t>(std::abs(ys[i] - point.y) <= own_reach);
+    }
+    near_.resize(found);
     return near_;
   }
   for (int32_t row = bottom; row <= top; ++row) {

@@ -52,6 +52,7 @@ class Crowd {
   static int32_t SquareOf(float metres);
 
   std::vector<Member> members_;
+  std::vector<float> xs_, ys_;  ///< Of each member's position, apart, for a quick look through them all.
   std::vector<float> speeds_;   ///< Of each member. Most stand still, and so need looking at only from close by.
   std::vector<Entry> entries_;  ///< By square, row by row, but for the lone fastest; none in a small crowd.
   std::vector<uint32_t> lone_;  ///< The fastest few, in their order.

@@ -28,6 +28,8 @@ constexpr float kLookAheadSeconds = 1.2f;
 constexpr float kReachAllowance = 0.1f;
 constexpr float kSwerveSeconds = 0.25f;
 constexpr float kPersonalSpace = 0.45f;
+/// Metres, far more than the rounding of any sum of positions on a floor.
+constexpr float kRoundingSlack = 1e-3f;
 constexpr float kWidestSidestep = 0.75f;
 /// The sidestep is at most this share of the way to the goal, and narrows likewise before a corner.
 constexpr float kSidestepTaper = 0.6f;
@@ -287,12 +289,17 @@ Vec2 NavAgent::UrgeToSidestep(const Crowd& crowd, size_t self) const {
     const bool other_is_older = index < self;
     const float room = radius + other.radius + kPersonalSpace;
     const Vec2 offset = other.position - position, closing = other.velocity - forward * pace_;
+    if (glm::dot(offset, forward) < -room) continue;
+    // One who is further off along either axis than the two can close on it within the look ahead stays out of the
+    // room: most of those near enough to ask are, and the search for when they are nearest costs a division and a root.
+    const Vec2 closable = glm::abs(closing) * kLookAheadSeconds + (room + kRoundingSlack);
+    if (glm::any(glm::greaterThan(glm::abs(offset), closable))) continue;
     const float closing_speed = glm::dot(closing, closing);
     const float soonest =
         closing_speed > kSamePoint ? std::clamp(-glm::dot(offset, closing) / closing_speed, 0.f, kLookAheadSeconds) : 0;
     const Vec2 nearest = offset + closing * soonest;
     const float distance = glm::length(nearest);
-    if (distance >= room || glm::dot(offset, forward) < -room) continue;
+    if (distance >= room) continue;
     const float aside = glm::dot(nearest, right), ahead = glm::dot(nearest, forward);
     // Two who walk in line the same way must choose opposite sides.
     const bool in_line = std::abs(aside) < kShortestTurningWalk;

@@ -96,7 +96,7 @@ class NavAgent final : public Component {
   NavPath path_;
   size_t next_corner_ = 0;
   Vec3 lead_{0}, heading_{0, 0, 1}, sidestep_{0};
-  Vec2 swerve_{0};  ///< To the right, and back.
+  Vec2 swerve_{0};             ///< To the right, and back.
   uint64_t lead_polygon_ = 0;  ///< Where the mesh last found the lead.
   float pace_ = 0, remaining_ = 0;
 };

@@ -50,8 +50,8 @@ class NavMesh {
   Vec3 Snap(Vec3 point);
   /// Moves over the mesh, sliding along its edge. A start that is off the mesh is snapped first.
   Vec3 Slide(Vec3 from, Vec3 offset);
-  /// The same from a start on the mesh, with one look for it; none for a start off the mesh. `last_polygon`, when given,
-  /// is where the start was found the time before, kept for the next time, which then finds it quicker.
+  /// The same from a start on the mesh, with one look for it; none for a start off the mesh. `last_polygon`, when
+  /// given, is where the start was found the time before, kept for the next time, which then finds it quicker.
   std::optional<Vec3> SlideFromMesh(Vec3 from, Vec3 offset, uint64_t* last_polygon = nullptr);
   /// The point at floor height; where there is no floor it keeps its own.
   Vec3 OnFloor(Vec3 point) const;
