@@ -17,6 +17,10 @@ constexpr float kEdgeOn = 1e-4f;
 
 }  // namespace
 
+const Mesh& InstanceBatch::MeshOf(const ModelAsset& asset) const {
+  return full_detail_ ? asset.mesh() : asset.drawn_mesh();
+}
+
 void InstanceBatch::Clear(std::optional<Vec4> eye) {
   eye_ = eye;
   for (Group* group : in_use_) {
@@ -31,7 +35,7 @@ void InstanceBatch::Clear(std::optional<Vec4> eye) {
 
 InstanceBatch::Group& InstanceBatch::GroupOf(const ModelHandle& asset) {
   if (const auto found = groups_.find(asset->id()); found != groups_.end()) return found->second;
-  const Mesh& mesh = asset->drawn_mesh();
+  const Mesh& mesh = MeshOf(*asset);
   std::vector<uint32_t> indices = mesh.indices;
   std::ranges::copy(CoarseIndices(mesh), std::back_inserter(indices));
   const std::span opaque = std::span(mesh.indices).first(mesh.opaque_index_count);
@@ -81,7 +85,7 @@ Vec4 InstanceBatch::StorePose(const Instance& instance) {
 void InstanceBatch::Add(const ModelHandle& asset, const Instance& instance) {
   Group& group = GroupOf(asset);
   if (std::ranges::all_of(group.records, &std::vector<Record>::empty)) in_use_.push_back(&group);
-  const Mesh& mesh = asset->drawn_mesh();
+  const Mesh& mesh = MeshOf(*asset);
   const float liquid_height =
       std::lerp(mesh.liquid_bottom, mesh.liquid_top, std::clamp(instance.liquid_level, 0.0f, 1.0f));
   const Role role = instance.tint.w < 1      ? kFaded

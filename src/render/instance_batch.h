@@ -28,6 +28,9 @@ inline Vec4 ToVec4(Color color) { return {color.r, color.g, color.b, color.a}; }
 
 class InstanceBatch {
  public:
+  /// `full_detail` draws the models as they are measured, for pictures that show them many times their size on screen.
+  explicit InstanceBatch(bool full_detail = false) : full_detail_(full_detail) {}
+
   /// Starts a frame, and frees the meshes of models that no longer exist. Given where the camera is (a point, w 1) or
   /// the way towards it (w 0), the opaque pass leaves out the faces that every showing turns away from it, which the
   /// device would cull anyway; without it every face is sent.
@@ -77,6 +80,7 @@ class InstanceBatch {
   Group& GroupOf(const ModelHandle& asset);
   Vec4 StorePose(const Instance& instance);
   void AddEyes(Group& group, const Instance& instance);
+  const Mesh& MeshOf(const ModelAsset& asset) const;
   void ChooseFacing(Group& group);
   void Draw(const Group& group, IndexRange range, Role first, Role last, FrameStats& stats) const;
 
@@ -87,6 +91,7 @@ class InstanceBatch {
   std::optional<Vec4> eye_;
   gl::Texture poses_;
   gl::Buffer buffer_;
+  bool full_detail_;
 };
 
 }  // namespace bedside
