@@ -17,12 +17,19 @@ constexpr float kEdgeOn = 1e-4f;
 
 }  // namespace
 
-void InstanceBatch::Clear(std::optional<Vec4> eye) {
+const Mesh& InstanceBatch::MeshOf(const ModelAsset& asset) const {
+  return full_detail_ ? asset.mesh() : asset.drawn_mesh();
+}
+
+void InstanceBatch::Clear(std::optional<Vec4> eye, std::optional<Vec3> shadow_eye) {
   eye_ = eye;
+  shadow_eye_ = shadow_eye;
   for (Group* group : in_use_) {
     for (auto& records : group->records) records.clear();
-    group->eyes.clear();
-    group->sees_all = false;
+    for (Facing* facing : {&group->opaque, &group->shadow}) {
+      facing->eyes.clear();
+      facing->sees_all = false;
+    }
   }
   in_use_.clear();
   pose_texels_.clear();
@@ -31,33 +38,40 @@ void InstanceBatch::Clear(std::optional<Vec4> eye) {
 
 InstanceBatch::Group& InstanceBatch::GroupOf(const ModelHandle& asset) {
   if (const auto found = groups_.find(asset->id()); found != groups_.end()) return found->second;
-  const Mesh& mesh = asset->drawn_mesh();
+  const Mesh& mesh = MeshOf(*asset);
   std::vector<uint32_t> indices = mesh.indices;
-  std::ranges::copy(CoarseIndices(mesh), std::back_inserter(indices));
+  const std::vector<uint32_t> coarse = CoarseIndices(mesh);
+  std::ranges::copy(coarse, std::back_inserter(indices));
   const std::span opaque = std::span(mesh.indices).first(mesh.opaque_index_count);
-  const size_t facing_begin = indices.size();
-  indices.insert(indices.end(), opaque.begin(), opaque.end());
+  const size_t bone_count = std::max<size_t>(asset->bones().size(), 1);
+  // Each pass's own copy of its triangles follows, to hold those that face its eye.
+  const auto facing_of = [&](std::span<const uint32_t> triangles, IndexRange all) {
+    Facing facing{.all = all, .indices = {triangles.begin(), triangles.end()}, .sent_begin = indices.size()};
+    indices.insert(indices.end(), triangles.begin(), triangles.end());
+    facing.sent = facing.indices;
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+      const Vertex &a = mesh.vertices[triangles[i]], &b = mesh.vertices[triangles[i + 1]],
+                   &c = mesh.vertices[triangles[i + 2]];
+      const Vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
+      const float length = glm::length(normal);
+      const bool moves = std::ranges::any_of(std::array{&a, &b, &c}, [](const Vertex* corner) {
+        return corner->morph != Vec3(0) || (corner->flags & kVertexLiquid) != 0;
+      });
+      const Vec3 unit = length > 0 ? normal / length : Vec3(0);
+      facing.faces.push_back({.plane = Vec4(unit, glm::dot(unit, a.position)),
+                              .bone = std::min<uint8_t>(a.bone, bone_count - 1),
+                              .always = moves || length == 0});
+    }
+    return facing;
+  };
+  Facing opaque_facing = facing_of(opaque, {0, mesh.opaque_index_count});
+  Facing shadow_facing = facing_of(coarse, {mesh.indices.size(), mesh.indices.size() + coarse.size()});
   Group group{.asset = asset,
               .mesh = GpuMesh(mesh.vertices, indices),
-              .opaque = {0, mesh.opaque_index_count},
               .see_through = {mesh.opaque_index_count, mesh.indices.size()},
-              .shadow = {mesh.indices.size(), facing_begin},
-              .opaque_indices = {opaque.begin(), opaque.end()},
-              .bone_count = std::max<size_t>(asset->bones().size(), 1),
-              .facing = {opaque.begin(), opaque.end()},
-              .facing_begin = facing_begin};
-  for (size_t i = 0; i < opaque.size(); i += 3) {
-    const Vertex &a = mesh.vertices[opaque[i]], &b = mesh.vertices[opaque[i + 1]], &c = mesh.vertices[opaque[i + 2]];
-    const Vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
-    const float length = glm::length(normal);
-    const bool moves = std::ranges::any_of(std::array{&a, &b, &c}, [](const Vertex* corner) {
-      return corner->morph != Vec3(0) || (corner->flags & kVertexLiquid) != 0;
-    });
-    const Vec3 unit = length > 0 ? normal / length : Vec3(0);
-    group.faces.push_back({.plane = Vec4(unit, glm::dot(unit, a.position)),
-                           .bone = std::min<uint8_t>(a.bone, group.bone_count - 1),
-                           .always = moves || length == 0});
-  }
+              .bone_count = bone_count,
+              .opaque = std::move(opaque_facing),
+              .shadow = std::move(shadow_facing)};
   return groups_.emplace(asset->id(), std::move(group)).first->second;
 }
 
@@ -81,7 +95,7 @@ Vec4 InstanceBatch::StorePose(const Instance& instance) {
 void InstanceBatch::Add(const ModelHandle& asset, const Instance& instance) {
   Group& group = GroupOf(asset);
   if (std::ranges::all_of(group.records, &std::vector<Record>::empty)) in_use_.push_back(&group);
-  const Mesh& mesh = asset->drawn_mesh();
+  const Mesh& mesh = MeshOf(*asset);
   const float liquid_height =
       std::lerp(mesh.liquid_bottom, mesh.liquid_top, std::clamp(instance.liquid_level, 0.0f, 1.0f));
   const Role role = instance.tint.w < 1      ? kFaded
@@ -90,66 +104,70 @@ void InstanceBatch::Add(const ModelHandle& asset, const Instance& instance) {
                                              : kCaster;
   group.records[role].push_back({StorePose(instance), Vec2(instance.blend_weight, liquid_height), instance.tint,
                                  instance.liquid_front, instance.liquid_surface});
-  if (role == kCaster || role == kPlain) AddEyes(group, instance);
+  if (eye_ && (role == kCaster || role == kPlain)) AddEyes(group, group.opaque, instance, *eye_);
+  if (shadow_eye_ && (role == kCaster || role == kShadowOnly)) {
+    AddEyes(group, group.shadow, instance, Vec4(*shadow_eye_, 0));
+  }
 }
 
-void InstanceBatch::AddEyes(Group& group, const Instance& instance) {
-  if (!eye_ || group.sees_all) return;
-  const size_t first = group.eyes.size();
+void InstanceBatch::AddEyes(const Group& group, Facing& facing, const Instance& instance, Vec4 eye) const {
+  if (facing.sees_all) return;
+  const size_t first = facing.eyes.size();
   for (size_t bone = 0; bone < group.bone_count; ++bone) {
     // At rest every bone has the model's own matrix.
     if (instance.pose.empty() && bone > 0) {
-      const Vec4 same = group.eyes[first];
-      group.eyes.push_back(same);
+      const Vec4 same = facing.eyes[first];
+      facing.eyes.push_back(same);
       continue;
     }
     const Mat4 matrix =
         instance.pose.empty() || bone >= instance.pose.size() ? instance.matrix : instance.matrix * instance.pose[bone];
     const float determinant = glm::determinant(glm::mat3(matrix));
     if (!std::isfinite(determinant)) {
-      group.sees_all = true;
+      facing.sees_all = true;
       return;
     }
     // A bone flattened to nothing, as a hidden one is, shows no face. A mirroring pose turns the faces inside out, and
     // the device culls the other side of them.
-    group.eyes.push_back(
-        std::abs(determinant) <= kFlattest ? Vec4(0) : glm::inverse(matrix) * *eye_ * (determinant < 0 ? -1.f : 1.f));
+    facing.eyes.push_back(
+        std::abs(determinant) <= kFlattest ? Vec4(0) : glm::inverse(matrix) * eye * (determinant < 0 ? -1.f : 1.f));
   }
 }
 
-void InstanceBatch::ChooseFacing(Group& group) {
-  const size_t showings = group.eyes.size() / group.bone_count;
-  if (!eye_ || group.sees_all || showings == 0) {
-    group.drawn = group.opaque;
+void InstanceBatch::ChooseFacing(Group& group, Facing& facing, bool has_eye) const {
+  const size_t showings = facing.eyes.size() / group.bone_count;
+  if (!has_eye || facing.sees_all || showings == 0) {
+    facing.drawn = facing.all;
     return;
   }
-  // A plane's side is the same from all its points: the device culls a face just when the camera is behind it.
-  const auto faces_camera = [](const Face& face, Vec4 eye) {
+  // A plane's side is the same from all its points: the device culls a face just when the eye is behind it.
+  const auto faces_eye = [](const Face& face, Vec4 eye) {
     const float side = glm::dot(Vec3(face.plane), Vec3(eye)) - face.plane.w * eye.w;
     return side > -kEdgeOn * glm::length(Vec3(eye));
   };
-  std::vector<uint32_t> facing;
-  facing.reserve(group.opaque_indices.size());
-  for (size_t i = 0; i < group.faces.size(); ++i) {
-    const Face& face = group.faces[i];
+  std::vector<uint32_t> sent;
+  sent.reserve(facing.indices.size());
+  for (size_t i = 0; i < facing.faces.size(); ++i) {
+    const Face& face = facing.faces[i];
     bool seen = face.always;
     for (size_t showing = 0; !seen && showing < showings; ++showing) {
-      seen = faces_camera(face, group.eyes[showing * group.bone_count + face.bone]);
+      seen = faces_eye(face, facing.eyes[showing * group.bone_count + face.bone]);
     }
-    if (seen) facing.insert(facing.end(), &group.opaque_indices[3 * i], &group.opaque_indices[3 * i] + 3);
+    if (seen) sent.insert(sent.end(), &facing.indices[3 * i], &facing.indices[3 * i] + 3);
   }
-  if (facing != group.facing) {
-    group.mesh.WriteIndices(group.facing_begin, facing);
-    group.facing = std::move(facing);
+  if (sent != facing.sent) {
+    group.mesh.WriteIndices(facing.sent_begin, sent);
+    facing.sent = std::move(sent);
   }
-  group.drawn = {group.facing_begin, group.facing_begin + group.facing.size()};
+  facing.drawn = {facing.sent_begin, facing.sent_begin + facing.sent.size()};
 }
 
 void InstanceBatch::Upload() {
   if (in_use_.empty()) return;
   records_.clear();
   for (Group* group : in_use_) {
-    ChooseFacing(*group);
+    ChooseFacing(*group, group->opaque, eye_.has_value());
+    ChooseFacing(*group, group->shadow, shadow_eye_.has_value());
     group->starts[0] = records_.size();
     for (int role = 0; role < kRoleCount; ++role) {
       records_.insert(records_.end(), group->records[role].begin(), group->records[role].end());
@@ -194,11 +212,11 @@ void InstanceBatch::Draw(const Group& group, IndexRange range, Role first, Role 
 }
 
 void InstanceBatch::DrawShadows(FrameStats& stats) const {
-  for (const Group* group : in_use_) Draw(*group, group->shadow, kShadowOnly, kCaster, stats);
+  for (const Group* group : in_use_) Draw(*group, group->shadow.drawn, kShadowOnly, kCaster, stats);
 }
 
 void InstanceBatch::DrawOpaque(FrameStats& stats) const {
-  for (const Group* group : in_use_) Draw(*group, group->drawn, kCaster, kPlain, stats);
+  for (const Group* group : in_use_) Draw(*group, group->opaque.drawn, kCaster, kPlain, stats);
 }
 
 void InstanceBatch::DrawSeeThrough(FrameStats& stats) const {
@@ -206,10 +224,10 @@ void InstanceBatch::DrawSeeThrough(FrameStats& stats) const {
     // A faded model goes into the depth buffer first, so that its inside does not show through it.
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    Draw(*group, group->opaque, kFaded, kFaded, stats);
+    Draw(*group, group->opaque.all, kFaded, kFaded, stats);
     glDepthMask(GL_FALSE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    Draw(*group, group->opaque, kFaded, kFaded, stats);
+    Draw(*group, group->opaque.all, kFaded, kFaded, stats);
     Draw(*group, group->see_through, kCaster, kFaded, stats);
   }
 }

@@ -28,10 +28,14 @@ inline Vec4 ToVec4(Color color) { return {color.r, color.g, color.b, color.a}; }
 
 class InstanceBatch {
  public:
+  /// `full_detail` draws the models as they are measured, for pictures that show them many times their size on screen.
+  explicit InstanceBatch(bool full_detail = false) : full_detail_(full_detail) {}
+
   /// Starts a frame, and frees the meshes of models that no longer exist. Given where the camera is (a point, w 1) or
   /// the way towards it (w 0), the opaque pass leaves out the faces that every showing turns away from it, which the
-  /// device would cull anyway; without it every face is sent.
-  void Clear(std::optional<Vec4> eye = std::nullopt);
+  /// device would cull anyway; without it every face is sent. Given the way that the shadow pass looks at what casts,
+  /// the shadow pass does the same.
+  void Clear(std::optional<Vec4> eye = std::nullopt, std::optional<Vec3> shadow_eye = std::nullopt);
   void Add(const ModelHandle& asset, const Instance& instance);
   /// Call between the last Add and the first Draw.
   void Upload();
@@ -50,34 +54,40 @@ class InstanceBatch {
   };
   /// A group's records lie in this order, so that each pass draws one run of them.
   enum Role { kShadowOnly, kCaster, kPlain, kFaded, kRoleCount };
-  /// An opaque triangle's plane in the rest pose of its bone, as the camera's side of it is told.
+  /// A triangle's plane in the rest pose of its bone, as the side of it that a camera or the sun is on is told.
   struct Face {
-    Vec4 plane;  ///< The outward normal and its dot product with a corner.
+    Vec4 plane;  ///< The normal of its winding and its dot product with a corner.
     uint8_t bone = 0;
     bool always = false;  ///< It moves in ways that no bone tells: a blend shape or a liquid level.
+  };
+  /// Of one pass's triangles, those that some showing turns towards the pass's eye: all that the device would draw.
+  struct Facing {
+    IndexRange all;                 ///< Every triangle of the pass.
+    std::vector<Face> faces;        ///< One for each of them, in their order.
+    std::vector<uint32_t> indices;  ///< Their corners.
+    /// Of this frame's showings: the eye in each bone's rest space, a run of `bone_count` for each.
+    std::vector<Vec4> eyes;
+    bool sees_all = false;         ///< A showing has a pose that is not finite, so every face is sent.
+    std::vector<uint32_t> sent;    ///< The faces that some showing turns towards the eye, last sent.
+    size_t sent_begin = 0;         ///< Where they lie among the device's indices, which leave room for all of them.
+    IndexRange drawn;              ///< What the pass draws this frame.
   };
   struct Group {
     std::weak_ptr<const ModelAsset> asset;
     GpuMesh mesh;
-    IndexRange opaque, see_through, shadow;
+    IndexRange see_through;
     std::array<std::vector<Record>, kRoleCount> records{};
     std::array<size_t, kRoleCount + 1> starts{};  ///< Of each role in the buffer, and the end of the last.
-
-    std::vector<Face> faces;               ///< One for each opaque triangle, in their order.
-    std::vector<uint32_t> opaque_indices;  ///< The same triangles' corners.
     size_t bone_count = 1;
-    /// Of this frame's opaque showings: the camera in each bone's rest space, a run of `bone_count` for each.
-    std::vector<Vec4> eyes;
-    bool sees_all = false;         ///< A showing has a pose that is not finite, so every face is sent.
-    std::vector<uint32_t> facing;  ///< The faces that some showing turns towards the camera, last sent.
-    size_t facing_begin = 0;       ///< Where they lie among the device's indices, which leave room for all of them.
-    IndexRange drawn;              ///< What the opaque pass draws this frame.
+    Facing opaque;  ///< Towards the camera.
+    Facing shadow;  ///< Towards the sun, of the coarse triangles that cast the shadows.
   };
 
   Group& GroupOf(const ModelHandle& asset);
   Vec4 StorePose(const Instance& instance);
-  void AddEyes(Group& group, const Instance& instance);
-  void ChooseFacing(Group& group);
+  void AddEyes(const Group& group, Facing& facing, const Instance& instance, Vec4 eye) const;
+  const Mesh& MeshOf(const ModelAsset& asset) const;
+  void ChooseFacing(Group& group, Facing& facing, bool has_eye) const;
   void Draw(const Group& group, IndexRange range, Role first, Role last, FrameStats& stats) const;
 
   std::unordered_map<uint64_t, Group> groups_;
@@ -85,8 +95,10 @@ class InstanceBatch {
   std::vector<Vec4> pose_texels_;
   std::vector<Record> records_;
   std::optional<Vec4> eye_;
+  std::optional<Vec3> shadow_eye_;
   gl::Texture poses_;
   gl::Buffer buffer_;
+  bool full_detail_;
 };
 
 }  // namespace bedside

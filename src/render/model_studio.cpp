@@ -42,7 +42,8 @@ std::vector<Mat4> StartingPose(const ModelAsset& asset) {
 }  // namespace
 
 Picture ModelStudio::Photograph(const ModelHandle& asset, int size) {
-  const Mesh& mesh = asset->drawn_mesh();
+  // An icon shows a thing many times its size in the world, where its full roundness shows.
+  const Mesh& mesh = asset->mesh();
   const Vec3 extent = mesh.max - mesh.min;
   const bool lies_flat = extent.y < kFlatness * std::min(extent.x, extent.z);
   const Mat4 turn = glm::mat4_cast(Euler(lies_flat ? -kFlatPitch : -kPitch, 0, 0) * Yaw(kTurn));

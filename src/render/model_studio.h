@@ -17,7 +17,7 @@ class ModelStudio {
 
  private:
   MeshShaders shaders_;
-  InstanceBatch batch_;
+  InstanceBatch batch_{true};
   std::map<int, RenderTarget> targets_;  ///< By size: a floor asks for a few dozen icons of one or two sizes.
 };
 

@@ -74,6 +74,15 @@ std::vector<bool> TurnedAway(const std::vector<Vertex>& vertices, const std::vec
   return away;
 }
 
+/// Whether the device culls the triangle at these corners when `eye` looks at it along a direction: its winding turns
+/// away from the eye, by more than a rounding could tip it over.
+bool TurnedFrom(const std::vector<Vertex>& vertices, uint32_t base, const uint32_t* corners, Vec3 eye) {
+  const Vec3 a = vertices[base + corners[0]].position, b = vertices[base + corners[1]].position;
+  const Vec3 winding = glm::cross(b - a, vertices[base + corners[2]].position - a);
+  constexpr float kEdgeOn = 1e-4f;
+  return glm::dot(winding, eye) < -kEdgeOn * glm::length(winding) * glm::length(eye);
+}
+
 float AngleBetween(Vec3 a, Vec3 b) { return std::acos(std::clamp(glm::dot(a, b), -1.f, 1.f)); }
 
 }  // namespace
@@ -109,7 +118,7 @@ void SceneryBatch::Add(const Piece& piece) {
   strip.signature += SignatureOf(piece);
 }
 
-void SceneryBatch::Merge(Strip& strip, const ViewCone& cone) {
+void SceneryBatch::Merge(Strip& strip, const ViewCone& cone, std::optional<Vec3> casting_eye) {
   std::ranges::sort(strip.pieces, {}, [](const Piece& piece) { return piece.bounds.Centre().x; });
   std::vector<Vertex> vertices;
   std::vector<uint32_t> facing, shadow_indices;
@@ -128,7 +137,11 @@ void SceneryBatch::Merge(Strip& strip, const ViewCone& cone) {
     }
     if (piece.casts_shadow) {
       if (!coarse.contains(piece.asset)) coarse[piece.asset] = CoarseIndices(mesh);
-      for (const uint32_t index : coarse[piece.asset]) shadow_indices.push_back(base + index);
+      const std::vector<uint32_t>& corners = coarse[piece.asset];
+      for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+        if (casting_eye && TurnedFrom(vertices, base, &corners[i], *casting_eye)) continue;
+        for (int corner = 0; corner < 3; ++corner) shadow_indices.push_back(base + corners[i + corner]);
+      }
     }
     strip.merged.push_back({piece.bounds, {opaque_begin, facing.size()}, {shadow_begin, shadow_indices.size()}});
   }
@@ -150,16 +163,20 @@ void SceneryBatch::Merge(Strip& strip, const ViewCone& cone) {
   strip.mesh.emplace(vertices, indices);
   strip.merged_signature = strip.signature;
   strip.merged_for = {cone.forward, cone.half_angle + kConeSlack};
+  strip.merged_casting_eye = casting_eye;
 }
 
-void SceneryBatch::Upload(const Frustum& view, const ViewCone& cone) {
+void SceneryBatch::Upload(const Frustum& view, const ViewCone& cone, std::optional<Vec3> casting_eye) {
   const auto in_view = [&](const auto& piece) { return view.Touches(piece.bounds); };
   for (auto& [key, strip] : strips_) {
     strip.opaque_in_view = strip.shadow_in_view = {};
     if (std::ranges::none_of(strip.pieces, in_view)) continue;
     const bool cone_holds =
         AngleBetween(cone.forward, strip.merged_for.forward) + cone.half_angle <= strip.merged_for.half_angle;
-    if (strip.signature != strip.merged_signature || !strip.mesh || !cone_holds) Merge(strip, cone);
+    if (strip.signature != strip.merged_signature || !strip.mesh || !cone_holds ||
+        strip.merged_casting_eye != casting_eye) {
+      Merge(strip, cone, casting_eye);
+    }
     const auto first = std::ranges::find_if(strip.merged, in_view);
     if (first == strip.merged.end()) continue;
     const auto last = std::find_if(strip.merged.rbegin(), strip.merged.rend(), in_view);

@@ -33,8 +33,9 @@ class SceneryBatch {
 
   void Clear();
   void Add(const Piece& piece);
-  /// Call between the last Add and the first Draw.
-  void Upload(const Frustum& view, const ViewCone& cone);
+  /// Call between the last Add and the first Draw. Given the way from which the shadow pass looks at what casts, the
+  /// shadows leave out the faces that it culls.
+  void Upload(const Frustum& view, const ViewCone& cone, std::optional<Vec3> casting_eye = std::nullopt);
 
   /// These need the merged program of their pass to be in use.
   void DrawShadows(FrameStats& stats) const;
@@ -53,12 +54,13 @@ class SceneryBatch {
     std::optional<GpuMesh> mesh;
     /// Faces turned away from every look within this were left out of the merge.
     ViewCone merged_for;
+    std::optional<Vec3> merged_casting_eye;
     IndexRange opaque_in_view, shadow_in_view;
   };
   /// Layer, row, column. Drawing in this order leaves the ground, which most things hide, to the last.
   using Key = std::tuple<int, int, int>;
 
-  void Merge(Strip& strip, const ViewCone& cone);
+  void Merge(Strip& strip, const ViewCone& cone, std::optional<Vec3> casting_eye);
   void Draw(IndexRange Strip::*range, FrameStats& stats) const;
 
   std::map<Key, Strip> strips_;

@@ -7,7 +7,9 @@
 namespace bedside {
 namespace {
 
-constexpr glm::ivec2 kSize{320, 512};  // East by north: the view is deeper than it is wide.
+constexpr glm::ivec2 kSize{320, 512};
+/// The pass keeps what the sun shines on: its projection mirrors the world, and the device culls faces wound clockwise.
+constexpr float kCastingSide = 1;  // East by north: the view is deeper than it is wide.
 constexpr float kLowest = -0.2f;       // The heights that the map can tell apart.
 constexpr float kHighest = 3.8f;
 constexpr float kTallestReceiver = 2;
@@ -86,6 +88,8 @@ MeshPass ShadowMap::Begin(MeshPass& lit) {
   const Mat4 to_clip = glm::scale(glm::translate(Mat4(1), Vec3(-1)), Vec3(2));
   return {.kind = MeshPass::Kind::Casting, .view_projection = to_clip * lit.world_to_shadow};
 }
+
+Vec3 ShadowMap::CastingEye(Vec3 towards_sun) { return kCastingSide * towards_sun; }
 
 void ShadowMap::End(FrameStats& stats) {
   glBlendEquation(GL_FUNC_ADD);

@@ -17,6 +17,9 @@ class ShadowMap {
   MeshPass Begin(MeshPass& lit);
   /// Blurs the map and hands it to the shaders.
   void End(FrameStats& stats);
+  /// The way from which the pass looks at what casts, for a sun that lies that way: the device culls every face whose
+  /// winding turns away from it.
+  static Vec3 CastingEye(Vec3 towards_sun);
 
  private:
   struct Surface {

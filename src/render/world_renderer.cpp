@@ -69,7 +69,9 @@ void WorldRenderer::Collect(const Camera& camera) {
   const Frustum view(camera.ViewProjection());
   scenery_.Clear();
   const Object& eye = camera.object();
-  instances_.Clear(camera.orthographic ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1));
+  std::optional<Vec3> casting_eye;
+  if (Quality::Level() == Quality::kHigh) casting_eye = ShadowMap::CastingEye(kTowardsSun);
+  instances_.Clear(camera.orthographic ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1), casting_eye);
   for (const Sprite* sprite : Sprite::Enabled()) {
     AddSprite(*sprite, camera, view, sprite->faces_camera ? air_marks_ : floor_marks_);
   }
@@ -85,7 +87,7 @@ void WorldRenderer::Collect(const Camera& camera) {
       AddParticleQuads(*emitter, camera, view, air_marks_);
     }
   }
-  scenery_.Upload(view, SceneryBatch::ViewCone::Of(camera.ViewProjection()));
+  scenery_.Upload(view, SceneryBatch::ViewCone::Of(camera.ViewProjection()), casting_eye);
   instances_.Upload();
 }
 

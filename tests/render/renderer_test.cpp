@@ -79,11 +79,12 @@ TEST_F(RendererTest, SceneryLeavesOutWhatTheCameraSeesOnlyFromBehindUntilItTurns
   const int moving = renderer.Draw().triangles;
   block.is_static = true;
   EXPECT_TRUE(Shows(south_face, kRed));
-  // The game's camera looks north: neither the block's north face nor its bottom is sent.
-  EXPECT_EQ(renderer.Draw().triangles, moving - 4);
+  // The game's camera looks north: neither the block's north face nor its bottom is sent, nor, to the shadow pass,
+  // the three faces that the sun does not shine on. Moving, the block's blend shape keeps every face.
+  EXPECT_EQ(renderer.Draw().triangles, moving - 4 - 6);
   Camera::Main()->object().Parent()->SetRotation(Yaw(180));
   EXPECT_TRUE(Shows(north_face, kRed));
-  EXPECT_EQ(renderer.Draw().triangles, moving - 4);
+  EXPECT_EQ(renderer.Draw().triangles, moving - 4 - 6);
 }
 
 TEST_F(RendererTest, AMovingModelSendsTheFacesThatSomeShowingOfItTurnsTowardsTheCamera) {
@@ -153,6 +154,28 @@ TEST_F(RendererTest, OnlyTheHigherQualityHasSunShadowsAndTheyAreBlue) {
   EXPECT_GT(shade.b, shade.r + 0.05f);
   Quality::SetLevel(Quality::kLow);
   EXPECT_LT(Distance(ColorAt(in_shadow), ColorAt(in_sun)), 0.02f);
+}
+
+TEST_F(RendererTest, TheShadowPassSendsOnlyTheFacesThatTheSunShinesOnAndTheShadowStays) {
+  Place(Block({12, 0.1f, 12}), {0, -0.05f, 0}).is_static = true;
+  const ModelHandle plain_pillar = MakeModel("pillar", [] {
+    Mesh mesh = shapes::Box({1, 3, 1}, 0);
+    mesh.Finish();
+    return mesh;
+  });
+  Model& pillar = Place(plain_pillar, {0, 1.5f, 0});
+  const Vec3 in_shadow(1.4f, 0, 0.7f), in_sun(-2, 0, -2);
+  const Vec3 sun = ColorAt(in_sun);
+  for (const bool merged : {false, true}) {
+    pillar.is_static = merged;
+    pillar.casts_shadow = false;
+    const int without = renderer.Draw().triangles;
+    EXPECT_LT(Distance(ColorAt(in_shadow), sun), 0.02f) << merged;
+    pillar.casts_shadow = true;
+    // Of its twelve triangles, the top's, the west face's and the south face's.
+    EXPECT_EQ(renderer.Draw().triangles, without + 6) << merged;
+    EXPECT_LT(ColorAt(in_shadow).r, sun.r - 0.15f) << merged;
+  }
 }
 
 TEST_F(RendererTest, RepeatsShareACallAndWhatIsOutOfViewCostsNothing) {

@@ -24,6 +24,7 @@ struct Piece {
   Mat4 morphed_place{1};
   Color color{1, 1, 1, 1};
   uint8_t flags = 0;
+  bool faceted = false;
   std::string bone;
 };
 
@@ -166,6 +167,9 @@ Mesh BuildMesh(const std::vector<Piece>& pieces, const std::vector<Bone>& bones)
   const bool tint_all = std::ranges::none_of(pieces, [](const Piece& piece) { return piece.flags & kVertexTinted; });
   Mesh mesh;
   for (const Piece& piece : pieces) {
+    const glm::mat3 place(piece.place);
+    const shapes::DrawnAt drawn(std::max({glm::length(place[0]), glm::length(place[1]), glm::length(place[2])}),
+                                piece.faceted);
     Mesh shape = piece.shape();
     shape.Paint(piece.color);
     const size_t first = mesh.vertices.size();
@@ -292,7 +296,10 @@ class ModelLibrary::Reader {
       line = ReadLines(node["group"]);
     } else {
       line[0].shape = ReadShape(node, kind);
-      if (node["faceted"].Or(false)) line[0].shape = [smooth = line[0].shape] { return shapes::Faceted(smooth()); };
+      if (node["faceted"].Or(false)) {
+        line[0].shape = [smooth = line[0].shape] { return shapes::Faceted(smooth()); };
+        line[0].faceted = true;
+      }
       line[0].color = library_.FindColor("white").value_or(line[0].color);
     }
     const Mat4 place = ReadPlace(node, node), morphed_place = ReadPlace(node["morph"], node);

@@ -20,15 +20,36 @@ struct ProfilePoint {
 
 /// Shapes with no more sides than this are polygons on purpose, and keep them all.
 constexpr int kMostPolygonSides = 8;
+/// Of fewer sides than this a small round thing is asked for as a polygon on purpose: a star's points, a square hose.
+constexpr int kFewestRoundSides = 6;
+/// Metres: how far a drawn curve may lie inside its circle. The camera shows a pixel for about 18 mm.
+constexpr float kDrawnGap = 0.012f;
 thread_local float side_share = 1;
+thread_local float drawn_scale = 1;
+thread_local bool keeps_corners = false;
+
+/// The sides that keep a curve of this radius, as drawn, within `kDrawnGap` of round.
+int SidesSeen(float radius) {
+  const float reach = std::abs(radius) * drawn_scale;
+  if (reach <= kDrawnGap) return kFewestRoundSides;
+  return 2 * static_cast<int>(std::ceil(kPi / std::acos(1 - kDrawnGap / reach) / 2));
+}
 
 /// The gap between a circle and its polygon falls with the square of the sides, so this keeps it at about 6 mm.
+int FullSidesFor(float radius, int asked) {
+  return asked > 0 ? std::max(asked, 3)
+                   : std::clamp(2 * static_cast<int>(std::lround(14.5f * std::sqrt(std::abs(radius)))), 6, 28);
+}
+
 int SidesFor(float radius, int asked = 0) {
-  const int sides = asked > 0
-                        ? std::max(asked, 3)
-                        : std::clamp(2 * static_cast<int>(std::lround(14.5f * std::sqrt(std::abs(radius)))), 6, 28);
-  if (side_share >= 1 || sides <= kMostPolygonSides) return sides;
-  return std::max(kMostPolygonSides, 2 * static_cast<int>(std::lround(static_cast<float>(sides) * side_share / 2)));
+  const int sides = FullSidesFor(radius, asked);
+  if (side_share >= 1 || keeps_corners || sides < kFewestRoundSides) return sides;
+  const int shared =
+      sides <= kMostPolygonSides
+          ? sides
+          : std::max(kMostPolygonSides, 2 * static_cast<int>(std::lround(static_cast<float>(sides) * side_share / 2)));
+  // What is small on the screen needs fewer still: no more than its size shows.
+  return std::clamp(SidesSeen(radius), kFewestRoundSides, std::max(shared, kFewestRoundSides));
 }
 
 template <class V>
@@ -195,8 +216,13 @@ Mesh Box(Vec3 size, float round) {
 }
 
 Mesh Sphere(Vec3 radii, Sweep sweep, Vec2 cut) {
-  sweep.sides = SidesFor(std::max({radii.x, radii.y, radii.z}), sweep.sides);
-  const int rings = std::max(2, static_cast<int>(std::lround((sweep.sides / 2 + 1) * (cut.y - cut.x) / 180)));
+  const float radius = std::max({radii.x, radii.y, radii.z});
+  const int full_sides = FullSidesFor(radius, sweep.sides);
+  sweep.sides = SidesFor(radius, sweep.sides);
+  // Drawn in fewer sides, a sphere steps from pole to pole about as it steps around, in an even number of rings so
+  // that one of them lies on its waist, where it is widest.
+  const int half_turn = sweep.sides < full_sides ? (sweep.sides / 2 + 1) / 2 * 2 : sweep.sides / 2 + 1;
+  const int rings = std::max(2, static_cast<int>(std::lround(half_turn * (cut.y - cut.x) / 180)));
   std::vector<ProfilePoint> profile;
   AddArc(profile, {0, 0}, 1, glm::radians(cut.x), glm::radians(cut.y), rings);
   Mat4 stretch(1);
@@ -330,5 +356,13 @@ Mesh Faceted(const Mesh& smooth) {
 FewerSides::FewerSides(float share) : outer_(std::exchange(side_share, std::clamp(share, 0.f, 1.f) * side_share)) {}
 
 FewerSides::~FewerSides() { side_share = outer_; }
+
+DrawnAt::DrawnAt(float scale, bool keep_corners)
+    : outer_scale_(std::exchange(drawn_scale, scale)), outer_keeps_(std::exchange(keeps_corners, keep_corners)) {}
+
+DrawnAt::~DrawnAt() {
+  drawn_scale = outer_scale_;
+  keeps_corners = outer_keeps_;
+}
 
 }  // namespace bedside::shapes

@@ -37,7 +37,8 @@ Mesh Tube(std::span<const Vec3> path, float radius, int sides = 0);
 Mesh Faceted(const Mesh& smooth);
 
 /// While one lives, on its thread, whatever is round turns in fewer sides: `share` of those it would have, but never
-/// fewer than a shape of eight or fewer sides has, so that what is cut to a polygon keeps its corners.
+/// fewer than a shape of eight or fewer sides has; and what is small, no more than the screen shows of its curve at the
+/// camera's distance, though never fewer than six, so that what is cut to a polygon keeps its corners.
 class FewerSides {
  public:
   explicit FewerSides(float share);
@@ -47,6 +48,20 @@ class FewerSides {
 
  private:
   float outer_;
+};
+
+/// While one lives, on its thread, the shapes built are placed at `scale` times their size, which is what FewerSides
+/// judges them by; `keep_corners` keeps every side of what is cut rather than moulded.
+class DrawnAt {
+ public:
+  explicit DrawnAt(float scale, bool keep_corners = false);
+  ~DrawnAt();
+  DrawnAt(const DrawnAt&) = delete;
+  DrawnAt& operator=(const DrawnAt&) = delete;
+
+ private:
+  float outer_scale_;
+  bool outer_keeps_;
 };
 
 }  // namespace bedside::shapes

@@ -51,6 +51,11 @@ TEST(ModelFormat, TheDrawnMeshTurnsRoundPartsInFewerSidesAndKeepsPolygonsTheirCo
       {"lathe: [[0, 0], [.4, .2], [0, .5]]", true},
       {"cylinder: [.5, 1], sides: 6, faceted: true", false},
       {"sphere: .1, sides: 8", false},
+      {"sphere: .085, sides: 8", true},
+      {"sphere: .085, sides: 8, scale: 3", false},
+      {"sphere: [.3, .2, .3], sides: 12, cut: [0, 100]", true},
+      {"sphere: .3, sides: 10, faceted: true", false},
+      {"disc: .02, sides: 5", false},
       {"box: [1, 2, 3]", false},
   };
   for (const auto& [shape, coarser] : cases) {
