@@ -21,6 +21,15 @@ constexpr float kFullSlideSlant = 0.5f;
 /// when pushed straight at one.
 constexpr float kWidestTurnRound = 60;
 constexpr float kTurnRoundStep = 10;
+/// Pushed head on into the end of something, a chair at a door frame or the head of a bed, with no more than this many
+/// metres of it across his way, he steps aside off its end at his pace and goes on: the thumb that aims just past an
+/// end means him to pass it. Further in, he is up against its face and stops.
+constexpr float kWidestEndStep = 0.45f;
+constexpr float kEndStepProbe = 0.05f;
+/// Head on is this close, as the share of the push that sliding keeps; at more of a slant he runs along the face.
+constexpr float kHeadOn = 0.2f;
+/// Past the end, this much of the way ahead is open.
+constexpr float kPastTheEnd = 0.35f;
 
 constexpr float kLongestLag = 0.1f;
 constexpr float kLookAheadSeconds = 1.2f;
@@ -110,7 +119,11 @@ void NavAgent::Move(Vec3 offset) {
   // Sliding keeps only the part of the push along the edge, which at a slant is too little: he would seem stuck.
   const float wanted = glm::length(Flat(offset)), slid = glm::length(Flat(to - from));
   if (slid < wanted * kFullSlideSlant) {
-    if (const std::optional<Vec3> round = WayRound(mesh, from, offset)) to = *round;
+    if (const std::optional<Vec3> round = WayRound(mesh, from, offset)) {
+      to = *round;
+    } else if (slid < wanted * kHeadOn) {
+      if (const std::optional<Vec3> aside = OffTheEnd(mesh, from, offset)) to = *aside;
+    }
   }
   if (slid > kSamePoint && slid < wanted * (1 - kSamePoint) && Distance(to, from) < wanted * (1 - kSamePoint)) {
     const float along = wanted * std::min(slid / wanted / kFullSlideSlant, 1.f);
@@ -157,6 +170,28 @@ std::optional<Vec3> NavAgent::WayRound(NavMesh& mesh, Vec3 from, Vec3 offset) {
     }
   }
   return std::nullopt;
+}
+
+std::optional<Vec3> NavAgent::OffTheEnd(NavMesh& mesh, Vec3 from, Vec3 offset) {
+  const float wanted = glm::length(Flat(offset));
+  if (wanted < kSamePoint) return std::nullopt;
+  const Vec3 ahead = Flat(offset) / wanted, right = RightOf(ahead);
+  // How far aside, on either side, a step ahead is clear; the way aside has to be clear too.
+  const auto endAt = [&](float side) -> std::optional<float> {
+    for (float aside = kEndStepProbe; aside <= kWidestEndStep + kSamePoint; aside += kEndStepProbe) {
+      const Vec3 across = right * (side * aside);
+      const Vec3 beside = mesh.Slide(from, across);
+      if (Distance(Flat(beside), Flat(from + across)) > kEndStepProbe * 0.1f) return std::nullopt;
+      const Vec3 on = mesh.Slide(beside, ahead * kPastTheEnd);
+      if (Distance(Flat(on), Flat(beside + ahead * kPastTheEnd)) < kPastTheEnd * kSamePoint * 100) return aside;
+    }
+    return std::nullopt;
+  };
+  const std::optional<float> toRight = endAt(1), toLeft = endAt(-1);
+  if (!toRight && !toLeft) return std::nullopt;
+  const bool right_side = toRight && (!toLeft || *toRight <= *toLeft);
+  const float aside = right_side ? *toRight : *toLeft;
+  return mesh.Slide(from, right * ((right_side ? 1.f : -1.f) * std::min(wanted, aside)));
 }
 
 void NavAgent::Warp(Vec3 position) {

@@ -69,6 +69,8 @@ class NavAgent final : public Component {
   Vec3 RoundOthers(NavMesh& mesh, Vec3 from, Vec3 to) const;
   /// Where a push turned a little to one side would take it without touching anything, if there is such a side.
   static std::optional<Vec3> WayRound(NavMesh& mesh, Vec3 from, Vec3 offset);
+  /// A step aside toward the near end of what he is pushed head on into, when that end is close beside him.
+  static std::optional<Vec3> OffTheEnd(NavMesh& mesh, Vec3 from, Vec3 offset);
   void SeekRefuge(NavMesh& mesh);
   void Plan(NavMesh& mesh);
   /// Turns the path's last stretch to a destination near the searched one; false when that takes a search.

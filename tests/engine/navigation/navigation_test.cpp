@@ -319,6 +319,25 @@ TEST_F(NavigationTest, TheDoctorPushedAtASlantIntoFurnitureRunsAlongIt) {
   }
 }
 
+TEST_F(NavigationTest, TheDoctorPushedHeadOnJustInsideTheEndOfFurnitureStepsOffItAndGoesOn) {
+  // A bench 2 m wide, its east end at x = -7, and the doctor up against its south face, pushed straight north.
+  AddObstacle({-8, 0, 3}, {2, 0.6f});
+  struct Push {
+    float inside;  ///< How far west of the bench's end his middle is.
+    bool passes;
+  };
+  for (const Push push : {Push{-0.2f, true}, Push{0.1f, true}, Push{0.3f, false}}) {
+    const float face = 3 - 0.3f - 0.31f;
+    NavAgent& doctor = AddAgent({-7 - push.inside, 0, face}, 0);
+    const float stride = 3.75f / static_cast<float>(fps);
+    for (int frame = 0; frame < 2 * fps; ++frame, Step()) doctor.Move({0, 0, stride});
+    EXPECT_EQ(At(doctor).z > 3.5f, push.passes) << push.inside;
+    // Aside no further than it takes to clear the end, and never through the bench.
+    EXPECT_LT(At(doctor).x, -7 + 0.3f + 0.05f) << push.inside;
+    doctor.object().Destroy();
+  }
+}
+
 TEST(Crowd, ASearchFindsEveryoneWithinReachInTheirOrderAcrossSquaresAndSigns) {
   // A small crowd is looked through, a large one sorted into squares.
   for (const int count : {60, 300}) {
