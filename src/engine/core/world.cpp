@@ -58,6 +58,7 @@ void World::EndWiring() {
 
 void World::StartTicking(Component& component) {
   if (!component.started_) return awaiting_first_frame_.push_back(&component);
+  if (component.resting_) return;
   for (int tick = 0; tick < Component::kTickCount; ++tick) {
     if (!(component.hooks_ & 1 << tick)) continue;
     component.tick_slots_[tick] = static_cast<int>(ticks_[tick].components.size());

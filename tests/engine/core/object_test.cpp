@@ -76,6 +76,25 @@ TEST_F(ObjectTest, HooksMayDestroyThemselvesAndOthersOrThrow) {
   EXPECT_THAT(TakeErrors(), ElementsAre("boom in Witness on c"));
 }
 
+TEST_F(ObjectTest, OneThatRestsMissesFramesThroughADisableAndAnEnableUntilItWakesAfterTheOthers) {
+  Witness& a = Make("a");
+  Make("b");
+  Step();
+  Story();
+  a.actions["frame"] = [&] { a.Rest(); };
+  Step();
+  EXPECT_EQ(Story(), "a.frame b.frame b.late ");
+  a.actions.clear();
+  a.SetEnabled(false);
+  a.SetEnabled(true);
+  Step();
+  EXPECT_EQ(Story(), "a.disable a.enable b.frame b.late ");
+  a.Wake();
+  a.Wake();
+  Step();
+  EXPECT_EQ(Story(), "b.frame a.frame b.late a.late ");
+}
+
 TEST_F(ObjectTest, HandlersMayUnsubscribeSubscribeAndNest) {
   Event<int> event;
   Subscription first, second, late;
