@@ -60,7 +60,7 @@ void Component::Rest() {
 
 void Component::Wake() {
   if (!std::exchange(resting_, false) || !running_ || !started_) return;
-  PerApp<World>().StartTicking(*this);
+  PerApp<World>().Rejoin(*this);
 }
 
 void Component::Sync() {
