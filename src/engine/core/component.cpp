@@ -53,6 +53,16 @@ void Component::Call(void (Component::*hook)()) {
   }
 }
 
+void Component::Rest() {
+  if (std::exchange(resting_, true)) return;
+  PerApp<World>().StopTicking(*this);
+}
+
+void Component::Wake() {
+  if (!std::exchange(resting_, false) || !running_ || !started_) return;
+  PerApp<World>().Rejoin(*this);
+}
+
 void Component::Sync() {
   if (being_wired_) return;
   if (object_->IsActive() && !std::exchange(created_, true)) Call(&Component::OnCreate);

@@ -58,6 +58,12 @@ class Component : public Tracked {
   /// The world pose has changed since it was last read. Only take note here: read and change nothing.
   virtual void OnTransformChanged() {}
 
+  /// Out of the frame's hooks until it wakes, for one that has nothing to do for a while and should then cost a frame
+  /// nothing. Waking puts it back where it stood among the others, so that they run in the order they would have.
+  /// Enabling keeps a resting one resting.
+  void Rest();
+  void Wake();
+
   /// Runs the routine up to its first wait. It stops when the object is deactivated, and does not start on an inactive
   /// one.
   RoutineHandle StartRoutine(Routine routine);
@@ -126,8 +132,9 @@ class Component : public Tracked {
 
   Object* object_ = nullptr;
   uint8_t hooks_ = 0;
-  bool enabled_ = true, being_wired_ = false, created_ = false, running_ = false, started_ = false;
+  bool enabled_ = true, being_wired_ = false, created_ = false, running_ = false, started_ = false, resting_ = false;
   std::array<int, kTickCount> tick_slots_{-1, -1, -1};
+  uint64_t tick_order_ = 0;  ///< When it last started ticking.
   std::vector<Subscription> until_disabled_, until_destroyed_;
   std::vector<RoutineHandle> routines_;
 };

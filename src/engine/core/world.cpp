@@ -1,5 +1,7 @@
 #include "engine/core/world.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace bedside {
@@ -58,10 +60,32 @@ void World::EndWiring() {
 
 void World::StartTicking(Component& component) {
   if (!component.started_) return awaiting_first_frame_.push_back(&component);
+  component.tick_order_ = next_tick_order_++;
+  if (component.resting_) return;
   for (int tick = 0; tick < Component::kTickCount; ++tick) {
     if (!(component.hooks_ & 1 << tick)) continue;
-    component.tick_slots_[tick] = static_cast<int>(ticks_[tick].components.size());
-    ticks_[tick].components.push_back(&component);
+    TickList& list = ticks_[tick];
+    component.tick_slots_[tick] = static_cast<int>(list.components.size());
+    list.components.push_back(&component);
+    list.orders.push_back(component.tick_order_);
+  }
+}
+
+void World::Rejoin(Component& component) {
+  for (int tick = 0; tick < Component::kTickCount; ++tick) {
+    if (!(component.hooks_ & 1 << tick)) continue;
+    TickList& list = ticks_[tick];
+    const auto at = std::ranges::lower_bound(list.orders, component.tick_order_);
+    const size_t slot = static_cast<size_t>(at - list.orders.begin());
+    list.orders.insert(at, component.tick_order_);
+    list.components.insert(list.components.begin() + static_cast<std::ptrdiff_t>(slot), &component);
+    for (size_t i = slot; i < list.components.size(); ++i) {
+      if (list.components[i]) list.components[i]->tick_slots_[tick] = static_cast<int>(i);
+    }
+    // A run under way takes it in this frame only if its place is still ahead, as if it had never left.
+    if (!list.running) continue;
+    if (slot <= list.next) ++list.next;
+    ++list.end;
   }
 }
 
@@ -84,16 +108,28 @@ void World::RunFirstFrames() {
   awaiting_first_frame_.clear();
 }
 
+void World::TickList::Compact(Component::Tick tick) {
+  size_t kept = 0;
+  for (size_t i = 0; i < components.size(); ++i) {
+    if (!components[i]) continue;
+    components[kept] = components[i];
+    orders[kept] = orders[i];
+    components[kept]->tick_slots_[tick] = static_cast<int>(kept);
+    ++kept;
+  }
+  components.resize(kept);
+  orders.resize(kept);
+}
+
 void World::Run(Component::Tick tick, void (Component::*hook)()) {
   RunFirstFrames();
-  std::vector<Component*>& components = ticks_[tick].components;
-  if (std::exchange(ticks_[tick].has_gaps, false)) {
-    std::erase(components, nullptr);
-    for (size_t i = 0; i < components.size(); ++i) components[i]->tick_slots_[tick] = static_cast<int>(i);
+  TickList& list = ticks_[tick];
+  if (std::exchange(list.has_gaps, false)) list.Compact(tick);
+  list.running = true;
+  for (list.next = 0, list.end = list.components.size(); list.next < list.end; ++list.next) {
+    if (Component* component = list.components[list.next]) component->Call(hook);
   }
-  for (size_t i = 0, count = components.size(); i < count; ++i) {
-    if (components[i]) components[i]->Call(hook);
-  }
+  list.running = false;
 }
 
 void World::Broadcast(const std::function<void(Component&)>& call) {

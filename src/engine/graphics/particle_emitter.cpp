@@ -19,6 +19,7 @@ bool HasEnded(const Particle& particle) { return particle.lifetime <= 0; }
 void ParticleEmitter::Play() {
   const bool endless = settings.rate > 0 && settings.duration == 0;
   if (!IsActiveAndEnabled() || (playing_ && endless)) return;
+  Wake();
   for (int i = 0; i < settings.burst; ++i) Emit();
   playing_ = settings.rate > 0;
   played_ = 0;
@@ -32,6 +33,7 @@ Particle* ParticleEmitter::Emit() {
 }
 
 Particle* ParticleEmitter::Emit(Vec3 position) {
+  Wake();
   if (particles_.size() >= max_particles) std::erase_if(particles_, HasEnded);
   if (particles_.size() >= max_particles) return nullptr;
 
@@ -58,7 +60,8 @@ void ParticleEmitter::OnEnable() {
 
 void ParticleEmitter::OnFrame() {
   if (!playing_ && particles_.empty()) {
-    if (destroy_when_done) object().Destroy();
+    // Most of a floor's emitters wait for their moment: until it comes, they cost a frame nothing.
+    destroy_when_done ? object().Destroy() : Rest();
     return;
   }
   const float step = Time::Delta();

@@ -76,6 +76,42 @@ TEST_F(ObjectTest, HooksMayDestroyThemselvesAndOthersOrThrow) {
   EXPECT_THAT(TakeErrors(), ElementsAre("boom in Witness on c"));
 }
 
+TEST_F(ObjectTest, OneThatRestsMissesFramesThroughADisableAndAnEnableUntilItWakesInItsOwnPlace) {
+  Witness& a = Make("a");
+  Witness& b = Make("b");
+  Step();
+  Story();
+  a.actions["frame"] = [&] { a.Rest(); };
+  Step();
+  EXPECT_EQ(Story(), "a.frame b.frame b.late ");
+  a.actions.clear();
+  a.SetEnabled(false);
+  a.SetEnabled(true);
+  Step();
+  EXPECT_EQ(Story(), "a.disable a.enable b.frame b.late ");
+  a.Wake();
+  a.Wake();
+  Step();
+  // Enabled again, it ticks after those that were enabled before it, as one does that never rested.
+  EXPECT_EQ(Story(), "b.frame a.frame b.late a.late ");
+  // Woken by one that runs after it, it waits for the next frame's hook, as it would have run before it; woken by one
+  // that runs before it, it runs in the same frame.
+  Witness& c = Make("c");
+  Step();
+  Story();
+  b.Rest();
+  c.actions["frame"] = [&] { b.Wake(); };
+  Step();
+  EXPECT_EQ(Story(), "a.frame c.frame b.late a.late c.late ");
+  Step();
+  EXPECT_EQ(Story(), "b.frame a.frame c.frame b.late a.late c.late ");
+  c.actions.clear();
+  c.Rest();
+  a.actions["frame"] = [&] { c.Wake(); };
+  Step();
+  EXPECT_EQ(Story(), "b.frame a.frame c.frame b.late a.late c.late ");
+}
+
 TEST_F(ObjectTest, HandlersMayUnsubscribeSubscribeAndNest) {
   Event<int> event;
   Subscription first, second, late;

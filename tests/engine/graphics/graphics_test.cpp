@@ -58,6 +58,17 @@ TEST_F(GraphicsTest, ABurstCleansUpAfterItselfAndALoopRunsUntilStopped) {
   steam.Stop();
   Run(2);
   EXPECT_EQ(steam.LiveCount(), 0u);
+  // Played again, or fed by hand, after it has rested.
+  steam.Play();
+  Run(1);
+  EXPECT_GT(steam.LiveCount(), 0u);
+  steam.Stop();
+  Run(2);
+  Particle& drop = *steam.Emit(Vec3(0));
+  drop.velocity = Vec3(1, 0, 0);
+  const float lifetime = drop.lifetime;
+  Step();
+  EXPECT_LT(steam.particles()[0].lifetime, lifetime);
 }
 
 }  // namespace
