@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
-#include <span>
 
 #include "engine/core/input.h"
 #include "engine/core/object.h"
 #include "engine/core/per_app.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/canvas.h"
 
 namespace bedside::ui {
@@ -62,7 +62,7 @@ bool IsOwnedBy(const Canvas& canvas, const KeptOff& kept) {
   return &canvas.object() == kept.owner || canvas.object().IsUnder(*kept.owner);
 }
 
-std::optional<PixelBox> BoxOf(std::span<const PlacedWidget> placed) {
+std::optional<PixelBox> BoxOf(const std::vector<PlacedWidget>& placed) {
   PixelBox box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   for (const PlacedWidget& widget : placed) {
     if (widget.alpha <= 0 || widget.widget->size() == Vec2(0)) continue;
@@ -78,8 +78,6 @@ std::optional<PixelBox> BoxOf(std::span<const PlacedWidget> placed) {
   return box;
 }
 
-std::optional<PixelBox> BoxOf(const PlacedWidget& widget) { return BoxOf(std::span(&widget, 1)); }
-
 /// The screen less its margins and the banner.
 PixelBox Usable() {
   const float unit = PixelsPerUnit();
@@ -89,10 +87,9 @@ PixelBox Usable() {
 /// Each widget that shows on the active canvases of `space`, given with all that its canvas places.
 template <typename Each>
 void ForEachShown(const MainView& view, Space space, Each&& each) {
-  std::vector<PlacedWidget> placed;
   for (const Canvas* canvas : EnabledCanvases()) {
     if (canvas->space() != space || !canvas->IsActiveAndEnabled()) continue;
-    PlaceDrawnCanvas(*canvas, view, placed);
+    const std::vector<PlacedWidget> placed = PlaceDrawnCanvas(*canvas, view);
     for (const PlacedWidget& widget : placed) {
       // One that the layout hides is still the layout's to place.
       if (widget.alpha <= 0 && !widget.widget->out_of_view) continue;
@@ -120,19 +117,18 @@ struct KeepOutBox {
 /// What the HUD shows and labels keep out from under, and the indicators at the screen's edge that show.
 std::vector<KeepOutBox> NamedKeepOuts(const MainView& view) {
   std::vector<KeepOutBox> boxes, indicators;
-  std::vector<PlacedWidget> parts;
-  const auto keep = [&parts](std::vector<KeepOutBox>& into, const PlacedWidget& widget,
-                             const std::vector<PlacedWidget>& placed) {
+  const auto keep = [](std::vector<KeepOutBox>& into, const PlacedWidget& widget,
+                       const std::vector<PlacedWidget>& placed) {
     const bool indicator = widget.widget->points_off_screen;
     // With whatever of its children sticks out of it, such as a counter's icon.
     const bool whole = widget.widget->size() != Vec2(0);
-    parts.clear();
+    std::vector<PlacedWidget> parts;
     if (whole) parts.push_back(widget);
     for (const PlacedWidget& child : placed) {
       if (child.widget->object().Parent() != &widget.widget->object() || child.alpha <= 0) continue;
       if (whole) {
         parts.push_back(child);
-      } else if (const auto box = BoxOf(child)) {
+      } else if (const auto box = BoxOf({child})) {
         into.push_back({*box, child.widget->object().name, indicator, widget.widget});
       }
     }
@@ -161,14 +157,12 @@ std::vector<PixelBox> KeepOuts(const MainView& view, bool indicators = true) {
 std::vector<Shown> ShownLabels(const MainView& view) {
   const PixelBox screen{Vec2(0), Screen::Size()};
   std::vector<Shown> shown;
-  std::vector<PlacedWidget> placed;
   for (Canvas* canvas : EnabledCanvases()) {
     if (canvas->space() == Space::Screen || !canvas->IsActiveAndEnabled()) continue;
     if (canvas->object().WorldScale().x <= 0) continue;
     const Vec2 nudge = canvas->Nudge();
     canvas->SetNudge(Vec2(0));
-    PlaceDrawnCanvas(*canvas, view, placed);
-    const std::optional<PixelBox> box = BoxOf(placed);
+    const std::optional<PixelBox> box = BoxOf(PlaceDrawnCanvas(*canvas, view));
     canvas->SetNudge(nudge);
     if (!box || !box->Overlaps(screen)) continue;
     shown.push_back({canvas, *box, canvas->space() == Space::Billboard && !canvas->pinned, nudge});
@@ -247,7 +241,7 @@ std::vector<Slider> Sliders(const MainView& view) {
                   const auto found = std::ranges::find(placed, parent, &PlacedWidget::widget);
                   PlacedWidget shown = widget;
                   if (widget.widget->out_of_view) shown.alpha = 1;
-                  const std::optional<PixelBox> box = BoxOf(shown);
+                  const std::optional<PixelBox> box = BoxOf({shown});
                   if (!parent || found == placed.end() || !box) return;
                   sliders.push_back({widget.widget, widget.to_clip, found->to_clip, parent->size(), *box});
                 });
@@ -264,7 +258,7 @@ std::optional<Vec2> ClearSlide(const Slider& slider, const PixelBox& usable, con
   const Mat4 from_parent = glm::inverse(slider.parent_to_clip);
   const auto boxAt = [&](Vec2 centre) {
     const Mat4 moved = slider.parent_to_clip * glm::translate(Mat4(1), Vec3(centre - now, 0)) * from_parent;
-    return BoxOf(PlacedWidget{.widget = slider.widget, .to_clip = moved * slider.to_clip});
+    return BoxOf({PlacedWidget{.widget = slider.widget, .to_clip = moved * slider.to_clip}});
   };
   const auto clearAt = [&](Vec2 centre) {
     const std::optional<PixelBox> box = boxAt(centre);
@@ -479,6 +473,32 @@ std::optional<std::string> HudOver(const PixelBox& box) {
   return std::nullopt;
 }
 
+std::vector<PixelBox> GroundKeptClear() {
+  std::vector<PixelBox> boxes;
+  for (const Shown& label : ShownLabels(TakeMainView())) {
+    if (label.canvas->space() == Space::Floor) boxes.push_back(label.box);
+  }
+  for (const KeptOff& kept : KeptOffs()) boxes.push_back(kept.box);
+  for (const Sprite* pad : Sprite::Enabled()) {
+    if (pad->look != Sprite::Look::Pad || !pad->object().IsActive()) continue;
+    const Vec2 half = pad->size / 2.0f;
+    const auto box = ShownBoxOf(pad->object().WorldMatrix(), Bounds{{-half.x, 0, -half.y}, {half.x, 0, half.y}});
+    if (box) boxes.push_back(*box);
+  }
+  return boxes;
+}
+
+std::optional<std::string> IndicatorOver(const PixelBox& box, const Widget* pointedAtBy) {
+  constexpr float kSlack = 1;
+  const PixelBox inner = box.Grown(-kSlack);
+  for (const KeepOutBox& keepOut : NamedKeepOuts(TakeMainView())) {
+    if (keepOut.points_off_screen && keepOut.marked != pointedAtBy && inner.Overlaps(keepOut.box)) {
+      return "is under an edge arrow";
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> WorldLabelOver(const PixelBox& box, const Object* owner) {
   constexpr float kSlack = 1;
   const PixelBox inner = box.Grown(-kSlack);
@@ -514,7 +534,7 @@ std::optional<PixelBox> ShownBoxOf(const Mat4& toWorld, const Bounds& local) {
 }
 
 std::optional<PixelBox> ShownBoxOf(const Widget& widget) {
-  return BoxOf(PlacedWidget{.widget = const_cast<Widget*>(&widget), .to_clip = ToClip(widget)});
+  return BoxOf({PlacedWidget{.widget = const_cast<Widget*>(&widget), .to_clip = ToClip(widget)}});
 }
 
 std::vector<std::string> LabelLayoutFaults() {

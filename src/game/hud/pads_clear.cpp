@@ -1,0 +1,31 @@
+#include "game/hud/pads_clear.h"
+
+#include "engine/graphics/sprite.h"
+#include "engine/ui/label_layout.h"
+
+namespace bedside {
+
+void PadsClear::OnLateFrame() {
+  /// The pad's face, lifted a little so that it has a height for the layout to see.
+  constexpr float kThickness = 0.01f;
+  size_t used = 0;
+  for (const Ref<const Object>& target : targets) {
+    if (!target || !target->IsActive()) continue;
+    for (const Sprite* pad : target->GetAllInChildren<Sprite>()) {
+      if (pad->look != Sprite::Look::Pad || !pad->IsActiveAndEnabled()) continue;
+      if (used == keepOuts_.size()) keepOuts_.push_back(&object().Add<ui::LabelKeepOut>());
+      ui::LabelKeepOut& keepOut = *keepOuts_[used++];
+      const Vec2 half = pad->size / 2.0f;
+      keepOut.box = Bounds{{-half.x, 0, -half.y}, {half.x, kThickness, half.y}};
+      keepOut.space = &pad->object();
+      keepOut.owner = partsOfFixtures && target->Parent() ? target->Parent() : target.get();
+    }
+  }
+  for (; used < keepOuts_.size(); ++used) keepOuts_[used]->box = {};
+}
+
+void PadsClear::OnDisable() {
+  for (ui::LabelKeepOut* keepOut : keepOuts_) keepOut->box = {};
+}
+
+}  // namespace bedside
