@@ -100,35 +100,75 @@ Vec2 CameraLean::Wanted() {
     wanted = Vec2(std::clamp(-clear.x / across, -kMostLean, kMostLean), 0);
   }
 
-  const Object* destination = guide ? guide->Destination() : nullptr;
-  if (!destination || !destination->IsActive() || !guide->IsDrawn() ||
-      (nearest < kReach && glm::distance(Ground(destination->Position()), rig) >= nearest)) {
-    return wanted;
+  const auto leanForBox = [&](const ui::PixelBox& box, Vec2 per) -> std::optional<Vec2> {
+    const ui::PixelBox atRest = box.Moved(lean_ * per);
+    if (!atRest.Overlaps({Vec2(0), Screen::Size()})) return std::nullopt;
+    // Whole on the screen first, as far as it fits, and then out from under the HUD; never off the screen, where the
+    // indicators would point at it.
+    const ui::PixelBox screen{Vec2(0), Screen::Size()};
+    Vec2 clear(0);
+    for (int axis = 0; axis < 2; ++axis) {
+      if (atRest.Size()[axis] > screen.Size()[axis]) continue;
+      clear[axis] = std::max(-atRest.low[axis], 0.f) + std::min(screen.high[axis] - atRest.high[axis], 0.f);
+    }
+    // A little past the HUD's edge, which the lean only ever closes in on.
+    const float room = ui::kLabelGap / 2 * ui::PixelsPerUnit();
+    if (ui::HudOver(atRest.Moved(clear))) {
+      const ui::PixelBox grown = atRest.Moved(clear).Grown(room);
+      Vec2 out = ui::ClearOfHud(grown);
+      const auto fine = [&](Vec2 move) {
+        return !ui::HudOver(grown.Moved(move)) && grown.Moved(move).Inside(screen, room + 1);
+      };
+      // Out from under a bar at the top the shortest way may lead off the screen: then straight down.
+      if (!fine(out)) out = Vec2(0, -ui::DropClearOfHud(grown));
+      // Out from under one of a column of side buttons the shortest way may lead under the next: then straight in from
+      // the side it is on.
+      if (!fine(out)) {
+        constexpr float kStep = 4;
+        const float inward = grown.Centre().x > screen.Centre().x ? -1.f : 1.f;
+        for (float by = kStep; by < screen.Size().x / 2; by += kStep) {
+          if (ui::HudOver(grown.Moved(Vec2(inward * by, 0)))) continue;
+          out = Vec2(inward * by, 0);
+          break;
+        }
+      }
+      clear += out;
+    }
+    if (!ui::HudOver(atRest) || ui::HudOver(atRest.Moved(clear)) || !atRest.Moved(clear).Inside(screen, room + 1)) {
+      return std::nullopt;
+    }
+    // Where the doctor would show with the camera straight over the rig, and as far as it may go from there.
+    const Vec2 doctor = Vec2(camera->WorldToScreen(object().Position())) + lean_ * per;
+    const Vec2 size = Screen::Size();
+    const Vec2 least = (doctor - size * (1 - kDoctorInside)) / per, most = (doctor - size * kDoctorInside) / per;
+    return glm::clamp(-clear / per, glm::min(least, Vec2(0)), glm::max(most, Vec2(0)));
+  };
+  // All of it if that fits, or else each pad that lies under the HUD on its own.
+  const auto leanFor = [&](const Object& target) -> std::optional<Vec2> {
+    if (!target.IsActive() || (nearest < kReach && glm::distance(Ground(target.Position()), rig) >= nearest)) {
+      return std::nullopt;
+    }
+    const Vec2 per = perMetre(target.Position());
+    if (per.x < 1 || per.y < 1) return std::nullopt;
+    if (const std::optional<ui::PixelBox> box = ShownBoxOfAll(target)) {
+      if (const std::optional<Vec2> lean = leanForBox(*box, per)) return lean;
+    }
+    for (const Sprite* pad : target.GetAllInChildren<Sprite>()) {
+      if (pad->look != Sprite::Look::Pad || !pad->IsActiveAndEnabled()) continue;
+      const Vec2 half = pad->size / 2.0f;
+      const std::optional<ui::PixelBox> box =
+          ui::ShownBoxOf(pad->object().WorldMatrix(), Bounds{{-half.x, 0, -half.y}, {half.x, 0, half.y}});
+      if (!box) continue;
+      if (const std::optional<Vec2> lean = leanForBox(*box, per)) return lean;
+    }
+    return std::nullopt;
+  };
+  if (!guide) return wanted;
+  const Object* destination = guide->Destination();
+  if (destination && guide->IsDrawn()) {
+    if (const std::optional<Vec2> lean = leanFor(*destination)) return *lean;
   }
-  const std::optional<ui::PixelBox> box = ShownBoxOfAll(*destination);
-  const Vec2 per = perMetre(destination->Position());
-  if (!box || per.x < 1 || per.y < 1) return wanted;
-  const ui::PixelBox atRest = box->Moved(lean_ * per);
-  if (!atRest.Overlaps({Vec2(0), Screen::Size()})) return wanted;
-  // Whole on the screen first, as far as it fits, and then out from under the HUD; never off the screen, where the
-  // indicators would point at it.
-  const ui::PixelBox screen{Vec2(0), Screen::Size()};
-  Vec2 clear(0);
-  for (int axis = 0; axis < 2; ++axis) {
-    if (atRest.Size()[axis] > screen.Size()[axis]) continue;
-    clear[axis] = std::max(-atRest.low[axis], 0.f) + std::min(screen.high[axis] - atRest.high[axis], 0.f);
-  }
-  // A little past the HUD's edge, which the lean only ever closes in on.
-  const float room = ui::kLabelGap / 2 * ui::PixelsPerUnit();
-  if (ui::HudOver(atRest.Moved(clear))) clear += ui::ClearOfHud(atRest.Moved(clear).Grown(room));
-  if (!ui::HudOver(atRest) || ui::HudOver(atRest.Moved(clear)) || !atRest.Moved(clear).Inside(screen, room + 1)) {
-    return wanted;
-  }
-  // Where the doctor would show with the camera straight over the rig, and as far as it may go from there.
-  const Vec2 doctor = Vec2(camera->WorldToScreen(object().Position())) + lean_ * per;
-  const Vec2 size = Screen::Size();
-  const Vec2 least = (doctor - size * (1 - kDoctorInside)) / per, most = (doctor - size * kDoctorInside) / per;
-  return glm::clamp(-clear / per, glm::min(least, Vec2(0)), glm::max(most, Vec2(0)));
+  return wanted;
 }
 
 void CameraLean::OnLateFrame() {
