@@ -1,0 +1,97 @@
+#include "game/guidance/need_sources.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "game/hud/pads_clear.h"
+#include "game/items/item_source.h"
+#include "game/items/medicine.h"
+#include "game/items/pick_up_position.h"
+#include "game/machines/machine_line.h"
+#include "game/machines/recipe_machine.h"
+#include "game/patients/activity_spot.h"
+#include "game/patients/patient.h"
+#include "game/patients/recipe.h"
+#include "game/player/player_controller.h"
+#include "game/rooms/treatment.h"
+
+namespace bedside {
+namespace {
+
+/// The sources are looked for again this often.
+constexpr float kLookEvery = 0.2f;
+
+std::vector<MedicineType> Lacking(const std::vector<Treatment*>& treatments) {
+  std::vector<MedicineType> lacking;
+  for (const Treatment* treatment : treatments) {
+    if (!treatment->object().IsActive()) continue;
+    const AiPatientActivitie* spot = treatment->m_AiPatientActivitie;
+    const AiPatientController* patient = spot ? spot->ReturnAiController() : nullptr;
+    if (!patient || !patient->object().IsActive() || !patient->IsReceptActivated()) continue;
+    const PacientTreatmentRecept* recipe = treatment->ReturnPacientRecept();
+    if (!recipe) continue;
+    for (const MedicineRequirement& line : recipe->m_Medicine) {
+      if (line.Missing() > 0 && std::ranges::count(lacking, line.m_MedicineType) == 0) {
+        lacking.push_back(line.m_MedicineType);
+      }
+    }
+  }
+  return lacking;
+}
+
+bool Holds(ItemSource& source, MedicineType type) {
+  if (!source.object().IsActive() || !source.IsActiveAndEnabled()) return false;
+  const Medicine* item = source.MedicinePickUp();
+  return item && item->ReturnMedicineType() == type;
+}
+
+std::vector<const Object*> Sources(Vec3 from, const std::vector<Treatment*>& treatments,
+                                   const std::vector<ItemSource*>& holders, const std::vector<MachineLine*>& lines,
+                                   bool all = false) {
+  std::vector<const Object*> sources;
+  const auto nearer = [from](const Object* a, const Object* b) {
+    return glm::distance(a->Position(), from) < glm::distance(b->Position(), from);
+  };
+  for (const MedicineType type : Lacking(treatments)) {
+    const Object* nearest = nullptr;
+    for (ItemSource* source : holders) {
+      // Handing it back to the patient is not where it is to be had.
+      if (!Holds(*source, type) || source->object().GetInParents<Treatment>()) continue;
+      if (all && std::ranges::count(sources, &source->object()) == 0) sources.push_back(&source->object());
+      if (!nearest || nearer(&source->object(), nearest)) nearest = &source->object();
+    }
+    for (const MachineLine* line : nearest ? std::vector<MachineLine*>{} : lines) {
+      if (!line->machine || !line->machine->object().IsActive() || !line->output) continue;
+      if (line->output->ReturnType() != type) continue;
+      if (all && std::ranges::count(sources, &line->machine->object()) == 0) {
+        sources.push_back(&line->machine->object());
+      }
+      if (!nearest || nearer(&line->machine->object(), nearest)) nearest = &line->machine->object();
+    }
+    if (nearest && std::ranges::count(sources, nearest) == 0) sources.push_back(nearest);
+  }
+  std::ranges::sort(sources, nearer);
+  return sources;
+}
+
+}  // namespace
+
+std::vector<const Object*> NeedSources(Vec3 from, bool all) {
+  return Sources(from, FindAll<Treatment>(), FindAll<ItemSource>(), FindAll<MachineLine>(), all);
+}
+
+void NeedPadsClear::OnCreate() {
+  m_PadsClear = &object().Add<PadsClear>();
+  // A shelf's count and a machine's recipe are the fixture's own, and may lie over its pads.
+  m_PadsClear->partsOfFixtures = true;
+}
+
+void NeedPadsClear::OnFrame() {
+  if ((m_Wait -= Time::Delta()) > 0) return;
+  m_Wait = kLookEvery;
+  const PlayerController* doctor = Find<PlayerController>();
+  const std::vector<const Object*> sources = NeedSources(doctor ? doctor->object().Position() : Vec3(0), true);
+  m_PadsClear->targets.assign(sources.begin(), sources.end());
+}
+
+}  // namespace bedside
