@@ -475,8 +475,11 @@ std::optional<std::string> HudOver(const PixelBox& box) {
 
 std::vector<PixelBox> GroundKeptClear() {
   std::vector<PixelBox> boxes;
-  for (const Shown& label : ShownLabels(TakeMainView())) {
-    if (label.canvas->space() == Space::Floor) boxes.push_back(label.box);
+  // Those just off the screen too, which come into view under an edge arrow as the camera follows the doctor.
+  const MainView view = TakeMainView();
+  for (const Canvas* canvas : EnabledCanvases()) {
+    if (canvas->space() != Space::Floor || !canvas->IsActiveAndEnabled()) continue;
+    if (const std::optional<PixelBox> box = BoxOf(PlaceDrawnCanvas(*canvas, view))) boxes.push_back(*box);
   }
   for (const KeptOff& kept : KeptOffs()) boxes.push_back(kept.box);
   for (const Sprite* pad : Sprite::Enabled()) {
