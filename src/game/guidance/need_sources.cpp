@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
 #include "game/hud/pads_clear.h"
 #include "game/items/item_source.h"
 #include "game/items/medicine.h"
@@ -17,9 +16,6 @@
 
 namespace bedside {
 namespace {
-
-/// The sources are looked for again this often.
-constexpr float kLookEvery = 0.2f;
 
 std::vector<MedicineType> Lacking(const std::vector<Treatment*>& treatments) {
   std::vector<MedicineType> lacking;
@@ -87,8 +83,7 @@ void NeedPadsClear::OnCreate() {
 }
 
 void NeedPadsClear::OnFrame() {
-  if ((m_Wait -= Time::Delta()) > 0) return;
-  m_Wait = kLookEvery;
+  // Every frame: a bubble that pops up as a need comes would otherwise show over the pad for a moment.
   const PlayerController* doctor = Find<PlayerController>();
   const std::vector<const Object*> sources = NeedSources(doctor ? doctor->object().Position() : Vec3(0), true);
   m_PadsClear->targets.assign(sources.begin(), sources.end());

@@ -24,7 +24,6 @@ class NeedPadsClear : public Component {
 
  private:
   PadsClear* m_PadsClear = nullptr;
-  float m_Wait = 0;
 };
 
 }  // namespace bedside
