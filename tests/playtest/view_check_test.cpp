@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/core/content_path.h"
 #include "engine/core/input.h"
 #include "engine/graphics/camera.h"
@@ -189,6 +191,73 @@ TEST_F(ViewCheckTest, APadPointedAtFromAfarIsHiddenByAnEdgeArrowOrAnotherBubbleU
   EXPECT_THAT(ViewFaults(), ElementsAre(AllOf(HasSubstr("Box/Pad"), HasSubstr("is under Girl"))));
   Step(2);
   EXPECT_THAT(ViewFaults(), IsEmpty());
+}
+
+TEST_F(ViewCheckTest, APadThatAnArrowPointsAtFromAfarCountsUnderAnothersTipOrBubbleOrAnEdgeArrow) {
+  AddGameCamera(Object::Create("Rig"));
+  const Vec2 screen = Screen::Size();
+  const float unit = ui::PixelsPerUnit();
+  const auto onGround = [](Vec2 pixel) {
+    const Ray ray = Camera::Main()->ScreenToRay(pixel);
+    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+  };
+  // Seats that an arrow points at, high on the screen and far from anyone.
+  Object& seats = Object::Create("Seats");
+  Sprite& pad = seats.AddChild("Pad").Add<Sprite>();
+  pad.look = Sprite::Look::Pad;
+  pad.size = Vec2(1.3f);
+  seats.AddChild("Arrow", {0, 2, 0}).Add<Arrow>();
+  const Vec2 at(screen.x / 2, screen.y * 0.7f);
+  seats.SetPosition(onGround(at));
+  Step(30);
+  ASSERT_THAT(ViewFaults(), IsEmpty());
+
+  ui::Canvas& indicators = ui::AddScreen("Indicators", ui::order::kHud - 1);
+  // What shows over the pad; whether it is a fault; whether the layout takes it off the pad.
+  struct Case {
+    const char* name;
+    std::function<Object&()> cover;
+    const char* fault;
+    bool makesWay;
+  };
+  const Case kCases[] = {
+      {"a lock's tip",
+       [&]() -> Object& {
+         Object& tip = Object::Create("Tip");
+         tip.SetPosition(seats.Position());
+         ui::AddPlate(ui::AddWorldCanvas(tip), ui::Sized(236, 72), ui::kWhite, 8);
+         return tip;
+       },
+       "is under Tip", true},
+      {"the seats' own count",
+       [&]() -> Object& {
+         Object& count = seats.AddChild("Count");
+         ui::AddPlate(ui::AddWorldCanvas(count), ui::Sized(80, 40), ui::kWhite, 8);
+         return count;
+       },
+       nullptr, false},
+      {"an edge arrow to somewhere else",
+       [&]() -> Object& {
+         ui::Widget& arrow = ui::Add(indicators, "Edge arrow",
+                                     ui::TopLeft({at.x / unit - 26, (screen.y - at.y) / unit - 26}, {52, 52}));
+         arrow.points_off_screen = true;
+         ui::AddPlate(arrow, ui::Sized(52, 52), ui::kSun, 26);
+         return arrow.object();
+       },
+       "is under an edge arrow", false},
+  };
+  for (const auto& [name, cover, fault, makesWay] : kCases) {
+    Object& made = cover();
+    if (fault) {
+      EXPECT_THAT(ViewFaults(), ElementsAre(AllOf(HasSubstr("Seats/Pad"), HasSubstr(fault)))) << name;
+    } else {
+      EXPECT_THAT(ViewFaults(), IsEmpty()) << name;
+    }
+    Step(2);
+    if (makesWay) EXPECT_THAT(ViewFaults(), IsEmpty()) << name << " makes way for the pad";
+    made.Destroy();
+    Step();
+  }
 }
 
 TEST_F(ViewCheckTest, AnEdgeArrowMakesWayAlongTheEdgeForAPlateOrPad) {
