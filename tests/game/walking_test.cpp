@@ -175,13 +175,20 @@ const Object& RootOf(const Component& component) {
   return *root;
 }
 
-/// The trigger that a pad marks: on the pad itself or on the spot that holds it.
+/// The trigger that a pad marks: on the pad itself or on the spot that holds it, or, for a station, on the doctor's
+/// place beside it, where the pad lies, switched on only while a patient waits there.
 Collider* TriggerOf(const RugPlane& pad) {
   for (Object* object = &pad.object(); object; object = object->Parent()) {
     for (Collider* collider : object->GetAll<Collider>()) {
       if (!collider->IsMover() && collider->IsEnabled()) return collider;
     }
     if (object->GetAll<Collider>().size() > 0) return nullptr;
+  }
+  for (Collider* collider : RootOf(pad).GetAllInChildren<Collider>()) {
+    if (!collider->IsMover() && collider->object().layer == kPadLayer && collider->object().HasTag(tags::kStation) &&
+        glm::distance(Ground(collider->object().Position()), Ground(pad.object().Position())) < 0.05f) {
+      return collider;
+    }
   }
   return nullptr;
 }
@@ -192,10 +199,11 @@ TEST_P(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
   int tried = 0;
   std::ostringstream missed;
   std::vector<RugPlane*> pads = FindAll<RugPlane>(Search::IncludeInactive);
-  // The hand-over pads, offered out of turn below, come last, so that none of them stirs up what the others find.
+  // The hand-over and station pads, offered out of turn below, come last, so that none of them stirs up what the
+  // others find.
   std::ranges::stable_partition(pads, [](const RugPlane* pad) {
     const Collider* trigger = TriggerOf(*pad);
-    return !trigger || !trigger->object().HasTag(tags::kTreatment);
+    return !trigger || !(trigger->object().HasTag(tags::kTreatment) || trigger->object().HasTag(tags::kStation));
   });
   // Shown or not: a shelf's drop zone shows only while he carries what it takes. A bed's pads, which lie on one
   // another, never show together.
@@ -216,19 +224,32 @@ TEST_P(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
     if (!trigger || !pad->m_RugSprite) continue;
     // A bed's or a seat's pad for the doctor's hand-over shows while its patient waits: it is offered here in its turn.
     // The pad to clean a bed is the same as its free one.
+    // So is a station's, which shows with its trigger while a patient waits to be seen.
     const Object& spot = trigger->object();
-    const bool offered = spot.HasTag(tags::kTreatment);
+    const bool offered = spot.HasTag(tags::kTreatment) || spot.HasTag(tags::kStation);
     std::vector<Object*> shown;
     for (Object* object = &pad->object(); offered && object; object = object->Parent()) {
       if (!object->IsActiveSelf()) shown.push_back(object);
       object->SetActive(true);
     }
+    // A station shrinks away while it is closed, and opens at its full size.
+    const bool enabled = trigger->IsEnabled();
+    const Vec3 scale = trigger->object().LocalScale();
+    if (offered) {
+      trigger->SetEnabled(true);
+      trigger->object().SetLocalScale(Vec3(1));
+    }
     const struct Hide {
       ~Hide() {
+        trigger.SetEnabled(enabled);
+        trigger.object().SetLocalScale(scale);
         for (Object* object : shown) object->SetActive(false);
       }
       std::vector<Object*>& shown;
-    } hide{shown};
+      Collider& trigger;
+      bool enabled;
+      Vec3 scale;
+    } hide{shown, *trigger, enabled, scale};
     if (!pad->IsActiveAndEnabled()) continue;
     // Drawn back on purpose: a shelf's pad from its drop zone, from whose side he steps onto the drop zone first, and a
     // machine's intake, which takes what he carries as he walks on.

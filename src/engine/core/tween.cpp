@@ -131,11 +131,20 @@ constexpr Space kWorld{&Object::Position, &Object::SetPosition, &Object::Rotatio
 constexpr Space kLocal{&Object::LocalPosition, &Object::SetLocalPosition, &Object::LocalRotation,
                        &Object::SetLocalRotation};
 
+/// Where a jump from `from` is at `progress`.
+Vec3 JumpPoint(Vec3 from, Vec3 to, float height, int jumps, float progress) {
+  const float arc = glm::fract(progress * static_cast<float>(jumps));
+  return Lerp(from, to, progress) + kUp * (4 * height * arc * (1 - arc));
+}
+
+Quat TurnPoint(Quat from, Quat to, float progress) {
+  return progress == 1 ? to : glm::normalize(glm::slerp(from, to, progress));
+}
+
 Tween JumpIn(const Space& space, Object& object, Vec3 to, float height, int jumps, float seconds) {
   return Custom(object, seconds, [=, &space, &object]() -> Apply {
     return [=, &space, &object, from = (object.*space.position)()](float progress) {
-      const float arc = glm::fract(progress * static_cast<float>(jumps));
-      (object.*space.set_position)(Lerp(from, to, progress) + kUp * (4 * height * arc * (1 - arc)));
+      (object.*space.set_position)(JumpPoint(from, to, height, jumps, progress));
     };
   });
 }
@@ -152,7 +161,7 @@ Tween MoveYIn(const Space& space, Object& object, float to, float seconds) {
 Tween RotateIn(const Space& space, Object& object, Quat to, float seconds) {
   return Custom(object, seconds, [=, &space, &object]() -> Apply {
     return [=, &space, &object, from = (object.*space.rotation)()](float progress) {
-      (object.*space.set_rotation)(progress == 1 ? to : glm::normalize(glm::slerp(from, to, progress)));
+      (object.*space.set_rotation)(TurnPoint(from, to, progress));
     };
   });
 }
@@ -202,6 +211,16 @@ Tween Jump(Object& object, Vec3 to, float height, int jumps, float seconds) {
 
 Tween LocalJump(Object& object, Vec3 to, float height, int jumps, float seconds) {
   return JumpIn(kLocal, object, to, height, jumps, seconds).SetEase(Ease::Linear);
+}
+
+Tween Toss(Object& object, Vec3 to, Quat rotation, float height, float seconds, Ease jump_ease, Ease turn_ease) {
+  // Runs evenly, and eases each half itself: the same poses, frame by frame, as the two tweens it stands for.
+  return Custom(object, seconds, [=, &object]() -> Apply {
+    return [=, &object, turn_from = object.Rotation(), jump_from = object.Position()](float share) {
+      object.SetRotation(TurnPoint(turn_from, rotation, Evaluate(turn_ease, share)));
+      object.SetPosition(JumpPoint(jump_from, to, height, 1, Evaluate(jump_ease, share)));
+    };
+  }).SetEase(Ease::Linear);
 }
 
 Tween Sequence() { return PerApp<TweenRunner>().Add(std::make_shared<TweenState>()).SetEase(Ease::Linear); }

@@ -112,6 +112,9 @@ Tween Scale(Object& object, float to, float seconds);
 /// Travels evenly, in `jumps` arcs of the given height.
 Tween Jump(Object& object, Vec3 to, float height, int jumps, float seconds);
 Tween LocalJump(Object& object, Vec3 to, float height, int jumps, float seconds);
+/// A jump in one arc that turns on the way, each with an ease of its own: one tween where a Jump and a Rotate of the
+/// same length would be two, for things that fly by the hundred.
+Tween Toss(Object& object, Vec3 to, Quat rotation, float height, float seconds, Ease jump_ease, Ease turn_ease);
 
 Tween Sequence();
 

@@ -36,6 +36,9 @@ class Crowd {
   static constexpr float kSquare = 4;
   /// A search that would cover more squares than this takes everybody instead.
   static constexpr int kMostSquares = 64;
+  /// The fastest few are looked at one by one rather than sorted into squares: a search then reaches only as far as
+  /// the rest can come. The doctor, steered by hand, runs at several times a walker's pace.
+  static constexpr size_t kLoneFastest = 4;
 
   struct Entry {
     int32_t row, column;
@@ -47,9 +50,11 @@ class Crowd {
 
   std::vector<Member> members_;
   std::vector<float> speeds_;   ///< Of each member. Most stand still, and so need looking at only from close by.
-  std::vector<Entry> entries_;  ///< By square, row by row.
+  std::vector<Entry> entries_;  ///< By square, row by row, but for the lone fastest.
+  std::vector<uint32_t> lone_;  ///< The fastest few, in their order.
   bool all_placed_ = true;      ///< False when someone stands nowhere a square can hold.
   float widest_radius_ = 0, fastest_speed_ = 0;
+  float squared_speed_ = 0;     ///< The fastest of those sorted into squares.
   mutable std::vector<uint32_t> near_;
 };
 

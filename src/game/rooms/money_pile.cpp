@@ -22,8 +22,8 @@ Money& TakeBill(int value) {
 Tween Toss(Money& bill, Vec3 from, const MoneyPosition& to, float seconds, float delay = 0) {
   Object& object = bill.object();
   object.SetPosition(from);
-  tween::Rotate(object, to.m_Rotation, seconds).SetEase(Ease::InOutSine).SetDelay(delay);
-  return tween::Jump(object, to.m_Position, kJumpHeight, 1, seconds).SetEase(Ease::InOutQuad).SetDelay(delay);
+  return tween::Toss(object, to.m_Position, to.m_Rotation, kJumpHeight, seconds, Ease::InOutQuad, Ease::InOutSine)
+      .SetDelay(delay);
 }
 
 }  // namespace

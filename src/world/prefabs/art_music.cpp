@@ -59,10 +59,10 @@ TherapySpotStation& BuildSpot(Floor& floor, Fixture& fixture, TherapySpotStation
   station.m_Treatment = &treatment;
   station.m_LabelEnum = LabelKind("TherapyDiagnozeLabel");
   station.m_DiagnozeType = DiagnozeType::DoctorDiagnoze;
-  station.m_Collider = &AddTrigger(station.object(), tags::kStation, kPad);
+  station.m_RugPlane = &AddPad(root, kDoctorsPlace, kPad, "therapy_notepad");
+  station.m_Collider = &AddStationTrigger(station.object(), *station.m_RugPlane);
   station.m_Collider->SetEnabled(false);
   // The talk before the paints or the records, as on the couch.
-  station.m_RugPlane = &AddPad(root, kDoctorsPlace, kPad, "therapy_notepad");
   station.m_DiagnozeRug = station.m_RugPlane->object().Parent();
   station.m_DiagnozeRug->SetActive(false);
   station.m_AiMovingPosition = &station.object();

@@ -129,9 +129,9 @@ void BuildChildDiagnosisRoom(Floor& floor, Fixture& fixture) {
   auto& station = place.Add<ChildDiagnoze>();
   station.m_LabelEnum = LabelKind("DiagnozeRoomLabel");
   station.m_DiagnozeType = DiagnozeType::DoctorDiagnoze;
-  station.m_Collider = &AddTrigger(place, tags::kStation, kPad);
-  station.m_Collider->SetEnabled(false);
   station.m_RugPlane = &AddPad(root, kDoctorsPlace, kPad, "exam_stethoscope");
+  station.m_Collider = &AddStationTrigger(place, *station.m_RugPlane);
+  station.m_Collider->SetEnabled(false);
   station.m_DiagnozeRug = station.m_RugPlane->object().Parent();
   station.m_DiagnozeRug->SetActive(false);
   station.m_AiMovingPosition = &place;
@@ -198,8 +198,8 @@ void BuildDentistRoom(Floor& floor, Fixture& fixture) {
   station.m_LabelEnum = LabelKind("OperationDiagnozeLabel");
   station.m_DiagnozeType = DiagnozeType::Operation;
   station.m_MaxServiceTime = fixture["service"].Or(station.m_MaxServiceTime);
-  station.m_Collider = &AddTrigger(place, tags::kStation, kPad);
   station.m_RugPlane = &AddPad(place, {0, 0}, kPad, "dentist_mirror");
+  station.m_Collider = &AddStationTrigger(place, *station.m_RugPlane);
   station.m_DiagnozeRug = station.m_RugPlane->object().Parent();
   station.m_AiMovingPosition = &place;
   station.m_PaTientActivitie = &childSpot;
@@ -248,9 +248,9 @@ void BuildChildTherapyRoom(Floor& floor, Fixture& fixture) {
   auto& station = place.Add<ChildTherapyDiagnoze>();
   station.m_LabelEnum = LabelKind("TherapyDiagnozeLabel");
   station.m_DiagnozeType = DiagnozeType::DoctorDiagnoze;
-  station.m_Collider = &AddTrigger(place, tags::kStation, kPad);
-  station.m_Collider->SetEnabled(false);
   station.m_RugPlane = &AddPad(root, kDoctorsPlace, kPad, "therapy_notepad");
+  station.m_Collider = &AddStationTrigger(place, *station.m_RugPlane);
+  station.m_Collider->SetEnabled(false);
   station.m_DiagnozeRug = station.m_RugPlane->object().Parent();
   station.m_DiagnozeRug->SetActive(false);
   station.m_AiMovingPosition = &place;

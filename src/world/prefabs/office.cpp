@@ -78,8 +78,8 @@ void BuildOffice(Floor& floor, Fixture& fixture) {
 
   Object& station = floor.AddSpot(fixture, root, "Station", {0, 0}, 290);
   auto& office = station.Add<DoctorDiagnozeManager>();
-  office.m_Collider = &AddTrigger(station, tags::kStation, kPad);
   office.m_RugPlane = &AddPad(root, {0, 0}, kPad, "clipboard");
+  office.m_Collider = &AddStationTrigger(station, *office.m_RugPlane);
   office.m_DiagnozeRug = office.m_RugPlane->object().Parent();
   office.m_PacientDiagnozeZone = &AddSeat(floor, fixture, chair, "chair_yellow", Kind::DoctorDiagnozeZone);
   office.m_LabelPosition = &chair.AddChild("Label", {0, 2.6f, 0});

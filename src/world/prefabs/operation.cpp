@@ -219,8 +219,8 @@ void WireOperationStation(Floor& floor, Fixture& fixture, Object& place, Operati
   station.Add<AiDoctorTreatment>();
   operation.m_DiagnozeType = DiagnozeType::Operation;
   operation.m_MaxServiceTime = fixture["service"].Or(operation.m_MaxServiceTime);
-  operation.m_Collider = &AddTrigger(station, tags::kStation, kPad);
   operation.m_RugPlane = &AddPad(station, {0, 0}, kPad, padIcon);
+  operation.m_Collider = &AddStationTrigger(station, *operation.m_RugPlane);
   operation.m_DiagnozeRug = operation.m_RugPlane->object().Parent();
   operation.m_AiMovingPosition = &station;
   operation.m_PaTientActivitie = &spot;

@@ -75,6 +75,27 @@ Collider& AddSensor(Object& object, std::string tag, Vec2 size) {
 
 void ReachTowardsCamera(Collider& trigger) { Grow(trigger, -kForward, kCameraSideReach, false); }
 
+Collider& AddStationTrigger(Object& place, const RugPlane& pad) {
+  const Object& drawn = pad.object();
+  // Laid out in the pad's own space first, as a trigger on the pad's object would be.
+  const Vec3 right = drawn.Right(), forward = drawn.Forward();
+  Collider::Shape shape = Collider::Box(OnMap(pad.m_RugSprite->size, kTriggerHeight), kUp * kTriggerHeight / 2.f);
+  for (const auto& [axis, direction] : {std::pair{0, right}, std::pair{2, forward}}) {
+    shape.size[axis] += 2 * std::abs(glm::dot(direction, kRight)) * kArmsReach;
+    const float towardsCamera = glm::dot(direction, -kForward) * kCameraSideReach;
+    shape.size[axis] += std::abs(towardsCamera);
+    shape.center[axis] += towardsCamera / 2;
+  }
+  // Then moved and turned into the place's.
+  const Quat inverse = glm::inverse(place.Rotation());
+  const Vec3 centre = drawn.Position() + drawn.Rotation() * shape.center;
+  shape.center = inverse * (centre - place.Position());
+  shape.turn = inverse * drawn.Rotation();
+  place.tag = tags::kStation;
+  place.layer = kPadLayer;
+  return place.Add<Collider>(shape);
+}
+
 Collider& AddBodyTrigger(Object& character) {
   return character.Add<Collider>(Collider::Capsule(kBodyRadius, kBodyHeight, kUp * kBodyHeight / 2.f),
                                  Collider::Kind::Mover);

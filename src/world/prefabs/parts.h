@@ -46,6 +46,10 @@ inline constexpr float kCameraSideReach = 0.6f;
 /// Lets a trigger reach that much further on the side nearer the camera, whichever way its object is turned: a player
 /// who stops as soon as he sees the doctor on it has arrived. Its object must already stand as it will stay.
 void ReachTowardsCamera(Collider& trigger);
+/// A station's trigger, on the place where the doctor or the staff stand to work it, which may be turned to face the
+/// patient: it lies over the pad drawn there, as the pad is turned, and reaches as every other pad does, across the
+/// screen and towards the camera. The place and the pad must already stand as they will stay.
+Collider& AddStationTrigger(Object& place, const RugPlane& pad);
 /// Makes a character's object one that sets off triggers.
 Collider& AddBodyTrigger(Object& character);
 

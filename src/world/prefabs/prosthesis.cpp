@@ -66,9 +66,9 @@ void BuildProsthesisRoom(Floor& floor, Fixture& fixture) {
   auto& station = place.Add<ProthesisDiagnoze>();
   station.m_LabelEnum = part.label;
   station.m_DiagnozeType = DiagnozeType::Operation;
-  station.m_Collider = &AddTrigger(place, tags::kStation, kPad);
-  station.m_Collider->SetEnabled(false);
   station.m_RugPlane = &AddPad(root, kDoctorsPlace, kPad, "prosthesis_gauge");
+  station.m_Collider = &AddStationTrigger(place, *station.m_RugPlane);
+  station.m_Collider->SetEnabled(false);
   station.m_DiagnozeRug = station.m_RugPlane->object().Parent();
   station.m_DiagnozeRug->SetActive(false);
   station.m_AiMovingPosition = &place;

@@ -94,9 +94,9 @@ Station& AddTrainingStation(Floor& floor, Fixture& fixture, std::string_view mod
   station.m_PatientActivitie = &spot;
   station.m_DiagnozeType = type;
   station.m_LabelEnum = LabelKind("RebilitiationSportLabel");
-  station.m_Collider = &AddTrigger(place, tags::kStation);
-  station.m_Collider->SetEnabled(false);
   station.m_RugPlane = &AddPad(root, kTrainersPlace, kPadSize, "rehab_whistle");
+  station.m_Collider = &AddStationTrigger(place, *station.m_RugPlane);
+  station.m_Collider->SetEnabled(false);
   station.m_DiagnozeRug = station.m_RugPlane->object().Parent();
   station.m_DiagnozeRug->SetActive(false);
   station.m_AiMovingPosition = &place;

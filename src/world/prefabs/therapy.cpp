@@ -64,9 +64,9 @@ Object& BuildStation(Floor& floor, Fixture& fixture, TherapyStation& station, Th
   station.m_TherapyRoomManager = &room;
   station.m_LabelEnum = look.label;
   station.m_DiagnozeType = DiagnozeType::DoctorDiagnoze;
-  station.m_Collider = &AddTrigger(station.object(), tags::kStation, kPad);
-  station.m_Collider->SetEnabled(false);
   station.m_RugPlane = &AddPad(root, kDoctorsPlace, kPad, std::string(look.padIcon));
+  station.m_Collider = &AddStationTrigger(station.object(), *station.m_RugPlane);
+  station.m_Collider->SetEnabled(false);
   station.m_DiagnozeRug = station.m_RugPlane->object().Parent();
   station.m_DiagnozeRug->SetActive(false);
   station.m_AiMovingPosition = &station.object();

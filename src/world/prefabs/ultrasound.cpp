@@ -46,9 +46,9 @@ void BuildUltrasoundRoom(Floor& floor, Fixture& fixture) {
   station.m_UltraSoundAnimator = &scanner.Add<Animator>("ultrasound_scanner");
   station.m_LabelEnum = LabelKind("DiagnozeRoomLabel");
   station.m_DiagnozeType = DiagnozeType::DoctorDiagnoze;
-  station.m_Collider = &AddTrigger(station.object(), tags::kStation, kPad);
-  station.m_Collider->SetEnabled(false);
   station.m_RugPlane = &AddPad(root, kDoctorsPlace, kPad, "ultrasound_probe");
+  station.m_Collider = &AddStationTrigger(station.object(), *station.m_RugPlane);
+  station.m_Collider->SetEnabled(false);
   station.m_DiagnozeRug = station.m_RugPlane->object().Parent();
   station.m_DiagnozeRug->SetActive(false);
   station.m_AiMovingPosition = &station.object();

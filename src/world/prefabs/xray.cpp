@@ -61,8 +61,8 @@ void BuildXrayRoom(Floor& floor, Fixture& fixture) {
   auto& xray = station.Add<XrayDiagnozeManager>();
   xray.m_LabelEnum = LabelKind("XrayDiagnozeLabel");
   xray.m_DiagnozeType = DiagnozeType::XrayDiagnoze;
-  xray.m_Collider = &AddTrigger(station, tags::kStation, kPad);
   xray.m_RugPlane = &AddPad(root, kDoctorsPlace, kPad, "xray_film");
+  xray.m_Collider = &AddStationTrigger(station, *xray.m_RugPlane);
   xray.m_DiagnozeRug = xray.m_RugPlane->object().Parent();
   xray.m_AiMovingPosition = &station;
   xray.m_PacientDiagnozeZone = &spot;

@@ -193,6 +193,33 @@ TEST_F(TimingTest, SequencesPlayInOrderAndLoopAtAnyFrameRate) {
   }
 }
 
+TEST_F(TimingTest, ATossPosesItsThingAsAJumpAndATurnOfTheSameLengthWouldFrameByFrame) {
+  // Under a turned parent, so that both are worked out in the world.
+  Object& parent = Object::Create("parent");
+  parent.SetPosition({1, 2, 3});
+  parent.SetRotation(Yaw(30));
+  Object& tossed = parent.AddChild("tossed", {0.5f, 0, 0});
+  Object& twin = parent.AddChild("twin", {0.5f, 0, 0});
+  const Vec3 to{4, 0, -2};
+  const Quat facing = Yaw(-120) * Euler({20, 0, 0});
+  tween::Toss(tossed, to, facing, 2, 1, Ease::InOutQuad, Ease::InOutSine).SetDelay(0.3f).OnComplete(Tell("tossed"));
+  tween::Rotate(twin, facing, 1).SetEase(Ease::InOutSine).SetDelay(0.3f);
+  tween::Jump(twin, to, 2, 1, 1).SetEase(Ease::InOutQuad).SetDelay(0.3f).OnComplete(Tell("twin"));
+  for (int frame = 0; frame < 90; ++frame) {
+    Step();
+    ASSERT_EQ(tossed.Position(), twin.Position()) << frame;
+    ASSERT_EQ(tossed.Rotation(), twin.Rotation()) << frame;
+  }
+  EXPECT_EQ(story, "tossed twin ");
+  EXPECT_EQ(tossed.Position(), to);
+  tween::Toss(tossed, Vec3(0), Quat(1, 0, 0, 0), 2, 1, Ease::InOutQuad, Ease::InOutSine).OnComplete(Tell("killed"));
+  Step();
+  tween::Kill(tossed);
+  Run(2);
+  EXPECT_EQ(story, "tossed twin ");
+  EXPECT_EQ(tween::ActiveCount(), 0);
+}
+
 struct Sluggish final : System {
   void OnFrame() override { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
 };
