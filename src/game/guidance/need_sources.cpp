@@ -1,6 +1,7 @@
 #include "game/guidance/need_sources.h"
 
 #include <algorithm>
+#include <span>
 
 #include "game/hud/pads_clear.h"
 #include "game/items/item_source.h"
@@ -17,7 +18,7 @@
 namespace bedside {
 namespace {
 
-std::vector<MedicineType> Lacking(const std::vector<Treatment*>& treatments) {
+std::vector<MedicineType> Lacking(std::span<Treatment* const> treatments) {
   std::vector<MedicineType> lacking;
   for (const Treatment* treatment : treatments) {
     if (!treatment->object().IsActive()) continue;
@@ -41,8 +42,8 @@ bool Holds(ItemSource& source, MedicineType type) {
   return item && item->ReturnMedicineType() == type;
 }
 
-std::vector<const Object*> Sources(Vec3 from, const std::vector<Treatment*>& treatments,
-                                   const std::vector<ItemSource*>& holders, const std::vector<MachineLine*>& lines,
+std::vector<const Object*> Sources(Vec3 from, std::span<Treatment* const> treatments,
+                                   std::span<ItemSource* const> holders, std::span<MachineLine* const> lines,
                                    bool all = false) {
   std::vector<const Object*> sources;
   const auto nearer = [from](const Object* a, const Object* b) {
@@ -56,7 +57,7 @@ std::vector<const Object*> Sources(Vec3 from, const std::vector<Treatment*>& tre
       if (all && std::ranges::count(sources, &source->object()) == 0) sources.push_back(&source->object());
       if (!nearest || nearer(&source->object(), nearest)) nearest = &source->object();
     }
-    for (const MachineLine* line : nearest ? std::vector<MachineLine*>{} : lines) {
+    for (const MachineLine* line : nearest ? std::span<MachineLine* const>{} : lines) {
       if (!line->machine || !line->machine->object().IsActive() || !line->output) continue;
       if (line->output->ReturnType() != type) continue;
       if (all && std::ranges::count(sources, &line->machine->object()) == 0) {
@@ -73,7 +74,7 @@ std::vector<const Object*> Sources(Vec3 from, const std::vector<Treatment*>& tre
 }  // namespace
 
 std::vector<const Object*> NeedSources(Vec3 from, bool all) {
-  return Sources(from, FindAll<Treatment>(), FindAll<ItemSource>(), FindAll<MachineLine>(), all);
+  return Sources(from, Treatment::Enabled(), ItemSource::Enabled(), MachineLine::Enabled(), all);
 }
 
 void NeedPadsClear::OnCreate() {
@@ -84,8 +85,9 @@ void NeedPadsClear::OnCreate() {
 
 void NeedPadsClear::OnFrame() {
   // Every frame: a bubble that pops up as a need comes would otherwise show over the pad for a moment.
-  const PlayerController* doctor = Find<PlayerController>();
-  const std::vector<const Object*> sources = NeedSources(doctor ? doctor->object().Position() : Vec3(0), true);
+  const PlayerController* doctor = PlayerController::Existing();
+  const bool here = doctor && doctor->object().IsActive();
+  const std::vector<const Object*> sources = NeedSources(here ? doctor->object().Position() : Vec3(0), true);
   m_PadsClear->targets.assign(sources.begin(), sources.end());
 }
 

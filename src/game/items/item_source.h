@@ -1,13 +1,14 @@
 /// What stands and shelves have in common: a pad, a place for workers to stand, and the pace at which they give.
 #pragma once
 
+#include "engine/core/listed.h"
 #include "game/items/medicine.h"
 
 namespace bedside {
 
 class RugPlane;
 
-class ItemSource : public Component {
+class ItemSource : public Listed<ItemSource> {
  public:
   RugPlane* m_RugPlane = nullptr;
   Object* m_AiMovePosition = nullptr;
