@@ -39,7 +39,6 @@ struct EnabledKeepOuts {
 struct KeptOff {
   PixelBox box;
   const Object* owner;
-  std::string name;
 };
 
 std::vector<KeptOff> KeptOffs() {
@@ -52,7 +51,7 @@ std::vector<KeptOff> KeptOffs() {
     const std::optional<PixelBox> box = ShownBoxOf(space.WorldMatrix(), local);
     if (!box) continue;
     const Object* owner = keepOut->owner ? keepOut->owner.get() : &keepOut->object();
-    kept.push_back({*box, owner, owner->name});
+    kept.push_back({*box, owner});
   }
   return kept;
 }
@@ -60,6 +59,13 @@ std::vector<KeptOff> KeptOffs() {
 /// Whether the canvas belongs to the keep-out's owner.
 bool IsOwnedBy(const Canvas& canvas, const KeptOff& kept) {
   return &canvas.object() == kept.owner || canvas.object().IsUnder(*kept.owner);
+}
+
+/// The canvas's object and all above it: whose keep-outs its labels may lie over.
+std::vector<const Object*> OwnersOf(const Canvas& canvas) {
+  std::vector<const Object*> owners;
+  for (const Object* at = &canvas.object(); at; at = at->Parent()) owners.push_back(at);
+  return owners;
 }
 
 std::optional<PixelBox> BoxOf(const std::vector<PlacedWidget>& placed) {
@@ -355,8 +361,11 @@ void LayOutLabels() {
   for (Shown& label : shown) {
     if (!label.movable) continue;
     label.fixed = fixed;
+    if (keptOffs.empty()) continue;
+    label.fixed.reserve(fixed.size() + keptOffs.size());
+    const std::vector<const Object*> owners = OwnersOf(*label.canvas);
     for (const KeptOff& kept : keptOffs) {
-      if (!IsOwnedBy(*label.canvas, kept)) label.fixed.push_back(kept.box.Grown(gap / 2));
+      if (std::ranges::find(owners, kept.owner) == owners.end()) label.fixed.push_back(kept.box.Grown(gap / 2));
     }
   }
 
@@ -559,8 +568,8 @@ std::vector<std::string> LabelLayoutFaults() {
       if (label.Now().Grown(-kSlack).Overlaps(keepOut)) faults.push_back(name + " is under the HUD");
     }
     for (const KeptOff& kept : keptOffs) {
-      if (!IsOwnedBy(*label.canvas, kept) && label.Now().Grown(-kSlack).Overlaps(kept.box)) {
-        faults.push_back(name + " lies over " + kept.name);
+      if (label.Now().Grown(-kSlack).Overlaps(kept.box) && !IsOwnedBy(*label.canvas, kept)) {
+        faults.push_back(name + " lies over " + kept.owner->name);
       }
     }
   }
