@@ -10,6 +10,7 @@ namespace bedside {
 namespace ui {
 class LabelKeepOut;
 }
+class Sprite;
 
 class PadsClear : public Component {
  public:
@@ -23,7 +24,18 @@ class PadsClear : public Component {
   void OnDisable() override;
 
  private:
+  struct Pad {
+    Ref<const Object> target;
+    Ref<const Sprite> sprite;
+  };
+
+  /// Looks for the targets' pads again when the targets have changed, or objects have come or gone since.
+  void FindPads();
+
   std::vector<ui::LabelKeepOut*> keepOuts_;  ///< One for each pad; the spare ones keep nothing off.
+  std::vector<Pad> pads_;                    ///< Under the targets, in their order, as last found.
+  std::vector<const Object*> padsOf_;        ///< The targets that they were found under.
+  size_t objectsThen_ = 0;                   ///< How many objects there were then.
 };
 
 }  // namespace bedside
