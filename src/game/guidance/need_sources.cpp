@@ -36,36 +36,38 @@ std::vector<MedicineType> Lacking(std::span<Treatment* const> treatments) {
   return lacking;
 }
 
-bool Holds(ItemSource& source, MedicineType type) {
-  if (!source.object().IsActive() || !source.IsActiveAndEnabled()) return false;
-  const Medicine* item = source.MedicinePickUp();
-  return item && item->ReturnMedicineType() == type;
-}
-
 std::vector<const Object*> Sources(Vec3 from, std::span<Treatment* const> treatments,
                                    std::span<ItemSource* const> holders, std::span<MachineLine* const> lines,
                                    bool all = false) {
+  const std::vector<MedicineType> lacking = Lacking(treatments);
+  if (lacking.empty()) return {};
   std::vector<const Object*> sources;
   const auto nearer = [from](const Object* a, const Object* b) {
     return glm::distance(a->Position(), from) < glm::distance(b->Position(), from);
   };
-  for (const MedicineType type : Lacking(treatments)) {
-    const Object* nearest = nullptr;
-    for (ItemSource* source : holders) {
-      // Handing it back to the patient is not where it is to be had.
-      if (!Holds(*source, type) || source->object().GetInParents<Treatment>()) continue;
-      if (all && std::ranges::count(sources, &source->object()) == 0) sources.push_back(&source->object());
-      if (!nearest || nearer(&source->object(), nearest)) nearest = &source->object();
-    }
-    for (const MachineLine* line : nearest ? std::span<MachineLine* const>{} : lines) {
+  // For each thing lacked, the nearest shelf or stand that holds it: one look at each of them does for all.
+  std::vector<const Object*> nearest(lacking.size(), nullptr);
+  for (ItemSource* source : holders) {
+    if (!source->object().IsActive() || !source->IsActiveAndEnabled()) continue;
+    const Medicine* item = source->MedicinePickUp();
+    const auto type = item ? std::ranges::find(lacking, item->ReturnMedicineType()) : lacking.end();
+    // Handing it back to the patient is not where it is to be had.
+    if (type == lacking.end() || source->object().GetInParents<Treatment>()) continue;
+    const Object* at = &source->object();
+    if (all && std::ranges::count(sources, at) == 0) sources.push_back(at);
+    const Object*& best = nearest[static_cast<size_t>(type - lacking.begin())];
+    if (!best || nearer(at, best)) best = at;
+  }
+  for (size_t i = 0; i < lacking.size(); ++i) {
+    const Object* best = nearest[i];
+    for (const MachineLine* line : best ? std::span<MachineLine* const>{} : lines) {
       if (!line->machine || !line->machine->object().IsActive() || !line->output) continue;
-      if (line->output->ReturnType() != type) continue;
-      if (all && std::ranges::count(sources, &line->machine->object()) == 0) {
-        sources.push_back(&line->machine->object());
-      }
-      if (!nearest || nearer(&line->machine->object(), nearest)) nearest = &line->machine->object();
+      if (line->output->ReturnType() != lacking[i]) continue;
+      const Object* at = &line->machine->object();
+      if (all && std::ranges::count(sources, at) == 0) sources.push_back(at);
+      if (!best || nearer(at, best)) best = at;
     }
-    if (nearest && std::ranges::count(sources, nearest) == 0) sources.push_back(nearest);
+    if (best && std::ranges::count(sources, best) == 0) sources.push_back(best);
   }
   std::ranges::sort(sources, nearer);
   return sources;
