@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "engine/io/files.h"
 #include "platform/write_ahead_log.h"
@@ -24,9 +27,17 @@ namespace fs = std::filesystem;
 constexpr int kOpeningPatienceMs = 250;
 
 /// The log is folded into the store once it holds this many pages, and cut back to this size once it has been, so that
-/// the store needs little room beyond its own: a full disk refuses no write that fits into the log's old space.
+/// the store needs little room beyond its own: a full disk refuses no write that fits into the log's old space. The
+/// folding waits for the disk twice, so it is done beside the game.
+/// The log starts again from its beginning only when all of it was folded before a commit. So a commit that finds the
+/// log this long first sees it folded whole, waiting for the folding beside the game or, when that has not begun, as
+/// on a busy machine, folding it itself: however late the thread, the log never holds more than this many pages and
+/// one save.
 constexpr int kLogCheckpointPages = 16;
 constexpr int kLogLimitBytes = 128 * 1024;
+
+/// The store's version, written at each start, and by the folding beside the game to start the log again.
+constexpr const char* kSetVersion = "PRAGMA user_version = 1";
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value)";
 
@@ -131,6 +142,113 @@ class SqlitePreferenceStore::Database {
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_{nullptr, sqlite3_close};
 };
 
+/// Folds the log into the store on a connection and a thread of its own whenever a commit leaves the log long. The
+/// folding is one that the log survives a kill in the middle of; it holds up the game only when the next save comes
+/// before it is done, and one that fails, as on a full disk, is tried again before the next commit.
+class SqlitePreferenceStore::Checkpointer {
+ public:
+  Checkpointer(Database& writer, const fs::path& file) : writer_(writer), connection_(file) {
+    // A first read finds the log, so that the folding has it at hand.
+    connection_.Run(fmt::format("PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = {}; "
+                                "PRAGMA wal_autocheckpoint = 0; SELECT count(*) FROM sqlite_schema",
+                                kLogLimitBytes)
+                        .c_str());
+    // In place of the writer's own folding after its commits.
+    sqlite3_wal_hook(writer_.Connection(), &Checkpointer::Committed, this);
+    thread_ = std::thread([this] { Work(); });
+  }
+  Checkpointer(const Checkpointer&) = delete;
+  /// Waits for a folding under way, so that the writer's connection is the last and its closing folds the rest.
+  ~Checkpointer() {
+    sqlite3_wal_hook(writer_.Connection(), nullptr, nullptr);
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  /// Before a commit: a log that has grown long is folded whole first, so that the commit starts it again from its
+  /// beginning. Waits for a folding under way; one that the thread has not begun yet is done here instead.
+  /// The lock is not held while folding: a commit takes the writer's connection first and then the lock, in its hook.
+  void FoldIfTooLong() {
+    if (log_pages_ < kLogCheckpointPages) return;
+    {
+      std::unique_lock lock(mutex_);
+      folded_.wait(lock, [this] { return !folding_; });
+      if (whole_) return;
+      wanted_ = false;
+      folding_ = true;
+    }
+    const bool whole = FoldWith(writer_);
+    {
+      const std::lock_guard lock(mutex_);
+      folding_ = false;
+      whole_ = whole;
+    }
+  }
+
+ private:
+  /// True when the whole log is in the store.
+  static bool FoldWith(Database& database) {
+    int log_pages = 0, folded_pages = 0;
+    const int code =
+        sqlite3_wal_checkpoint_v2(database.Connection(), "main", SQLITE_CHECKPOINT_PASSIVE, &log_pages, &folded_pages);
+    return code == SQLITE_OK && folded_pages == log_pages;
+  }
+
+  static int Committed(void* self, sqlite3*, const char*, int log_pages) {
+    auto& checkpointer = *static_cast<Checkpointer*>(self);
+    checkpointer.log_pages_ = log_pages;
+    if (log_pages >= kLogCheckpointPages) {
+      {
+        const std::lock_guard lock(checkpointer.mutex_);
+        checkpointer.wanted_ = true;
+        checkpointer.whole_ = false;
+      }
+      checkpointer.wake_.notify_one();
+    }
+    return SQLITE_OK;
+  }
+
+  void Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return wanted_ || stopping_; });
+      if (stopping_) return;
+      wanted_ = false;
+      folding_ = true;
+      lock.unlock();
+      // Whatever stops it, a reader or the disk, the writer folds the rest itself before its next commit.
+      const bool whole = FoldWith(connection_);
+      // The write that starts the log again from its beginning waits for the disk once more, to make its header
+      // safe: done here with a write that changes nothing, the next save only adds to the log.
+      if (whole) {
+        sqlite3_exec(connection_.Connection(), fmt::format("BEGIN IMMEDIATE; {}; COMMIT", kSetVersion).c_str(), nullptr,
+                     nullptr, nullptr);
+        if (sqlite3_get_autocommit(connection_.Connection()) == 0) {
+          sqlite3_exec(connection_.Connection(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+      }
+      lock.lock();
+      folding_ = false;
+      whole_ = whole;
+      folded_.notify_all();
+    }
+  }
+
+  Database& writer_;
+  int log_pages_ = 0;  ///< Only the writer's thread uses it: the pages in the log after the last commit.
+  Database connection_;
+  std::mutex mutex_;
+  std::condition_variable wake_, folded_;
+  /// Whether a folding is asked for or under way, and whether the log has been folded whole since the last commit that
+  /// left it long.
+  bool wanted_ = false, folding_ = false, whole_ = false, stopping_ = false;
+  std::thread thread_;
+};
+
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& data_folder, KeyCheck is_ours)
     : file_(fs::absolute(data_folder / "preferences.db")),
       is_ours_([is_ours = std::move(is_ours)](std::string_view key) {
@@ -153,7 +271,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& data_folder, KeyChe
   }
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+SqlitePreferenceStore::~SqlitePreferenceStore() { checkpointer_.reset(); }
 
 bool SqlitePreferenceStore::IsTextKey(std::string_view key) {
   if (key.empty()) return false;
@@ -195,6 +313,7 @@ void SqlitePreferenceStore::KeepADamagedLog() {
 }
 
 void SqlitePreferenceStore::Open() {
+  checkpointer_.reset();
   database_ = std::make_unique<Database>(file_);
   sqlite3* connection = database_->Connection();
   // Found out before the first read, which would leave read-only side files behind to spoil later starts.
@@ -211,11 +330,14 @@ void SqlitePreferenceStore::Open() {
   }
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
-  // Setting the version is a real write: a store that cannot take one fails now, not after an hour of play.
+  // Setting the version is a real write: a store that cannot take one fails now, not after an hour of play. It folds a
+  // long log left by the last run in place, before the folding beside the game takes over, so that the first commit
+  // of play finds the log no longer than any other does.
   database_->Run(fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = {};"
-                             "PRAGMA wal_autocheckpoint = {}; BEGIN IMMEDIATE; {}; PRAGMA user_version = 1; COMMIT",
-                             kLogLimitBytes, kLogCheckpointPages, kCreateTable)
+                             "PRAGMA wal_autocheckpoint = {}; BEGIN IMMEDIATE; {}; {}; COMMIT",
+                             kLogLimitBytes, kLogCheckpointPages, kCreateTable, kSetVersion)
                      .c_str());
+  checkpointer_ = std::make_unique<Checkpointer>(*database_, file_);
   sqlite3_busy_timeout(connection, 0);
 }
 
@@ -268,6 +390,7 @@ SqlitePreferenceStore::Salvage SqlitePreferenceStore::ReadWhatReads() {
 }
 
 void SqlitePreferenceStore::Recover() {
+  checkpointer_.reset();
   database_.reset();
   const Salvage salvage = ReadWhatReads();
 
@@ -326,6 +449,7 @@ void SqlitePreferenceStore::Recover() {
 }
 
 std::string SqlitePreferenceStore::MoveAside() {
+  checkpointer_.reset();
   database_.reset();
   std::error_code error;
   std::string aside = file_.string() + ".corrupt";
@@ -362,6 +486,7 @@ PreferenceValues SqlitePreferenceStore::ReadAll() {
 void SqlitePreferenceStore::Write(const PreferenceChanges& changes) {
   const auto put = database_->Prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
   const auto remove = database_->Prepare("DELETE FROM preferences WHERE key = ?");
+  checkpointer_->FoldIfTooLong();
   try {
     database_->Run("BEGIN IMMEDIATE");
     for (const auto& [key, value] : changes) {

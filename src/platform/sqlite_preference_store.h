@@ -36,6 +36,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
  private:
   class FolderLock;
   class Database;
+  class Checkpointer;
 
   struct Row {
     int type = 0;
@@ -62,6 +63,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   KeyCheck is_ours_;
   std::unique_ptr<FolderLock> lock_;
   std::unique_ptr<Database> database_;
+  std::unique_ptr<Checkpointer> checkpointer_;  ///< Goes before the database it folds into.
   std::string recovery_notice_;
 };
 

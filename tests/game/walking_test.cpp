@@ -20,6 +20,7 @@
 #include "game/economy/cash_bag.h"
 #include "game/foundation/scene_loader.h"
 #include "game/foundation/tags.h"
+#include "game/items/drop_zone.h"
 #include "game/items/medicine.h"
 #include "game/items/medicine_holder.h"
 #include "game/items/rug_plane.h"
@@ -205,8 +206,13 @@ TEST_P(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
     const Collider* trigger = TriggerOf(*pad);
     return !trigger || !(trigger->object().HasTag(tags::kTreatment) || trigger->object().HasTag(tags::kStation));
   });
-  // Shown or not: a shelf's drop zone shows only while he carries what it takes. A bed's pads, which lie on one
-  // another, never show together.
+  // Shown or not, a fixture's other pads are kept clear of, but for a shelf's drop zone, which shows only while he
+  // carries what it takes: empty-handed he walks over where it lies onto the shelf's pad, which must take him as soon
+  // as he is drawn on it. A bed's pads, which lie on one another, never show together.
+  const auto isDropZone = [](const RugPlane* pad) {
+    return pad->object().Parent() && pad->object().Parent()->Parent() &&
+           pad->object().Parent()->Parent()->Get<MedicineDropIntoTable>();
+  };
   const auto isBeds = [](const RugPlane* pad) {
     const Collider* trigger = TriggerOf(*pad);
     return trigger && (trigger->object().HasTag(tags::kTreatment) || trigger->object().HasTag(tags::kDirtyBed) ||
@@ -215,7 +221,7 @@ TEST_P(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
   const auto touchesAnother = [&](const RugPlane* pad, Vec2 body) {
     return std::ranges::any_of(pads, [&](const RugPlane* other) {
       const bool sameRoot = &RootOf(*other) == &RootOf(*pad);
-      return other != pad && other->m_RugSprite && (other->IsActiveAndEnabled() || sameRoot) &&
+      return other != pad && other->m_RugSprite && (other->IsActiveAndEnabled() || (sameRoot && !isDropZone(other))) &&
              !(sameRoot && isBeds(other) && isBeds(pad)) && GapToPad(*other, body, arms) <= 0;
     });
   };

@@ -92,6 +92,19 @@ TEST_F(PreferenceStoreTest, AKilledProcessLeavesTheStoreAsSomeFrameLeftIt) {
   }
 }
 
+TEST_F(PreferenceStoreTest, ALongGamesLogIsFoldedIntoTheStoreBesideTheFramesAndStaysShort) {
+  // Some 3 MB of saves, which a log that nobody folds would keep whole, made flat out: the folding beside the frames
+  // cannot keep pace, yet the log never outgrows the size it is cut back to, the room a nearly full disk leaves it.
+  const fs::path log = File().string() + "-wal";
+  for (int frame = 0; frame < 100; ++frame) {
+    for (int key = 0; key < 20; ++key) Preferences::SetString(std::to_string(key), std::string(1500, 'a' + frame % 26));
+    Step();
+    ASSERT_LE(fs::file_size(log), 128 * 1024) << "after frame " << frame;
+  }
+  DropAndRestart();
+  EXPECT_EQ(Preferences::GetString("19"), std::string(1500, 'a' + 99 % 26));
+}
+
 TEST_F(PreferenceStoreTest, EachDamagedStoreIsKeptAsideAndThePlayerIsTold) {
   SaveMoneyAndQuit();
   std::string torn = *ReadFile(File());

@@ -98,6 +98,8 @@ TEST_F(FullDiskTest, AFullDiskHoldsPurchasesBackAndSaysSoAndLosesNoneThatWereSho
   });
   fs::remove(Filler());
   play(6, count);
+  // What the last frames bought, after the last look of the second, is shown too.
+  count();
   EXPECT_GT(shown, when_full) << "play did not go on";
   EXPECT_EQ(Notice(), "");
   run.Finish();

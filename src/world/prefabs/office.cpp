@@ -29,8 +29,11 @@ void BuildWaitingChair(Floor& floor, Fixture& fixture) {
   AiPatientActivitie& spot = AddSeat(floor, fixture, fixture.root, model, Kind::Waiting_At_Spec_Doctor_Room_Chair);
   // Whatever it looks like, the floor reveals it by the plain chair's name.
   fixture.root.FindChild(model)->name = kChair;
+  // Where he stands to see who waits there. No pad is drawn on it, so it is none: stopped in it, he still reaches one
+  // up the screen where his head is drawn over it.
   Object& nearby = fixture.root.AddChild("Nearby", {0, 0, 0.9f});
   AddTrigger(nearby, tags::kWaitingChair, {1, 1.8f});
+  nearby.layer = 0;
   auto& label = nearby.Add<ShowWaitingUI>();
   label.m_AiPatientActivite = &spot;
   label.m_LabelPosition = &fixture.root.AddChild("Label", {0, 1.85f, 0});

@@ -124,12 +124,15 @@ void BuildShelf(Floor& floor, Fixture& fixture) {
   clear.m_Trigger = shelf.object().Get<Collider>();
   clear.m_DropZone = &AddDropZone(fixture.root, shelf, front + kToOneSide, kHalfPad);
   // Facing the camera, its pads lie side by side and he walks up onto them; turned, they lie in a line up the screen,
-  // and the pad reaches towards the camera only when it is the nearer one: otherwise its own drop zone lies in front of
-  // it, and there may be another shelf's.
+  // and walking up it he is drawn on the pad before he touches it, as on any other. So the pad reaches towards the
+  // camera as others do, but where it is the further one of the two, only while its drop zone is hidden: while the zone
+  // shows, it is drawn back from it, as it is from the side, so that he can stand on the zone and fill the shelf.
+  const Collider::Shape own = clear.m_Trigger->GetShape();
   const bool facesCamera = glm::dot(fixture.root.Forward(), -kForward) > 0.5f;
-  const bool nearer = glm::dot(-fixture.root.Right(), -kForward) > 0.5f;
-  if (facesCamera || nearer) ReachTowardsCamera(*clear.m_Trigger);
-  clear.m_Whole = clear.m_DrawnBack = clear.m_Trigger->GetShape();
+  const float zoneTowardsCamera = glm::dot(fixture.root.Right(), -kForward);
+  if (facesCamera || std::abs(zoneTowardsCamera) > 0.5f) ReachTowardsCamera(*clear.m_Trigger);
+  clear.m_Whole = clear.m_Trigger->GetShape();
+  clear.m_DrawnBack = zoneTowardsCamera > 0.5f ? own : clear.m_Whole;
   clear.m_DrawnBack.size.x -= kBodyRadius;
   clear.m_DrawnBack.center.x -= kBodyRadius / 2;
 
@@ -228,7 +231,11 @@ void CheckDropZonesAreClear(Floor& floor) {
     for (const MedicineDropIntoTable* zone : fixture.root.GetAllInChildren<MedicineDropIntoTable>()) {
       const Volume standing = Volume::Sphere(zone->object().Position() + kUp * kBodyRadius, kBodyRadius);
       const bool blocked = std::ranges::any_of(triggers, [&](const Collider* trigger) {
-        return trigger->HasTag(tags::kPickUpFromTable) && Overlap(trigger->WorldVolume(), standing);
+        if (!trigger->HasTag(tags::kPickUpFromTable)) return false;
+        // Its own shelf's pad is drawn back while the zone shows; another shelf's may be whole then.
+        const ClearOfDropZone* clear = trigger->object().Get<ClearOfDropZone>();
+        const bool own = clear && clear->m_DropZone == &zone->object();
+        return Overlap(own ? trigger->WorldVolume(clear->m_DrawnBack) : trigger->WorldVolume(), standing);
       });
       floor.Require(!blocked, fixture.node, "a drop zone must not overlap the pad of a shelf, box or desk");
     }
