@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "engine/core/input.h"
 #include "engine/core/object.h"
@@ -68,7 +69,7 @@ std::vector<const Object*> OwnersOf(const Canvas& canvas) {
   return owners;
 }
 
-std::optional<PixelBox> BoxOf(const std::vector<PlacedWidget>& placed) {
+std::optional<PixelBox> BoxOf(std::span<const PlacedWidget> placed) {
   PixelBox box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   for (const PlacedWidget& widget : placed) {
     if (widget.alpha <= 0 || widget.widget->size() == Vec2(0)) continue;
@@ -84,6 +85,8 @@ std::optional<PixelBox> BoxOf(const std::vector<PlacedWidget>& placed) {
   return box;
 }
 
+std::optional<PixelBox> BoxOf(const PlacedWidget& widget) { return BoxOf(std::span(&widget, 1)); }
+
 /// The screen less its margins and the banner.
 PixelBox Usable() {
   const float unit = PixelsPerUnit();
@@ -93,9 +96,10 @@ PixelBox Usable() {
 /// Each widget that shows on the active canvases of `space`, given with all that its canvas places.
 template <typename Each>
 void ForEachShown(const MainView& view, Space space, Each&& each) {
+  std::vector<PlacedWidget> placed;
   for (const Canvas* canvas : EnabledCanvases()) {
     if (canvas->space() != space || !canvas->IsActiveAndEnabled()) continue;
-    const std::vector<PlacedWidget> placed = PlaceDrawnCanvas(*canvas, view);
+    PlaceDrawnCanvas(*canvas, view, placed);
     for (const PlacedWidget& widget : placed) {
       // One that the layout hides is still the layout's to place.
       if (widget.alpha <= 0 && !widget.widget->out_of_view) continue;
@@ -123,18 +127,19 @@ struct KeepOutBox {
 /// What the HUD shows and labels keep out from under, and the indicators at the screen's edge that show.
 std::vector<KeepOutBox> NamedKeepOuts(const MainView& view) {
   std::vector<KeepOutBox> boxes, indicators;
-  const auto keep = [](std::vector<KeepOutBox>& into, const PlacedWidget& widget,
-                       const std::vector<PlacedWidget>& placed) {
+  std::vector<PlacedWidget> parts;
+  const auto keep = [&parts](std::vector<KeepOutBox>& into, const PlacedWidget& widget,
+                             const std::vector<PlacedWidget>& placed) {
     const bool indicator = widget.widget->points_off_screen;
     // With whatever of its children sticks out of it, such as a counter's icon.
     const bool whole = widget.widget->size() != Vec2(0);
-    std::vector<PlacedWidget> parts;
+    parts.clear();
     if (whole) parts.push_back(widget);
     for (const PlacedWidget& child : placed) {
       if (child.widget->object().Parent() != &widget.widget->object() || child.alpha <= 0) continue;
       if (whole) {
         parts.push_back(child);
-      } else if (const auto box = BoxOf({child})) {
+      } else if (const auto box = BoxOf(child)) {
         into.push_back({*box, child.widget->object().name, indicator, widget.widget});
       }
     }
@@ -163,12 +168,14 @@ std::vector<PixelBox> KeepOuts(const MainView& view, bool indicators = true) {
 std::vector<Shown> ShownLabels(const MainView& view) {
   const PixelBox screen{Vec2(0), Screen::Size()};
   std::vector<Shown> shown;
+  std::vector<PlacedWidget> placed;
   for (Canvas* canvas : EnabledCanvases()) {
     if (canvas->space() == Space::Screen || !canvas->IsActiveAndEnabled()) continue;
     if (canvas->object().WorldScale().x <= 0) continue;
     const Vec2 nudge = canvas->Nudge();
     canvas->SetNudge(Vec2(0));
-    const std::optional<PixelBox> box = BoxOf(PlaceDrawnCanvas(*canvas, view));
+    PlaceDrawnCanvas(*canvas, view, placed);
+    const std::optional<PixelBox> box = BoxOf(placed);
     canvas->SetNudge(nudge);
     if (!box || !box->Overlaps(screen)) continue;
     shown.push_back({canvas, *box, canvas->space() == Space::Billboard && !canvas->pinned, nudge});
@@ -247,7 +254,7 @@ std::vector<Slider> Sliders(const MainView& view) {
                   const auto found = std::ranges::find(placed, parent, &PlacedWidget::widget);
                   PlacedWidget shown = widget;
                   if (widget.widget->out_of_view) shown.alpha = 1;
-                  const std::optional<PixelBox> box = BoxOf({shown});
+                  const std::optional<PixelBox> box = BoxOf(shown);
                   if (!parent || found == placed.end() || !box) return;
                   sliders.push_back({widget.widget, widget.to_clip, found->to_clip, parent->size(), *box});
                 });
@@ -264,7 +271,7 @@ std::optional<Vec2> ClearSlide(const Slider& slider, const PixelBox& usable, con
   const Mat4 from_parent = glm::inverse(slider.parent_to_clip);
   const auto boxAt = [&](Vec2 centre) {
     const Mat4 moved = slider.parent_to_clip * glm::translate(Mat4(1), Vec3(centre - now, 0)) * from_parent;
-    return BoxOf({PlacedWidget{.widget = slider.widget, .to_clip = moved * slider.to_clip}});
+    return BoxOf(PlacedWidget{.widget = slider.widget, .to_clip = moved * slider.to_clip});
   };
   const auto clearAt = [&](Vec2 centre) {
     const std::optional<PixelBox> box = boxAt(centre);
@@ -486,9 +493,11 @@ std::vector<PixelBox> GroundKeptClear() {
   std::vector<PixelBox> boxes;
   // Those just off the screen too, which come into view under an edge arrow as the camera follows the doctor.
   const MainView view = TakeMainView();
+  std::vector<PlacedWidget> placed;
   for (const Canvas* canvas : EnabledCanvases()) {
     if (canvas->space() != Space::Floor || !canvas->IsActiveAndEnabled()) continue;
-    if (const std::optional<PixelBox> box = BoxOf(PlaceDrawnCanvas(*canvas, view))) boxes.push_back(*box);
+    PlaceDrawnCanvas(*canvas, view, placed);
+    if (const std::optional<PixelBox> box = BoxOf(placed)) boxes.push_back(*box);
   }
   for (const KeptOff& kept : KeptOffs()) boxes.push_back(kept.box);
   for (const Sprite* pad : Sprite::Enabled()) {
@@ -546,7 +555,7 @@ std::optional<PixelBox> ShownBoxOf(const Mat4& toWorld, const Bounds& local) {
 }
 
 std::optional<PixelBox> ShownBoxOf(const Widget& widget) {
-  return BoxOf({PlacedWidget{.widget = const_cast<Widget*>(&widget), .to_clip = ToClip(widget)}});
+  return BoxOf(PlacedWidget{.widget = const_cast<Widget*>(&widget), .to_clip = ToClip(widget)});
 }
 
 std::vector<std::string> LabelLayoutFaults() {
