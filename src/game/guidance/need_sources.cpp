@@ -48,6 +48,7 @@ std::vector<const Object*> Sources(Vec3 from, std::span<Treatment* const> treatm
   // For each thing lacked, the nearest shelf or stand that holds it: one look at each of them does for all.
   std::vector<const Object*> nearest(lacking.size(), nullptr);
   for (ItemSource* source : holders) {
+    if (const MedicineType* kind = source->OnlyKind(); kind && std::ranges::count(lacking, *kind) == 0) continue;
     if (!source->object().IsActive() || !source->IsActiveAndEnabled()) continue;
     const Medicine* item = source->MedicinePickUp();
     const auto type = item ? std::ranges::find(lacking, item->ReturnMedicineType()) : lacking.end();

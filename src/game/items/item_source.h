@@ -15,6 +15,9 @@ class ItemSource : public Listed<ItemSource> {
 
   /// The item on offer, or null.
   virtual Medicine* MedicinePickUp() = 0;
+  /// The one kind of item that it ever offers, for those who look for another to pass it by unasked; null while it
+  /// may offer any.
+  virtual const MedicineType* OnlyKind() const { return nullptr; }
 
   Object* ReturnAiMovePosition() const { return m_AiMovePosition; }
   void ActivateRugPlane();
