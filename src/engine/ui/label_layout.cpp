@@ -27,9 +27,27 @@ struct Shown {
   PixelBox box;  ///< Where it would be without the layout.
   bool movable;
   Vec2 nudge{0};
-  std::vector<PixelBox> fixed;  ///< What it keeps out from under, when it is movable.
+  /// The keep-outs that it keeps out from under as well as what does not move, when it is movable: all of them but
+  /// its own, which only a few labels have.
+  bool ownsKeptOffs = false;
+  std::vector<PixelBox> ownKeptOffs;
 
   PixelBox Now() const { return box.Moved(nudge); }
+};
+
+/// Boxes from two lists, the first one's first, as one.
+struct Boxes {
+  std::span<const PixelBox> first, second;
+
+  template <typename Each>
+  void ForEach(Each&& each) const {
+    for (const PixelBox& box : first) each(box);
+    for (const PixelBox& box : second) each(box);
+  }
+  bool AnyOverlaps(const PixelBox& box) const {
+    const auto meets = [&](const PixelBox& other) { return box.Overlaps(other); };
+    return std::ranges::any_of(first, meets) || std::ranges::any_of(second, meets);
+  }
 };
 
 struct EnabledKeepOuts {
@@ -201,20 +219,18 @@ Vec2 Inside(const PixelBox& box, const PixelBox& usable) {
 
 /// The shortest move that takes `box` out from under all of them and keeps it on the screen: off one side of one, or
 /// off a corner made by two; none if there is no such move.
-Vec2 ClearOf(const PixelBox& box, const std::vector<PixelBox>& keepOuts, const PixelBox& usable) {
-  const auto isUnder = [&](const PixelBox& moved) {
-    return std::ranges::any_of(keepOuts, [&](const PixelBox& keepOut) { return moved.Overlaps(keepOut); });
-  };
+Vec2 ClearOf(const PixelBox& box, const Boxes& keepOuts, const PixelBox& usable) {
+  const auto isUnder = [&](const PixelBox& moved) { return keepOuts.AnyOverlaps(moved); };
   if (!isUnder(box)) return Vec2(0);
   // Near ones first; where they leave no room, from the edges of all of them and of the screen.
   for (const bool near : {true, false}) {
     std::vector<float> across{0, usable.low.x - box.low.x, usable.high.x - box.high.x};
     std::vector<float> along{0, usable.low.y - box.low.y, usable.high.y - box.high.y};
-    for (const PixelBox& keepOut : keepOuts) {
-      if (near && !box.Overlaps(keepOut.Grown(box.Size().x + box.Size().y))) continue;
+    keepOuts.ForEach([&](const PixelBox& keepOut) {
+      if (near && !box.Overlaps(keepOut.Grown(box.Size().x + box.Size().y))) return;
       across.insert(across.end(), {keepOut.high.x - box.low.x, keepOut.low.x - box.high.x});
       along.insert(along.end(), {keepOut.high.y - box.low.y, keepOut.low.y - box.high.y});
-    }
+    });
     std::optional<Vec2> best;
     for (const float x : across) {
       for (const float y : along) {
@@ -287,7 +303,7 @@ std::optional<Vec2> ClearSlide(const Slider& slider, const PixelBox& usable, con
   if (!homeBox) return std::nullopt;
   const PixelBox& atHome = *homeBox;
   const Vec2 inside = Inside(atHome, usable);
-  const Vec2 pixels = inside + ClearOf(atHome.Moved(inside), keepOuts, usable);
+  const Vec2 pixels = inside + ClearOf(atHome.Moved(inside), Boxes{keepOuts, {}}, usable);
   const Vec2 homePixel = ToPixels(slider.parent_to_clip, home);
   const Vec2 perUnit{glm::length(ToPixels(slider.parent_to_clip, home + Vec2(1, 0)) - homePixel),
                      glm::length(ToPixels(slider.parent_to_clip, home + Vec2(0, 1)) - homePixel)};
@@ -364,23 +380,30 @@ void LayOutLabels() {
     label.nudge = Vec2(0);
     if (!label.movable) fixed.push_back(label.box.Grown(gap / 2));
   }
+  // The keep-outs, worked out once for all: a label keeps out from under each but its own.
   const std::vector<KeptOff> keptOffs = KeptOffs();
+  std::vector<PixelBox> keptBoxes;
+  keptBoxes.reserve(keptOffs.size());
+  for (const KeptOff& kept : keptOffs) keptBoxes.push_back(kept.box.Grown(gap / 2));
   for (Shown& label : shown) {
-    if (!label.movable) continue;
-    label.fixed = fixed;
-    if (keptOffs.empty()) continue;
-    label.fixed.reserve(fixed.size() + keptOffs.size());
+    if (!label.movable || keptOffs.empty()) continue;
     const std::vector<const Object*> owners = OwnersOf(*label.canvas);
-    for (const KeptOff& kept : keptOffs) {
-      if (std::ranges::find(owners, kept.owner) == owners.end()) label.fixed.push_back(kept.box.Grown(gap / 2));
+    label.ownsKeptOffs = std::ranges::any_of(
+        keptOffs, [&](const KeptOff& kept) { return std::ranges::find(owners, kept.owner) != owners.end(); });
+    if (!label.ownsKeptOffs) continue;
+    for (size_t k = 0; k < keptOffs.size(); ++k) {
+      if (std::ranges::find(owners, keptOffs[k].owner) == owners.end()) label.ownKeptOffs.push_back(keptBoxes[k]);
     }
   }
+  const auto keptOutOf = [&](const Shown& label) {
+    return Boxes{fixed, label.ownsKeptOffs ? label.ownKeptOffs : keptBoxes};
+  };
 
   const auto fitsAt = [&](const Shown& label, Vec2 move) {
     if (!label.movable) return true;
     const PixelBox box = label.Now().Moved(move);
     if (glm::length(Inside(box, usable)) > 1) return false;
-    return std::ranges::none_of(label.fixed, [&](const PixelBox& other) { return box.Grown(gap / 2).Overlaps(other); });
+    return !keptOutOf(label).AnyOverlaps(box.Grown(gap / 2));
   };
   for (int round = 0; round < kRounds; ++round) {
     std::vector<Vec2> before;
@@ -420,7 +443,7 @@ void LayOutLabels() {
     for (Shown& label : shown) {
       if (!label.movable) continue;
       label.nudge += Inside(label.Now(), usable);
-      label.nudge += ClearOf(label.Now().Grown(gap / 2), label.fixed, usable.Grown(gap / 2));
+      label.nudge += ClearOf(label.Now().Grown(gap / 2), keptOutOf(label), usable.Grown(gap / 2));
     }
     // Most of the time nothing is in the way, and one round shows it.
     if (std::ranges::equal(before, shown, {}, {}, &Shown::nudge)) break;
@@ -428,11 +451,11 @@ void LayOutLabels() {
   // What is still tangled, one label at a time takes the nearest place that is clear of everything else.
   for (Shown& label : shown) {
     if (!label.movable) continue;
-    std::vector<PixelBox> others = label.fixed;
+    std::vector<PixelBox> others(keptOutOf(label).second.begin(), keptOutOf(label).second.end());
     for (const Shown& other : shown) {
       if (&other != &label) others.push_back(other.Now().Grown(gap / 2));
     }
-    label.nudge += ClearOf(label.Now().Grown(gap / 2), others, usable.Grown(gap / 2));
+    label.nudge += ClearOf(label.Now().Grown(gap / 2), Boxes{fixed, others}, usable.Grown(gap / 2));
   }
   for (const Shown& label : shown) {
     if (label.movable) label.canvas->SetNudge(label.nudge);
@@ -446,7 +469,7 @@ bool ShowsOnScreen(const PixelBox& box) {
 Vec2 ClearOfHud(const PixelBox& box) {
   // Where it is may be partly off the screen, and so may anywhere it goes.
   const PixelBox screen = PixelBox{Vec2(0), Screen::Size()}.Grown(std::max(box.Size().x, box.Size().y));
-  return ClearOf(box, KeepOuts(TakeMainView(), false), screen);
+  return ClearOf(box, Boxes{KeepOuts(TakeMainView(), false), {}}, screen);
 }
 
 float DropClearOfHud(const PixelBox& box) {
