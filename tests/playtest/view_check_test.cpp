@@ -20,7 +20,9 @@
 #include "game/guidance/need_sources.h"
 #include "game/hud/arrow.h"
 #include "game/hud/spot_arrow.h"
+#include "game/items/pick_up_position.h"
 #include "game/machines/machine_line.h"
+#include "game/machines/output_stand.h"
 #include "game/machines/recipe_machine.h"
 #include "game/patients/activity_spot.h"
 #include "game/patients/patient.h"
@@ -301,10 +303,18 @@ TEST_F(ViewCheckGameTest, WhereAWaitingPatientsMedicineIsToBeHadShowsClearOfOthe
   WalkTo(office.object());
   ASSERT_TRUE(RunUntil([&] { return patient.IsReceptActivated(); }, 5));
   ASSERT_TRUE(RunUntil([&] { return !NeedSources(Doctor().Position()).empty(); }, 30)) << "he waits at his chair";
-  // The pills are made at the machine; another's bubble pops up over its pad, far from the doctor.
+  // The pills are made at the machine: they are to be had where they come out, not at the intake, which lies behind
+  // the machine. Once they are there, another's bubble pops up over that pad, far from the doctor.
   const MachineLine& line = The<MachineLine>("pill_machine");
+  EXPECT_THAT(NeedSources(Doctor().Position()), ElementsAre(&line.output->object()));
+  dynamic_cast<OutputStand&>(*line.output->m_MedicineSpawner).StartSpawnMedicine();
+  // Its pad has popped up whole.
+  const Object& output = line.output->object();
+  ASSERT_TRUE(
+      RunUntil([&] { return output.IsActive() && output.WorldScale().x >= 1 && line.output->MedicinePickUp(); }, 30));
+  EXPECT_THAT(NeedSources(Doctor().Position()), ElementsAre(&line.output->object()));
   const Sprite* found = nullptr;
-  for (const Sprite* sprite : line.machine->object().GetAllInChildren<Sprite>()) {
+  for (const Sprite* sprite : line.output->object().GetAllInChildren<Sprite>()) {
     if (sprite->look == Sprite::Look::Pad) found = sprite;
   }
   ASSERT_TRUE(found);

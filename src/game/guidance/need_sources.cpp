@@ -64,7 +64,8 @@ std::vector<const Object*> Sources(Vec3 from, std::span<Treatment* const> treatm
     for (const MachineLine* line : best ? std::span<MachineLine* const>{} : lines) {
       if (!line->machine || !line->machine->object().IsActive() || !line->output) continue;
       if (line->output->ReturnType() != lacking[i]) continue;
-      const Object* at = &line->machine->object();
+      // Where it comes out to be taken: the intake is where its ingredients go, and lies behind the machine.
+      const Object* at = &line->output->object();
       if (all && std::ranges::count(sources, at) == 0) sources.push_back(at);
       if (!best || nearer(at, best)) best = at;
     }

@@ -11,8 +11,8 @@ namespace bedside {
 class PadsClear;
 
 /// Where the doctor gets what a waiting patient still lacks, for each thing lacked: the nearest shelf or stand to
-/// `from` that holds it, or, while none does, the nearest machine that makes it; with `all`, every shelf and stand
-/// that holds it as well. The nearest come first.
+/// `from` that holds it, or, while none does, the place where the nearest machine that makes it gives it out; with
+/// `all`, every shelf and stand that holds it as well. The nearest come first.
 std::vector<const Object*> NeedSources(Vec3 from, bool all = false);
 
 /// Keeps the labels, bubbles and tips of everything else off the pads of every place where what the waiting patients
