@@ -80,11 +80,10 @@ bool IsOwnedBy(const Canvas& canvas, const KeptOff& kept) {
   return &canvas.object() == kept.owner || canvas.object().IsUnder(*kept.owner);
 }
 
-/// The canvas's object and all above it: whose keep-outs its labels may lie over.
-std::vector<const Object*> OwnersOf(const Canvas& canvas) {
-  std::vector<const Object*> owners;
+/// The canvas's object and all above it, into `owners`: whose keep-outs its labels may lie over.
+void OwnersOf(const Canvas& canvas, std::vector<const Object*>& owners) {
+  owners.clear();
   for (const Object* at = &canvas.object(); at; at = at->Parent()) owners.push_back(at);
-  return owners;
 }
 
 std::optional<PixelBox> BoxOf(std::span<const PlacedWidget> placed) {
@@ -385,9 +384,10 @@ void LayOutLabels() {
   std::vector<PixelBox> keptBoxes;
   keptBoxes.reserve(keptOffs.size());
   for (const KeptOff& kept : keptOffs) keptBoxes.push_back(kept.box.Grown(gap / 2));
+  std::vector<const Object*> owners;
   for (Shown& label : shown) {
     if (!label.movable || keptOffs.empty()) continue;
-    const std::vector<const Object*> owners = OwnersOf(*label.canvas);
+    OwnersOf(*label.canvas, owners);
     label.ownsKeptOffs = std::ranges::any_of(
         keptOffs, [&](const KeptOff& kept) { return std::ranges::find(owners, kept.owner) != owners.end(); });
     if (!label.ownsKeptOffs) continue;
