@@ -41,12 +41,19 @@ std::vector<const Object*> Sources(Vec3 from, std::span<Treatment* const> treatm
                                    bool all = false) {
   const std::vector<MedicineType> lacking = Lacking(treatments);
   if (lacking.empty()) return {};
-  std::vector<const Object*> sources;
-  const auto nearer = [from](const Object* a, const Object* b) {
-    return glm::distance(a->Position(), from) < glm::distance(b->Position(), from);
+  // Each place with how far it lies, worked out once.
+  struct Place {
+    const Object* at = nullptr;
+    float distance = 0;
+  };
+  const auto placeOf = [from](const Object& at) { return Place{&at, glm::distance(at.Position(), from)}; };
+  const auto nearer = [](const Place& a, const Place& b) { return a.distance < b.distance; };
+  std::vector<Place> sources;
+  const auto add = [&sources](const Place& place) {
+    if (std::ranges::count(sources, place.at, &Place::at) == 0) sources.push_back(place);
   };
   // For each thing lacked, the nearest shelf or stand that holds it: one look at each of them does for all.
-  std::vector<const Object*> nearest(lacking.size(), nullptr);
+  std::vector<Place> nearest(lacking.size());
   for (ItemSource* source : holders) {
     if (const MedicineType* kind = source->OnlyKind(); kind && std::ranges::count(lacking, *kind) == 0) continue;
     if (!source->object().IsActive() || !source->IsActiveAndEnabled()) continue;
@@ -54,25 +61,28 @@ std::vector<const Object*> Sources(Vec3 from, std::span<Treatment* const> treatm
     const auto type = item ? std::ranges::find(lacking, item->ReturnMedicineType()) : lacking.end();
     // Handing it back to the patient is not where it is to be had.
     if (type == lacking.end() || source->object().GetInParents<Treatment>()) continue;
-    const Object* at = &source->object();
-    if (all && std::ranges::count(sources, at) == 0) sources.push_back(at);
-    const Object*& best = nearest[static_cast<size_t>(type - lacking.begin())];
-    if (!best || nearer(at, best)) best = at;
+    const Place at = placeOf(source->object());
+    if (all) add(at);
+    Place& best = nearest[static_cast<size_t>(type - lacking.begin())];
+    if (!best.at || nearer(at, best)) best = at;
   }
   for (size_t i = 0; i < lacking.size(); ++i) {
-    const Object* best = nearest[i];
-    for (const MachineLine* line : best ? std::span<MachineLine* const>{} : lines) {
+    Place best = nearest[i];
+    for (const MachineLine* line : best.at ? std::span<MachineLine* const>{} : lines) {
       if (!line->machine || !line->machine->object().IsActive() || !line->output) continue;
       if (line->output->ReturnType() != lacking[i]) continue;
       // Where it comes out to be taken: the intake is where its ingredients go, and lies behind the machine.
-      const Object* at = &line->output->object();
-      if (all && std::ranges::count(sources, at) == 0) sources.push_back(at);
-      if (!best || nearer(at, best)) best = at;
+      const Place at = placeOf(line->output->object());
+      if (all) add(at);
+      if (!best.at || nearer(at, best)) best = at;
     }
-    if (best && std::ranges::count(sources, best) == 0) sources.push_back(best);
+    if (best.at) add(best);
   }
   std::ranges::sort(sources, nearer);
-  return sources;
+  std::vector<const Object*> places;
+  places.reserve(sources.size());
+  for (const Place& place : sources) places.push_back(place.at);
+  return places;
 }
 
 }  // namespace
@@ -92,7 +102,10 @@ void NeedPadsClear::OnFrame() {
   const PlayerController* doctor = PlayerController::Existing();
   const bool here = doctor && doctor->object().IsActive();
   const std::vector<const Object*> sources = NeedSources(here ? doctor->object().Position() : Vec3(0), true);
-  m_PadsClear->targets.assign(sources.begin(), sources.end());
+  std::vector<Ref<const Object>>& targets = m_PadsClear->targets;
+  // Mostly the same places as last frame, which are kept as they are.
+  if (!std::ranges::equal(targets, sources, {}, &Ref<const Object>::get))
+    targets.assign(sources.begin(), sources.end());
 }
 
 }  // namespace bedside
