@@ -33,8 +33,10 @@ void PadsClear::OnLateFrame() {
     ui::LabelKeepOut& keepOut = *keepOuts_[used++];
     const Vec2 half = pad->size / 2.0f;
     keepOut.box = Bounds{{-half.x, 0, -half.y}, {half.x, kThickness, half.y}};
-    keepOut.space = &pad->object();
-    keepOut.owner = partsOfFixtures && target->Parent() ? target->Parent() : target;
+    // Mostly the same pads as last frame, whose references are kept as they are.
+    const Object* owner = partsOfFixtures && target->Parent() ? target->Parent() : target;
+    if (keepOut.space.get() != &pad->object()) keepOut.space = &pad->object();
+    if (keepOut.owner.get() != owner) keepOut.owner = owner;
   }
   for (; used < keepOuts_.size(); ++used) keepOuts_[used]->box = {};
 }
