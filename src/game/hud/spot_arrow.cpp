@@ -58,7 +58,9 @@ std::optional<Vec2> ClearOnTheScreen(const ui::PixelBox& box, Vec2 inward, Vec2 
   return std::nullopt;
 }
 
-void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows) {
+/// `ground`, what it keeps off on the floor, is worked out by the first indicator that needs it, once for all of them.
+void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows,
+           std::optional<std::vector<ui::PixelBox>>& ground) {
   const Vec2 screen = Screen::Size();
   const float top = 1 - kTopBand * ui::PixelsPerUnit() / screen.y;  // The share of the height that is in view.
   const Vec2 viewport = Vec2(onScreen) / screen * (onScreen.z < 0 ? -1.f : 1.f);
@@ -85,7 +87,6 @@ void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows) 
   const bool side = std::abs(fromCentre.x) >= std::abs(fromCentre.y);
   const Vec2 inward = side ? Vec2(fromCentre.x > 0 ? -1 : 1, 0) : Vec2(0, fromCentre.y > 0 ? -1 : 1);
   const Vec2 along = side ? Vec2(0, 1) : Vec2(1, 0);
-  std::optional<std::vector<ui::PixelBox>> ground;
   for (const Object* part : indicator.object().Children()) {
     const ui::Widget* arrow = part->Get<ui::Widget>();
     const std::optional<ui::PixelBox> box = arrow ? ui::ShownBoxOf(*arrow) : std::nullopt;
@@ -126,6 +127,7 @@ void SpotArrow::RemoveSpotArrow(ArrowUIHelper& area) {
 void SpotArrow::OnLateFrame() {
   const Camera* camera = Camera::Main();
   if (!camera) return;
+  std::optional<std::vector<ui::PixelBox>> ground;
   for (ArrowUIHelper* area : m_ArrowUiList) {
     // Made only now, as most areas hide themselves before the floor is first drawn.
     if (!area->m_UiArrow) {
@@ -134,7 +136,7 @@ void SpotArrow::OnLateFrame() {
       area->m_UiArrow->SetActive(false);
     }
     if (area->m_Sign) area->m_Sign->pointed_at_by = area->m_UiArrow;
-    Point(*area->m_UiArrow, camera->WorldToScreen(area->object().Position()), SignShows(*area));
+    Point(*area->m_UiArrow, camera->WorldToScreen(area->object().Position()), SignShows(*area), ground);
   }
 }
 
