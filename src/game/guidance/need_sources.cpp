@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/core/per_app.h"
 #include "game/hud/pads_clear.h"
 #include "game/items/item_source.h"
 #include "game/items/medicine.h"
@@ -36,6 +37,27 @@ std::vector<MedicineType> Lacking(std::span<Treatment* const> treatments) {
   return lacking;
 }
 
+/// Which shelves and stands hand back to a patient, as the floor is built: looked up once for each, and again only
+/// once they or the objects have changed.
+class HandingBack {
+ public:
+  bool Of(std::span<ItemSource* const> holders, size_t i) {
+    if (ObjectCount() != objects_ || !std::ranges::equal(holders, holders_)) {
+      objects_ = ObjectCount();
+      holders_.assign(holders.begin(), holders.end());
+      known_.assign(holders.size(), kUnknown);
+    }
+    if (known_[i] == kUnknown) known_[i] = holders[i]->object().GetInParents<Treatment>() ? kYes : kNo;
+    return known_[i] == kYes;
+  }
+
+ private:
+  enum Known : char { kUnknown, kYes, kNo };
+  std::vector<ItemSource*> holders_;
+  std::vector<Known> known_;
+  size_t objects_ = 0;
+};
+
 std::vector<const Object*> Sources(Vec3 from, std::span<Treatment* const> treatments,
                                    std::span<ItemSource* const> holders, std::span<MachineLine* const> lines,
                                    bool all = false) {
@@ -54,13 +76,15 @@ std::vector<const Object*> Sources(Vec3 from, std::span<Treatment* const> treatm
   };
   // For each thing lacked, the nearest shelf or stand that holds it: one look at each of them does for all.
   std::vector<Place> nearest(lacking.size());
-  for (ItemSource* source : holders) {
+  HandingBack& handingBack = PerApp<HandingBack>();
+  for (size_t i = 0; i < holders.size(); ++i) {
+    ItemSource* source = holders[i];
     if (const MedicineType* kind = source->OnlyKind(); kind && std::ranges::count(lacking, *kind) == 0) continue;
     if (!source->object().IsActive() || !source->IsActiveAndEnabled()) continue;
     const Medicine* item = source->MedicinePickUp();
     const auto type = item ? std::ranges::find(lacking, item->ReturnMedicineType()) : lacking.end();
     // Handing it back to the patient is not where it is to be had.
-    if (type == lacking.end() || source->object().GetInParents<Treatment>()) continue;
+    if (type == lacking.end() || handingBack.Of(holders, i)) continue;
     const Place at = placeOf(source->object());
     if (all) add(at);
     Place& best = nearest[static_cast<size_t>(type - lacking.begin())];
