@@ -79,10 +79,12 @@ std::vector<const Object*> Sources(Vec3 from, std::span<Treatment* const> treatm
   HandingBack& handingBack = PerApp<HandingBack>();
   for (size_t i = 0; i < holders.size(); ++i) {
     ItemSource* source = holders[i];
-    if (const MedicineType* kind = source->OnlyKind(); kind && std::ranges::count(lacking, *kind) == 0) continue;
+    const MedicineType* kind = source->OnlyKind();
+    if (kind && std::ranges::count(lacking, *kind) == 0) continue;
     if (!source->object().IsActive() || !source->IsActiveAndEnabled()) continue;
     const Medicine* item = source->MedicinePickUp();
-    const auto type = item ? std::ranges::find(lacking, item->ReturnMedicineType()) : lacking.end();
+    // Of its one kind, if it has one, without a look at the item itself.
+    const auto type = item ? std::ranges::find(lacking, kind ? *kind : item->ReturnMedicineType()) : lacking.end();
     // Handing it back to the patient is not where it is to be had.
     if (type == lacking.end() || handingBack.Of(holders, i)) continue;
     const Place at = placeOf(source->object());
