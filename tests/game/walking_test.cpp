@@ -8,6 +8,7 @@
 
 #include "engine/core/content_path.h"
 #include "engine/core/input.h"
+#include "engine/core/tween.h"
 #include "engine/data/content.h"
 #include "engine/graphics/bounds.h"
 #include "engine/graphics/camera.h"
@@ -132,14 +133,17 @@ struct WalkingTest : GameTest, ::testing::WithParamInterface<Walk> {
     The<CameraHolder>().object().SetPosition(Doctor().Position());
     Step();
   }
-  /// He walks onto every pad empty-handed, as a new player comes to the first ones.
+  /// He walks onto every pad empty-handed, as a new player comes to the first ones. What shows only while he carries
+  /// something, a shelf's drop zone, has gone once this returns.
   void EmptyHands() {
     MedicineHolder& stack = *Doctor().GetInChildren<MedicineHolder>();
+    const bool carried = !stack.ReturnMedicineList().empty();
     for (Medicine* item : std::vector(stack.ReturnMedicineList())) {
       stack.RemoveMedicineFromList(*item);
       item->object().SetActive(false);
     }
     Step();
+    if (carried) Run(tween::kPopSeconds + 0.05f);
   }
   /// Whether someone can walk a straight line there, touching nothing on the way.
   static bool IsClear(Vec2 from, Vec2 to) {
@@ -275,10 +279,17 @@ TEST_P(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
       while (GapToPad(*pad, centre - way * reach, arms) <= 0) reach += 0.02f;
       const Vec2 start = centre - way * (reach + 2);
       if (!IsClear(start, centre - way * reach) || touchesAnother(pad, centre - way * (reach - 0.05f))) continue;
+      // Off the pad that took him last, where he would take again what he is to lose: carried onto a machine's intake, a
+      // supply stand's ingredient would close the stand once the machine has enough.
+      PutDoctor(start);
       EmptyHands();
+      // A stand that an earlier walk emptied switches its trigger off at once, and its pad shrinks away after.
+      RunUntil([&] { return trigger->IsEnabled() || !pad->IsActiveAndEnabled(); }, 1);
       if (!pad->IsActiveAndEnabled()) continue;  // A drop zone, which shows only while he carries what it takes.
       ++tried;
       bool touched = false;
+      // Each heading is walked on its own: one that took him says nothing of the next.
+      probe.stood = false;
       // A panel that opens on the way, as one may where he passes, is closed and the walk begun again.
       for (int attempt = 0; attempt < 2 && !probe.stood; ++attempt) {
         PutDoctor(start);
@@ -297,7 +308,13 @@ TEST_P(WalkingTest, EveryPadTakesTheDoctorAtTheFirstTouchOfItsEdgeFromEverySideH
       if (!probe.stood) {
         missed << trigger->object().name << " of " << RootOf(*trigger).name << " from " << heading << " degrees, "
                << (touched ? "stopped on its edge" : "never reached it") << " at " << Doctor().Position().x << ", "
-               << Doctor().Position().z << "\n";
+               << Doctor().Position().z;
+        // Stopped on another, he reaches no further up the screen.
+        const Volume body = Volume::Capsule(Doctor().Position() + kUp * 0.75f, kBodyRadius, 1.5f);
+        for (const Collider* on : OverlapVolume(body, LayerBit(kPadLayer))) {
+          if (on != trigger) missed << ", on " << on->object().tag << " of " << RootOf(*on).name;
+        }
+        missed << "\n";
       }
     }
     probe.SetEnabled(false);
