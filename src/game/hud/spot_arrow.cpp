@@ -1,6 +1,7 @@
 #include "game/hud/spot_arrow.h"
 
 #include "engine/core/input.h"
+#include "engine/core/per_app.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label_layout.h"
@@ -108,12 +109,28 @@ void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows,
   if (clear != Vec2(0)) place(edge * screen + clear);
 }
 
+/// Points the indicators once the doctor's camera has followed him and leant for the frame, and before the labels are
+/// laid out around them: placed before the camera moves, an indicator that makes way for a plate makes way for where
+/// the plate was, and comes to lie over it.
+class IndicatorPlacing final : public System {
+ public:
+  int Order() const override { return -2; }  // Before the labels are laid out.
+  void OnLateFrame() override {
+    for (SpotArrow* layer : std::vector(layers)) layer->PointAll();
+  }
+
+  std::vector<SpotArrow*> layers;
+};
+
 }  // namespace
 
 void SpotArrow::OnEnable() {
   Listen(ArrowUIHelper::m_OnAreaEnabled, &SpotArrow::AddSpotArrow);
   Listen(ArrowUIHelper::m_OnAreaDisabled, &SpotArrow::RemoveSpotArrow);
+  PerApp<IndicatorPlacing>().layers.push_back(this);
 }
+
+void SpotArrow::OnDisable() { std::erase(PerApp<IndicatorPlacing>().layers, this); }
 
 void SpotArrow::AddSpotArrow(ArrowUIHelper& area) {
   if (std::ranges::find(m_ArrowUiList, &area) == m_ArrowUiList.end()) m_ArrowUiList.push_back(&area);
@@ -124,7 +141,7 @@ void SpotArrow::RemoveSpotArrow(ArrowUIHelper& area) {
   if (area.m_UiArrow) area.m_UiArrow->SetActive(false);
 }
 
-void SpotArrow::OnLateFrame() {
+void SpotArrow::PointAll() {
   const Camera* camera = Camera::Main();
   if (!camera) return;
   std::optional<std::vector<ui::PixelBox>> ground;
