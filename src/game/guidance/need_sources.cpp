@@ -13,7 +13,6 @@
 #include "game/patients/activity_spot.h"
 #include "game/patients/patient.h"
 #include "game/patients/recipe.h"
-#include "game/player/player_controller.h"
 #include "game/rooms/treatment.h"
 
 namespace bedside {
@@ -117,21 +116,42 @@ std::vector<const Object*> NeedSources(Vec3 from, bool all) {
   return Sources(from, Treatment::Enabled(), ItemSource::Enabled(), MachineLine::Enabled(), all);
 }
 
+namespace {
+
+/// Looks for the places once everything of the frame has been done, just before the labels are laid out: a need that
+/// comes late in the frame, from a tween or a routine, would otherwise leave others' labels over its places for that
+/// frame. Before the indicators too, which make way for the pads kept clear.
+class NeedPadsRefresh final : public System {
+ public:
+  int Order() const override { return -3; }
+  void OnLateFrame() override {
+    for (NeedPadsClear* each : std::vector(members)) each->Refresh();
+  }
+
+  std::vector<NeedPadsClear*> members;
+};
+
+}  // namespace
+
 void NeedPadsClear::OnCreate() {
   m_PadsClear = &object().Add<PadsClear>();
   // A shelf's count and a machine's recipe are the fixture's own, and may lie over its pads.
   m_PadsClear->partsOfFixtures = true;
+  m_PadsClear->refreshedByOwner = true;
 }
 
-void NeedPadsClear::OnFrame() {
-  // Every frame: a bubble that pops up as a need comes would otherwise show over the pad for a moment.
-  const PlayerController* doctor = PlayerController::Existing();
-  const bool here = doctor && doctor->object().IsActive();
-  const std::vector<const Object*> sources = NeedSources(here ? doctor->object().Position() : Vec3(0), true);
+void NeedPadsClear::OnEnable() { PerApp<NeedPadsRefresh>().members.push_back(this); }
+void NeedPadsClear::OnDisable() { std::erase(PerApp<NeedPadsRefresh>().members, this); }
+
+void NeedPadsClear::Refresh() {
+  // All of them, wherever the doctor stands: measured from one place, they come in the same order from one frame to
+  // the next while they are the same.
+  const std::vector<const Object*> sources = NeedSources(Vec3(0), true);
   std::vector<Ref<const Object>>& targets = m_PadsClear->targets;
   // Mostly the same places as last frame, which are kept as they are.
   if (!std::ranges::equal(targets, sources, {}, &Ref<const Object>::get))
     targets.assign(sources.begin(), sources.end());
+  m_PadsClear->Refresh();
 }
 
 }  // namespace bedside

@@ -20,7 +20,11 @@ std::vector<const Object*> NeedSources(Vec3 from, bool all = false);
 class NeedPadsClear : public Component {
  public:
   void OnCreate() override;
-  void OnFrame() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// Looks for the places anew and keeps labels off their pads.
+  void Refresh();
 
  private:
   PadsClear* m_PadsClear = nullptr;

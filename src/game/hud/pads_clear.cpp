@@ -20,7 +20,7 @@ void PadsClear::FindPads() {
   }
 }
 
-void PadsClear::OnLateFrame() {
+void PadsClear::Refresh() {
   /// The pad's face, lifted a little so that it has a height for the layout to see.
   constexpr float kThickness = 0.01f;
   FindPads();

@@ -20,7 +20,15 @@ class PadsClear : public Component {
   /// its count, may lie over it too.
   bool partsOfFixtures = false;
 
-  void OnLateFrame() override;
+  /// Their owner brings the keep-outs up to date with Refresh once it has set the targets for the frame.
+  bool refreshedByOwner = false;
+
+  /// Keeps labels off the targets' pads as they are now.
+  void Refresh();
+
+  void OnLateFrame() override {
+    if (!refreshedByOwner) Refresh();
+  }
   void OnDisable() override;
 
  private:
