@@ -218,7 +218,6 @@ Vec2 CameraLean::Wanted() {
   };
   if (!guide) return wanted;
   const Object* destination = guide->Destination();
-  if (getenv("VIEWDBG") && destination) fprintf(stderr, "DBG lean dest %s drawn %d nearest %.2f wanted %.2f\n", destination->Path().c_str(), (int)guide->IsDrawn(), nearest, wanted.x);
   if (destination && guide->IsDrawn()) {
     if (const std::optional<Vec2> lean = leanFor(*destination)) return *lean;
   }
