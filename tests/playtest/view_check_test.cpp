@@ -3,20 +3,35 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "engine/core/content_path.h"
 #include "engine/core/input.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/floor_line.h"
 #include "engine/graphics/sprite.h"
+#include "engine/io/files.h"
 #include "engine/model/model.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label_layout.h"
 #include "engine/ui/theme.h"
 #include "game/guidance/draw_path.h"
+#include "game/guidance/need_sources.h"
 #include "game/hud/arrow.h"
 #include "game/hud/spot_arrow.h"
+#include "game/items/pick_up_position.h"
+#include "game/machines/machine_line.h"
+#include "game/machines/output_stand.h"
+#include "game/machines/recipe_machine.h"
+#include "game/patients/activity_spot.h"
+#include "game/patients/patient.h"
+#include "game/patients/recipe_table.h"
 #include "game/player/camera_holder.h"
 #include "game/player/camera_lean.h"
+#include "game/rooms/office.h"
+#include "game/rooms/treatment.h"
+#include "support/game_test.h"
 #include "support/test_app.h"
 
 namespace bedside {
@@ -30,6 +45,7 @@ using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
 class ViewCheckTest : public AppTest {};
+class ViewCheckGameTest : public GameTest {};
 
 TEST_F(ViewCheckTest, APadIsHiddenByWhatStandsBetweenItAndTheCameraButNotByWhatStandsBeyondOrOnIt) {
   AddGameCamera(Object::Create("Rig"));
@@ -129,8 +145,10 @@ TEST_F(ViewCheckTest, WhatTheGuideLeadsToShowsClearOfTheHudAtAnyDistanceAndOfOth
     }
   }
 
-  // A waiting girl's bubble over the pad, shown before the layout has seen the guide's destination and after.
+  // A waiting girl's bubble over the pad, shown before the layout has seen the guide's destination and after; the arrow
+  // is gone, which would keep the bubble off as well.
   bin.SetPosition(groundAt(Vec2(screen.x / 2, screen.y * 0.4f)));
+  arrow.SetActive(false);
   Object& girl = Object::Create("Girl");
   girl.SetPosition(bin.Position());
   ui::AddPlate(ui::AddWorldCanvas(girl), ui::Sized(100, 40), ui::kWhite, 8);
@@ -141,6 +159,172 @@ TEST_F(ViewCheckTest, WhatTheGuideLeadsToShowsClearOfTheHudAtAnyDistanceAndOfOth
   guide.m_LineRenderer->points = {Vec3(0), Vec3(0, 0, 5)};
   EXPECT_THAT(ViewFaults(), ElementsAre(AllOf(HasSubstr("Bin/Pad"), HasSubstr("is under Girl"))));
   Step(2);
+  EXPECT_THAT(ViewFaults(), IsEmpty()) << "the bubble makes way for the pad";
+}
+
+TEST_F(ViewCheckTest, APadPointedAtFromAfarIsHiddenByAnEdgeArrowOrAnotherBubbleUntilTheyMakeWay) {
+  AddGameCamera(Object::Create("Rig"));
+  ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);
+  const float unit = ui::PixelsPerUnit();
+  const auto onGround = [](Vec2 pixel) {
+    const Ray ray = Camera::Main()->ScreenToRay(pixel);
+    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+  };
+  // A box far from anyone at the screen's left side, with the arrow bobbing over it.
+  Object& box = Object::Create("Box");
+  Sprite& pad = box.AddChild("Pad").Add<Sprite>();
+  pad.look = Sprite::Look::Pad;
+  pad.size = Vec2(1.3f);
+  box.AddChild("Arrow", {0, 2, 0}).Add<Arrow>();
+  box.SetPosition(onGround(Vec2(60, 960 - 500) * unit));
+  Step(30);
+  ASSERT_THAT(ViewFaults(), IsEmpty());
+
+  // An edge arrow for somewhere else, drawn over it.
+  ui::Widget& other = ui::AddPlate(hud, ui::TopLeft({8, 480}, {52, 52}), ui::kSun, 26);
+  other.points_off_screen = true;
+  EXPECT_THAT(ViewFaults(), ElementsAre(AllOf(HasSubstr("Box/Pad"), HasSubstr("is under an edge arrow"))));
+  other.SetActive(false);
+
+  // A waiting girl's bubble over it, which makes way for the pad a frame later.
+  Object& girl = Object::Create("Girl");
+  girl.SetPosition(box.Position());
+  ui::AddPlate(ui::AddWorldCanvas(girl), ui::Sized(100, 40), ui::kWhite, 8);
+  EXPECT_THAT(ViewFaults(), ElementsAre(AllOf(HasSubstr("Box/Pad"), HasSubstr("is under Girl"))));
+  Step(2);
+  EXPECT_THAT(ViewFaults(), IsEmpty());
+}
+
+TEST_F(ViewCheckTest, APadThatAnArrowPointsAtFromAfarCountsUnderAnothersTipOrBubbleOrAnEdgeArrow) {
+  AddGameCamera(Object::Create("Rig"));
+  const Vec2 screen = Screen::Size();
+  const float unit = ui::PixelsPerUnit();
+  const auto onGround = [](Vec2 pixel) {
+    const Ray ray = Camera::Main()->ScreenToRay(pixel);
+    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+  };
+  // Seats that an arrow points at, high on the screen and far from anyone.
+  Object& seats = Object::Create("Seats");
+  Sprite& pad = seats.AddChild("Pad").Add<Sprite>();
+  pad.look = Sprite::Look::Pad;
+  pad.size = Vec2(1.3f);
+  seats.AddChild("Arrow", {0, 2, 0}).Add<Arrow>();
+  const Vec2 at(screen.x / 2, screen.y * 0.7f);
+  seats.SetPosition(onGround(at));
+  Step(30);
+  ASSERT_THAT(ViewFaults(), IsEmpty());
+
+  ui::Canvas& indicators = ui::AddScreen("Indicators", ui::order::kHud - 1);
+  // What shows over the pad; whether it is a fault; whether the layout takes it off the pad.
+  struct Case {
+    const char* name;
+    std::function<Object&()> cover;
+    const char* fault;
+    bool makesWay;
+  };
+  const Case kCases[] = {
+      {"a lock's tip",
+       [&]() -> Object& {
+         Object& tip = Object::Create("Tip");
+         tip.SetPosition(seats.Position());
+         ui::AddPlate(ui::AddWorldCanvas(tip), ui::Sized(236, 72), ui::kWhite, 8);
+         return tip;
+       },
+       "is under Tip", true},
+      {"the seats' own count",
+       [&]() -> Object& {
+         Object& count = seats.AddChild("Count");
+         ui::AddPlate(ui::AddWorldCanvas(count), ui::Sized(80, 40), ui::kWhite, 8);
+         return count;
+       },
+       nullptr, false},
+      {"an edge arrow to somewhere else",
+       [&]() -> Object& {
+         ui::Widget& arrow = ui::Add(indicators, "Edge arrow",
+                                     ui::TopLeft({at.x / unit - 26, (screen.y - at.y) / unit - 26}, {52, 52}));
+         arrow.points_off_screen = true;
+         ui::AddPlate(arrow, ui::Sized(52, 52), ui::kSun, 26);
+         return arrow.object();
+       },
+       "is under an edge arrow", false},
+  };
+  for (const auto& [name, cover, fault, makesWay] : kCases) {
+    Object& made = cover();
+    if (fault) {
+      EXPECT_THAT(ViewFaults(), ElementsAre(AllOf(HasSubstr("Seats/Pad"), HasSubstr(fault)))) << name;
+    } else {
+      EXPECT_THAT(ViewFaults(), IsEmpty()) << name;
+    }
+    Step(2);
+    if (makesWay) EXPECT_THAT(ViewFaults(), IsEmpty()) << name << " makes way for the pad";
+    made.Destroy();
+    Step();
+  }
+}
+
+TEST_F(ViewCheckTest, AnEdgeArrowMakesWayAlongTheEdgeForAPlateOrPad) {
+  AddGameCamera(Object::Create("Rig"));
+  const Vec2 screen = Screen::Size();
+  const auto onGround = [](Vec2 pixel) {
+    const Ray ray = Camera::Main()->ScreenToRay(pixel);
+    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+  };
+  // A pad at the left edge, and beyond it, off the screen in the same direction, a marked spot.
+  Object& bin = Object::Create("Bin");
+  Sprite& pad = bin.AddChild("Pad").Add<Sprite>();
+  pad.look = Sprite::Look::Pad;
+  pad.size = Vec2(1.3f);
+  bin.SetPosition(onGround(Vec2(screen.x * 0.04f, screen.y / 2)));
+  bin.AddChild("Arrow", {0, 2, 0}).Add<Arrow>();
+  Object& spot = Object::Create("Far left");
+  spot.SetPosition(onGround(Vec2(-0.5f * screen.x, screen.y / 2)));
+  spot.Add<ArrowUIHelper>(ArrowUIHelper::ArrowUIType::Tutorial);
+  SpotArrow& indicators = ui::AddScreen("Indicators", ui::order::kHud - 1).object().Add<SpotArrow>();
+  indicators.m_PurchareArrowPrefeb = indicators.m_TutorialArrowPrefeb = [](Object& parent) -> ui::Widget& {
+    ui::Widget& indicator = ui::Add(parent, "Indicator", ui::Sized(0, 0));
+    indicator.points_off_screen = true;
+    ui::AddPlate(indicator, ui::Sized(52, 52), ui::kSun, 26);
+    return indicator;
+  };
+  for (ArrowUIHelper* area : FindAll<ArrowUIHelper>()) indicators.AddSpotArrow(*area);
+  Step(30);
+  EXPECT_THAT(ViewFaults(), IsEmpty());
+  EXPECT_THAT(UnmarkedSpots(), IsEmpty()) << "the edge arrow still shows the way";
+}
+
+TEST_F(ViewCheckGameTest, WhereAWaitingPatientsMedicineIsToBeHadShowsClearOfOthersBubblesAtAnyDistance) {
+  game_config = R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
+  saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"5"}})";
+  Play(ReadFile(ContentPath("../tests/floors/core_loop.yaml")).value());
+  DoctorDiagnozeManager& office = The<DoctorDiagnozeManager>();
+  office.m_Recep->m_PacientTreatmentRecept = {{{{MedicineType::Pill, 1}}}};
+  ASSERT_TRUE(RunUntil([&] { return office.IsPacientReadyForDiagnoze(); }, 60));
+  const AiPatientController& patient = *office.m_PacientDiagnozeZone->ReturnAiController();
+  WalkTo(office.object());
+  ASSERT_TRUE(RunUntil([&] { return patient.IsReceptActivated(); }, 5));
+  ASSERT_TRUE(RunUntil([&] { return !NeedSources(Doctor().Position()).empty(); }, 30)) << "he waits at his chair";
+  // The pills are made at the machine: they are to be had where they come out, not at the intake, which lies behind
+  // the machine. Once they are there, another's bubble pops up over that pad, far from the doctor.
+  const MachineLine& line = The<MachineLine>("pill_machine");
+  EXPECT_THAT(NeedSources(Doctor().Position()), ElementsAre(&line.output->object()));
+  dynamic_cast<OutputStand&>(*line.output->m_MedicineSpawner).StartSpawnMedicine();
+  // Its pad has popped up whole.
+  const Object& output = line.output->object();
+  ASSERT_TRUE(
+      RunUntil([&] { return output.IsActive() && output.WorldScale().x >= 1 && line.output->MedicinePickUp(); }, 30));
+  EXPECT_THAT(NeedSources(Doctor().Position()), ElementsAre(&line.output->object()));
+  const Sprite* found = nullptr;
+  for (const Sprite* sprite : line.output->object().GetAllInChildren<Sprite>()) {
+    if (sprite->look == Sprite::Look::Pad) found = sprite;
+  }
+  ASSERT_TRUE(found);
+  const Sprite& pad = *found;
+  ASSERT_GT(glm::distance(Ground(Doctor().Position()), Ground(pad.object().Position())), 3.f) << "far from the doctor";
+  Object& visitor = Object::Create("Visitor");
+  visitor.SetPosition(pad.object().Position());
+  ui::AddPlate(ui::AddWorldCanvas(visitor), ui::Sized(100, 40), ui::kWhite, 8);
+  EXPECT_THAT(ViewFaults(), Contains(AllOf(HasSubstr("pill_machine"), HasSubstr("is under Visitor"))));
+  Step(20);
   EXPECT_THAT(ViewFaults(), IsEmpty()) << "the bubble makes way for the pad";
 }
 

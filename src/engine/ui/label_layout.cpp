@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/per_app.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/canvas.h"
 
 namespace bedside::ui {
@@ -26,9 +27,27 @@ struct Shown {
   PixelBox box;  ///< Where it would be without the layout.
   bool movable;
   Vec2 nudge{0};
-  std::vector<PixelBox> fixed;  ///< What it keeps out from under, when it is movable.
+  /// The keep-outs that it keeps out from under as well as what does not move, when it is movable: all of them but
+  /// its own, which only a few labels have.
+  bool ownsKeptOffs = false;
+  std::vector<PixelBox> ownKeptOffs;
 
   PixelBox Now() const { return box.Moved(nudge); }
+};
+
+/// Boxes from two lists, the first one's first, as one.
+struct Boxes {
+  std::span<const PixelBox> first, second;
+
+  template <typename Each>
+  void ForEach(Each&& each) const {
+    for (const PixelBox& box : first) each(box);
+    for (const PixelBox& box : second) each(box);
+  }
+  bool AnyOverlaps(const PixelBox& box) const {
+    const auto meets = [&](const PixelBox& other) { return box.Overlaps(other); };
+    return std::ranges::any_of(first, meets) || std::ranges::any_of(second, meets);
+  }
 };
 
 struct EnabledKeepOuts {
@@ -39,7 +58,6 @@ struct EnabledKeepOuts {
 struct KeptOff {
   PixelBox box;
   const Object* owner;
-  std::string name;
 };
 
 std::vector<KeptOff> KeptOffs() {
@@ -52,7 +70,7 @@ std::vector<KeptOff> KeptOffs() {
     const std::optional<PixelBox> box = ShownBoxOf(space.WorldMatrix(), local);
     if (!box) continue;
     const Object* owner = keepOut->owner ? keepOut->owner.get() : &keepOut->object();
-    kept.push_back({*box, owner, owner->name});
+    kept.push_back({*box, owner});
   }
   return kept;
 }
@@ -60,6 +78,12 @@ std::vector<KeptOff> KeptOffs() {
 /// Whether the canvas belongs to the keep-out's owner.
 bool IsOwnedBy(const Canvas& canvas, const KeptOff& kept) {
   return &canvas.object() == kept.owner || canvas.object().IsUnder(*kept.owner);
+}
+
+/// The canvas's object and all above it, into `owners`: whose keep-outs its labels may lie over.
+void OwnersOf(const Canvas& canvas, std::vector<const Object*>& owners) {
+  owners.clear();
+  for (const Object* at = &canvas.object(); at; at = at->Parent()) owners.push_back(at);
 }
 
 std::optional<PixelBox> BoxOf(std::span<const PlacedWidget> placed) {
@@ -194,20 +218,18 @@ Vec2 Inside(const PixelBox& box, const PixelBox& usable) {
 
 /// The shortest move that takes `box` out from under all of them and keeps it on the screen: off one side of one, or
 /// off a corner made by two; none if there is no such move.
-Vec2 ClearOf(const PixelBox& box, const std::vector<PixelBox>& keepOuts, const PixelBox& usable) {
-  const auto isUnder = [&](const PixelBox& moved) {
-    return std::ranges::any_of(keepOuts, [&](const PixelBox& keepOut) { return moved.Overlaps(keepOut); });
-  };
+Vec2 ClearOf(const PixelBox& box, const Boxes& keepOuts, const PixelBox& usable) {
+  const auto isUnder = [&](const PixelBox& moved) { return keepOuts.AnyOverlaps(moved); };
   if (!isUnder(box)) return Vec2(0);
   // Near ones first; where they leave no room, from the edges of all of them and of the screen.
   for (const bool near : {true, false}) {
     std::vector<float> across{0, usable.low.x - box.low.x, usable.high.x - box.high.x};
     std::vector<float> along{0, usable.low.y - box.low.y, usable.high.y - box.high.y};
-    for (const PixelBox& keepOut : keepOuts) {
-      if (near && !box.Overlaps(keepOut.Grown(box.Size().x + box.Size().y))) continue;
+    keepOuts.ForEach([&](const PixelBox& keepOut) {
+      if (near && !box.Overlaps(keepOut.Grown(box.Size().x + box.Size().y))) return;
       across.insert(across.end(), {keepOut.high.x - box.low.x, keepOut.low.x - box.high.x});
       along.insert(along.end(), {keepOut.high.y - box.low.y, keepOut.low.y - box.high.y});
-    }
+    });
     std::optional<Vec2> best;
     for (const float x : across) {
       for (const float y : along) {
@@ -280,7 +302,7 @@ std::optional<Vec2> ClearSlide(const Slider& slider, const PixelBox& usable, con
   if (!homeBox) return std::nullopt;
   const PixelBox& atHome = *homeBox;
   const Vec2 inside = Inside(atHome, usable);
-  const Vec2 pixels = inside + ClearOf(atHome.Moved(inside), keepOuts, usable);
+  const Vec2 pixels = inside + ClearOf(atHome.Moved(inside), Boxes{keepOuts, {}}, usable);
   const Vec2 homePixel = ToPixels(slider.parent_to_clip, home);
   const Vec2 perUnit{glm::length(ToPixels(slider.parent_to_clip, home + Vec2(1, 0)) - homePixel),
                      glm::length(ToPixels(slider.parent_to_clip, home + Vec2(0, 1)) - homePixel)};
@@ -357,20 +379,31 @@ void LayOutLabels() {
     label.nudge = Vec2(0);
     if (!label.movable) fixed.push_back(label.box.Grown(gap / 2));
   }
+  // The keep-outs, worked out once for all: a label keeps out from under each but its own.
   const std::vector<KeptOff> keptOffs = KeptOffs();
+  std::vector<PixelBox> keptBoxes;
+  keptBoxes.reserve(keptOffs.size());
+  for (const KeptOff& kept : keptOffs) keptBoxes.push_back(kept.box.Grown(gap / 2));
+  std::vector<const Object*> owners;
   for (Shown& label : shown) {
-    if (!label.movable) continue;
-    label.fixed = fixed;
-    for (const KeptOff& kept : keptOffs) {
-      if (!IsOwnedBy(*label.canvas, kept)) label.fixed.push_back(kept.box.Grown(gap / 2));
+    if (!label.movable || keptOffs.empty()) continue;
+    OwnersOf(*label.canvas, owners);
+    label.ownsKeptOffs = std::ranges::any_of(
+        keptOffs, [&](const KeptOff& kept) { return std::ranges::find(owners, kept.owner) != owners.end(); });
+    if (!label.ownsKeptOffs) continue;
+    for (size_t k = 0; k < keptOffs.size(); ++k) {
+      if (std::ranges::find(owners, keptOffs[k].owner) == owners.end()) label.ownKeptOffs.push_back(keptBoxes[k]);
     }
   }
+  const auto keptOutOf = [&](const Shown& label) {
+    return Boxes{fixed, label.ownsKeptOffs ? label.ownKeptOffs : keptBoxes};
+  };
 
   const auto fitsAt = [&](const Shown& label, Vec2 move) {
     if (!label.movable) return true;
     const PixelBox box = label.Now().Moved(move);
     if (glm::length(Inside(box, usable)) > 1) return false;
-    return std::ranges::none_of(label.fixed, [&](const PixelBox& other) { return box.Grown(gap / 2).Overlaps(other); });
+    return !keptOutOf(label).AnyOverlaps(box.Grown(gap / 2));
   };
   for (int round = 0; round < kRounds; ++round) {
     std::vector<Vec2> before;
@@ -410,7 +443,7 @@ void LayOutLabels() {
     for (Shown& label : shown) {
       if (!label.movable) continue;
       label.nudge += Inside(label.Now(), usable);
-      label.nudge += ClearOf(label.Now().Grown(gap / 2), label.fixed, usable.Grown(gap / 2));
+      label.nudge += ClearOf(label.Now().Grown(gap / 2), keptOutOf(label), usable.Grown(gap / 2));
     }
     // Most of the time nothing is in the way, and one round shows it.
     if (std::ranges::equal(before, shown, {}, {}, &Shown::nudge)) break;
@@ -418,11 +451,11 @@ void LayOutLabels() {
   // What is still tangled, one label at a time takes the nearest place that is clear of everything else.
   for (Shown& label : shown) {
     if (!label.movable) continue;
-    std::vector<PixelBox> others = label.fixed;
+    std::vector<PixelBox> others(keptOutOf(label).second.begin(), keptOutOf(label).second.end());
     for (const Shown& other : shown) {
       if (&other != &label) others.push_back(other.Now().Grown(gap / 2));
     }
-    label.nudge += ClearOf(label.Now().Grown(gap / 2), others, usable.Grown(gap / 2));
+    label.nudge += ClearOf(label.Now().Grown(gap / 2), Boxes{fixed, others}, usable.Grown(gap / 2));
   }
   for (const Shown& label : shown) {
     if (label.movable) label.canvas->SetNudge(label.nudge);
@@ -436,7 +469,7 @@ bool ShowsOnScreen(const PixelBox& box) {
 Vec2 ClearOfHud(const PixelBox& box) {
   // Where it is may be partly off the screen, and so may anywhere it goes.
   const PixelBox screen = PixelBox{Vec2(0), Screen::Size()}.Grown(std::max(box.Size().x, box.Size().y));
-  return ClearOf(box, KeepOuts(TakeMainView(), false), screen);
+  return ClearOf(box, Boxes{KeepOuts(TakeMainView(), false), {}}, screen);
 }
 
 float DropClearOfHud(const PixelBox& box) {
@@ -475,6 +508,37 @@ std::optional<std::string> HudOver(const PixelBox& box) {
   const PixelBox inner = box.Grown(-kSlack);
   for (const KeepOutBox& keepOut : NamedKeepOuts(TakeMainView())) {
     if (!keepOut.points_off_screen && inner.Overlaps(keepOut.box)) return "is under " + keepOut.name;
+  }
+  return std::nullopt;
+}
+
+std::vector<PixelBox> GroundKeptClear() {
+  std::vector<PixelBox> boxes;
+  // Those just off the screen too, which come into view under an edge arrow as the camera follows the doctor.
+  const MainView view = TakeMainView();
+  std::vector<PlacedWidget> placed;
+  for (const Canvas* canvas : EnabledCanvases()) {
+    if (canvas->space() != Space::Floor || !canvas->IsActiveAndEnabled()) continue;
+    PlaceDrawnCanvas(*canvas, view, placed);
+    if (const std::optional<PixelBox> box = BoxOf(placed)) boxes.push_back(*box);
+  }
+  for (const KeptOff& kept : KeptOffs()) boxes.push_back(kept.box);
+  for (const Sprite* pad : Sprite::Enabled()) {
+    if (pad->look != Sprite::Look::Pad || !pad->object().IsActive()) continue;
+    const Vec2 half = pad->size / 2.0f;
+    const auto box = ShownBoxOf(pad->object().WorldMatrix(), Bounds{{-half.x, 0, -half.y}, {half.x, 0, half.y}});
+    if (box) boxes.push_back(*box);
+  }
+  return boxes;
+}
+
+std::optional<std::string> IndicatorOver(const PixelBox& box, const Widget* pointedAtBy) {
+  constexpr float kSlack = 1;
+  const PixelBox inner = box.Grown(-kSlack);
+  for (const KeepOutBox& keepOut : NamedKeepOuts(TakeMainView())) {
+    if (keepOut.points_off_screen && keepOut.marked != pointedAtBy && inner.Overlaps(keepOut.box)) {
+      return "is under an edge arrow";
+    }
   }
   return std::nullopt;
 }
@@ -536,8 +600,8 @@ std::vector<std::string> LabelLayoutFaults() {
       if (label.Now().Grown(-kSlack).Overlaps(keepOut)) faults.push_back(name + " is under the HUD");
     }
     for (const KeptOff& kept : keptOffs) {
-      if (!IsOwnedBy(*label.canvas, kept) && label.Now().Grown(-kSlack).Overlaps(kept.box)) {
-        faults.push_back(name + " lies over " + kept.name);
+      if (label.Now().Grown(-kSlack).Overlaps(kept.box) && !IsOwnedBy(*label.canvas, kept)) {
+        faults.push_back(name + " lies over " + kept.owner->name);
       }
     }
   }

@@ -70,9 +70,16 @@ float DropClearOfHud(const PixelBox& box);
 /// indicator that points at it, if given, goes the frame after it comes into view, and hides nothing.
 std::optional<std::string> WhatCovers(const PixelBox& box, const Widget* pointedAtBy = nullptr);
 
+/// Where the plates and pads on the floor and the boxes that labels are kept off show now: what an edge indicator keeps
+/// off too.
+std::vector<PixelBox> GroundKeptClear();
+
 /// The HUD widget that lies over a box as the screen is now, in words; none while it lies clear of them all. The
 /// edges, the banner and the edge indicators are not asked.
 std::optional<std::string> HudOver(const PixelBox& box);
+/// The edge indicator that lies over a box as the screen is now, in words; none while none does. The one that points
+/// at it, if given, does not count.
+std::optional<std::string> IndicatorOver(const PixelBox& box, const Widget* pointedAtBy = nullptr);
 /// The world label, bubble or tip that lies over a box as the layout has left them, in words; none while none does.
 /// Those at or under `owner` are its own and do not count.
 std::optional<std::string> WorldLabelOver(const PixelBox& box, const Object* owner);

@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/model/model.h"
 #include "engine/ui/label_layout.h"
+#include "game/hud/pads_clear.h"
 
 namespace bedside {
 namespace {
@@ -14,6 +15,11 @@ constexpr float kBobSeconds = 0.5f;
 constexpr float kLowestTip = 0.3f;
 
 }  // namespace
+
+void Arrow::OnCreate() {
+  restingHeight_ = object().LocalPosition().y;
+  if (const Object* above = object().Parent()) object().Add<PadsClear>().targets = {above};
+}
 
 void Arrow::OnEnable() {
   const Vec3 position = object().LocalPosition();

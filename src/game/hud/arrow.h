@@ -15,7 +15,8 @@ class Arrow : public Component {
   /// Pops it out.
   void DisableArrow() { tween::PopOut(object()); }
 
-  void OnCreate() override { restingHeight_ = object().LocalPosition().y; }
+  /// Keeps the labels of everything else off the pads of what it points at.
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override { tween::Kill(*this); }
   void OnLateFrame() override;

@@ -1,6 +1,7 @@
 #include "game/hud/spot_arrow.h"
 
 #include "engine/core/input.h"
+#include "engine/core/per_app.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label_layout.h"
@@ -36,7 +37,8 @@ bool SpotShows(Vec3 onScreen) {
 /// The nearest move along the screen's edge, or failing that in from it, that takes an indicator out from under the HUD
 /// and keeps it on the screen; none if there is none. Out from under a side button the shortest way is often off the
 /// screen, and in from the edge it would lie over the play.
-std::optional<Vec2> ClearOnTheScreen(const ui::PixelBox& box, Vec2 inward, Vec2 along) {
+std::optional<Vec2> ClearOnTheScreen(const ui::PixelBox& box, Vec2 inward, Vec2 along,
+                                     const std::vector<ui::PixelBox>& alsoClearOf = {}) {
   constexpr int kMostSteps = 24;
   const float step = std::max(box.Size().x, box.Size().y) / 2;
   // A turned arrow may stick out a little past the edge where it stands.
@@ -46,14 +48,20 @@ std::optional<Vec2> ClearOnTheScreen(const ui::PixelBox& box, Vec2 inward, Vec2 
     for (int n = 1; n <= kMostSteps; ++n) {
       for (const Vec2 way : ways) {
         const Vec2 move = in + way * (step * static_cast<float>(n));
-        if (ui::ShowsOnScreen(box.Moved(move))) return move;
+        const ui::PixelBox moved = box.Moved(move);
+        if (ui::ShowsOnScreen(moved) &&
+            std::ranges::none_of(alsoClearOf, [&](const ui::PixelBox& other) { return moved.Overlaps(other); })) {
+          return move;
+        }
       }
     }
   }
   return std::nullopt;
 }
 
-void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows) {
+/// `ground`, what it keeps off on the floor, is worked out by the first indicator that needs it, once for all of them.
+void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows,
+           std::optional<std::vector<ui::PixelBox>>& ground) {
   const Vec2 screen = Screen::Size();
   const float top = 1 - kTopBand * ui::PixelsPerUnit() / screen.y;  // The share of the height that is in view.
   const Vec2 viewport = Vec2(onScreen) / screen * (onScreen.z < 0 ? -1.f : 1.f);
@@ -75,26 +83,54 @@ void Point(ui::Widget& indicator, Vec3 onScreen, std::optional<bool> signShows) 
   place(edge * screen);
   indicator.object().SetRotation(Euler(0, 0, glm::degrees(std::atan2(fromCentre.y, fromCentre.x)) - 90));
   // Never under a button, the star bar or the counters: the shortest way out from under them that stays on the screen.
+  // Nor over a plate or pad on the floor, which it would hide from the player: it makes way along the edge.
   Vec2 clear(0);
+  const bool side = std::abs(fromCentre.x) >= std::abs(fromCentre.y);
+  const Vec2 inward = side ? Vec2(fromCentre.x > 0 ? -1 : 1, 0) : Vec2(0, fromCentre.y > 0 ? -1 : 1);
+  const Vec2 along = side ? Vec2(0, 1) : Vec2(1, 0);
   for (const Object* part : indicator.object().Children()) {
     const ui::Widget* arrow = part->Get<ui::Widget>();
     const std::optional<ui::PixelBox> box = arrow ? ui::ShownBoxOf(*arrow) : std::nullopt;
     if (!box) continue;
     clear = ui::ClearOfHud(*box);
-    if (clear == Vec2(0) || box->Moved(clear).Inside(ui::PixelBox{Vec2(0), screen})) continue;
-    const bool side = std::abs(fromCentre.x) >= std::abs(fromCentre.y);
-    const Vec2 inward = side ? Vec2(fromCentre.x > 0 ? -1 : 1, 0) : Vec2(0, fromCentre.y > 0 ? -1 : 1);
-    clear = ClearOnTheScreen(*box, inward, side ? Vec2(0, 1) : Vec2(1, 0)).value_or(clear);
+    if (clear != Vec2(0) && !box->Moved(clear).Inside(ui::PixelBox{Vec2(0), screen})) {
+      clear = ClearOnTheScreen(*box, inward, along).value_or(clear);
+    }
+    if (!ground) {
+      // With room to spare, as the floor moves under the camera while the doctor walks.
+      ground = ui::GroundKeptClear();
+      for (ui::PixelBox& each : *ground) each = each.Grown(ui::kLabelGap / 2 * ui::PixelsPerUnit());
+    }
+    const ui::PixelBox at = box->Moved(clear);
+    if (std::ranges::any_of(*ground, [&](const ui::PixelBox& other) { return at.Overlaps(other); })) {
+      clear = ClearOnTheScreen(*box, inward, along, *ground).value_or(clear);
+    }
   }
   if (clear != Vec2(0)) place(edge * screen + clear);
 }
+
+/// Points the indicators once the doctor's camera has followed him and leant for the frame, and before the labels are
+/// laid out around them: placed before the camera moves, an indicator that makes way for a plate makes way for where
+/// the plate was, and comes to lie over it.
+class IndicatorPlacing final : public System {
+ public:
+  int Order() const override { return -2; }  // Before the labels are laid out.
+  void OnLateFrame() override {
+    for (SpotArrow* layer : std::vector(layers)) layer->PointAll();
+  }
+
+  std::vector<SpotArrow*> layers;
+};
 
 }  // namespace
 
 void SpotArrow::OnEnable() {
   Listen(ArrowUIHelper::m_OnAreaEnabled, &SpotArrow::AddSpotArrow);
   Listen(ArrowUIHelper::m_OnAreaDisabled, &SpotArrow::RemoveSpotArrow);
+  PerApp<IndicatorPlacing>().layers.push_back(this);
 }
+
+void SpotArrow::OnDisable() { std::erase(PerApp<IndicatorPlacing>().layers, this); }
 
 void SpotArrow::AddSpotArrow(ArrowUIHelper& area) {
   if (std::ranges::find(m_ArrowUiList, &area) == m_ArrowUiList.end()) m_ArrowUiList.push_back(&area);
@@ -105,9 +141,10 @@ void SpotArrow::RemoveSpotArrow(ArrowUIHelper& area) {
   if (area.m_UiArrow) area.m_UiArrow->SetActive(false);
 }
 
-void SpotArrow::OnLateFrame() {
+void SpotArrow::PointAll() {
   const Camera* camera = Camera::Main();
   if (!camera) return;
+  std::optional<std::vector<ui::PixelBox>> ground;
   for (ArrowUIHelper* area : m_ArrowUiList) {
     // Made only now, as most areas hide themselves before the floor is first drawn.
     if (!area->m_UiArrow) {
@@ -116,7 +153,7 @@ void SpotArrow::OnLateFrame() {
       area->m_UiArrow->SetActive(false);
     }
     if (area->m_Sign) area->m_Sign->pointed_at_by = area->m_UiArrow;
-    Point(*area->m_UiArrow, camera->WorldToScreen(area->object().Position()), SignShows(*area));
+    Point(*area->m_UiArrow, camera->WorldToScreen(area->object().Position()), SignShows(*area), ground);
   }
 }
 

@@ -48,7 +48,9 @@ class SpotArrow : public Component {
   void RemoveSpotArrow(ArrowUIHelper& area);
 
   void OnEnable() override;
-  void OnLateFrame() override;
+  void OnDisable() override;
+  /// Points each indicator at its area, from where the camera shows the floor this frame.
+  void PointAll();
 
  private:
   std::vector<ArrowUIHelper*> m_ArrowUiList;

@@ -29,6 +29,8 @@ class MedicineStackHolder : public ItemSource {
 
   /// The item of the highest filled slot.
   Medicine* MedicinePickUp() override;
+  /// A shelf is filled with its own kind only.
+  const MedicineType* OnlyKind() const override { return &m_MedicineType; }
   void TakeMedicine(Medicine& item);
   /// Flies the item into the first empty slot; check ReturnIsNeededMedicine first.
   void AddMedicine(Medicine& item);

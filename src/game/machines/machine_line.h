@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
+#include "engine/core/listed.h"
 
 namespace bedside {
 
@@ -11,7 +11,7 @@ class MedicinePickUpPosition;
 class RecipeMachine;
 
 /// Each of its places is an Itutorial, on an object in the middle of its pad, and has a spot for workers.
-class MachineLine : public Component {
+class MachineLine : public Listed<MachineLine> {
  public:
   std::vector<MedicinePickUpPosition*> stands;        ///< In the recipe's order; a finished medicine has none.
   RecipeMachine* machine = nullptr;                   ///< The intake.

@@ -1,6 +1,8 @@
 #include "game/player/camera_lean.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "engine/core/input.h"
 #include "engine/core/time.h"
@@ -100,35 +102,126 @@ Vec2 CameraLean::Wanted() {
     wanted = Vec2(std::clamp(-clear.x / across, -kMostLean, kMostLean), 0);
   }
 
-  const Object* destination = guide ? guide->Destination() : nullptr;
-  if (!destination || !destination->IsActive() || !guide->IsDrawn() ||
-      (nearest < kReach && glm::distance(Ground(destination->Position()), rig) >= nearest)) {
-    return wanted;
+  // Where the eye stands from the rig for a lean, in the world.
+  const Object* eyeParent = camera->object().Parent();
+  const auto standsAside = [&](Vec2 lean) {
+    const Vec3 local = kRight * lean.x + kForward * lean.y;
+    return eyeParent ? Vec3(eyeParent->WorldMatrix() * Vec4(local, 0)) : local;
+  };
+  // Where a box shown on the floor at a height would show with the camera leant by `lean` rather than as it is now.
+  // Seen from aside, a spot far from the screen's middle moves across as well as along the way that the camera
+  // goes, and more so the further out it lies: each corner is followed down to the floor and back.
+  const auto shownWith = [&](const ui::PixelBox& box, float height, Vec2 lean) -> std::optional<ui::PixelBox> {
+    const Vec3 shift = standsAside(lean_) - standsAside(lean);
+    ui::PixelBox moved{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 corner : {box.low, box.high, Vec2(box.low.x, box.high.y), Vec2(box.high.x, box.low.y)}) {
+      const Ray ray = camera->ScreenToRay(corner);
+      if (ray.direction.y > -1e-4f) return std::nullopt;
+      const Vec3 shown = camera->WorldToScreen(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) +
+                                               shift);
+      if (shown.z < 0) return std::nullopt;
+      moved.low = glm::min(moved.low, Vec2(shown));
+      moved.high = glm::max(moved.high, Vec2(shown));
+    }
+    return moved;
+  };
+  const auto leanForBox = [&](const ui::PixelBox& box, float height, Vec2 per) -> std::optional<Vec2> {
+    const std::optional<ui::PixelBox> rest = shownWith(box, height, Vec2(0));
+    if (!rest) return std::nullopt;
+    const ui::PixelBox& atRest = *rest;
+    if (!atRest.Overlaps({Vec2(0), Screen::Size()})) return std::nullopt;
+    // Whole on the screen first, as far as it fits, and then out from under the HUD; never off the screen, where the
+    // indicators would point at it.
+    const ui::PixelBox screen{Vec2(0), Screen::Size()};
+    Vec2 clear(0);
+    for (int axis = 0; axis < 2; ++axis) {
+      if (atRest.Size()[axis] > screen.Size()[axis]) continue;
+      clear[axis] = std::max(-atRest.low[axis], 0.f) + std::min(screen.high[axis] - atRest.high[axis], 0.f);
+    }
+    // A little past the HUD's edge, which the lean only ever closes in on.
+    const float room = ui::kLabelGap / 2 * ui::PixelsPerUnit();
+    if (!ui::HudOver(atRest)) return std::nullopt;
+    // Where the doctor would show with the camera straight over the rig, and as far as it may go from there.
+    const Vec2 doctor = Vec2(camera->WorldToScreen(object().Position())) + lean_ * per;
+    const Vec2 size = Screen::Size();
+    const Vec2 least = (doctor - size * (1 - kDoctorInside)) / per, most = (doctor - size * kDoctorInside) / per;
+    const auto within = [&](Vec2 lean) { return glm::clamp(lean, glm::min(least, Vec2(0)), glm::max(most, Vec2(0))); };
+    // The lean that moves it by `move`, and whether the doctor stays well inside the screen with it.
+    const auto leanBy = [&](Vec2 move) -> std::pair<Vec2, bool> {
+      Vec2 lean = -move / per;
+      // A metre of lean is not the same number of pixels all over the screen: a few steps more bring its middle where
+      // it is to go.
+      constexpr int kSteps = 3;
+      const Vec2 goal = atRest.Moved(move).Centre();
+      for (int step = 0; step < kSteps; ++step) {
+        const std::optional<ui::PixelBox> there = shownWith(box, height, within(lean));
+        if (!there) break;
+        const Vec2 off = goal - there->Centre();
+        if (glm::length(off) < 1) break;
+        lean -= off / per;
+      }
+      return {within(lean), within(lean) == lean};
+    };
+    if (!ui::HudOver(atRest.Moved(clear))) {
+      if (!atRest.Moved(clear).Inside(screen, room + 1)) return std::nullopt;
+      return leanBy(clear).first;
+    }
+    // The ways out from under the HUD, each tried in turn until one leaves the doctor well inside the screen; failing
+    // that, as far as the first that leads anywhere goes.
+    const ui::PixelBox grown = atRest.Moved(clear).Grown(room);
+    std::optional<Vec2> first;
+    for (int way = 0; way < 3; ++way) {
+      Vec2 out(0);
+      if (way == 0) {
+        out = ui::ClearOfHud(grown);
+      } else if (way == 1) {
+        // Out from under a bar at the top the shortest way may lead off the screen: then straight down.
+        out = Vec2(0, -ui::DropClearOfHud(grown));
+      } else {
+        // Out from under one of a column of side buttons the shortest way may lead under the next: then straight in
+        // from the side it is on.
+        constexpr float kStep = 4;
+        const float inward = grown.Centre().x > screen.Centre().x ? -1.f : 1.f;
+        for (float by = kStep; by < screen.Size().x / 2; by += kStep) {
+          if (ui::HudOver(grown.Moved(Vec2(inward * by, 0)))) continue;
+          out = Vec2(inward * by, 0);
+          break;
+        }
+      }
+      const ui::PixelBox there = grown.Moved(out);
+      if (out == Vec2(0) || ui::HudOver(there) || !there.Inside(screen, room + 1)) continue;
+      const auto [lean, fits] = leanBy(clear + out);
+      if (fits) return lean;
+      if (!first) first = lean;
+    }
+    return first;
+  };
+  // All of it if that fits, or else each pad that lies under the HUD on its own.
+  const auto leanFor = [&](const Object& target) -> std::optional<Vec2> {
+    if (!target.IsActive() || (nearest < kReach && glm::distance(Ground(target.Position()), rig) >= nearest)) {
+      return std::nullopt;
+    }
+    const Vec2 per = perMetre(target.Position());
+    if (per.x < 1 || per.y < 1) return std::nullopt;
+    if (const std::optional<ui::PixelBox> box = ShownBoxOfAll(target)) {
+      if (const std::optional<Vec2> lean = leanForBox(*box, target.Position().y, per)) return lean;
+    }
+    for (const Sprite* pad : target.GetAllInChildren<Sprite>()) {
+      if (pad->look != Sprite::Look::Pad || !pad->IsActiveAndEnabled()) continue;
+      const Vec2 half = pad->size / 2.0f;
+      const std::optional<ui::PixelBox> box =
+          ui::ShownBoxOf(pad->object().WorldMatrix(), Bounds{{-half.x, 0, -half.y}, {half.x, 0, half.y}});
+      if (!box) continue;
+      if (const std::optional<Vec2> lean = leanForBox(*box, pad->object().Position().y, per)) return lean;
+    }
+    return std::nullopt;
+  };
+  if (!guide) return wanted;
+  const Object* destination = guide->Destination();
+  if (destination && guide->IsDrawn()) {
+    if (const std::optional<Vec2> lean = leanFor(*destination)) return *lean;
   }
-  const std::optional<ui::PixelBox> box = ShownBoxOfAll(*destination);
-  const Vec2 per = perMetre(destination->Position());
-  if (!box || per.x < 1 || per.y < 1) return wanted;
-  const ui::PixelBox atRest = box->Moved(lean_ * per);
-  if (!atRest.Overlaps({Vec2(0), Screen::Size()})) return wanted;
-  // Whole on the screen first, as far as it fits, and then out from under the HUD; never off the screen, where the
-  // indicators would point at it.
-  const ui::PixelBox screen{Vec2(0), Screen::Size()};
-  Vec2 clear(0);
-  for (int axis = 0; axis < 2; ++axis) {
-    if (atRest.Size()[axis] > screen.Size()[axis]) continue;
-    clear[axis] = std::max(-atRest.low[axis], 0.f) + std::min(screen.high[axis] - atRest.high[axis], 0.f);
-  }
-  // A little past the HUD's edge, which the lean only ever closes in on.
-  const float room = ui::kLabelGap / 2 * ui::PixelsPerUnit();
-  if (ui::HudOver(atRest.Moved(clear))) clear += ui::ClearOfHud(atRest.Moved(clear).Grown(room));
-  if (!ui::HudOver(atRest) || ui::HudOver(atRest.Moved(clear)) || !atRest.Moved(clear).Inside(screen, room + 1)) {
-    return wanted;
-  }
-  // Where the doctor would show with the camera straight over the rig, and as far as it may go from there.
-  const Vec2 doctor = Vec2(camera->WorldToScreen(object().Position())) + lean_ * per;
-  const Vec2 size = Screen::Size();
-  const Vec2 least = (doctor - size * (1 - kDoctorInside)) / per, most = (doctor - size * kDoctorInside) / per;
-  return glm::clamp(-clear / per, glm::min(least, Vec2(0)), glm::max(most, Vec2(0)));
+  return wanted;
 }
 
 void CameraLean::OnLateFrame() {

@@ -13,6 +13,7 @@
 namespace bedside {
 
 void Treatment::OnEnable() {
+  Listed::OnEnable();
   if (!m_MedicineMoveBedAnimationEvent) return;
   Listen(m_MedicineMoveBedAnimationEvent->m_ActivatePacientMedicineGive, &Treatment::ResetMedicineGived);
 }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/listed.h"
 #include "game/rooms/treatment_contract.h"
 
 namespace bedside {
@@ -25,7 +26,7 @@ struct TreatmentDesign {
 
 /// Unless it stays active, its object is active exactly while a patient is being treated, so the effects must hang
 /// elsewhere.
-class Treatment : public Component, public IPatientTreatment {
+class Treatment : public Listed<Treatment>, public IPatientTreatment {
  public:
   /// A heal that counts for the emergency call. Stations that heal on the spot raise it too.
   static inline Event<> OnPatientHealed;

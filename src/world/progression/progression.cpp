@@ -3,6 +3,7 @@
 #include "game/emergency/emergency_tutorial.h"
 #include "game/foundation/game_manager.h"
 #include "game/guidance/help_button.h"
+#include "game/guidance/need_sources.h"
 #include "game/guidance/purchase_guide.h"
 #include "game/progression/area_lock.h"
 #include "game/progression/medicine_entries.h"
@@ -24,6 +25,7 @@ void AddManager(Floor& floor) {
   floor.MakeSaved(manager.object(), manager.object().name);
   floor.The<GameManager>().m_GameProgressionManager = &manager;
   manager.object().Add<PurchaseGuide>().m_Progression = &manager;
+  manager.object().Add<NeedPadsClear>();
 }
 
 void AddStarBar(Floor& floor) {

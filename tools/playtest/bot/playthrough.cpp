@@ -10,6 +10,7 @@
 #include "game/currency/wallet.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/scene_loader.h"
+#include "game/player/camera_holder.h"
 #include "game/progression/progression_manager.h"
 #include "game/progression/progression_step.h"
 #include "game/rooms/treatment.h"
@@ -30,6 +31,8 @@ constexpr double kRevealSeconds = 1.2;
 constexpr int kMostErrorsShown = 20;
 constexpr int kMostLabelFaultsShown = 20;
 constexpr int kMostViewFaultsShown = 40;
+/// By then the camera has leaned to show what the player is sent to.
+constexpr double kCameraSeconds = 0.5;
 
 }  // namespace
 
@@ -53,10 +56,16 @@ Playthrough::Playthrough(PlayOptions options) : options_(std::move(options)), ra
       if (++report_.label_faults > kMostLabelFaultsShown) continue;
       fmt::print(stderr, "labels at {:.1f} s, {}: {}\n", GameSeconds(), name, fault);
     }
-    for (const std::string& fault : ViewFaults()) {
+    std::vector<std::string> awaiting;
+    for (const ViewFault& fault : ViewFaultsNow()) {
+      if (fault.awaitsTheCamera) {
+        awaiting.push_back(fault.key);
+        continue;
+      }
       if (++report_.view_faults > kMostViewFaultsShown) continue;
-      fmt::print(stderr, "view at {:.1f} s, {}: {}\n", GameSeconds(), name, fault);
+      fmt::print(stderr, "view at {:.1f} s, {}: {}\n", GameSeconds(), name, fault.text);
     }
+    if (!awaiting.empty()) awaiting_ = {name, GameSeconds() + kCameraSeconds, std::move(awaiting)};
     unmarked_ = {name, UnmarkedSpots()};
   });
   subscriptions_.push_back(Treatment::OnPatientHealed.Subscribe([this] {
@@ -79,7 +88,10 @@ void Playthrough::Start() {
   bot_.emplace(options_.style, random_.Next(), options_.rides_elevator);
   bot_->answering.Add([this](const ui::Button& button) {
     const std::string path = button.object().Path();
-    moment(path.substr(0, path.find('/')) + " " + button.object().name);
+    const std::string name = path.substr(0, path.find('/')) + " " + button.object().name;
+    moment(name);
+    // And what shows once the panel has gone, such as a floor at its start once its offer is closed.
+    coming_moments_.emplace_back(GameSeconds() + kRevealSeconds, "after " + name);
   });
 }
 
@@ -116,6 +128,7 @@ bool Playthrough::Step() {
 
   Watch();
   ReportUnmarkedSpots();
+  ReportViewFaultsLeft();
   crowding_.Watch(static_cast<float>(1 / options_.fps));
   for (; !coming_moments_.empty() && coming_moments_.front().first <= GameSeconds(); coming_moments_.pop_front()) {
     moment(coming_moments_.front().second);
@@ -129,6 +142,24 @@ void Playthrough::ReportUnmarkedSpots() {
   for (const std::string& fault : UnmarkedSpots()) {
     if (std::ranges::find(before, fault) == before.end() || ++report_.view_faults > kMostViewFaultsShown) continue;
     fmt::print(stderr, "view at {:.1f} s, {}: {}\n", GameSeconds(), name, fault);
+  }
+}
+
+void Playthrough::ReportViewFaultsLeft() {
+  if (!awaiting_) return;
+  // While the camera shows a place of its own accord, it leans for nothing; it does once it follows the doctor again.
+  if (const CameraHolder* camera = Find<CameraHolder>(); camera && !camera->IsFollowing()) {
+    awaiting_->until = GameSeconds() + kCameraSeconds;
+  }
+  if (GameSeconds() < awaiting_->until) return;
+  const AwaitingTheCamera before = *std::exchange(awaiting_, std::nullopt);
+  for (const ViewFault& fault : ViewFaultsNow()) {
+    if (!fault.awaitsTheCamera || std::ranges::find(before.keys, fault.key) == before.keys.end() ||
+        ++report_.view_faults > kMostViewFaultsShown) {
+      continue;
+    }
+    fmt::print(stderr, "view at {:.1f} s, {}, once the camera has leaned: {}\n", GameSeconds(), before.moment,
+               fault.text);
   }
 }
 

@@ -84,6 +84,7 @@ class Playthrough {
   void NoteUnlock(const std::string& name);
   bool IsAtGoal() const;
   void ReportUnmarkedSpots();
+  void ReportViewFaultsLeft();
 
   PlayOptions options_;
   PlayReport report_;
@@ -97,6 +98,14 @@ class Playthrough {
   std::deque<std::pair<double, std::string>> coming_moments_;
   /// The marked spots out of sight at the last moment, with its name: faults if they still are a frame later.
   std::pair<std::string, std::vector<std::string>> unmarked_;
+  /// What lay under the HUD from afar at the last moment, with its name and when the camera has had the time to lean
+  /// to it: faults if they still do then.
+  struct AwaitingTheCamera {
+    std::string moment;
+    double until = 0;
+    std::vector<std::string> keys;
+  };
+  std::optional<AwaitingTheCamera> awaiting_;
   std::optional<SavedGame> at_last_drop_;
   std::vector<Subscription> subscriptions_;
   Crowding crowding_;

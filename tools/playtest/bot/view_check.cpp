@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/core/input.h"
 #include "engine/graphics/camera.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/label_layout.h"
 #include "engine/ui/widget.h"
 #include "game/guidance/draw_path.h"
+#include "game/guidance/need_sources.h"
 #include "game/hud/arrow.h"
 #include "game/hud/label.h"
 #include "game/hud/spot_arrow.h"
@@ -39,10 +41,13 @@ constexpr float kNearTheEnd = 0.03f;
 /// Something the player is pointed at, with where it lies on the ground for the test of what stands between.
 struct Seen {
   std::string name;
-  bool label;  ///< A price, bubble or count, which the layout keeps whole; else a pad or a plate on the floor.
+  bool label;           ///< A price, bubble or count, which the layout keeps whole; else a pad or a plate on the floor.
   bool arrow = false;   ///< The arrow that bobs over what the guide leads to.
   bool guided = false;  ///< What the guide line leads to, which shows clear of the HUD and the labels at any distance.
-  const Object* owner = nullptr;  ///< Whose labels may lie over it.
+  /// Whose pads show clear of others' labels, bubbles and tips at any distance: what the guide leads to, what a world
+  /// arrow bobs over, and where what a waiting patient needs is to be had.
+  bool clearOfLabels = false;
+  const Object* owner = nullptr;            ///< Whose labels may lie over it.
   const ui::Widget* pointedAtBy = nullptr;  ///< Its own indicator at the screen's edge.
   ui::PixelBox box;
   std::vector<Vec3> points;  ///< To be seen from the camera.
@@ -106,8 +111,11 @@ void AddCanvas(const ui::Canvas& canvas, std::vector<Seen>& seen) {
   if (!plate) return;
   const float height = canvas.object().Position().y;
   Spread(seen.back(), height);
+  const size_t plate_at = seen.size() - 1;
   for (const ui::PlacedWidget& placed : ui::PlaceCanvas(canvas)) {
     if (!placed.widget->slides_into_view || placed.alpha <= 0) continue;
+    // The price's own indicator goes once the price is in view, and so it does over its plate.
+    if (!seen[plate_at].pointedAtBy) seen[plate_at].pointedAtBy = placed.widget->pointed_at_by.get();
     if (const auto price = ui::ShownBoxOf(*placed.widget)) {
       // Drawn over the world, as bubbles are.
       seen.push_back({.name = Named(placed.widget->object()),
@@ -150,11 +158,13 @@ std::vector<std::pair<std::string, Seen>> PointedAt() {
     std::string why;
     const Object* owner;  ///< Whose it is, for the report.
     const Object* object;
+    bool clearOfLabels = false;
+    const Object* labelsOwner = nullptr;  ///< Whose labels may lie over it, when not its own.
   };
   std::vector<Pointer> objects;
   if (const DrawPath* guide = Find<DrawPath>();
       guide && guide->Destination() && guide->m_LineRenderer && !guide->m_LineRenderer->points.empty()) {
-    objects.push_back({"the guide", guide->Destination(), guide->Destination()});
+    objects.push_back({"the guide", guide->Destination(), guide->Destination(), true});
   }
   for (const ArrowUIHelper* area : FindAll<ArrowUIHelper>()) {
     const ui::Widget* sign = area->m_Sign;
@@ -167,16 +177,25 @@ std::vector<std::pair<std::string, Seen>> PointedAt() {
     }
   }
   for (const Arrow* arrow : FindAll<Arrow>()) {
-    if (const Object* above = arrow->object().Parent()) objects.push_back({"an arrow", above, above});
+    if (const Object* above = arrow->object().Parent()) objects.push_back({"an arrow", above, above, true});
   }
   for (const Treatment* treatment : FindAll<Treatment>()) {
     const AiPatientActivitie* spot = treatment->m_AiPatientActivitie;
     AiPatientController* patient = spot ? spot->ReturnAiController() : nullptr;
     if (!patient || !patient->object().IsActive() || !patient->IsReceptActivated()) continue;
     const Object& fixture = treatment->object();
-    if (treatment->m_RugPlane) objects.push_back({"a patient's need", &fixture, &treatment->m_RugPlane->object()});
+    if (treatment->m_RugPlane) {
+      objects.push_back({"a patient's need", &fixture, &treatment->m_RugPlane->object()});
+    }
     const Label& bubble = patient->ReturnReceptLabel();
     if (bubble.IsShown()) objects.push_back({"a patient's need", &fixture, &bubble.object()});
+  }
+  // Where what they wait for is to be had: no other bubble or tip lies over its pads, as it would lie over the place
+  // that the bubble sends the player to.
+  const Object* doctor = Find<PlayerController>() ? &Find<PlayerController>()->object() : nullptr;
+  for (const Object* source : NeedSources(doctor ? doctor->Position() : Vec3(0), true)) {
+    // A shelf's count and a machine's recipe are their fixture's own, and may lie over its pads.
+    objects.push_back({"a patient's need", source, source, true, source->Parent() ? source->Parent() : source});
   }
 
   std::vector<std::pair<std::string, Seen>> pointed;
@@ -191,7 +210,8 @@ std::vector<std::pair<std::string, Seen>> PointedAt() {
     for (Seen& each : seen) {
       each.name = pointer.owner->Path() + " " + each.name;
       each.guided = guided;
-      each.owner = pointer.object;
+      each.clearOfLabels = pointer.clearOfLabels;
+      each.owner = pointer.labelsOwner ? pointer.labelsOwner : pointer.object;
       pointed.emplace_back(pointer.why, std::move(each));
     }
   }
@@ -333,14 +353,21 @@ std::vector<std::string> UnmarkedSpots() {
 }
 
 std::vector<std::string> ViewFaults() {
-  std::vector<std::string> faults;
+  std::vector<std::string> texts;
+  for (ViewFault& fault : ViewFaultsNow()) texts.push_back(std::move(fault.text));
+  return texts;
+}
+
+std::vector<ViewFault> ViewFaultsNow() {
+  std::vector<ViewFault> faults;
   const Camera* camera = Camera::Main();
   if (!camera) return faults;
   const Vec3 eye = camera->object().Position();
   const ui::PixelBox screen{Vec2(0), Screen::Size()};
   if (const DrawPath* guide = Find<DrawPath>();
       guide && guide->Destination() && guide->m_LineRenderer && guide->m_LineRenderer->points.size() < 2) {
-    faults.push_back("the guide leads to " + guide->Destination()->Path() + " and draws no line");
+    const std::string text = "the guide leads to " + guide->Destination()->Path() + " and draws no line";
+    faults.push_back({text, text});
   }
   std::optional<std::vector<Blocker>> blockers;
   const Object* doctor = Find<PlayerController>() ? &Find<PlayerController>()->object() : nullptr;
@@ -351,22 +378,30 @@ std::vector<std::string> ViewFaults() {
     // clear of the HUD wherever it shows, and no label, bubble or tip lies over it.
     const bool near = doctor && glm::distance(Ground(doctor->Position()), (seen.low + seen.high) / 2.0f) < kNear;
     std::optional<std::string> covered;
+    bool awaitsTheCamera = false;
     if (seen.label || (near && !seen.arrow)) {
       covered = ui::WhatCovers(seen.box, seen.pointedAtBy);
     } else if (seen.guided && seen.box.Overlaps(screen)) {
       covered = ui::HudOver(seen.box);
+      awaitsTheCamera = covered.has_value();
     }
-    if (!covered && seen.guided && !seen.label && !seen.arrow) covered = ui::WorldLabelOver(seen.box, seen.owner);
+    // Nor does an edge arrow lie over what anything points at, and a bubble keeps off what the player is sent to.
+    if (!covered && !seen.label && !seen.arrow) {
+      covered = ui::IndicatorOver(seen.box, seen.pointedAtBy);
+      if (!covered && seen.clearOfLabels) covered = ui::WorldLabelOver(seen.box, seen.owner);
+    }
     if (covered) {
-      faults.push_back(name + " " + *covered);
+      faults.push_back(
+          {name + " " + *covered, seen.name + ", that " + why + " points at, " + *covered, awaitsTheCamera});
       continue;
     }
     if (seen.arrow) continue;
     if (!blockers) blockers = Blockers();
     if (const Model* model = HiddenBehind(seen, *blockers, eye)) {
       const Vec3 at = model->object().Position();
-      faults.push_back(
-          fmt::format("{} is hidden behind {} at [{:.1f}, {:.1f}]", name, Named(model->object()), at.x, at.z));
+      const std::string behind =
+          fmt::format("is hidden behind {} at [{:.1f}, {:.1f}]", Named(model->object()), at.x, at.z);
+      faults.push_back({name + " " + behind, seen.name + " " + behind});
     }
   }
   return faults;

@@ -1,0 +1,49 @@
+/// Keeps the labels, bubbles and tips of everything else off the pads of what the player is pointed at.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+
+namespace bedside {
+namespace ui {
+class LabelKeepOut;
+}
+class Sprite;
+
+class PadsClear : public Component {
+ public:
+  /// Whose pads, and all under them, are kept clear; labels of each are its own and may lie over its pads.
+  std::vector<Ref<const Object>> targets;
+  /// Each target is a part of a fixture, such as a shelf's place to take from, and the fixture's own labels, such as
+  /// its count, may lie over it too.
+  bool partsOfFixtures = false;
+
+  /// Their owner brings the keep-outs up to date with Refresh once it has set the targets for the frame.
+  bool refreshedByOwner = false;
+
+  /// Keeps labels off the targets' pads as they are now.
+  void Refresh();
+
+  void OnLateFrame() override {
+    if (!refreshedByOwner) Refresh();
+  }
+  void OnDisable() override;
+
+ private:
+  struct Pad {
+    Ref<const Object> target;
+    Ref<const Sprite> sprite;
+  };
+
+  /// Looks for the targets' pads again when the targets have changed, or objects have come or gone since.
+  void FindPads();
+
+  std::vector<ui::LabelKeepOut*> keepOuts_;  ///< One for each pad; the spare ones keep nothing off.
+  std::vector<Pad> pads_;                    ///< Under the targets, in their order, as last found.
+  std::vector<const Object*> padsOf_;        ///< The targets that they were found under.
+  size_t objectsThen_ = 0;                   ///< How many objects there were then.
+};
+
+}  // namespace bedside
