@@ -30,22 +30,42 @@ constexpr float kDoctorInside = 0.2f;
 /// As fast as the rig follows the doctor.
 constexpr float kLeanRate = 8;
 
-std::optional<ui::PixelBox> Joined(std::optional<ui::PixelBox> box, const std::optional<ui::PixelBox>& more) {
-  if (!more) return box;
-  if (!box) return more;
-  return ui::PixelBox{glm::min(box->low, more->low), glm::max(box->high, more->high)};
+/// The corners in the world of what shows of a thing: each at its own height, so that one high over the floor moves
+/// across the screen as far as a lean carries it there, not as far as the floor beneath it moves.
+using Corners = std::vector<Vec3>;
+
+void AddCorners(const Mat4& toWorld, const Bounds& local, Corners& corners) {
+  for (int corner = 0; corner < 8; ++corner) {
+    corners.push_back(Vec3(toWorld * Vec4(corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
+                                          corner & 4 ? local.max.z : local.min.z, 1)));
+  }
 }
 
-/// Where what the guide leads to shows, all of it that the player is shown: its pads, its plates and its arrow.
-std::optional<ui::PixelBox> ShownBoxOfAll(const Object& destination) {
-  std::optional<ui::PixelBox> box;
+void AddPadCorners(const Sprite& pad, Corners& corners) {
+  const Vec2 half = pad.size / 2.0f;
+  AddCorners(pad.object().WorldMatrix(), Bounds{{-half.x, 0, -half.y}, {half.x, 0, half.y}}, corners);
+}
+
+/// A plate lies flat on the floor at its own height: where its shown corners meet that height.
+void AddPlateCorners(const ui::Canvas& plate, const Camera& camera, Corners& corners) {
+  const std::optional<ui::PixelBox> box = ui::ShownBoxOf(plate);
+  if (!box) return;
+  const float height = plate.object().Position().y;
+  for (const Vec2 corner : {box->low, box->high, Vec2(box->low.x, box->high.y), Vec2(box->high.x, box->low.y)}) {
+    const Ray ray = camera.ScreenToRay(corner);
+    if (ray.direction.y > -1e-4f) continue;
+    corners.push_back(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y));
+  }
+}
+
+/// What the guide leads to, all of it that the player is shown: its pads, its plates and its arrow.
+Corners ShownCornersOfAll(const Object& destination, const Camera& camera) {
+  Corners corners;
   for (const Sprite* pad : destination.GetAllInChildren<Sprite>()) {
-    if (pad->look != Sprite::Look::Pad || !pad->IsActiveAndEnabled()) continue;
-    const Vec2 half = pad->size / 2.0f;
-    box = Joined(box, ui::ShownBoxOf(pad->object().WorldMatrix(), Bounds{{-half.x, 0, -half.y}, {half.x, 0, half.y}}));
+    if (pad->look == Sprite::Look::Pad && pad->IsActiveAndEnabled()) AddPadCorners(*pad, corners);
   }
   for (const ui::Canvas* plate : destination.GetAllInChildren<ui::Canvas>()) {
-    if (plate->space() == ui::Space::Floor && plate->IsActiveAndEnabled()) box = Joined(box, ui::ShownBoxOf(*plate));
+    if (plate->space() == ui::Space::Floor && plate->IsActiveAndEnabled()) AddPlateCorners(*plate, camera, corners);
   }
   for (const Arrow* arrow : destination.GetAllInChildren<Arrow>()) {
     if (!arrow->object().IsActive()) continue;
@@ -55,10 +75,10 @@ std::optional<ui::PixelBox> ShownBoxOfAll(const Object& destination) {
       const Mesh& mesh = model->asset()->mesh();
       const float scale = model->object().WorldScale().y;
       const float bob = scale > 0 ? Arrow::kBobDepth / scale : 0;
-      box = Joined(box, ui::ShownBoxOf(model->DrawMatrix(), Bounds{mesh.min, mesh.max + Vec3(0, bob, 0)}));
+      AddCorners(model->DrawMatrix(), Bounds{mesh.min, mesh.max + Vec3(0, bob, 0)}, corners);
     }
   }
-  return box;
+  return corners;
 }
 
 }  // namespace
@@ -108,25 +128,23 @@ Vec2 CameraLean::Wanted() {
     const Vec3 local = kRight * lean.x + kForward * lean.y;
     return eyeParent ? Vec3(eyeParent->WorldMatrix() * Vec4(local, 0)) : local;
   };
-  // Where a box shown on the floor at a height would show with the camera leant by `lean` rather than as it is now.
-  // Seen from aside, a spot far from the screen's middle moves across as well as along the way that the camera
-  // goes, and more so the further out it lies: each corner is followed down to the floor and back.
-  const auto shownWith = [&](const ui::PixelBox& box, float height, Vec2 lean) -> std::optional<ui::PixelBox> {
+  // Where corners in the world would show with the camera leant by `lean` rather than as it is now. Seen from aside,
+  // a spot far from the screen's middle moves across as well as along the way that the camera goes, the more so the
+  // further out it lies, and one high over the floor further than the floor beneath it.
+  const auto shownWith = [&](const Corners& corners, Vec2 lean) -> std::optional<ui::PixelBox> {
+    if (corners.empty()) return std::nullopt;
     const Vec3 shift = standsAside(lean_) - standsAside(lean);
     ui::PixelBox moved{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2 corner : {box.low, box.high, Vec2(box.low.x, box.high.y), Vec2(box.high.x, box.low.y)}) {
-      const Ray ray = camera->ScreenToRay(corner);
-      if (ray.direction.y > -1e-4f) return std::nullopt;
-      const Vec3 shown = camera->WorldToScreen(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) +
-                                               shift);
+    for (const Vec3 corner : corners) {
+      const Vec3 shown = camera->WorldToScreen(corner + shift);
       if (shown.z < 0) return std::nullopt;
       moved.low = glm::min(moved.low, Vec2(shown));
       moved.high = glm::max(moved.high, Vec2(shown));
     }
     return moved;
   };
-  const auto leanForBox = [&](const ui::PixelBox& box, float height, Vec2 per) -> std::optional<Vec2> {
-    const std::optional<ui::PixelBox> rest = shownWith(box, height, Vec2(0));
+  const auto leanForBox = [&](const Corners& corners, Vec2 per) -> std::optional<Vec2> {
+    const std::optional<ui::PixelBox> rest = shownWith(corners, Vec2(0));
     if (!rest) return std::nullopt;
     const ui::PixelBox& atRest = *rest;
     if (!atRest.Overlaps({Vec2(0), Screen::Size()})) return std::nullopt;
@@ -154,7 +172,7 @@ Vec2 CameraLean::Wanted() {
       constexpr int kSteps = 3;
       const Vec2 goal = atRest.Moved(move).Centre();
       for (int step = 0; step < kSteps; ++step) {
-        const std::optional<ui::PixelBox> there = shownWith(box, height, within(lean));
+        const std::optional<ui::PixelBox> there = shownWith(corners, within(lean));
         if (!there) break;
         const Vec2 off = goal - there->Centre();
         if (glm::length(off) < 1) break;
@@ -203,16 +221,12 @@ Vec2 CameraLean::Wanted() {
     }
     const Vec2 per = perMetre(target.Position());
     if (per.x < 1 || per.y < 1) return std::nullopt;
-    if (const std::optional<ui::PixelBox> box = ShownBoxOfAll(target)) {
-      if (const std::optional<Vec2> lean = leanForBox(*box, target.Position().y, per)) return lean;
-    }
+    if (const std::optional<Vec2> lean = leanForBox(ShownCornersOfAll(target, *camera), per)) return lean;
     for (const Sprite* pad : target.GetAllInChildren<Sprite>()) {
       if (pad->look != Sprite::Look::Pad || !pad->IsActiveAndEnabled()) continue;
-      const Vec2 half = pad->size / 2.0f;
-      const std::optional<ui::PixelBox> box =
-          ui::ShownBoxOf(pad->object().WorldMatrix(), Bounds{{-half.x, 0, -half.y}, {half.x, 0, half.y}});
-      if (!box) continue;
-      if (const std::optional<Vec2> lean = leanForBox(*box, pad->object().Position().y, per)) return lean;
+      Corners corners;
+      AddPadCorners(*pad, corners);
+      if (const std::optional<Vec2> lean = leanForBox(corners, per)) return lean;
     }
     return std::nullopt;
   };
