@@ -7,6 +7,7 @@
 
 #include "engine/core/content_path.h"
 #include "engine/core/input.h"
+#include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/floor_line.h"
 #include "engine/graphics/sprite.h"
@@ -160,6 +161,53 @@ TEST_F(ViewCheckTest, WhatTheGuideLeadsToShowsClearOfTheHudAtAnyDistanceAndOfOth
   EXPECT_THAT(ViewFaults(), ElementsAre(AllOf(HasSubstr("Bin/Pad"), HasSubstr("is under Girl"))));
   Step(2);
   EXPECT_THAT(ViewFaults(), IsEmpty()) << "the bubble makes way for the pad";
+}
+
+TEST_F(ViewCheckTest, WhatTheGuideLeadsToStaysClearOfASideButtonWhileTheDoctorWalksAwayFromIt) {
+  Object& rig = Object::Create("Rig");
+  CameraHolder& holder = rig.Add<CameraHolder>();
+  holder.m_Camera = &AddGameCamera(rig);
+  CameraLean& lean = rig.Add<CameraLean>();
+  lean.holder = &holder;
+  ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);
+  ui::Image& button = ui::AddPlate(hud, ui::Left({12, 0}, {120, 120}), ui::kBlue, 10);
+  button.keeps_labels_out = true;
+  button.object().name = "Side button";
+  // A pad with its arrow, partly under the button's inner edge, that the guide line leads to.
+  const float unit = ui::PixelsPerUnit();
+  const Ray ray = Camera::Main()->ScreenToRay(Vec2(150, 480) * unit);
+  Object& spot = Object::Create("Spot");
+  spot.SetPosition(ray.origin + ray.direction * (-ray.origin.y / ray.direction.y));
+  Sprite& pad = spot.AddChild("Pad").Add<Sprite>();
+  pad.look = Sprite::Look::Pad;
+  pad.size = Vec2(1.3f);
+  Object& arrow = spot.AddChild("Arrow", {0, 2.3f, 0});
+  arrow.AddChild("Look").Add<Model>("guide_arrow");
+  arrow.Add<Arrow>();
+  Object& doctor = Object::Create("Doctor");
+  doctor.Add<NavAgent>().SetEnabled(false);
+  Object& line = doctor.AddChild("Guide line");
+  DrawPath& guide = line.Add<DrawPath>();
+  guide.m_LineRenderer = &line.Add<FloorLine>();
+  guide.m_NavMeshAgent = doctor.Get<NavAgent>();
+  lean.guide = &guide;
+  guide.SetDestination(spot);
+  guide.m_LineRenderer->points = {Vec3(0), Vec3(0, 0, 5)};
+  Step(30);  // The arrow pops in, and the camera leans it clear.
+  ASSERT_THAT(ViewFaults(), IsEmpty());
+
+  // The doctor walks off the other way at his own pace for as far as the camera can lean after the spot, which slides
+  // towards the button as the rig follows him: once the lean has caught up, it keeps up, and keeps to its way out.
+  constexpr float kWalk = 3.75f;
+  for (int frame = 0; frame < 30; ++frame) {
+    rig.SetPosition(rig.Position() + kRight * kWalk * Time::Delta());
+    Step();
+    if (frame >= 10) {
+      EXPECT_THAT(ViewFaults(), IsEmpty()) << frame;
+    }
+  }
+  EXPECT_LT(lean.Lean().x, -2) << "the camera leans after the spot";
+  EXPECT_NEAR(lean.Lean().y, 0, 0.05f) << "and straight aside";
 }
 
 TEST_F(ViewCheckTest, APadPointedAtFromAfarIsHiddenByAnEdgeArrowOrAnotherBubbleUntilTheyMakeWay) {

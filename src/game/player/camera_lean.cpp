@@ -36,8 +36,9 @@ using Corners = std::vector<Vec3>;
 
 void AddCorners(const Mat4& toWorld, const Bounds& local, Corners& corners) {
   for (int corner = 0; corner < 8; ++corner) {
-    corners.push_back(Vec3(toWorld * Vec4(corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
-                                          corner & 4 ? local.max.z : local.min.z, 1)));
+    corners.push_back(
+        Vec3(toWorld * Vec4(corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
+                            corner & 4 ? local.max.z : local.min.z, 1)));
   }
 }
 
@@ -92,6 +93,7 @@ void CameraLean::OnEnable() {
 }
 
 Vec2 CameraLean::Wanted() {
+  holds_ = false;
   const Camera* camera = holder && holder->m_Camera ? holder->m_Camera : nullptr;
   if (!camera || !holder->IsFollowing()) return Vec2(0);
   const Vec3 right = object().Right();
@@ -184,10 +186,11 @@ Vec2 CameraLean::Wanted() {
       if (!atRest.Moved(clear).Inside(screen, room + 1)) return std::nullopt;
       return leanBy(clear).first;
     }
-    // The ways out from under the HUD, each tried in turn until one leaves the doctor well inside the screen; failing
-    // that, as far as the first that leads anywhere goes.
+    // The ways out from under the HUD: of those that leave the doctor well inside the screen, the one nearest the lean
+    // the camera has, so that it keeps to the way it has taken while the doctor walks on rather than swing across
+    // under the HUD to another; failing them all, as far as the first that leads anywhere goes.
     const ui::PixelBox grown = atRest.Moved(clear).Grown(room);
-    std::optional<Vec2> first;
+    std::optional<Vec2> first, closest;
     for (int way = 0; way < 3; ++way) {
       Vec2 out(0);
       if (way == 0) {
@@ -209,10 +212,10 @@ Vec2 CameraLean::Wanted() {
       const ui::PixelBox there = grown.Moved(out);
       if (out == Vec2(0) || ui::HudOver(there) || !there.Inside(screen, room + 1)) continue;
       const auto [lean, fits] = leanBy(clear + out);
-      if (fits) return lean;
+      if (fits && (!closest || glm::distance(lean, lean_) < glm::distance(*closest, lean_))) closest = lean;
       if (!first) first = lean;
     }
-    return first;
+    return closest ? closest : first;
   };
   // All of it if that fits, or else each pad that lies under the HUD on its own.
   const auto leanFor = [&](const Object& target) -> std::optional<Vec2> {
@@ -233,7 +236,10 @@ Vec2 CameraLean::Wanted() {
   if (!guide) return wanted;
   const Object* destination = guide->Destination();
   if (destination && guide->IsDrawn()) {
-    if (const std::optional<Vec2> lean = leanFor(*destination)) return *lean;
+    if (const std::optional<Vec2> lean = leanFor(*destination)) {
+      holds_ = true;
+      return *lean;
+    }
   }
   return wanted;
 }
@@ -242,7 +248,23 @@ void CameraLean::OnLateFrame() {
   if (!holder || !holder->m_Camera) return;
   Object& eye = holder->m_Camera->object();
   if (!std::exchange(rested_, true)) rest_ = eye.LocalPosition();
-  lean_ = glm::mix(lean_, Wanted(), Clamp01(Time::Delta() * kLeanRate));
+  const bool held = holds_;
+  const Vec2 wanted = Wanted();
+  // While it holds what the guide leads to, the lean keeps up with how far the rig, following the doctor, moves the
+  // lean that it wants, and eases only the rest of the way: else it would trail a place that the doctor walks away
+  // from by as far as the rig goes in the time the lean takes to settle, and leave it under the HUD all the while. A
+  // lean wanted anew, another way out from under the HUD, is eased into as ever.
+  const Vec3 rig = object().Position();
+  if (held && holds_) {
+    const Vec3 moved = Vec3(glm::inverse(object().WorldMatrix()) * Vec4(rig - rigAt_, 0));
+    const float step = glm::length(Vec2(glm::dot(moved, kRight), glm::dot(moved, kForward)));
+    const Vec2 keepUp = wanted - wantedBefore_;
+    const float length = glm::length(keepUp);
+    lean_ += length > step ? keepUp * (step / length) : keepUp;
+  }
+  rigAt_ = rig;
+  wantedBefore_ = wanted;
+  lean_ = glm::mix(lean_, wanted, Clamp01(Time::Delta() * kLeanRate));
   eye.SetLocalPosition(rest_ + kRight * lean_.x + kForward * lean_.y);
 }
 

@@ -33,6 +33,9 @@ class CameraLean final : public Component {
   Vec3 rest_{0};
   bool rested_ = false;
   Vec2 lean_{0};
+  bool holds_ = false;    ///< Whether the lean last wanted is for what the guide leads to.
+  Vec3 rigAt_{0};         ///< Where the rig stood at the last frame.
+  Vec2 wantedBefore_{0};  ///< The lean wanted at the last frame.
 };
 
 }  // namespace bedside
