@@ -87,6 +87,30 @@ TEST_F(RendererTest, SceneryLeavesOutWhatTheCameraSeesOnlyFromBehindUntilItTurns
   EXPECT_EQ(renderer.Draw().triangles, moving - 4 - 6);
 }
 
+TEST_F(RendererTest, SceneryOutOfViewAmongWhatIsInViewIsNotSent) {
+  const Vec3 west(-2, 0, 1), east(2, 0, 1), between(0, 0, 1), overhead(0, 60, 1);
+  const int empty = renderer.Draw().triangles;
+  for (const auto& [at, tint] : {std::pair{west, kRed}, {east, kBlue}}) {
+    Model& block = Place(Block(Vec3(1)), at, tint);
+    block.is_static = true;
+    block.casts_shadow = false;
+  }
+  Model& middle = Place(Block(Vec3(1)), between, kRed);
+  middle.is_static = true;
+  middle.casts_shadow = false;
+  const int all = renderer.Draw().triangles - empty;
+  // Lifted far above the view, the middle one lies between the others in their strip, but is no longer sent.
+  middle.object().SetPosition(overhead);
+  EXPECT_EQ(renderer.Draw().triangles - empty, all / 3 * 2);
+  EXPECT_TRUE(Shows(west, kRed));
+  EXPECT_TRUE(Shows(east, kBlue));
+  EXPECT_TRUE(Shows(between, kBlack));
+  middle.object().SetPosition(between);
+  EXPECT_EQ(renderer.Draw().triangles - empty, all);
+  EXPECT_TRUE(Shows(between, kRed));
+  EXPECT_TRUE(Shows(east, kBlue));
+}
+
 TEST_F(RendererTest, AMovingModelSendsTheFacesThatSomeShowingOfItTurnsTowardsTheCamera) {
   const auto box = [](Vec3 size, Vec3 at, uint8_t bone) {
     Mesh mesh = shapes::Box(size, 0);
