@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <string_view>
 
 #include "render/mesh_shaders.h"
 
@@ -26,6 +28,7 @@ void InstanceBatch::Clear(std::optional<Vec4> eye, std::optional<Vec3> shadow_ey
   shadow_eye_ = shadow_eye;
   for (Group* group : in_use_) {
     for (auto& records : group->records) records.clear();
+    group->still.clear();
     for (Facing* facing : {&group->opaque, &group->shadow}) {
       facing->eyes.clear();
       facing->sees_all = false;
@@ -95,6 +98,7 @@ Vec4 InstanceBatch::StorePose(const Instance& instance) {
 void InstanceBatch::Add(const ModelHandle& asset, const Instance& instance) {
   Group& group = GroupOf(asset);
   if (std::ranges::all_of(group.records, &std::vector<Record>::empty)) in_use_.push_back(&group);
+  if (instance.pose.empty() && instance.tint.w >= 1 && Repeats(group, instance)) return;
   const Mesh& mesh = MeshOf(*asset);
   const float liquid_height =
       std::lerp(mesh.liquid_bottom, mesh.liquid_top, std::clamp(instance.liquid_level, 0.0f, 1.0f));
@@ -108,6 +112,21 @@ void InstanceBatch::Add(const ModelHandle& asset, const Instance& instance) {
   if (shadow_eye_ && (role == kCaster || role == kShadowOnly)) {
     AddEyes(group, group.shadow, instance, Vec4(*shadow_eye_, 0));
   }
+}
+
+bool InstanceBatch::Repeats(Group& group, const Instance& instance) {
+  const size_t place = std::hash<std::string_view>()(
+      {reinterpret_cast<const char*>(&instance.matrix), sizeof instance.matrix});
+  const auto [first, last] = group.still.equal_range(place);
+  const bool repeats = std::any_of(first, last, [&](const auto& entry) {
+    const Instance& other = entry.second;
+    return other.matrix == instance.matrix && other.tint == instance.tint &&
+           other.blend_weight == instance.blend_weight && other.liquid_level == instance.liquid_level &&
+           other.liquid_front == instance.liquid_front && other.liquid_surface == instance.liquid_surface &&
+           other.casts_shadow == instance.casts_shadow && other.shadow_only == instance.shadow_only;
+  });
+  if (!repeats) group.still.emplace(place, instance);
+  return repeats;
 }
 
 void InstanceBatch::AddEyes(const Group& group, Facing& facing, const Instance& instance, Vec4 eye) const {

@@ -36,6 +36,8 @@ class InstanceBatch {
   /// device would cull anyway; without it every face is sent. Given the way that the shadow pass looks at what casts,
   /// the shadow pass does the same.
   void Clear(std::optional<Vec4> eye = std::nullopt, std::optional<Vec3> shadow_eye = std::nullopt);
+  /// A showing at rest that repeats an opaque one of this frame exactly covers the same pixels, and is left out: the
+  /// bills that wait at a payer's hand, each in the same place, to be tossed onto a pile are drawn once.
   void Add(const ModelHandle& asset, const Instance& instance);
   /// Call between the last Add and the first Draw.
   void Upload();
@@ -78,12 +80,15 @@ class InstanceBatch {
     IndexRange see_through;
     std::array<std::vector<Record>, kRoleCount> records{};
     std::array<size_t, kRoleCount + 1> starts{};  ///< Of each role in the buffer, and the end of the last.
+    /// This frame's showings at rest that are drawn opaque, by where they stand, to find those that repeat another.
+    std::unordered_multimap<size_t, Instance> still;
     size_t bone_count = 1;
     Facing opaque;  ///< Towards the camera.
     Facing shadow;  ///< Towards the sun, of the coarse triangles that cast the shadows.
   };
 
   Group& GroupOf(const ModelHandle& asset);
+  static bool Repeats(Group& group, const Instance& instance);
   Vec4 StorePose(const Instance& instance);
   void AddEyes(const Group& group, Facing& facing, const Instance& instance, Vec4 eye) const;
   const Mesh& MeshOf(const ModelAsset& asset) const;

@@ -160,7 +160,11 @@ void SceneryBatch::Merge(Strip& strip, const ViewCone& cone, std::optional<Vec3>
     piece.shadow = {piece.shadow.begin + indices.size(), piece.shadow.end + indices.size()};
   }
   indices.insert(indices.end(), shadow_indices.begin(), shadow_indices.end());
-  strip.mesh.emplace(vertices, indices);
+  strip.indices = std::move(indices);
+  std::vector<uint32_t> room = strip.indices;
+  room.resize(2 * strip.indices.size());
+  strip.mesh.emplace(vertices, room);
+  strip.gathered.clear();
   strip.merged_signature = strip.signature;
   strip.merged_for = {cone.forward, cone.half_angle + kConeSlack};
   strip.merged_casting_eye = casting_eye;
@@ -177,12 +181,36 @@ void SceneryBatch::Upload(const Frustum& view, const ViewCone& cone, std::option
         strip.merged_casting_eye != casting_eye) {
       Merge(strip, cone, casting_eye);
     }
-    const auto first = std::ranges::find_if(strip.merged, in_view);
-    if (first == strip.merged.end()) continue;
-    const auto last = std::find_if(strip.merged.rbegin(), strip.merged.rend(), in_view);
-    strip.opaque_in_view = {first->opaque.begin, last->opaque.end};
-    strip.shadow_in_view = {first->shadow.begin, last->shadow.end};
+    std::vector<bool> seen(strip.merged.size());
+    std::transform(strip.merged.begin(), strip.merged.end(), seen.begin(), in_view);
+    const auto first = std::ranges::find(seen, true);
+    if (first == seen.end()) continue;
+    const auto last = std::find(seen.rbegin(), seen.rend(), true).base();
+    if (std::find(first, last, false) != last) {
+      Gather(strip, std::move(seen));
+      continue;
+    }
+    const MergedPiece &west = strip.merged[first - seen.begin()], &east = strip.merged[last - seen.begin() - 1];
+    strip.opaque_in_view = {west.opaque.begin, east.opaque.end};
+    strip.shadow_in_view = {west.shadow.begin, east.shadow.end};
   }
+}
+
+void SceneryBatch::Gather(Strip& strip, std::vector<bool> in_view) {
+  const size_t start = strip.indices.size();
+  std::vector<uint32_t> gathered;
+  for (IndexRange MergedPiece::*pass : {&MergedPiece::opaque, &MergedPiece::shadow}) {
+    const size_t begin = gathered.size();
+    for (size_t i = 0; i < strip.merged.size(); ++i) {
+      const IndexRange range = strip.merged[i].*pass;
+      if (in_view[i]) gathered.insert(gathered.end(), &strip.indices[range.begin], &strip.indices[range.end]);
+    }
+    (pass == &MergedPiece::opaque ? strip.opaque_in_view : strip.shadow_in_view) = {start + begin,
+                                                                                      start + gathered.size()};
+  }
+  if (in_view == strip.gathered) return;
+  strip.mesh->WriteIndices(start, gathered);
+  strip.gathered = std::move(in_view);
 }
 
 void SceneryBatch::Draw(IndexRange Strip::*range, FrameStats& stats) const {

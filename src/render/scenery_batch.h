@@ -13,7 +13,8 @@
 namespace bedside {
 
 /// Told of all the scenery each frame, it merges a strip anew only when that is in view and something in it changed.
-/// A strip's pieces lie from west to east, so one call draws just the run of them that the camera sees.
+/// One call a pass draws just the pieces of a strip that the camera sees: a run of them as they lie from west to
+/// east, or, when pieces out of view lie among them, those in view gathered behind the merged ones.
 class SceneryBatch {
  public:
   struct Piece {
@@ -55,12 +56,16 @@ class SceneryBatch {
     /// Faces turned away from every look within this were left out of the merge.
     ViewCone merged_for;
     std::optional<Vec3> merged_casting_eye;
+    std::vector<uint32_t> indices;  ///< As merged; the device's copy leaves as many again behind them for a gathering.
+    std::vector<bool> gathered;     ///< Which pieces were last gathered there, if any were.
     IndexRange opaque_in_view, shadow_in_view;
   };
   /// Layer, row, column. Drawing in this order leaves the ground, which most things hide, to the last.
   using Key = std::tuple<int, int, int>;
 
   void Merge(Strip& strip, const ViewCone& cone, std::optional<Vec3> casting_eye);
+  /// Writes the faces of the pieces in view behind the merged ones, unless they are there already.
+  static void Gather(Strip& strip, std::vector<bool> in_view);
   void Draw(IndexRange Strip::*range, FrameStats& stats) const;
 
   std::map<Key, Strip> strips_;

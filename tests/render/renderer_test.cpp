@@ -87,6 +87,30 @@ TEST_F(RendererTest, SceneryLeavesOutWhatTheCameraSeesOnlyFromBehindUntilItTurns
   EXPECT_EQ(renderer.Draw().triangles, moving - 4 - 6);
 }
 
+TEST_F(RendererTest, SceneryOutOfViewAmongWhatIsInViewIsNotSent) {
+  const Vec3 west(-2, 0, 1), east(2, 0, 1), between(0, 0, 1), overhead(0, 60, 1);
+  const int empty = renderer.Draw().triangles;
+  for (const auto& [at, tint] : {std::pair{west, kRed}, {east, kBlue}}) {
+    Model& block = Place(Block(Vec3(1)), at, tint);
+    block.is_static = true;
+    block.casts_shadow = false;
+  }
+  Model& middle = Place(Block(Vec3(1)), between, kRed);
+  middle.is_static = true;
+  middle.casts_shadow = false;
+  const int all = renderer.Draw().triangles - empty;
+  // Lifted far above the view, the middle one lies between the others in their strip, but is no longer sent.
+  middle.object().SetPosition(overhead);
+  EXPECT_EQ(renderer.Draw().triangles - empty, all / 3 * 2);
+  EXPECT_TRUE(Shows(west, kRed));
+  EXPECT_TRUE(Shows(east, kBlue));
+  EXPECT_TRUE(Shows(between, kBlack));
+  middle.object().SetPosition(between);
+  EXPECT_EQ(renderer.Draw().triangles - empty, all);
+  EXPECT_TRUE(Shows(between, kRed));
+  EXPECT_TRUE(Shows(east, kBlue));
+}
+
 TEST_F(RendererTest, AMovingModelSendsTheFacesThatSomeShowingOfItTurnsTowardsTheCamera) {
   const auto box = [](Vec3 size, Vec3 at, uint8_t bone) {
     Mesh mesh = shapes::Box(size, 0);
@@ -189,7 +213,7 @@ TEST_F(RendererTest, RepeatsShareACallAndWhatIsOutOfViewCostsNothing) {
   Place(crate, Vec3(0));
   const int calls = renderer.Draw().draw_calls;
 
-  for (int i = 0; i < 500; ++i) Place(crate, {0, 0, -2});
+  for (int i = 0; i < 500; ++i) Place(crate, {-2 + 0.008f * static_cast<float>(i), 0, -2});
   Place(crate, {3, 0, 3}, kRed);  // Its matrix lies beyond the first row of the pose texture.
   while (coins.Emit()) {
   }
@@ -199,6 +223,30 @@ TEST_F(RendererTest, RepeatsShareACallAndWhatIsOutOfViewCostsNothing) {
 
   for (int i = 0; i < 20; ++i) Place(Block(Vec3(1)), {12 + i, 0, 0}).is_static = i % 2;
   EXPECT_EQ(renderer.Draw().triangles, crowded.triangles);
+}
+
+TEST_F(RendererTest, AShowingThatRepeatsAnotherExactlyIsSentOnce) {
+  const ModelHandle bill = Block({0.5f, 0.07f, 0.28f});
+  const Vec3 spot(0, 1, 0);
+  const int empty = renderer.Draw().triangles;
+  const auto sent = [&] { return renderer.Draw().triangles - empty; };
+  Place(bill, spot, kRed);
+  const int one = sent();
+  for (int i = 0; i < 30; ++i) Place(bill, spot, kRed);
+  EXPECT_EQ(sent(), one);
+  EXPECT_TRUE(Shows(spot, kRed));
+  // Another tint or another place shows differently, and a fade shows through to what lies behind it.
+  Model& blue = Place(bill, spot, kBlue);
+  EXPECT_EQ(sent(), 2 * one);
+  Model& apart = Place(bill, spot + Vec3(1e-3f, 0, 0), kRed);
+  EXPECT_EQ(sent(), 3 * one);
+  Model& faded = Place(bill, spot, kRed.WithAlpha(0.5f));
+  Model& faded_again = Place(bill, spot, kRed.WithAlpha(0.5f));
+  const int fades = sent() - 3 * one;
+  faded_again.object().Destroy();
+  EXPECT_EQ(sent() - 3 * one, fades / 2);
+  for (Model* model : {&blue, &apart, &faded}) model->object().Destroy();
+  EXPECT_EQ(sent(), one);
 }
 
 TEST_F(RendererTest, AFullIconAtlasStartsAfreshBetweenFrames) {

@@ -24,6 +24,7 @@ constexpr int kMostPolygonSides = 8;
 constexpr int kFewestRoundSides = 6;
 /// Metres: how far a drawn curve may lie inside its circle. The camera shows a pixel for about 18 mm.
 constexpr float kDrawnGap = 0.012f;
+constexpr float kPixel = 0.018f;  // Metres, as the camera shows them.
 thread_local float side_share = 1;
 thread_local float drawn_scale = 1;
 thread_local bool keeps_corners = false;
@@ -33,6 +34,11 @@ int SidesSeen(float radius) {
   const float reach = std::abs(radius) * drawn_scale;
   if (reach <= kDrawnGap) return kFewestRoundSides;
   return 2 * static_cast<int>(std::ceil(kPi / std::acos(1 - kDrawnGap / reach) / 2));
+}
+
+/// Whether an edge rounded this much, as drawn, is rounded within a pixel: then it is drawn sharp.
+bool RoundingUnseen(float round) {
+  return side_share < 1 && !keeps_corners && std::abs(round) * drawn_scale <= kPixel;
 }
 
 /// The gap between a circle and its polygon falls with the square of the sides, so this keeps it at about 6 mm.
@@ -188,7 +194,7 @@ Mesh SharpBox(Vec3 half) {
 
 Mesh Box(Vec3 size, float round) {
   const Vec3 half = size / 2.f;
-  if (round <= 0) return SharpBox(half);
+  if (round <= 0 || RoundingUnseen(round)) return SharpBox(half);
   // A sphere cut into eighths, which are pulled apart to the corners. A thin slab keeps its corners round in plan.
   const int segments = round > kLargeRounding ? 2 : 1;
   const Vec3 radii = glm::min(Vec3(round), half);
@@ -242,6 +248,7 @@ Mesh Capsule(float radius, float height, Sweep sweep) {
 }
 
 Mesh Cone(float bottom_radius, float top_radius, float height, float round, Sweep sweep) {
+  if (RoundingUnseen(round)) round = 0;
   const Vec2 foot(bottom_radius, -height / 2), rim(top_radius, height / 2);
   round = std::min(round, height / 2);
   const Vec2 wall = EdgeNormal(foot, rim), rise = Unit(rim - foot) * round;

@@ -38,7 +38,8 @@ Mesh Faceted(const Mesh& smooth);
 
 /// While one lives, on its thread, whatever is round turns in fewer sides: `share` of those it would have, but never
 /// fewer than a shape of eight or fewer sides has; and what is small, no more than the screen shows of its curve at the
-/// camera's distance, though never fewer than six, so that what is cut to a polygon keeps its corners.
+/// camera's distance, though never fewer than six, so that what is cut to a polygon keeps its corners. The edge of a box
+/// or a cylinder that is rounded by less than a pixel at that distance is drawn sharp.
 class FewerSides {
  public:
   explicit FewerSides(float share);

@@ -38,6 +38,7 @@ Tween MedicineHolder::AddMedicine(Medicine& item) {
   The::Sounds->playerTakeMedicineFromStack.Play3D(object().Position());
 
   m_Medicine = &item;
+  Wake();
   if (m_Animator) m_Animator->SetOverrides(m_CarryMedicineAnimator);
   m_DisableObject();
   m_MedicineList.push_back(&item);
@@ -62,7 +63,8 @@ void MedicineHolder::RemoveMedicineFromList(Medicine& item) {
 }
 
 void MedicineHolder::OnLateFrame() {
-  if (IsAnimationEnded()) return;
+  // A stack that holds still costs a frame nothing until the next item flies to it.
+  if (IsAnimationEnded()) return Rest();
   medicineAnimTime < MEDICINE_LERP_TIME ? AnimateMedicinePickup() : Land();
 }
 

@@ -57,6 +57,10 @@ TEST(ModelFormat, TheDrawnMeshTurnsRoundPartsInFewerSidesAndKeepsPolygonsTheirCo
       {"sphere: .3, sides: 10, faceted: true", false},
       {"disc: .02, sides: 5", false},
       {"box: [1, 2, 3]", false},
+      {"box: [.5, .5, .5], round: .015", true},
+      {"box: [.5, .5, .5], round: .015, scale: 3", false},
+      {"cylinder: [.04, .32], sides: 6, round: .015", true},
+      {"cylinder: [.04, .32], sides: 6, round: .03", false},
   };
   for (const auto& [shape, coarser] : cases) {
     const std::string text = "it: {shapes: [{" + shape + "}]}";
