@@ -304,7 +304,9 @@ TEST_F(ViewCheckTest, APadThatAnArrowPointsAtFromAfarCountsUnderAnothersTipOrBub
       EXPECT_THAT(ViewFaults(), IsEmpty()) << name;
     }
     Step(2);
-    if (makesWay) EXPECT_THAT(ViewFaults(), IsEmpty()) << name << " makes way for the pad";
+    if (makesWay) {
+      EXPECT_THAT(ViewFaults(), IsEmpty()) << name << " makes way for the pad";
+    }
     made.Destroy();
     Step();
   }
