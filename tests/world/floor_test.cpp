@@ -97,6 +97,9 @@ TEST_F(FloorTest, TheLayoutRulesNameTheLineOfWhatIsCoveredOrInTheWay) {
       // Between the stand and the price, where he walks with full hands.
       {"{id: bin, prefab: bin, at: [4.5, -2]}", "{id: bin, prefab: bin, at: [1.2, 3.8]}",
        R"(floor:12: the bin bin's pad lies on the way from the pad stand/Pick-up/Pad holder/Pad at [-2.0, 1.9] to the price of "plant")"},
+      // Just off that way, but on the one back from the price, which he follows as he follows it from a stand.
+      {"{id: bin, prefab: bin, at: [4.5, -2]}", "{id: bin, prefab: bin, at: [2, 2.4], facing: east}",
+       R"(floor:12: the bin bin's pad lies on the way from the price of "plant" to the pad stand/Pick-up/Pad holder/Pad at [-2.0, 1.9])"},
       // The plant, bought before the key is offered, on the key spot by the door.
       {"{id: plant, prefab: prop, model: plant, at: [4, 4]}", "{id: plant, prefab: prop, model: plant, at: [4.3, 0.5]}",
        R"(floor:18: the key spot of "side" at [4.2, 0.0] lies under plant (floor:10))"},

@@ -227,7 +227,7 @@ class Layout {
         const Collider* trigger = TriggerOf(*pad);
         const bool gives = trigger && (trigger->HasTag(tags::kPickUp) || trigger->HasTag(tags::kPickUpFromTable));
         pads_.push_back({"the pad " + NameOf(pad->object()), PadOf(*pad), LifeOf(pad->object()), fixture.node,
-                         &fixture.root, nullptr, TakingOf(*pad), gives});
+                         &fixture.root, nullptr, TakingOf(*pad), gives, fixture.prefab == kStationPrefab});
       }
     }
     // A boost's spot shows its pedestal, which is one of the places below, and takes him all round it from its entry
@@ -411,10 +411,10 @@ class Layout {
   }
 
   /// What he carries is lost on a bin's pad, so it stands out of his way: clear of other pads, of doorways, and of the
-  /// ways that he walks with full hands through its room, as the guide line draws them, from where he takes to each
-  /// pad and price there.
+  /// ways that he walks with full hands through its room.
   void CheckBin(const Fixture& fixture, const Footprint& taking) {
     const std::string name = "the bin " + fixture.id;
+    const Life life = LifeOf(fixture.root);
     for (const Thing& pad : pads_) {
       if (pad.root == &fixture.root) continue;
       // From a stand he goes on with full hands, so he has room to turn away from it without touching the bin.
@@ -433,17 +433,23 @@ class Layout {
       floor_.Require(Depth(taking, door) <= 0, fixture.node,
                      name + "'s pad lies in the way through the doorway at " + doorway.Where());
     }
+    CheckOffWalkways(name + "'s pad", fixture, taking, life);
+  }
+
+  /// What takes from him as he walks over it lies off the ways that he walks through its room while it stands, as the
+  /// guide line draws them, from each pad, price, box or pile there to the next.
+  void CheckOffWalkways(const std::string& name, const Fixture& fixture, const Footprint& taking, const Life& life) {
     // Pads that lie on one another count once.
     const Room* room = floor_.RoomAt({taking.center.x, 0, taking.center.y});
     std::vector<const Thing*> starts, ends;
-    for (const std::vector<Thing>* things : {&pads_, &plates_}) {
+    for (const std::vector<Thing>* things : {&pads_, &plates_, &piles_}) {
       for (const Thing& thing : *things) {
         const bool again = std::ranges::any_of(
             ends, [&](const Thing* other) { return glm::distance(other->ground.center, thing.ground.center) < 0.1f; });
         const bool inRoom = floor_.RoomAt({thing.ground.center.x, 0, thing.ground.center.y}) == room;
         if (thing.root == &fixture.root || again || !inRoom) continue;
         ends.push_back(&thing);
-        if (thing.gives) starts.push_back(&thing);
+        starts.push_back(&thing);
       }
     }
     std::set<const Thing*> blamed;
@@ -455,7 +461,9 @@ class Layout {
           const Vec2 a = start->ground.center, b = end->ground.center;
           const float direct = glm::distance(a, b);
           const bool aside = glm::distance(a, taking.center) + glm::distance(taking.center, b) > direct + 2 * size;
-          if (end == start || direct > kWalkwayLongest || aside || !start->life.MeetsWith(end->life) ||
+          const bool away = (!stations && (start->station || end->station)) || !life.MeetsWith(start->life) ||
+                            !life.MeetsWith(end->life);
+          if (end == start || away || direct > kWalkwayLongest || aside || !start->life.MeetsWith(end->life) ||
               blamed.contains(end)) {
             continue;
           }
@@ -464,7 +472,7 @@ class Layout {
             if (!taking.Crosses(Ground(path.corners[k - 1]), Ground(path.corners[k]), -kWalkwayMargin)) continue;
             blamed.insert(end);
             floor_.Require(false, fixture.node,
-                           name + "'s pad lies on the way from " + start->name + " to " + end->name +
+                           name + " lies on the way from " + start->name + " to " + end->name +
                                (stations ? "" : " while the upgrade stations are off"));
             break;
           }
