@@ -203,7 +203,10 @@ void SceneryBatch::Gather(Strip& strip, std::vector<bool> in_view) {
     const size_t begin = gathered.size();
     for (size_t i = 0; i < strip.merged.size(); ++i) {
       const IndexRange range = strip.merged[i].*pass;
-      if (in_view[i]) gathered.insert(gathered.end(), &strip.indices[range.begin], &strip.indices[range.end]);
+      if (!in_view[i]) continue;
+      // A range may end at the very end of the indices, where no element is there to take the address of.
+      const auto first = strip.indices.begin() + static_cast<std::ptrdiff_t>(range.begin);
+      gathered.insert(gathered.end(), first, first + static_cast<std::ptrdiff_t>(range.end - range.begin));
     }
     (pass == &MergedPiece::opaque ? strip.opaque_in_view : strip.shadow_in_view) = {start + begin,
                                                                                       start + gathered.size()};
