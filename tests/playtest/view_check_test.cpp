@@ -45,7 +45,34 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
-class ViewCheckTest : public AppTest {};
+class ViewCheckTest : public AppTest {
+ protected:
+  /// A pad with the arrow over it, far from anyone, and a doctor whose guide line leads there and whom `lean` follows.
+  struct Pointed {
+    Object& spot;
+    Object& arrow;
+    DrawPath& guide;
+  };
+  static Pointed PointedPad(const std::string& name, CameraLean& lean) {
+    Object& spot = Object::Create(name);
+    Sprite& pad = spot.AddChild("Pad").Add<Sprite>();
+    pad.look = Sprite::Look::Pad;
+    pad.size = Vec2(1.3f);
+    Object& arrow = spot.AddChild("Arrow", {0, 2.3f, 0});
+    arrow.AddChild("Look").Add<Model>("guide_arrow");
+    arrow.Add<Arrow>();
+    Object& doctor = Object::Create("Doctor");
+    doctor.Add<NavAgent>().SetEnabled(false);
+    Object& line = doctor.AddChild("Guide line");
+    DrawPath& guide = line.Add<DrawPath>();
+    guide.m_LineRenderer = &line.Add<FloorLine>();
+    guide.m_NavMeshAgent = doctor.Get<NavAgent>();
+    lean.guide = &guide;
+    guide.SetDestination(spot);
+    guide.m_LineRenderer->points = {Vec3(0), Vec3(0, 0, 5)};
+    return {spot, arrow, guide};
+  }
+};
 class ViewCheckGameTest : public GameTest {};
 
 TEST_F(ViewCheckTest, APadIsHiddenByWhatStandsBetweenItAndTheCameraButNotByWhatStandsBeyondOrOnIt) {
@@ -94,22 +121,7 @@ TEST_F(ViewCheckTest, WhatTheGuideLeadsToShowsClearOfTheHudAtAnyDistanceAndOfOth
     return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
   };
   // A bin far from anyone, with its pad and the arrow over it, that the guide line leads to.
-  Object& bin = Object::Create("Bin");
-  Sprite& pad = bin.AddChild("Pad").Add<Sprite>();
-  pad.look = Sprite::Look::Pad;
-  pad.size = Vec2(1.3f);
-  Object& arrow = bin.AddChild("Arrow", {0, 2.3f, 0});
-  arrow.AddChild("Look").Add<Model>("guide_arrow");
-  arrow.Add<Arrow>();
-  Object& doctor = Object::Create("Doctor");
-  doctor.Add<NavAgent>().SetEnabled(false);
-  Object& line = doctor.AddChild("Guide line");
-  DrawPath& guide = line.Add<DrawPath>();
-  guide.m_LineRenderer = &line.Add<FloorLine>();
-  guide.m_NavMeshAgent = doctor.Get<NavAgent>();
-  lean.guide = &guide;
-  guide.SetDestination(bin);
-  guide.m_LineRenderer->points = {Vec3(0), Vec3(0, 0, 5)};
+  const auto [bin, arrow, guide] = PointedPad("Bin", lean);
 
   const Vec2 screen = Screen::Size();
   const float unit = ui::PixelsPerUnit();
@@ -176,23 +188,7 @@ TEST_F(ViewCheckTest, WhatTheGuideLeadsToStaysClearOfASideButtonWhileTheDoctorWa
   // A pad with its arrow, partly under the button's inner edge, that the guide line leads to.
   const float unit = ui::PixelsPerUnit();
   const Ray ray = Camera::Main()->ScreenToRay(Vec2(150, 480) * unit);
-  Object& spot = Object::Create("Spot");
-  spot.SetPosition(ray.origin + ray.direction * (-ray.origin.y / ray.direction.y));
-  Sprite& pad = spot.AddChild("Pad").Add<Sprite>();
-  pad.look = Sprite::Look::Pad;
-  pad.size = Vec2(1.3f);
-  Object& arrow = spot.AddChild("Arrow", {0, 2.3f, 0});
-  arrow.AddChild("Look").Add<Model>("guide_arrow");
-  arrow.Add<Arrow>();
-  Object& doctor = Object::Create("Doctor");
-  doctor.Add<NavAgent>().SetEnabled(false);
-  Object& line = doctor.AddChild("Guide line");
-  DrawPath& guide = line.Add<DrawPath>();
-  guide.m_LineRenderer = &line.Add<FloorLine>();
-  guide.m_NavMeshAgent = doctor.Get<NavAgent>();
-  lean.guide = &guide;
-  guide.SetDestination(spot);
-  guide.m_LineRenderer->points = {Vec3(0), Vec3(0, 0, 5)};
+  PointedPad("Spot", lean).spot.SetPosition(ray.origin + ray.direction * (-ray.origin.y / ray.direction.y));
   Step(30);  // The arrow pops in, and the camera leans it clear.
   ASSERT_THAT(ViewFaults(), IsEmpty());
 
