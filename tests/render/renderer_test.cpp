@@ -75,16 +75,16 @@ TEST_F(RendererTest, MergedSceneryFollowsEveryChange) {
 
 TEST_F(RendererTest, SceneryLeavesOutWhatTheCameraSeesOnlyFromBehindUntilItTurns) {
   const Vec3 north_face(0, 0, 0.5f), south_face(0, 0, -0.5f);
+  const int empty = renderer.Draw().triangles;
   Model& block = Place(Block(Vec3(1)), Vec3(0), kRed);
-  const int moving = renderer.Draw().triangles;
   block.is_static = true;
   EXPECT_TRUE(Shows(south_face, kRed));
-  // The game's camera looks north: neither the block's north face nor its bottom is sent, nor, to the shadow pass,
-  // the three faces that the sun does not shine on. Moving, the block's blend shape keeps every face.
-  EXPECT_EQ(renderer.Draw().triangles, moving - 4 - 6);
+  // The game's camera looks north: of the block's twelve triangles neither the north face nor the bottom is sent,
+  // and to the shadow pass only the three faces that the sun shines on.
+  EXPECT_EQ(renderer.Draw().triangles - empty, 12 - 4 + 6);
   Camera::Main()->object().Parent()->SetRotation(Yaw(180));
   EXPECT_TRUE(Shows(north_face, kRed));
-  EXPECT_EQ(renderer.Draw().triangles, moving - 4 - 6);
+  EXPECT_EQ(renderer.Draw().triangles - empty, 12 - 4 + 6);
 }
 
 TEST_F(RendererTest, SceneryOutOfViewAmongWhatIsInViewIsNotSent) {
@@ -111,7 +111,7 @@ TEST_F(RendererTest, SceneryOutOfViewAmongWhatIsInViewIsNotSent) {
   EXPECT_TRUE(Shows(east, kBlue));
 }
 
-TEST_F(RendererTest, AMovingModelSendsTheFacesThatSomeShowingOfItTurnsTowardsTheCamera) {
+TEST_F(RendererTest, EachShowingOfAMovingModelSendsTheFacesThatItTurnsTowardsTheCamera) {
   const auto box = [](Vec3 size, Vec3 at, uint8_t bone) {
     Mesh mesh = shapes::Box(size, 0);
     for (Vertex& vertex : mesh.vertices) vertex.position += at, vertex.bone = bone;
@@ -146,13 +146,21 @@ TEST_F(RendererTest, AMovingModelSendsTheFacesThatSomeShowingOfItTurnsTowardsThe
   first.object().SetLocalScale(1);
   first.object().SetRotation(Yaw(0));
 
-  // East of the camera a showing turns its west face to it too: one call sends what either needs, to both.
+  // East of the camera a showing turns its west face to it too. Each showing sends only what it turns to the camera
+  // itself, and all of them go in one call.
+  const int calls = renderer.Draw().draw_calls;
   Model& second = Place(crate, {3, 0, 0}, kBlue);
   second.casts_shadow = false;
   second.ShowBone("lid", false);
-  EXPECT_EQ(sent(), 2 * 6);
+  EXPECT_EQ(sent(), 4 + 6);
+  EXPECT_EQ(renderer.Draw().draw_calls, calls);
   EXPECT_TRUE(Shows(west_face, kBlue));
   EXPECT_TRUE(Shows(south_face, kRed));
+  // So do other models that move, whatever their meshes.
+  Model& block = Place(Block(Vec3(1)), {-3, 0, 0}, kBlue);
+  block.casts_shadow = false;
+  EXPECT_EQ(renderer.Draw().draw_calls, calls);
+  EXPECT_TRUE(Shows({-3, 0, -0.5f}, kBlue));
 }
 
 TEST_F(RendererTest, LiquidSinksAndBlendWeightMovesVertices) {
