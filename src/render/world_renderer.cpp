@@ -90,7 +90,7 @@ void WorldRenderer::Collect(const Camera& camera) {
       AddParticleQuads(*emitter, camera, view, air_marks_);
     }
   }
-  scenery_.Upload(view, SceneryBatch::ViewCone::Of(camera.ViewProjection()), casting_eye);
+  scenery_.Upload(view, SceneryBatch::ViewCone::Of(camera.ViewProjection()), casting_eye, towards_eye);
   instances_.Upload();
   crowd_.Upload();
 }

@@ -79,12 +79,15 @@ TEST_F(RendererTest, SceneryLeavesOutWhatTheCameraSeesOnlyFromBehindUntilItTurns
   Model& block = Place(Block(Vec3(1)), Vec3(0), kRed);
   block.is_static = true;
   EXPECT_TRUE(Shows(south_face, kRed));
-  // The game's camera looks north: of the block's twelve triangles neither the north face nor the bottom is sent,
-  // and to the shadow pass only the three faces that the sun shines on.
-  EXPECT_EQ(renderer.Draw().triangles - empty, 12 - 4 + 6);
+  // The game's camera looks north from straight south of the block: of its twelve triangles only the top's and the
+  // south face's are sent, and to the shadow pass only those of the three faces that the sun shines on.
+  EXPECT_EQ(renderer.Draw().triangles - empty, 4 + 6);
   Camera::Main()->object().Parent()->SetRotation(Yaw(180));
   EXPECT_TRUE(Shows(north_face, kRed));
-  EXPECT_EQ(renderer.Draw().triangles - empty, 12 - 4 + 6);
+  EXPECT_EQ(renderer.Draw().triangles - empty, 4 + 6);
+  // Off to one side of the camera, the block turns a side face to it as well.
+  block.object().SetPosition({-2, 0, 0});
+  EXPECT_EQ(renderer.Draw().triangles - empty, 6 + 6);
 }
 
 TEST_F(RendererTest, SceneryOutOfViewAmongWhatIsInViewIsNotSent) {
@@ -99,9 +102,10 @@ TEST_F(RendererTest, SceneryOutOfViewAmongWhatIsInViewIsNotSent) {
   middle.is_static = true;
   middle.casts_shadow = false;
   const int all = renderer.Draw().triangles - empty;
-  // Lifted far above the view, the middle one lies between the others in their strip, but is no longer sent.
+  // Lifted far above the view, the middle one lies between the others in their strip, but is no longer sent: straight
+  // ahead of the camera, it showed its top and south face.
   middle.object().SetPosition(overhead);
-  EXPECT_EQ(renderer.Draw().triangles - empty, all / 3 * 2);
+  EXPECT_EQ(renderer.Draw().triangles - empty, all - 4);
   EXPECT_TRUE(Shows(west, kRed));
   EXPECT_TRUE(Shows(east, kBlue));
   EXPECT_TRUE(Shows(between, kBlack));
