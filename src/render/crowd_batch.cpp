@@ -17,8 +17,8 @@ size_t PlaceOf(uint64_t asset, const Mat4& matrix) {
 }
 
 bool SameShowing(const Instance& a, const Instance& b) {
-  return a.matrix == b.matrix && a.tint == b.tint && a.blend_weight == b.blend_weight && a.casts_shadow == b.casts_shadow &&
-         a.shadow_only == b.shadow_only;
+  return a.matrix == b.matrix && a.tint == b.tint && a.blend_weight == b.blend_weight &&
+         a.casts_shadow == b.casts_shadow && a.shadow_only == b.shadow_only;
 }
 
 }  // namespace

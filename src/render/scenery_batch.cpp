@@ -218,7 +218,8 @@ void SceneryBatch::Gather(Strip& strip, const std::vector<bool>& in_view, const 
       if (!in_view[i]) continue;
       if (eye && pass == &MergedPiece::opaque) {
         for (size_t corner = range.begin; corner + 2 < range.end; corner += 3) {
-          if (faces_eye(&strip.indices[corner])) gathered.insert(gathered.end(), {strip.indices[corner], strip.indices[corner + 1], strip.indices[corner + 2]});
+          if (!faces_eye(&strip.indices[corner])) continue;
+          gathered.insert(gathered.end(), &strip.indices[corner], &strip.indices[corner] + 3);
         }
         continue;
       }
@@ -227,7 +228,7 @@ void SceneryBatch::Gather(Strip& strip, const std::vector<bool>& in_view, const 
       gathered.insert(gathered.end(), first, first + static_cast<std::ptrdiff_t>(range.end - range.begin));
     }
     (pass == &MergedPiece::opaque ? strip.opaque_in_view : strip.shadow_in_view) = {start + begin,
-                                                                                      start + gathered.size()};
+                                                                                    start + gathered.size()};
   }
   if (gathered == strip.gathered) return;
   strip.mesh->WriteIndices(start, gathered);

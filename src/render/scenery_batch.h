@@ -58,8 +58,8 @@ class SceneryBatch {
     /// Faces turned away from every look within this were left out of the merge.
     ViewCone merged_for;
     std::optional<Vec3> merged_casting_eye;
-    std::vector<uint32_t> indices;  ///< As merged; the device's copy leaves as many again behind them for a gathering.
-    std::vector<Vec3> positions;    ///< Of the merged vertices, in the world.
+    std::vector<uint32_t> indices;   ///< As merged; the device's copy leaves as many again behind them for a gathering.
+    std::vector<Vec3> positions;     ///< Of the merged vertices, in the world.
     std::vector<uint32_t> gathered;  ///< What was last written behind the merged indices.
     IndexRange opaque_in_view, shadow_in_view;
   };
