@@ -31,6 +31,14 @@ GpuMesh::GpuMesh(std::span<const Vertex> vertices, std::span<const uint32_t> ind
   SetAttribute(4, 2, GL_UNSIGNED_BYTE, false, offsetof(Vertex, bone));
 }
 
+void GpuMesh::Replace(std::span<const Vertex> vertices, std::span<const uint32_t> indices) const {
+  Bind();
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+}
+
 void GpuMesh::WriteIndices(size_t first, std::span<const uint32_t> indices) const {
   Bind();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());

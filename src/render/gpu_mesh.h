@@ -24,6 +24,9 @@ class GpuMesh {
 
   GpuMesh(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
 
+  /// Replaces all the vertices and indices, as a mesh that changes every frame does.
+  void Replace(std::span<const Vertex> vertices, std::span<const uint32_t> indices) const;
+
   void Bind() const { glBindVertexArray(layout_.id()); }
   /// Overwrites indices from `first` on, within those that the mesh was made with. Leaves the mesh bound.
   void WriteIndices(size_t first, std::span<const uint32_t> indices) const;

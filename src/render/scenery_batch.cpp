@@ -13,6 +13,8 @@ constexpr float kDownward = -0.75f;  // A camera that looks down never sees a fa
 /// Radians. A merge leaves out the faces that a camera turned this much further still could not see, so that it
 /// serves while the camera glides.
 constexpr float kConeSlack = 0.1f;
+// Of the distance to the eye: a face about this near to edge-on is kept, whichever way rounding turns it.
+constexpr float kEdgeOn = 1e-4f;
 
 enum Layer { kFurniture, kBuilding, kGround };
 
@@ -79,7 +81,6 @@ std::vector<bool> TurnedAway(const std::vector<Vertex>& vertices, const std::vec
 bool TurnedFrom(const std::vector<Vertex>& vertices, uint32_t base, const uint32_t* corners, Vec3 eye) {
   const Vec3 a = vertices[base + corners[0]].position, b = vertices[base + corners[1]].position;
   const Vec3 winding = glm::cross(b - a, vertices[base + corners[2]].position - a);
-  constexpr float kEdgeOn = 1e-4f;
   return glm::dot(winding, eye) < -kEdgeOn * glm::length(winding) * glm::length(eye);
 }
 
@@ -164,13 +165,16 @@ void SceneryBatch::Merge(Strip& strip, const ViewCone& cone, std::optional<Vec3>
   std::vector<uint32_t> room = strip.indices;
   room.resize(2 * strip.indices.size());
   strip.mesh.emplace(vertices, room);
+  strip.positions.resize(vertices.size());
+  std::ranges::transform(vertices, strip.positions.begin(), &Vertex::position);
   strip.gathered.clear();
   strip.merged_signature = strip.signature;
   strip.merged_for = {cone.forward, cone.half_angle + kConeSlack};
   strip.merged_casting_eye = casting_eye;
 }
 
-void SceneryBatch::Upload(const Frustum& view, const ViewCone& cone, std::optional<Vec3> casting_eye) {
+void SceneryBatch::Upload(const Frustum& view, const ViewCone& cone, std::optional<Vec3> casting_eye,
+                          std::optional<Vec4> eye) {
   const auto in_view = [&](const auto& piece) { return view.Touches(piece.bounds); };
   for (auto& [key, strip] : strips_) {
     strip.opaque_in_view = strip.shadow_in_view = {};
@@ -186,8 +190,8 @@ void SceneryBatch::Upload(const Frustum& view, const ViewCone& cone, std::option
     const auto first = std::ranges::find(seen, true);
     if (first == seen.end()) continue;
     const auto last = std::find(seen.rbegin(), seen.rend(), true).base();
-    if (std::find(first, last, false) != last) {
-      Gather(strip, std::move(seen));
+    if (eye || std::find(first, last, false) != last) {
+      Gather(strip, seen, eye);
       continue;
     }
     const MergedPiece &west = strip.merged[first - seen.begin()], &east = strip.merged[last - seen.begin() - 1];
@@ -196,24 +200,39 @@ void SceneryBatch::Upload(const Frustum& view, const ViewCone& cone, std::option
   }
 }
 
-void SceneryBatch::Gather(Strip& strip, std::vector<bool> in_view) {
+void SceneryBatch::Gather(Strip& strip, const std::vector<bool>& in_view, const std::optional<Vec4>& eye) {
   const size_t start = strip.indices.size();
+  // The device culls a face just when the eye is behind its plane, as its winding in the world tells.
+  const auto faces_eye = [&](const uint32_t* corners) {
+    const Vec3 a = strip.positions[corners[0]];
+    const Vec3 normal = glm::cross(strip.positions[corners[1]] - a, strip.positions[corners[2]] - a);
+    const Vec3 towards = Vec3(*eye) - a * eye->w;
+    return glm::dot(normal, towards) > -kEdgeOn * glm::length(normal) * glm::length(towards);
+  };
   std::vector<uint32_t> gathered;
+  gathered.reserve(strip.gathered.size());
   for (IndexRange MergedPiece::*pass : {&MergedPiece::opaque, &MergedPiece::shadow}) {
     const size_t begin = gathered.size();
     for (size_t i = 0; i < strip.merged.size(); ++i) {
       const IndexRange range = strip.merged[i].*pass;
       if (!in_view[i]) continue;
+      if (eye && pass == &MergedPiece::opaque) {
+        for (size_t corner = range.begin; corner + 2 < range.end; corner += 3) {
+          if (!faces_eye(&strip.indices[corner])) continue;
+          gathered.insert(gathered.end(), &strip.indices[corner], &strip.indices[corner] + 3);
+        }
+        continue;
+      }
       // A range may end at the very end of the indices, where no element is there to take the address of.
       const auto first = strip.indices.begin() + static_cast<std::ptrdiff_t>(range.begin);
       gathered.insert(gathered.end(), first, first + static_cast<std::ptrdiff_t>(range.end - range.begin));
     }
     (pass == &MergedPiece::opaque ? strip.opaque_in_view : strip.shadow_in_view) = {start + begin,
-                                                                                      start + gathered.size()};
+                                                                                    start + gathered.size()};
   }
-  if (in_view == strip.gathered) return;
+  if (gathered == strip.gathered) return;
   strip.mesh->WriteIndices(start, gathered);
-  strip.gathered = std::move(in_view);
+  strip.gathered = std::move(gathered);
 }
 
 void SceneryBatch::Draw(IndexRange Strip::*range, FrameStats& stats) const {

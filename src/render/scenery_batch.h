@@ -35,8 +35,10 @@ class SceneryBatch {
   void Clear();
   void Add(const Piece& piece);
   /// Call between the last Add and the first Draw. Given the way from which the shadow pass looks at what casts, the
-  /// shadows leave out the faces that it culls.
-  void Upload(const Frustum& view, const ViewCone& cone, std::optional<Vec3> casting_eye = std::nullopt);
+  /// shadows leave out the faces that it culls. Given where the camera is (a point, w 1) or the way towards it (w 0),
+  /// the pieces in view send only the faces that they turn towards it, all that the device would draw.
+  void Upload(const Frustum& view, const ViewCone& cone, std::optional<Vec3> casting_eye = std::nullopt,
+              std::optional<Vec4> eye = std::nullopt);
 
   /// These need the merged program of their pass to be in use.
   void DrawShadows(FrameStats& stats) const;
@@ -56,16 +58,18 @@ class SceneryBatch {
     /// Faces turned away from every look within this were left out of the merge.
     ViewCone merged_for;
     std::optional<Vec3> merged_casting_eye;
-    std::vector<uint32_t> indices;  ///< As merged; the device's copy leaves as many again behind them for a gathering.
-    std::vector<bool> gathered;     ///< Which pieces were last gathered there, if any were.
+    std::vector<uint32_t> indices;   ///< As merged; the device's copy leaves as many again behind them for a gathering.
+    std::vector<Vec3> positions;     ///< Of the merged vertices, in the world.
+    std::vector<uint32_t> gathered;  ///< What was last written behind the merged indices.
     IndexRange opaque_in_view, shadow_in_view;
   };
   /// Layer, row, column. Drawing in this order leaves the ground, which most things hide, to the last.
   using Key = std::tuple<int, int, int>;
 
   void Merge(Strip& strip, const ViewCone& cone, std::optional<Vec3> casting_eye);
-  /// Writes the faces of the pieces in view behind the merged ones, unless they are there already.
-  static void Gather(Strip& strip, std::vector<bool> in_view);
+  /// Writes the faces of the pieces in view behind the merged ones, unless they are there already; given an eye, only
+  /// those of their faces turned towards it.
+  static void Gather(Strip& strip, const std::vector<bool>& in_view, const std::optional<Vec4>& eye);
   void Draw(IndexRange Strip::*range, FrameStats& stats) const;
 
   std::map<Key, Strip> strips_;

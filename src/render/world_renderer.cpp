@@ -54,15 +54,16 @@ void WorldRenderer::CollectModel(const Model& model, const Frustum& view) {
   if (!seen && (!casts_shadow || faded || !view.Touches(WithShadow(bounds)))) return;
   const std::span<const Mat4> pose = model.Pose();
   AddContactShadow(model, matrix, pose.empty() ? Vec3(0) : Flat(Vec3(pose[0][3])), floor_marks_);
-  instances_.Add(model.asset(), {.matrix = matrix,
-                                 .pose = pose,
-                                 .tint = ToVec4(model.tint),
-                                 .blend_weight = model.blend_weight,
-                                 .liquid_level = model.liquid_level,
-                                 .liquid_front = LiquidColor(model.liquid_front),
-                                 .liquid_surface = LiquidColor(model.liquid_surface),
-                                 .casts_shadow = casts_shadow,
-                                 .shadow_only = !seen});
+  const Instance showing{.matrix = matrix,
+                         .pose = pose,
+                         .tint = ToVec4(model.tint),
+                         .blend_weight = model.blend_weight,
+                         .liquid_level = model.liquid_level,
+                         .liquid_front = LiquidColor(model.liquid_front),
+                         .liquid_surface = LiquidColor(model.liquid_surface),
+                         .casts_shadow = casts_shadow,
+                         .shadow_only = !seen};
+  if (!crowd_.Add(model.asset(), showing)) instances_.Add(model.asset(), showing);
 }
 
 void WorldRenderer::Collect(const Camera& camera) {
@@ -71,7 +72,9 @@ void WorldRenderer::Collect(const Camera& camera) {
   const Object& eye = camera.object();
   std::optional<Vec3> casting_eye;
   if (Quality::Level() == Quality::kHigh) casting_eye = ShadowMap::CastingEye(kTowardsSun);
-  instances_.Clear(camera.orthographic ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1), casting_eye);
+  const Vec4 towards_eye = camera.orthographic ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1);
+  instances_.Clear(towards_eye, casting_eye);
+  crowd_.Clear(towards_eye, casting_eye);
   for (const Sprite* sprite : Sprite::Enabled()) {
     AddSprite(*sprite, camera, view, sprite->faces_camera ? air_marks_ : floor_marks_);
   }
@@ -87,8 +90,9 @@ void WorldRenderer::Collect(const Camera& camera) {
       AddParticleQuads(*emitter, camera, view, air_marks_);
     }
   }
-  scenery_.Upload(view, SceneryBatch::ViewCone::Of(camera.ViewProjection()), casting_eye);
+  scenery_.Upload(view, SceneryBatch::ViewCone::Of(camera.ViewProjection()), casting_eye, towards_eye);
   instances_.Upload();
+  crowd_.Upload();
 }
 
 void WorldRenderer::DrawShadowMap(MeshPass& lit, FrameStats& stats) {
@@ -97,6 +101,7 @@ void WorldRenderer::DrawShadowMap(MeshPass& lit, FrameStats& stats) {
   shaders_.Use(Geometry::Instanced, casting);
   instances_.DrawShadows(stats);
   shaders_.Use(Geometry::Merged, casting);
+  crowd_.DrawShadows(stats);
   scenery_.DrawShadows(stats);
   shadow_map_.End(stats);
 }
@@ -110,6 +115,7 @@ void WorldRenderer::Draw(const Camera& camera, FrameStats& stats) {
   shaders_.Use(Geometry::Instanced, lit);
   instances_.DrawOpaque(stats);
   shaders_.Use(Geometry::Merged, lit);
+  crowd_.DrawOpaque(stats);
   scenery_.DrawOpaque(stats);
 
   floor_marks_.Flush(lit.view_projection, stats);

@@ -1,6 +1,7 @@
 /// Draws what a world camera sees: models, their shadows, and the flat effects among them.
 #pragma once
 
+#include "render/crowd_batch.h"
 #include "render/instance_batch.h"
 #include "render/mesh_shaders.h"
 #include "render/scenery_batch.h"
@@ -27,7 +28,8 @@ class WorldRenderer {
   MeshShaders shaders_;
   ShadowMap shadow_map_;
   SceneryBatch scenery_;
-  InstanceBatch instances_;
+  CrowdBatch crowd_;
+  InstanceBatch instances_;  ///< What the crowd leaves: see-through, faded, liquid, and particles.
   SpriteBatch floor_marks_;  ///< Seen through glass.
   SpriteBatch air_marks_;    ///< Drawn over it.
 };

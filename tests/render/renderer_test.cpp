@@ -75,16 +75,19 @@ TEST_F(RendererTest, MergedSceneryFollowsEveryChange) {
 
 TEST_F(RendererTest, SceneryLeavesOutWhatTheCameraSeesOnlyFromBehindUntilItTurns) {
   const Vec3 north_face(0, 0, 0.5f), south_face(0, 0, -0.5f);
+  const int empty = renderer.Draw().triangles;
   Model& block = Place(Block(Vec3(1)), Vec3(0), kRed);
-  const int moving = renderer.Draw().triangles;
   block.is_static = true;
   EXPECT_TRUE(Shows(south_face, kRed));
-  // The game's camera looks north: neither the block's north face nor its bottom is sent, nor, to the shadow pass,
-  // the three faces that the sun does not shine on. Moving, the block's blend shape keeps every face.
-  EXPECT_EQ(renderer.Draw().triangles, moving - 4 - 6);
+  // The game's camera looks north from straight south of the block: of its twelve triangles only the top's and the
+  // south face's are sent, and to the shadow pass only those of the three faces that the sun shines on.
+  EXPECT_EQ(renderer.Draw().triangles - empty, 4 + 6);
   Camera::Main()->object().Parent()->SetRotation(Yaw(180));
   EXPECT_TRUE(Shows(north_face, kRed));
-  EXPECT_EQ(renderer.Draw().triangles, moving - 4 - 6);
+  EXPECT_EQ(renderer.Draw().triangles - empty, 4 + 6);
+  // Off to one side of the camera, the block turns a side face to it as well.
+  block.object().SetPosition({-2, 0, 0});
+  EXPECT_EQ(renderer.Draw().triangles - empty, 6 + 6);
 }
 
 TEST_F(RendererTest, SceneryOutOfViewAmongWhatIsInViewIsNotSent) {
@@ -99,9 +102,10 @@ TEST_F(RendererTest, SceneryOutOfViewAmongWhatIsInViewIsNotSent) {
   middle.is_static = true;
   middle.casts_shadow = false;
   const int all = renderer.Draw().triangles - empty;
-  // Lifted far above the view, the middle one lies between the others in their strip, but is no longer sent.
+  // Lifted far above the view, the middle one lies between the others in their strip, but is no longer sent: straight
+  // ahead of the camera, it showed its top and south face.
   middle.object().SetPosition(overhead);
-  EXPECT_EQ(renderer.Draw().triangles - empty, all / 3 * 2);
+  EXPECT_EQ(renderer.Draw().triangles - empty, all - 4);
   EXPECT_TRUE(Shows(west, kRed));
   EXPECT_TRUE(Shows(east, kBlue));
   EXPECT_TRUE(Shows(between, kBlack));
@@ -111,7 +115,7 @@ TEST_F(RendererTest, SceneryOutOfViewAmongWhatIsInViewIsNotSent) {
   EXPECT_TRUE(Shows(east, kBlue));
 }
 
-TEST_F(RendererTest, AMovingModelSendsTheFacesThatSomeShowingOfItTurnsTowardsTheCamera) {
+TEST_F(RendererTest, EachShowingOfAMovingModelSendsTheFacesThatItTurnsTowardsTheCamera) {
   const auto box = [](Vec3 size, Vec3 at, uint8_t bone) {
     Mesh mesh = shapes::Box(size, 0);
     for (Vertex& vertex : mesh.vertices) vertex.position += at, vertex.bone = bone;
@@ -146,13 +150,21 @@ TEST_F(RendererTest, AMovingModelSendsTheFacesThatSomeShowingOfItTurnsTowardsThe
   first.object().SetLocalScale(1);
   first.object().SetRotation(Yaw(0));
 
-  // East of the camera a showing turns its west face to it too: one call sends what either needs, to both.
+  // East of the camera a showing turns its west face to it too. Each showing sends only what it turns to the camera
+  // itself, and all of them go in one call.
+  const int calls = renderer.Draw().draw_calls;
   Model& second = Place(crate, {3, 0, 0}, kBlue);
   second.casts_shadow = false;
   second.ShowBone("lid", false);
-  EXPECT_EQ(sent(), 2 * 6);
+  EXPECT_EQ(sent(), 4 + 6);
+  EXPECT_EQ(renderer.Draw().draw_calls, calls);
   EXPECT_TRUE(Shows(west_face, kBlue));
   EXPECT_TRUE(Shows(south_face, kRed));
+  // So do other models that move, whatever their meshes.
+  Model& block = Place(Block(Vec3(1)), {-3, 0, 0}, kBlue);
+  block.casts_shadow = false;
+  EXPECT_EQ(renderer.Draw().draw_calls, calls);
+  EXPECT_TRUE(Shows({-3, 0, -0.5f}, kBlue));
 }
 
 TEST_F(RendererTest, LiquidSinksAndBlendWeightMovesVertices) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "engine/core/content_path.h"
 #include "engine/model/model_library.h"
@@ -53,6 +54,9 @@ const Mesh& ModelAsset::mesh() const {
 const Mesh& ModelAsset::drawn_mesh() const {
   std::call_once(drawn_built_, [this] {
     const shapes::FewerSides fewer(kDrawnSideShare);
+    // People, who have a face for their features to sit on, are seen small and on the move.
+    std::optional<shapes::SeenMoving> moving;
+    if (FindBone("face") >= 0) moving.emplace();
     drawn_mesh_ = build_();
     drawn_mesh_.Finish();
   });

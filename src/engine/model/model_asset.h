@@ -41,7 +41,8 @@ class ModelAsset {
   /// Built at the first call, so a run without a window never pays for it.
   const Mesh& mesh() const;
   /// What is drawn: the same model with its round parts in fewer sides, as many as the screen can show at the
-  /// camera's distance. The game's rules measure `mesh`, so the picture never moves them.
+  /// camera's distance; a person's, seen small and on the move, within a pixel. The game's rules measure `mesh`, so
+  /// the picture never moves them.
   const Mesh& drawn_mesh() const;
 
  private:

@@ -24,16 +24,18 @@ constexpr int kMostPolygonSides = 8;
 constexpr int kFewestRoundSides = 6;
 /// Metres: how far a drawn curve may lie inside its circle. The camera shows a pixel for about 18 mm.
 constexpr float kDrawnGap = 0.012f;
+thread_local float drawn_gap = kDrawnGap;
+thread_local bool sides_on_purpose = true;
 constexpr float kPixel = 0.018f;  // Metres, as the camera shows them.
 thread_local float side_share = 1;
 thread_local float drawn_scale = 1;
 thread_local bool keeps_corners = false;
 
-/// The sides that keep a curve of this radius, as drawn, within `kDrawnGap` of round.
+/// The sides that keep a curve of this radius, as drawn, within `drawn_gap` of round.
 int SidesSeen(float radius) {
   const float reach = std::abs(radius) * drawn_scale;
-  if (reach <= kDrawnGap) return kFewestRoundSides;
-  return 2 * static_cast<int>(std::ceil(kPi / std::acos(1 - kDrawnGap / reach) / 2));
+  if (reach <= drawn_gap) return kFewestRoundSides;
+  return 2 * static_cast<int>(std::ceil(kPi / std::acos(1 - drawn_gap / reach) / 2));
 }
 
 /// Whether an edge rounded this much, as drawn, is rounded within a pixel: then it is drawn sharp.
@@ -50,10 +52,10 @@ int FullSidesFor(float radius, int asked) {
 int SidesFor(float radius, int asked = 0) {
   const int sides = FullSidesFor(radius, asked);
   if (side_share >= 1 || keeps_corners || sides < kFewestRoundSides) return sides;
-  const int shared =
-      sides <= kMostPolygonSides
-          ? sides
-          : std::max(kMostPolygonSides, 2 * static_cast<int>(std::lround(static_cast<float>(sides) * side_share / 2)));
+  const int shared = sides <= kMostPolygonSides && sides_on_purpose
+                         ? sides
+                         : std::max(sides_on_purpose ? kMostPolygonSides : kFewestRoundSides,
+                                    2 * static_cast<int>(std::lround(static_cast<float>(sides) * side_share / 2)));
   // What is small on the screen needs fewer still: no more than its size shows.
   return std::clamp(SidesSeen(radius), kFewestRoundSides, std::max(shared, kFewestRoundSides));
 }
@@ -363,6 +365,14 @@ Mesh Faceted(const Mesh& smooth) {
 FewerSides::FewerSides(float share) : outer_(std::exchange(side_share, std::clamp(share, 0.f, 1.f) * side_share)) {}
 
 FewerSides::~FewerSides() { side_share = outer_; }
+
+SeenMoving::SeenMoving()
+    : outer_gap_(std::exchange(drawn_gap, kPixel)), outer_on_purpose_(std::exchange(sides_on_purpose, false)) {}
+
+SeenMoving::~SeenMoving() {
+  drawn_gap = outer_gap_;
+  sides_on_purpose = outer_on_purpose_;
+}
 
 DrawnAt::DrawnAt(float scale, bool keep_corners)
     : outer_scale_(std::exchange(drawn_scale, scale)), outer_keeps_(std::exchange(keeps_corners, keep_corners)) {}

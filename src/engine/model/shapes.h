@@ -51,6 +51,21 @@ class FewerSides {
   float outer_;
 };
 
+/// While one lives, on its thread, what FewerSides draws may stray from its curves by up to a pixel, and what is asked
+/// for in eight or fewer sides is round too, not a polygon on purpose: for people, who are seen moving and small,
+/// their heads and limbs swept in as many sides as the camera shows.
+class SeenMoving {
+ public:
+  SeenMoving();
+  ~SeenMoving();
+  SeenMoving(const SeenMoving&) = delete;
+  SeenMoving& operator=(const SeenMoving&) = delete;
+
+ private:
+  float outer_gap_;
+  bool outer_on_purpose_;
+};
+
 /// While one lives, on its thread, the shapes built are placed at `scale` times their size, which is what FewerSides
 /// judges them by; `keep_corners` keeps every side of what is cut rather than moulded.
 class DrawnAt {

@@ -73,6 +73,23 @@ TEST(ModelFormat, TheDrawnMeshTurnsRoundPartsInFewerSidesAndKeepsPolygonsTheirCo
   }
 }
 
+TEST(ModelFormat, APersonIsDrawnInTheSidesThatTheCameraShowsEvenWhereEightWereAskedFor) {
+  // A face to set features on makes a person; a lid does not.
+  for (const std::string shape :
+       {"lathe: [[.078, .07], [.1, .42]], sides: 8",
+        "lathe: [[.29, -.05], [.345, -.01], [.335, .12], [.265, .245], [0, .345]], sides: 16"}) {
+    const auto drawn = [&](const std::string& bone) {
+      return Read("it: {bones: {" + bone + ": {at: [0, 0, 0]}}, shapes: [{" + shape + ", bone: " + bone + "}]}");
+    };
+    const ModelHandle person = drawn("face"), thing = drawn("lid");
+    EXPECT_LT(person->drawn_mesh().TriangleCount(), thing->drawn_mesh().TriangleCount()) << shape;
+    EXPECT_EQ(person->mesh().TriangleCount(), thing->mesh().TriangleCount()) << shape;
+    EXPECT_NEAR(Volume(person->drawn_mesh()), Volume(person->mesh()), std::abs(Volume(person->mesh())) * 0.15f)
+        << shape;
+    EXPECT_LT(Distance(person->drawn_mesh().max, person->mesh().max), 0.03f) << shape;
+  }
+}
+
 TEST(ModelFormat, ColoursFollowHeirsAndUsers) {
   const ModelHandle model = Read(R"(
 palette: {red: "#FF0000", blue: "#0000FF"}

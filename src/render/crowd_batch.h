@@ -1,0 +1,57 @@
+/// Draws the opaque models that move, people above all, as one mesh placed in the world each frame.
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "render/gpu_mesh.h"
+#include "render/instance_batch.h"
+
+namespace bedside {
+
+/// Every showing is posed here, vertex by vertex, into one mesh that each pass draws in a single call; and each sends
+/// only the faces that it turns towards the pass's eye itself, where a batch of showings of one model must send every
+/// face that any of them turns that way. So a waiting room of people in all their different models costs a call a
+/// pass, and four children of one model turned four ways cost what four children cost, not four times all their faces.
+/// Models with see-through parts or a liquid are left to the instanced batch, as are faded showings.
+class CrowdBatch {
+ public:
+  /// Given where the camera is (a point, w 1) or the way towards it (w 0), and the way that the shadow pass looks at
+  /// what casts; without them every face is sent.
+  void Clear(std::optional<Vec4> eye = std::nullopt, std::optional<Vec3> shadow_eye = std::nullopt);
+  /// Takes the showing, unless it is of a kind left to the instanced batch: then false. A showing at rest that repeats
+  /// an opaque one of this frame exactly is taken and left out, as the instanced batch does.
+  bool Add(const ModelHandle& asset, const Instance& instance);
+  /// Call between the last Add and the first Draw.
+  void Upload();
+
+  /// These need the merged program of their pass to be in use.
+  void DrawShadows(FrameStats& stats) const;
+  void DrawOpaque(FrameStats& stats) const;
+
+ private:
+  struct Kind {
+    std::weak_ptr<const ModelAsset> asset;
+    bool taken = false;
+    std::vector<uint32_t> coarse;  ///< The triangles that cast its shadow.
+  };
+
+  const Kind& KindOf(const ModelHandle& asset);
+  bool Repeats(const ModelHandle& asset, const Instance& instance);
+  /// Appends the faces among `triangles`, numbered from `first`, that face `eye`, if any is given.
+  void AddFacing(std::span<const uint32_t> triangles, uint32_t first, const std::optional<Vec4>& eye,
+                 std::vector<uint32_t>& out) const;
+
+  std::unordered_map<uint64_t, Kind> kinds_;
+  /// This frame's showings at rest, of which model and where, to find those that repeat another.
+  std::unordered_multimap<size_t, std::pair<uint64_t, Instance>> still_;
+  std::optional<Vec4> eye_;
+  std::optional<Vec3> shadow_eye_;
+  std::vector<Vertex> vertices_;
+  std::vector<uint32_t> opaque_, shadow_;
+  std::optional<GpuMesh> mesh_;
+  IndexRange opaque_drawn_, shadow_drawn_;
+};
+
+}  // namespace bedside
