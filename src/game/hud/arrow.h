@@ -22,6 +22,8 @@ class Arrow : public Listed<Arrow> {
   void OnDisable() override;
   void OnLateFrame() override;
 
+  /// How far below its resting height it is on its bob now, in its parent's units.
+  float Bobbed() const { return restingHeight_ - object().LocalPosition().y; }
   /// How far its look is lowered now, in metres.
   float Lowered() const { return lowered_; }
 
