@@ -193,14 +193,24 @@ Vec2 CameraLean::Wanted() {
     // The lean that moves it by `move`, and whether the doctor stays well inside the screen with it.
     const auto leanBy = [&](Vec2 move) -> std::pair<Vec2, bool> {
       Vec2 lean = -move / per;
-      // A metre of lean is not the same number of pixels all over the screen: a few steps more bring its middle where
-      // it is to go.
+      // A metre of lean is not the same number of pixels all over the screen, and what lies flat grows and shrinks
+      // as the camera leans over it: a few steps more bring the edge that it moves out from under what covers it where
+      // it is to go, and its middle along an axis it does not move on.
       constexpr int kSteps = 3;
-      const Vec2 goal = atRest.Moved(move).Centre();
+      const ui::PixelBox goal = atRest.Moved(move);
+      const auto offFrom = [&](const ui::PixelBox& there) {
+        Vec2 off;
+        for (int axis = 0; axis < 2; ++axis) {
+          off[axis] = move[axis] < 0   ? goal.high[axis] - there.high[axis]
+                      : move[axis] > 0 ? goal.low[axis] - there.low[axis]
+                                       : goal.Centre()[axis] - there.Centre()[axis];
+        }
+        return off;
+      };
       for (int step = 0; step < kSteps; ++step) {
         const std::optional<ui::PixelBox> there = shownWith(corners, within(lean));
         if (!there) break;
-        const Vec2 off = goal - there->Centre();
+        const Vec2 off = offFrom(*there);
         if (glm::length(off) < 1) break;
         lean -= off / per;
       }
@@ -299,8 +309,16 @@ void CameraLean::OnLateFrame() {
   // lean wanted anew, another way out from under the HUD, is eased into as ever.
   const Vec3 rig = object().Position();
   if (held && holds_ && heldFor_ == heldBefore) {
-    const Vec3 moved = Vec3(glm::inverse(object().WorldMatrix()) * Vec4(rig - rigAt_, 0));
-    const float step = glm::length(Vec2(glm::dot(moved, kRight), glm::dot(moved, kForward)));
+    // As far as the lean takes to stand the eye over the ground where the rig's move would leave it: a lean forward
+    // goes along the eye's own tilt, and a metre of it covers less of the ground than a metre of the rig's move.
+    const Object* eyeParent = eye.Parent();
+    const auto overGround = [&](Vec3 local) { return Ground(eyeParent ? Vec3(eyeParent->WorldMatrix() * Vec4(local, 0)) : local); };
+    const Vec2 across = overGround(kRight), along = overGround(kForward), moved = Ground(rig - rigAt_);
+    const float det = across.x * along.y - across.y * along.x;
+    const float step =
+        std::abs(det) > 1e-6f
+            ? glm::length(Vec2(moved.x * along.y - moved.y * along.x, across.x * moved.y - across.y * moved.x) / det)
+            : glm::length(moved);
     const Vec2 keepUp = wanted - wantedBefore_;
     const float length = glm::length(keepUp);
     lean_ += length > step ? keepUp * (step / length) : keepUp;
