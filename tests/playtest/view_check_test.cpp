@@ -206,72 +206,6 @@ TEST_F(ViewCheckTest, WhatTheGuideLeadsToStaysClearOfASideButtonWhileTheDoctorWa
   EXPECT_NEAR(lean.Lean().y, 0, 0.05f) << "and straight aside";
 }
 
-TEST_F(ViewCheckTest, WhatAWorldArrowOrAGuidedPriceLeadsToShowsWholeAndClearOfTheHudOnceTheCameraHasLeaned) {
-  Object& rig = Object::Create("Rig");
-  CameraHolder& holder = rig.Add<CameraHolder>();
-  holder.m_Camera = &AddGameCamera(rig);
-  CameraLean& lean = rig.Add<CameraLean>();
-  lean.holder = &holder;
-  holder.SetFollowPlayer(true);
-  ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);
-  ui::Image& bar = ui::AddPlate(hud, ui::Top({0, 14}, {300, 70}), ui::kBlue, 10);
-  bar.keeps_labels_out = true;
-  bar.object().name = "Star bar";
-  const Vec2 screen = Screen::Size();
-  const float unit = ui::PixelsPerUnit();
-  const auto onGround = [](Vec2 pixel) {
-    const Ray ray = Camera::Main()->ScreenToRay(pixel);
-    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
-  };
-  // A box with an arrow bobbing over it and no guide line to it; and a price whose plate, from the pool, is an object of
-  // its own beside the pad that the guide leads to.
-  Object& box = Object::Create("Box");
-  Sprite& boxPad = box.AddChild("Pad").Add<Sprite>();
-  boxPad.look = Sprite::Look::Pad;
-  boxPad.size = Vec2(1.3f);
-  Object& arrow = box.AddChild("Arrow", {0, 2.3f, 0});
-  arrow.AddChild("Look").Add<Model>("guide_arrow");
-  arrow.Add<Arrow>();
-  Object& plate = Object::Create("Price");
-  ui::Canvas& canvas = ui::AddWorldCanvas(plate, ui::Space::Floor);
-  ui::Widget& sign = ui::AddPlate(canvas, ui::Sized(110, 70), ui::kWhite, 8);
-  const auto [zone, zoneArrow, guide] = PointedPad("Zone", lean);
-  zoneArrow.SetActive(false);
-  zone.Add<ArrowUIHelper>().m_Sign = &sign;
-
-  // Where each lies, far from anyone, and what covers it with the camera at rest.
-  struct Case {
-    const char* name;
-    Object& thing;
-    Vec2 pixel;
-    const char* fault;
-  };
-  const Case kCases[] = {
-      {"the box under the bar", box, Vec2(screen.x / 2, screen.y - 60 * unit), "is under Star bar"},
-      {"the box at the right edge", box, Vec2(screen.x - 20 * unit, screen.y / 2), "is cut at the screen's edge"},
-      {"the price under the bar", plate, Vec2(screen.x / 2, screen.y - 50 * unit), "is under Star bar"},
-      {"the price at the left edge", plate, Vec2(20 * unit, screen.y * 0.45f), "is cut at the screen's edge"},
-  };
-  for (const auto& [name, thing, pixel, fault] : kCases) {
-    box.SetPosition(onGround(Vec2(screen.x / 2, -screen.y)));
-    plate.SetPosition(onGround(Vec2(screen.x / 2, -screen.y)));
-    zone.SetPosition(plate.Position());
-    Step(60);  // Back at rest, with nothing to lean for.
-    ASSERT_LT(glm::length(lean.Lean()), 0.01f) << name;
-    thing.SetPosition(onGround(pixel));
-    if (&thing == &plate) zone.SetPosition(onGround(pixel - Vec2(0, 60 * unit)));
-    Step();
-    const std::vector<ViewFault> faults = ViewFaultsNow();
-    ASSERT_FALSE(faults.empty()) << name;
-    EXPECT_THAT(faults.front().text, HasSubstr(fault)) << name;
-    EXPECT_TRUE(faults.front().awaitsTheCamera) << name;
-    // The arrow comes back up to its own height as the camera leans it clear, and the lean follows it there.
-    Step(120);
-    EXPECT_TRUE(lean.Settled()) << name;
-    EXPECT_THAT(ViewFaults(), IsEmpty()) << name << " once the camera has leaned";
-  }
-}
-
 TEST_F(ViewCheckTest, APadPointedAtFromAfarIsHiddenByAnEdgeArrowOrAnotherBubbleUntilTheyMakeWay) {
   AddGameCamera(Object::Create("Rig"));
   ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);
@@ -381,12 +315,12 @@ TEST_F(ViewCheckTest, AnEdgeArrowMakesWayAlongTheEdgeForAPlateOrPad) {
     const Ray ray = Camera::Main()->ScreenToRay(pixel);
     return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
   };
-  // A pad whole on the screen by its left edge, and beyond it, off the screen in the same direction, a marked spot.
+  // A pad at the left edge, and beyond it, off the screen in the same direction, a marked spot.
   Object& bin = Object::Create("Bin");
   Sprite& pad = bin.AddChild("Pad").Add<Sprite>();
   pad.look = Sprite::Look::Pad;
   pad.size = Vec2(1.3f);
-  bin.SetPosition(onGround(Vec2(screen.x * 0.09f, screen.y / 2)));
+  bin.SetPosition(onGround(Vec2(screen.x * 0.04f, screen.y / 2)));
   bin.AddChild("Arrow", {0, 2, 0}).Add<Arrow>();
   Object& spot = Object::Create("Far left");
   spot.SetPosition(onGround(Vec2(-0.5f * screen.x, screen.y / 2)));

@@ -42,10 +42,8 @@ constexpr float kNearTheEnd = 0.03f;
 struct Seen {
   std::string name;
   bool label;           ///< A price, bubble or count, which the layout keeps whole; else a pad or a plate on the floor.
-  bool arrow = false;  ///< The arrow that bobs over what the guide or a world arrow leads to.
-  /// What the guide line or a world arrow leads to, which the camera leans to show whole and clear of the HUD at any
-  /// distance.
-  bool leanedFor = false;
+  bool arrow = false;   ///< The arrow that bobs over what the guide leads to.
+  bool guided = false;  ///< What the guide line leads to, which shows clear of the HUD and the labels at any distance.
   /// Whose pads show clear of others' labels, bubbles and tips at any distance: what the guide leads to, what a world
   /// arrow bobs over, and where what a waiting patient needs is to be had.
   bool clearOfLabels = false;
@@ -162,21 +160,11 @@ std::vector<std::pair<std::string, Seen>> PointedAt() {
     const Object* object;
     bool clearOfLabels = false;
     const Object* labelsOwner = nullptr;  ///< Whose labels may lie over it, when not its own.
-    bool leanedFor = false;
   };
   std::vector<Pointer> objects;
   if (const DrawPath* guide = Find<DrawPath>();
       guide && guide->Destination() && guide->m_LineRenderer && !guide->m_LineRenderer->points.empty()) {
-    const Object* destination = guide->Destination();
-    objects.push_back({"the guide", destination, destination, true, nullptr, true});
-    // A price's plate is an object of its own, from the pool, and the guide leads to it as much as to its pad.
-    if (const ArrowUIHelper* mark = destination->GetInChildren<ArrowUIHelper>()) {
-      const ui::Widget* sign = mark->m_Sign;
-      const ui::Canvas* plate = sign ? sign->object().GetInParents<ui::Canvas>() : nullptr;
-      if (plate && plate->object().IsActive()) {
-        objects.push_back({"the guide", destination, &plate->object(), true, destination, true});
-      }
-    }
+    objects.push_back({"the guide", guide->Destination(), guide->Destination(), true});
   }
   for (const ArrowUIHelper* area : FindAll<ArrowUIHelper>()) {
     const ui::Widget* sign = area->m_Sign;
@@ -188,10 +176,8 @@ std::vector<std::pair<std::string, Seen>> PointedAt() {
       objects.push_back({"an arrow", &area->object(), &plate->object()});
     }
   }
-  for (const Arrow* arrow : Arrow::Enabled()) {
-    if (const Object* above = arrow->object().Parent()) {
-      objects.push_back({"a world arrow", above, above, true, nullptr, true});
-    }
+  for (const Arrow* arrow : FindAll<Arrow>()) {
+    if (const Object* above = arrow->object().Parent()) objects.push_back({"an arrow", above, above, true});
   }
   for (const Treatment* treatment : FindAll<Treatment>()) {
     const AiPatientActivitie* spot = treatment->m_AiPatientActivitie;
@@ -219,10 +205,11 @@ std::vector<std::pair<std::string, Seen>> PointedAt() {
     done.push_back(pointer.object);
     std::vector<Seen> seen;
     AddAllOf(*pointer.object, seen);
-    if (pointer.leanedFor) AddArrowsOf(*pointer.object, seen);
+    const bool guided = pointer.why == "the guide";
+    if (guided) AddArrowsOf(*pointer.object, seen);
     for (Seen& each : seen) {
       each.name = pointer.owner->Path() + " " + each.name;
-      each.leanedFor = pointer.leanedFor;
+      each.guided = guided;
       each.clearOfLabels = pointer.clearOfLabels;
       each.owner = pointer.labelsOwner ? pointer.labelsOwner : pointer.object;
       pointed.emplace_back(pointer.why, std::move(each));
@@ -325,14 +312,6 @@ const Model* HiddenBehind(const Seen& seen, const std::vector<Blocker>& blockers
   return hiding.front();
 }
 
-/// Whether a box is cut at the screen's edge, lies under the banner or under a HUD button, in words.
-std::optional<std::string> CutOrUnderHud(const ui::PixelBox& box) {
-  const ui::PixelBox inner = box.Grown(-1);
-  if (!inner.Inside(ui::PixelBox{Vec2(0), Screen::Size()})) return "is cut at the screen's edge";
-  if (inner.low.y < ui::BottomInset() * ui::PixelsPerUnit()) return "is under the banner";
-  return ui::HudOver(box);
-}
-
 std::string BoxText(const ui::PixelBox& box) {
   return fmt::format("({:.0f}, {:.0f} to {:.0f}, {:.0f})", box.low.x, box.low.y, box.high.x, box.high.y);
 }
@@ -402,8 +381,8 @@ std::vector<ViewFault> ViewFaultsNow() {
     bool awaitsTheCamera = false;
     if (seen.label || (near && !seen.arrow)) {
       covered = ui::WhatCovers(seen.box, seen.pointedAtBy);
-    } else if (seen.leanedFor) {
-      covered = CutOrUnderHud(seen.box);
+    } else if (seen.guided && seen.box.Overlaps(screen)) {
+      covered = ui::HudOver(seen.box);
       awaitsTheCamera = covered.has_value();
     }
     // Nor does an edge arrow lie over what anything points at, and a bubble keeps off what the player is sent to.

@@ -10,9 +10,8 @@ namespace bedside {
 /// the screen but not whole: cut at its edge, under the banner, a HUD button or an edge arrow, or hidden from the
 /// camera behind a prop or wall. One line for each fault. What lies wholly off the screen is the indicators' to show.
 /// A need points at the patient's place and his bubble, and at where what he lacks is to be had. Near the doctor all
-/// of these count; from afar, the screen's edge, the banner and the HUD count over what the guide or a world arrow
-/// leads to, an edge arrow over any pad or plate, and others' bubbles and tips over what the guide, a world arrow or a
-/// need points at.
+/// of these count; from afar, the HUD counts over what the guide leads to, an edge arrow over any pad or plate, and
+/// others' bubbles and tips over what the guide, a world arrow or a need points at.
 std::vector<std::string> ViewFaults();
 
 /// A fault of the view, with what names it from one frame to the next.
