@@ -206,6 +206,70 @@ TEST_F(ViewCheckTest, WhatTheGuideLeadsToStaysClearOfASideButtonWhileTheDoctorWa
   EXPECT_NEAR(lean.Lean().y, 0, 0.05f) << "and straight aside";
 }
 
+TEST_F(ViewCheckTest, TheCameraLeansAWorldArrowsBoxOrAGuidedPriceWholeOntoTheScreenAndClearOfTheHud) {
+  Object& rig = Object::Create("Rig");
+  CameraHolder& holder = rig.Add<CameraHolder>();
+  holder.m_Camera = &AddGameCamera(rig);
+  CameraLean& lean = rig.Add<CameraLean>();
+  lean.holder = &holder;
+  holder.SetFollowPlayer(true);
+  ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);
+  ui::AddPlate(hud, ui::Top({0, 14}, {300, 70}), ui::kBlue, 10).keeps_labels_out = true;
+  const Vec2 screen = Screen::Size();
+  const float unit = ui::PixelsPerUnit();
+  const auto onGround = [](Vec2 pixel) {
+    const Ray ray = Camera::Main()->ScreenToRay(pixel);
+    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+  };
+  // A box with an arrow bobbing over it and no guide line to it; and a price whose plate, from the pool, is an object of
+  // its own beside the pad that the guide leads to.
+  Object& box = Object::Create("Box");
+  Sprite& boxPad = box.AddChild("Pad").Add<Sprite>();
+  boxPad.look = Sprite::Look::Pad;
+  boxPad.size = Vec2(1.3f);
+  Object& arrow = box.AddChild("Arrow", {0, 2.3f, 0});
+  arrow.AddChild("Look").Add<Model>("guide_arrow");
+  arrow.Add<Arrow>();
+  Object& plate = Object::Create("Price");
+  ui::Canvas& canvas = ui::AddWorldCanvas(plate, ui::Space::Floor);
+  ui::Widget& sign = ui::AddPlate(canvas, ui::Sized(110, 70), ui::kWhite, 8);
+  const auto [zone, zoneArrow, guide] = PointedPad("Zone", lean);
+  zoneArrow.SetActive(false);
+  zone.Add<ArrowUIHelper>().m_Sign = &sign;
+  const auto shown = [&](Object& thing) {
+    const Vec2 half = boxPad.size / 2.0f;
+    return &thing == &box ? ui::ShownBoxOf(boxPad.object().WorldMatrix(), Bounds{{-half.x, 0, -half.y}, {half.x, 0, half.y}})
+                          : ui::ShownBoxOf(canvas);
+  };
+  const auto whole = [&](Object& thing) {
+    const std::optional<ui::PixelBox> at = shown(thing);
+    return at && at->Grown(-1).Inside(ui::PixelBox{Vec2(0), screen}) && !ui::HudOver(*at);
+  };
+
+  // Where each lies, far from anyone, with the camera at rest.
+  const std::tuple<const char*, Object&, Vec2> kCases[] = {
+      {"the box under the bar", box, Vec2(screen.x / 2, screen.y - 40 * unit)},
+      {"the box at the right edge", box, Vec2(screen.x - 10 * unit, screen.y / 2)},
+      {"the price under the bar", plate, Vec2(screen.x / 2, screen.y - 50 * unit)},
+      {"the price at the left edge", plate, Vec2(20 * unit, screen.y * 0.45f)},
+  };
+  for (const auto& [name, thing, pixel] : kCases) {
+    box.SetPosition(onGround(Vec2(screen.x / 2, -screen.y)));
+    plate.SetPosition(onGround(Vec2(screen.x / 2, -screen.y)));
+    zone.SetPosition(plate.Position());
+    Step(60);  // Back at rest, with nothing to lean for.
+    ASSERT_LT(glm::length(lean.Lean()), 0.01f) << name;
+    thing.SetPosition(onGround(pixel));
+    if (&thing == &plate) zone.SetPosition(onGround(pixel - Vec2(0, 60 * unit)));
+    Step();
+    ASSERT_FALSE(whole(thing)) << name;
+    // The arrow comes back up to its own height as the camera leans it clear, and the lean follows it there.
+    Step(120);
+    EXPECT_TRUE(lean.Settled()) << name;
+    EXPECT_TRUE(whole(thing)) << name << " once the camera has leaned";
+  }
+}
+
 TEST_F(ViewCheckTest, APadPointedAtFromAfarIsHiddenByAnEdgeArrowOrAnotherBubbleUntilTheyMakeWay) {
   AddGameCamera(Object::Create("Rig"));
   ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);

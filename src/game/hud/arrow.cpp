@@ -22,6 +22,7 @@ void Arrow::OnCreate() {
 }
 
 void Arrow::OnEnable() {
+  Listed::OnEnable();
   const Vec3 position = object().LocalPosition();
   object().SetLocalPosition({position.x, restingHeight_, position.z});
   tween::PopIn(object());
@@ -30,6 +31,11 @@ void Arrow::OnEnable() {
       .SetDelay(tween::kPopSeconds)
       .SetEase(Ease::InOutSine)
       .SetLoops(Tween::kForever, LoopType::Yoyo);
+}
+
+void Arrow::OnDisable() {
+  Listed::OnDisable();
+  tween::Kill(*this);
 }
 
 }  // namespace bedside

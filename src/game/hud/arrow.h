@@ -1,13 +1,14 @@
 /// The arrow that bobs above whatever wants the player's attention.
 #pragma once
 
+#include "engine/core/listed.h"
 #include "engine/core/object.h"
 
 namespace bedside {
 
 /// Pops in and starts to bob whenever its object is activated. Where it would show under the HUD, its look comes down
 /// towards what it points at, as far as it needs and as far as it may.
-class Arrow : public Component {
+class Arrow : public Listed<Arrow> {
  public:
   /// How far below its resting height it bobs, in its parent's units.
   static constexpr float kBobDepth = 0.3f;
@@ -18,9 +19,11 @@ class Arrow : public Component {
   /// Keeps the labels of everything else off the pads of what it points at.
   void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override { tween::Kill(*this); }
+  void OnDisable() override;
   void OnLateFrame() override;
 
+  /// How far below its resting height it is on its bob now, in its parent's units.
+  float Bobbed() const { return restingHeight_ - object().LocalPosition().y; }
   /// How far its look is lowered now, in metres.
   float Lowered() const { return lowered_; }
 

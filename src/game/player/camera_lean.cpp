@@ -59,9 +59,21 @@ void AddPlateCorners(const ui::Canvas& plate, const Camera& camera, Corners& cor
   }
 }
 
-/// What the guide leads to, all of it that the player is shown: its pads, its plates and its arrow.
+/// The plate of a price that marks a thing, which is an object of its own, from the pool.
+void AddPriceCorners(const Object& marked, const Camera& camera, Corners& corners) {
+  const ArrowUIHelper* mark = marked.GetInChildren<ArrowUIHelper>();
+  const ui::Widget* sign = mark ? mark->m_Sign.get() : nullptr;
+  const ui::Canvas* price = sign && sign->IsActiveAndEnabled() ? sign->object().GetInParents<ui::Canvas>() : nullptr;
+  if (price && price->space() == ui::Space::Floor && !price->object().IsUnder(marked)) {
+    AddPlateCorners(*price, camera, corners);
+  }
+}
+
+/// What the guide or an arrow leads to, all of it that the player is shown: its pads, its plates, its arrow and its
+/// price, whose plate is an object of its own.
 Corners ShownCornersOfAll(const Object& destination, const Camera& camera) {
   Corners corners;
+  AddPriceCorners(destination, camera, corners);
   for (const Sprite* pad : destination.GetAllInChildren<Sprite>()) {
     if (pad->look == Sprite::Look::Pad && pad->IsActiveAndEnabled()) AddPadCorners(*pad, corners);
   }
@@ -72,11 +84,17 @@ Corners ShownCornersOfAll(const Object& destination, const Camera& camera) {
     if (!arrow->object().IsActive()) continue;
     for (const Model* model : arrow->object().GetAllInChildren<Model>()) {
       if (!model->IsActiveAndEnabled() || !model->asset()) continue;
-      // All the way up its bob, so that the camera need not follow it up and down.
+      // All the way up and down its bob, wherever on it it is now, so that the camera need not follow it up and down;
+      // and at its own height, to which it comes back up once the lean has cleared it of the HUD.
       const Mesh& mesh = model->asset()->mesh();
       const float scale = model->object().WorldScale().y;
-      const float bob = scale > 0 ? Arrow::kBobDepth / scale : 0;
-      AddCorners(model->DrawMatrix(), Bounds{mesh.min, mesh.max + Vec3(0, bob, 0)}, corners);
+      const Object* above = arrow->object().Parent();
+      const float bobScale = above ? above->WorldScale().y : 1;
+      const float bobbed = std::clamp(arrow->Bobbed(), 0.f, Arrow::kBobDepth);
+      const float lowered = arrow->Lowered() * arrow->object().WorldScale().y;
+      const float up = scale > 0 ? (bobbed * bobScale + lowered) / scale : 0;
+      const float down = scale > 0 ? (Arrow::kBobDepth - bobbed) * bobScale / scale : 0;
+      AddCorners(model->DrawMatrix(), Bounds{mesh.min - Vec3(0, down, 0), mesh.max + Vec3(0, up, 0)}, corners);
     }
   }
   return corners;
@@ -94,6 +112,7 @@ void CameraLean::OnEnable() {
 
 Vec2 CameraLean::Wanted() {
   holds_ = false;
+  heldFor_ = nullptr;
   const Camera* camera = holder && holder->m_Camera ? holder->m_Camera : nullptr;
   if (!camera || !holder->IsFollowing()) return Vec2(0);
   const Vec3 right = object().Right();
@@ -149,18 +168,23 @@ Vec2 CameraLean::Wanted() {
     const std::optional<ui::PixelBox> rest = shownWith(corners, Vec2(0));
     if (!rest) return std::nullopt;
     const ui::PixelBox& atRest = *rest;
-    if (!atRest.Overlaps({Vec2(0), Screen::Size()})) return std::nullopt;
+    // The screen above the banner, which hides what lies under it as the screen's edge does.
+    const ui::PixelBox screen{Vec2(0, ui::BottomInset() * ui::PixelsPerUnit()), Screen::Size()};
+    if (!atRest.Overlaps(screen)) return std::nullopt;
+    // A little past the HUD's or the screen's edge, which the lean only ever closes in on.
+    const float room = ui::kLabelGap / 2 * ui::PixelsPerUnit();
     // Whole on the screen first, as far as it fits, and then out from under the HUD; never off the screen, where the
     // indicators would point at it.
-    const ui::PixelBox screen{Vec2(0), Screen::Size()};
     Vec2 clear(0);
+    bool cut = false;
     for (int axis = 0; axis < 2; ++axis) {
-      if (atRest.Size()[axis] > screen.Size()[axis]) continue;
-      clear[axis] = std::max(-atRest.low[axis], 0.f) + std::min(screen.high[axis] - atRest.high[axis], 0.f);
+      if (atRest.Size()[axis] + 2 * room > screen.Size()[axis]) continue;
+      cut = cut || atRest.low[axis] < screen.low[axis] || atRest.high[axis] > screen.high[axis];
+      clear[axis] = std::max(screen.low[axis] + room - atRest.low[axis], 0.f) +
+                    std::min(screen.high[axis] - room - atRest.high[axis], 0.f);
     }
-    // A little past the HUD's edge, which the lean only ever closes in on.
-    const float room = ui::kLabelGap / 2 * ui::PixelsPerUnit();
-    if (!ui::HudOver(atRest)) return std::nullopt;
+    if (!cut) clear = Vec2(0);
+    if (!cut && !ui::HudOver(atRest)) return std::nullopt;
     // Where the doctor would show with the camera straight over the rig, and as far as it may go from there.
     const Vec2 doctor = Vec2(camera->WorldToScreen(object().Position())) + lean_ * per;
     const Vec2 size = Screen::Size();
@@ -169,14 +193,24 @@ Vec2 CameraLean::Wanted() {
     // The lean that moves it by `move`, and whether the doctor stays well inside the screen with it.
     const auto leanBy = [&](Vec2 move) -> std::pair<Vec2, bool> {
       Vec2 lean = -move / per;
-      // A metre of lean is not the same number of pixels all over the screen: a few steps more bring its middle where
-      // it is to go.
+      // A metre of lean is not the same number of pixels all over the screen, and what lies flat grows and shrinks
+      // as the camera leans over it: a few steps more bring the edge that it moves out from under what covers it where
+      // it is to go, and its middle along an axis it does not move on.
       constexpr int kSteps = 3;
-      const Vec2 goal = atRest.Moved(move).Centre();
+      const ui::PixelBox goal = atRest.Moved(move);
+      const auto offFrom = [&](const ui::PixelBox& there) {
+        Vec2 off;
+        for (int axis = 0; axis < 2; ++axis) {
+          off[axis] = move[axis] < 0   ? goal.high[axis] - there.high[axis]
+                      : move[axis] > 0 ? goal.low[axis] - there.low[axis]
+                                       : goal.Centre()[axis] - there.Centre()[axis];
+        }
+        return off;
+      };
       for (int step = 0; step < kSteps; ++step) {
         const std::optional<ui::PixelBox> there = shownWith(corners, within(lean));
         if (!there) break;
-        const Vec2 off = goal - there->Centre();
+        const Vec2 off = offFrom(*there);
         if (glm::length(off) < 1) break;
         lean -= off / per;
       }
@@ -217,7 +251,7 @@ Vec2 CameraLean::Wanted() {
     }
     return closest ? closest : first;
   };
-  // All of it if that fits, or else each pad that lies under the HUD on its own.
+  // All of it if that fits, or else its price and then each pad that lies under the HUD on its own.
   const auto leanFor = [&](const Object& target) -> std::optional<Vec2> {
     if (!target.IsActive() || (nearest < kReach && glm::distance(Ground(target.Position()), rig) >= nearest)) {
       return std::nullopt;
@@ -225,6 +259,9 @@ Vec2 CameraLean::Wanted() {
     const Vec2 per = perMetre(target.Position());
     if (per.x < 1 || per.y < 1) return std::nullopt;
     if (const std::optional<Vec2> lean = leanForBox(ShownCornersOfAll(target, *camera), per)) return lean;
+    Corners price;
+    AddPriceCorners(target, *camera, price);
+    if (const std::optional<Vec2> lean = leanForBox(price, per)) return lean;
     for (const Sprite* pad : target.GetAllInChildren<Sprite>()) {
       if (pad->look != Sprite::Look::Pad || !pad->IsActiveAndEnabled()) continue;
       Corners corners;
@@ -233,10 +270,25 @@ Vec2 CameraLean::Wanted() {
     }
     return std::nullopt;
   };
-  if (!guide) return wanted;
-  const Object* destination = guide->Destination();
-  if (destination && guide->IsDrawn()) {
+  // What the guide leads to first, and then what an arrow bobs over, the nearest first: the player is sent there as
+  // much, with no line to follow to it.
+  const Object* destination = guide && guide->IsDrawn() ? guide->Destination() : nullptr;
+  if (destination) {
     if (const std::optional<Vec2> lean = leanFor(*destination)) {
+      heldFor_ = destination;
+      holds_ = true;
+      return *lean;
+    }
+  }
+  std::vector<std::pair<float, const Object*>> pointedAt;
+  for (const Arrow* arrow : Arrow::Enabled()) {
+    const Object* above = arrow->object().Parent();
+    if (above && above != destination) pointedAt.emplace_back(glm::distance(Ground(above->Position()), rig), above);
+  }
+  std::ranges::sort(pointedAt);
+  for (const auto& [away, above] : pointedAt) {
+    if (const std::optional<Vec2> lean = leanFor(*above)) {
+      heldFor_ = above;
       holds_ = true;
       return *lean;
     }
@@ -249,15 +301,24 @@ void CameraLean::OnLateFrame() {
   Object& eye = holder->m_Camera->object();
   if (!std::exchange(rested_, true)) rest_ = eye.LocalPosition();
   const bool held = holds_;
+  const Object* heldBefore = heldFor_;
   const Vec2 wanted = Wanted();
   // While it holds what the guide leads to, the lean keeps up with how far the rig, following the doctor, moves the
   // lean that it wants, and eases only the rest of the way: else it would trail a place that the doctor walks away
   // from by as far as the rig goes in the time the lean takes to settle, and leave it under the HUD all the while. A
   // lean wanted anew, another way out from under the HUD, is eased into as ever.
   const Vec3 rig = object().Position();
-  if (held && holds_) {
-    const Vec3 moved = Vec3(glm::inverse(object().WorldMatrix()) * Vec4(rig - rigAt_, 0));
-    const float step = glm::length(Vec2(glm::dot(moved, kRight), glm::dot(moved, kForward)));
+  if (held && holds_ && heldFor_ == heldBefore) {
+    // As far as the lean takes to stand the eye over the ground where the rig's move would leave it: a lean forward
+    // goes along the eye's own tilt, and a metre of it covers less of the ground than a metre of the rig's move.
+    const Object* eyeParent = eye.Parent();
+    const auto overGround = [&](Vec3 local) { return Ground(eyeParent ? Vec3(eyeParent->WorldMatrix() * Vec4(local, 0)) : local); };
+    const Vec2 across = overGround(kRight), along = overGround(kForward), moved = Ground(rig - rigAt_);
+    const float det = across.x * along.y - across.y * along.x;
+    const float step =
+        std::abs(det) > 1e-6f
+            ? glm::length(Vec2(moved.x * along.y - moved.y * along.x, across.x * moved.y - across.y * moved.x) / det)
+            : glm::length(moved);
     const Vec2 keepUp = wanted - wantedBefore_;
     const float length = glm::length(keepUp);
     lean_ += length > step ? keepUp * (step / length) : keepUp;
@@ -265,6 +326,7 @@ void CameraLean::OnLateFrame() {
   rigAt_ = rig;
   wantedBefore_ = wanted;
   lean_ = glm::mix(lean_, wanted, Clamp01(Time::Delta() * kLeanRate));
+  wanted_ = wanted;
   eye.SetLocalPosition(rest_ + kRight * lean_.x + kForward * lean_.y);
 }
 
