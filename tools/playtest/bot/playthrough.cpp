@@ -11,7 +11,6 @@
 #include "game/foundation/game_config.h"
 #include "game/foundation/scene_loader.h"
 #include "game/player/camera_holder.h"
-#include "game/player/camera_lean.h"
 #include "game/progression/progression_manager.h"
 #include "game/progression/progression_step.h"
 #include "game/rooms/treatment.h"
@@ -34,9 +33,6 @@ constexpr int kMostLabelFaultsShown = 20;
 constexpr int kMostViewFaultsShown = 40;
 /// By then the camera has leaned to show what the player is sent to.
 constexpr double kCameraSeconds = 0.5;
-/// By then it has, even where the way it leans by changes on the way, as when the doctor walks off and the way it has
-/// taken would leave him too near the screen's edge.
-constexpr double kMostCameraSeconds = 1.5;
 
 }  // namespace
 
@@ -69,9 +65,7 @@ Playthrough::Playthrough(PlayOptions options) : options_(std::move(options)), ra
       if (++report_.view_faults > kMostViewFaultsShown) continue;
       fmt::print(stderr, "view at {:.1f} s, {}: {}\n", GameSeconds(), name, fault.text);
     }
-    if (!awaiting.empty()) {
-      awaiting_ = {name, GameSeconds() + kCameraSeconds, GameSeconds() + kMostCameraSeconds, std::move(awaiting)};
-    }
+    if (!awaiting.empty()) awaiting_ = {name, GameSeconds() + kCameraSeconds, std::move(awaiting)};
     unmarked_ = {name, UnmarkedSpots()};
   });
   subscriptions_.push_back(Treatment::OnPatientHealed.Subscribe([this] {
@@ -156,11 +150,8 @@ void Playthrough::ReportViewFaultsLeft() {
   // While the camera shows a place of its own accord, it leans for nothing; it does once it follows the doctor again.
   if (const CameraHolder* camera = Find<CameraHolder>(); camera && !camera->IsFollowing()) {
     awaiting_->until = GameSeconds() + kCameraSeconds;
-    awaiting_->latest = GameSeconds() + kMostCameraSeconds;
   }
   if (GameSeconds() < awaiting_->until) return;
-  // Still on its way to where it leans to, the camera has not yet had its chance.
-  if (const CameraLean* lean = Find<CameraLean>(); lean && !lean->Settled() && GameSeconds() < awaiting_->latest) return;
   const AwaitingTheCamera before = *std::exchange(awaiting_, std::nullopt);
   for (const ViewFault& fault : ViewFaultsNow()) {
     if (!fault.awaitsTheCamera || std::ranges::find(before.keys, fault.key) == before.keys.end() ||

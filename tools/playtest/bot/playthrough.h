@@ -103,7 +103,6 @@ class Playthrough {
   struct AwaitingTheCamera {
     std::string moment;
     double until = 0;
-    double latest = 0;  ///< When the camera has had the time to get there even while it chases a moving lean.
     std::vector<std::string> keys;
   };
   std::optional<AwaitingTheCamera> awaiting_;
