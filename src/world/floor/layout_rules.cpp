@@ -343,6 +343,14 @@ class Layout {
       floor_.Require(floor_.RoomAt({plate.ground.center.x, 0, plate.ground.center.y}), plate.line,
                      plate.name + " lies outside the building");
     }
+    // A heap or a carton across a wall is half in the next room, where he cannot reach it from the side it shows on.
+    for (const Thing& pile : piles_) {
+      for (const Footprint& wall : Navigation::Mesh().Walls()) {
+        if (Depth(pile.ground, wall) <= kGrazing) continue;
+        floor_.Require(false, pile.line, pile.name + " stands across a wall");
+        break;
+      }
+    }
   }
 
   /// What stands in the way of someone walking over that rectangle of the floor, if anything.
