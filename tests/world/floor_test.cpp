@@ -88,6 +88,9 @@ TEST_F(FloorTest, TheLayoutRulesNameTheLineOfWhatIsCoveredOrInTheWay) {
        R"(floor:17: the price of "plant" lies under sofa (floor:11))"},
       {"{buy: plant, price: 10}", "{buy: plant, price: 10, at: [11, 4]}",
        R"(floor:17: the price of "plant" lies outside the building)"},
+      // Rubbish over the near edge of the plant's plate, clear of its price in the middle.
+      {"{buy: plant, price: 10}", "{buy: plant, price: 10, at: [2, 2.5]}\n      - {sweep: litter, at: [2, 1.2]}",
+       R"(floor:17: the price of "plant" lies under the rubbish "litter" (floor:18))"},
       // The box on the wall to the side room, half in each.
       {"{unbox: crate, at: [2, 0]", "{unbox: crate, at: [6, -3]",
        R"(floor:16: the box "crate" (floor:16) stands across a wall)"},

@@ -309,8 +309,10 @@ class Layout {
       if (!blamed_.insert({shown.name, cover.name}).second) return;
       floor_.Require(false, shown.line, shown.name + " lies under " + cover.name);
     };
+    // A heap or a carton over any part of a plate hides its edge and the fill that tells how much is paid, and he
+    // stands there with the cash to clear it instead of paying.
     for (const Thing& cover : piles_) {
-      for (const std::vector<Thing>* shown : {&pads_, &prices_, &spots_, &stands_}) {
+      for (const std::vector<Thing>* shown : {&pads_, &plates_, &spots_, &stands_}) {
         for (const Thing& thing : *shown) check(thing, cover, true);
       }
     }
