@@ -74,7 +74,7 @@ std::string Replaced(std::string text, const std::string& line, const std::strin
 
 TEST_F(FloorTest, TheLayoutRulesNameTheLineOfWhatIsCoveredOrInTheWay) {
   const std::vector<std::string> clean = CheckFloor(ContentNode::Parse(kLayout, "floor"));
-  for (const char* rule : {"lies under", "no way onto", "the bin", "outside the building"}) {
+  for (const char* rule : {"lies under", "no way onto", "the bin", "outside the building", "across a wall"}) {
     EXPECT_THAT(clean, Not(Contains(HasSubstr(rule))));
   }
   const struct {
@@ -88,6 +88,12 @@ TEST_F(FloorTest, TheLayoutRulesNameTheLineOfWhatIsCoveredOrInTheWay) {
        R"(floor:17: the price of "plant" lies under sofa (floor:11))"},
       {"{buy: plant, price: 10}", "{buy: plant, price: 10, at: [11, 4]}",
        R"(floor:17: the price of "plant" lies outside the building)"},
+      // Rubbish over the near edge of the plant's plate, clear of its price in the middle.
+      {"{buy: plant, price: 10}", "{buy: plant, price: 10, at: [2, 2.5]}\n      - {sweep: litter, at: [2, 1.2]}",
+       R"(floor:17: the price of "plant" lies under the rubbish "litter" (floor:18))"},
+      // The box on the wall to the side room, half in each.
+      {"{unbox: crate, at: [2, 0]", "{unbox: crate, at: [6, -3]",
+       R"(floor:16: the box "crate" (floor:16) stands across a wall)"},
       // Facing the wall, the stand's pad lies in it.
       {"{id: stand, prefab: stand, at: [-2, 3], item: Pill}",
        "{id: stand, prefab: stand, at: [-5.3, 0], facing: west, item: Pill}",

@@ -309,8 +309,10 @@ class Layout {
       if (!blamed_.insert({shown.name, cover.name}).second) return;
       floor_.Require(false, shown.line, shown.name + " lies under " + cover.name);
     };
+    // A heap or a carton over any part of a plate hides its edge and the fill that tells how much is paid, and he
+    // stands there with the cash to clear it instead of paying.
     for (const Thing& cover : piles_) {
-      for (const std::vector<Thing>* shown : {&pads_, &prices_, &spots_, &stands_}) {
+      for (const std::vector<Thing>* shown : {&pads_, &plates_, &spots_, &stands_}) {
         for (const Thing& thing : *shown) check(thing, cover, true);
       }
     }
@@ -342,6 +344,14 @@ class Layout {
     for (const Thing& plate : plates_) {
       floor_.Require(floor_.RoomAt({plate.ground.center.x, 0, plate.ground.center.y}), plate.line,
                      plate.name + " lies outside the building");
+    }
+    // A heap or a carton across a wall is half in the next room, where he cannot reach it from the side it shows on.
+    for (const Thing& pile : piles_) {
+      for (const Footprint& wall : Navigation::Mesh().Walls()) {
+        if (Depth(pile.ground, wall) <= kGrazing) continue;
+        floor_.Require(false, pile.line, pile.name + " stands across a wall");
+        break;
+      }
     }
   }
 
