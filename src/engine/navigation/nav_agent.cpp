@@ -30,6 +30,14 @@ constexpr float kEndStepProbe = 0.05f;
 constexpr float kHeadOn = 0.2f;
 /// Past the end, this much of the way ahead is open.
 constexpr float kPastTheEnd = 0.35f;
+/// Running along a face, he keeps to it past a notch in it that would turn him off his line, more than this many
+/// degrees, and hold him fast within this far ahead, as between two chairs of a row a gap about as wide as he is.
+constexpr float kNotchTurnDegrees = 10;
+constexpr float kNotchLookAhead = 0.7f;
+constexpr float kLookAheadStep = 0.05f;
+constexpr int kMostLookAheadSteps = 40;
+/// A step that keeps less than this share of the push is held.
+constexpr float kHeld = 0.05f;
 
 constexpr float kLongestLag = 0.1f;
 constexpr float kLookAheadSeconds = 1.2f;
@@ -129,8 +137,23 @@ void NavAgent::Move(Vec3 offset) {
     const float along = wanted * std::min(slid / wanted / kFullSlideSlant, 1.f);
     if (along > slid) to = mesh.Slide(to, Flat(to - from) * ((along - slid) / slid));
   }
+  if (Distance(from, run_end_) > kSamePoint) run_ = Vec3(0);
+  bool keeps_to_face = false;
+  if (const Vec3 step = Flat(to - from);
+      glm::length(run_) > kSamePoint && glm::length(step) > kSamePoint &&
+      glm::dot(Normalized(step), Normalized(run_)) < std::cos(glm::radians(kNotchTurnDegrees)) &&
+      HeldAhead(mesh, to, offset)) {
+    const Vec3 along = mesh.Slide(from, run_);
+    if (Distance(Flat(along), Flat(from + run_)) < glm::length(run_) * kHeld && !HeldAhead(mesh, along, run_)) {
+      to = along;
+      keeps_to_face = true;
+    }
+  }
   Place(RoundOthers(mesh, from, to));
   moved_by_hand_ += placed_ - from;
+  const bool against_face = slid < wanted * (1 - kSamePoint) || keeps_to_face;
+  run_ = against_face ? Flat(placed_ - from) : Vec3(0);
+  run_end_ = placed_;
   if (destination_ && speed > 0) has_path_ = needs_plan_ = true;
 }
 
@@ -192,6 +215,19 @@ std::optional<Vec3> NavAgent::OffTheEnd(NavMesh& mesh, Vec3 from, Vec3 offset) {
   const bool right_side = toRight && (!toLeft || *toRight <= *toLeft);
   const float aside = right_side ? *toRight : *toLeft;
   return mesh.Slide(from, right * ((right_side ? 1.f : -1.f) * std::min(wanted, aside)));
+}
+
+bool NavAgent::HeldAhead(NavMesh& mesh, Vec3 at, Vec3 offset) {
+  if (glm::length(Flat(offset)) < kSamePoint) return false;
+  const Vec3 step = Normalized(Flat(offset)) * kLookAheadStep;
+  // Once far enough off, or pushed long enough sliding slowly along a face, he is not held.
+  const Vec3 start = Flat(at);
+  for (int steps = 0; glm::length(Flat(at) - start) < kNotchLookAhead && steps < kMostLookAheadSteps; ++steps) {
+    const Vec3 next = mesh.Slide(at, step);
+    if (glm::length(Flat(next - at)) < kLookAheadStep * kHeld) return true;
+    at = next;
+  }
+  return false;
 }
 
 void NavAgent::Warp(Vec3 position) {

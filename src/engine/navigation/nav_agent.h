@@ -71,6 +71,8 @@ class NavAgent final : public Component {
   static std::optional<Vec3> WayRound(NavMesh& mesh, Vec3 from, Vec3 offset);
   /// A step aside toward the near end of what he is pushed head on into, when that end is close beside him.
   static std::optional<Vec3> OffTheEnd(NavMesh& mesh, Vec3 from, Vec3 offset);
+  /// Whether pushing on the same way from a spot soon leaves him stuck.
+  static bool HeldAhead(NavMesh& mesh, Vec3 at, Vec3 offset);
   void SeekRefuge(NavMesh& mesh);
   void Plan(NavMesh& mesh);
   /// Turns the path's last stretch to a destination near the searched one; false when that takes a search.
@@ -90,7 +92,9 @@ class NavAgent final : public Component {
   bool has_path_ = false, needs_plan_ = false, stopped_ = false;
   int mesh_version_ = -1;
   Vec3 placed_{0}, velocity_{0};
-  Vec3 moved_by_hand_{0};       ///< Since the last frame.
+  Vec3 moved_by_hand_{0};  ///< Since the last frame.
+  /// His last step by hand while he ran along the face of something, and where it ended; none once he is elsewhere.
+  Vec3 run_{0}, run_end_{0};
   std::optional<Vec3> refuge_;  ///< Where it is gliding to, out of an obstacle that appeared on it.
 
   // The lead is a point that runs along the path, which nothing can slow. The body keeps beside it, or lets others by

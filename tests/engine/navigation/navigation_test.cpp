@@ -338,6 +338,48 @@ TEST_F(NavigationTest, TheDoctorPushedHeadOnJustInsideTheEndOfFurnitureStepsOffI
   }
 }
 
+TEST_F(NavigationTest, TheDoctorPushedAlongAChairRowSlidesPastGapsTooNarrowForHimAndGoesThroughWiderOnes) {
+  // Two waiting rows of chairs 0.6 m wide: in the north one the gaps are about as wide as he is, in the south one
+  // there is room to walk between the chairs.
+  constexpr float kNarrowRow = 5, kWideRow = -5, kDepth = 0.55f;
+  for (int chair = 0; chair < 10; ++chair) AddObstacle({-14 + 1.2f * chair, 0, kNarrowRow}, {0.6f, kDepth});
+  for (int chair = 0; chair < 8; ++chair) AddObstacle({-14 + 1.5f * chair, 0, kWideRow}, {0.6f, kDepth});
+  const float stride = 3.75f / static_cast<float>(fps);
+
+  const float face = kNarrowRow - kDepth / 2 - 0.31f;
+  for (const float degrees : {10.f, 25.f, 40.f, 60.f}) {
+    for (const float heading : {1.f, -1.f}) {
+      for (const float start : {0.f, 0.3f, 0.9f}) {  // In front of a chair, before a gap.
+        NavAgent& doctor = AddAgent({-10.4f + start, 0, face}, 0);
+        const float slant = glm::radians(degrees);
+        const Vec3 way = Vec3(heading * std::sin(slant), 0, std::cos(slant)) * stride;
+        int held = 0, longest_held = 0;
+        float deepest = 0;
+        for (int frame = 0; frame < fps; ++frame) {
+          const Vec3 before = At(doctor);
+          doctor.Move(way);
+          Step();
+          held = heading * (At(doctor).x - before.x) < 0.1f * stride ? held + 1 : 0;
+          longest_held = std::max(longest_held, held);
+          deepest = std::max(deepest, At(doctor).z - face);
+        }
+        const auto push = testing::Message() << degrees << " degrees, heading " << heading << ", from " << start;
+        EXPECT_LE(longest_held, 2) << push;
+        EXPECT_LT(deepest, 0.1f) << "into a gap, " << push;
+        doctor.object().Destroy();
+      }
+    }
+  }
+
+  // Into the wide row's gap between its chairs at x = -14 and -12.5, pushed head-on or a little aside from the middle.
+  for (const float aside : {0.f, 0.1f, -0.15f}) {
+    NavAgent& doctor = AddAgent({-13.25f + aside, 0, kWideRow - 1}, 0);
+    for (int frame = 0; frame < fps; ++frame, Step()) doctor.Move({0, 0, stride});
+    EXPECT_GT(At(doctor).z, kWideRow + kDepth / 2 + 0.31f) << aside;
+    doctor.object().Destroy();
+  }
+}
+
 TEST(Crowd, ASearchFindsEveryoneWithinReachInTheirOrderAcrossSquaresAndSigns) {
   // A small crowd is looked through, a large one sorted into squares.
   for (const int count : {60, 300}) {
