@@ -53,11 +53,34 @@ class ViewCheckTest : public AppTest {
     Object& arrow;
     DrawPath& guide;
   };
-  static Pointed PointedPad(const std::string& name, CameraLean& lean) {
-    Object& spot = Object::Create(name);
-    Sprite& pad = spot.AddChild("Pad").Add<Sprite>();
+  /// The camera's rig with the game's camera, held and leaning as the game's is.
+  struct Rig {
+    Object& rig;
+    CameraHolder& holder;
+    CameraLean& lean;
+  };
+  static Rig AddLeaningRig() {
+    Object& rig = Object::Create("Rig");
+    CameraHolder& holder = rig.Add<CameraHolder>();
+    holder.m_Camera = &AddGameCamera(rig);
+    CameraLean& lean = rig.Add<CameraLean>();
+    lean.holder = &holder;
+    return {rig, holder, lean};
+  }
+  /// Where a pixel of the screen shows the floor.
+  static Vec3 OnGround(Vec2 pixel) {
+    const Ray ray = Camera::Main()->ScreenToRay(pixel);
+    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+  }
+  static Sprite& AddPad(Object& on) {
+    Sprite& pad = on.AddChild("Pad").Add<Sprite>();
     pad.look = Sprite::Look::Pad;
     pad.size = Vec2(1.3f);
+    return pad;
+  }
+  static Pointed PointedPad(const std::string& name, CameraLean& lean) {
+    Object& spot = Object::Create(name);
+    AddPad(spot);
     Object& arrow = spot.AddChild("Arrow", {0, 2.3f, 0});
     arrow.AddChild("Look").Add<Model>("guide_arrow");
     arrow.Add<Arrow>();
@@ -79,9 +102,7 @@ TEST_F(ViewCheckTest, APadIsHiddenByWhatStandsBetweenItAndTheCameraButNotByWhatS
   AddGameCamera(Object::Create("Rig"));
   // A pad that an arrow points at, in the middle of the view.
   Object& spot = Object::Create("Spot");
-  Sprite& pad = spot.AddChild("Pad").Add<Sprite>();
-  pad.look = Sprite::Look::Pad;
-  pad.size = Vec2(1.3f);
+  AddPad(spot);
   spot.AddChild("Arrow", {0, 2, 0}).Add<Arrow>();
   Object& lockers = Object::Create("Lockers");
   lockers.Add<Model>("lockers");
@@ -107,11 +128,7 @@ TEST_F(ViewCheckTest, APadIsHiddenByWhatStandsBetweenItAndTheCameraButNotByWhatS
 }
 
 TEST_F(ViewCheckTest, WhatTheGuideLeadsToShowsClearOfTheHudAtAnyDistanceAndOfOthersLabels) {
-  Object& rig = Object::Create("Rig");
-  CameraHolder& holder = rig.Add<CameraHolder>();
-  holder.m_Camera = &AddGameCamera(rig);
-  CameraLean& lean = rig.Add<CameraLean>();
-  lean.holder = &holder;
+  auto [rig, holder, lean] = AddLeaningRig();
   ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);
   ui::Image& chest = ui::AddPlate(hud, ui::TopLeft({12, 14}, {120, 120}), ui::kBlue, 10);
   chest.keeps_labels_out = true;
@@ -176,19 +193,14 @@ TEST_F(ViewCheckTest, WhatTheGuideLeadsToShowsClearOfTheHudAtAnyDistanceAndOfOth
 }
 
 TEST_F(ViewCheckTest, WhatTheGuideLeadsToStaysClearOfASideButtonWhileTheDoctorWalksAwayFromIt) {
-  Object& rig = Object::Create("Rig");
-  CameraHolder& holder = rig.Add<CameraHolder>();
-  holder.m_Camera = &AddGameCamera(rig);
-  CameraLean& lean = rig.Add<CameraLean>();
-  lean.holder = &holder;
+  auto [rig, holder, lean] = AddLeaningRig();
   ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);
   ui::Image& button = ui::AddPlate(hud, ui::Left({12, 0}, {120, 120}), ui::kBlue, 10);
   button.keeps_labels_out = true;
   button.object().name = "Side button";
   // A pad with its arrow, partly under the button's inner edge, that the guide line leads to.
   const float unit = ui::PixelsPerUnit();
-  const Ray ray = Camera::Main()->ScreenToRay(Vec2(150, 480) * unit);
-  PointedPad("Spot", lean).spot.SetPosition(ray.origin + ray.direction * (-ray.origin.y / ray.direction.y));
+  PointedPad("Spot", lean).spot.SetPosition(OnGround(Vec2(150, 480) * unit));
   Step(30);  // The arrow pops in, and the camera leans it clear.
   ASSERT_THAT(ViewFaults(), IsEmpty());
 
@@ -207,26 +219,16 @@ TEST_F(ViewCheckTest, WhatTheGuideLeadsToStaysClearOfASideButtonWhileTheDoctorWa
 }
 
 TEST_F(ViewCheckTest, TheCameraLeansAWorldArrowsBoxOrAGuidedPriceWholeOntoTheScreenAndClearOfTheHud) {
-  Object& rig = Object::Create("Rig");
-  CameraHolder& holder = rig.Add<CameraHolder>();
-  holder.m_Camera = &AddGameCamera(rig);
-  CameraLean& lean = rig.Add<CameraLean>();
-  lean.holder = &holder;
+  auto [rig, holder, lean] = AddLeaningRig();
   holder.SetFollowPlayer(true);
   ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);
   ui::AddPlate(hud, ui::Top({0, 14}, {300, 70}), ui::kBlue, 10).keeps_labels_out = true;
   const Vec2 screen = Screen::Size();
   const float unit = ui::PixelsPerUnit();
-  const auto onGround = [](Vec2 pixel) {
-    const Ray ray = Camera::Main()->ScreenToRay(pixel);
-    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
-  };
   // A box with an arrow bobbing over it and no guide line to it; and a price whose plate, from the pool, is an object of
   // its own beside the pad that the guide leads to.
   Object& box = Object::Create("Box");
-  Sprite& boxPad = box.AddChild("Pad").Add<Sprite>();
-  boxPad.look = Sprite::Look::Pad;
-  boxPad.size = Vec2(1.3f);
+  Sprite& boxPad = AddPad(box);
   Object& arrow = box.AddChild("Arrow", {0, 2.3f, 0});
   arrow.AddChild("Look").Add<Model>("guide_arrow");
   arrow.Add<Arrow>();
@@ -254,13 +256,13 @@ TEST_F(ViewCheckTest, TheCameraLeansAWorldArrowsBoxOrAGuidedPriceWholeOntoTheScr
       {"the price at the left edge", plate, Vec2(20 * unit, screen.y * 0.45f)},
   };
   for (const auto& [name, thing, pixel] : kCases) {
-    box.SetPosition(onGround(Vec2(screen.x / 2, -screen.y)));
-    plate.SetPosition(onGround(Vec2(screen.x / 2, -screen.y)));
+    box.SetPosition(OnGround(Vec2(screen.x / 2, -screen.y)));
+    plate.SetPosition(OnGround(Vec2(screen.x / 2, -screen.y)));
     zone.SetPosition(plate.Position());
     Step(60);  // Back at rest, with nothing to lean for.
     ASSERT_LT(glm::length(lean.Lean()), 0.01f) << name;
-    thing.SetPosition(onGround(pixel));
-    if (&thing == &plate) zone.SetPosition(onGround(pixel - Vec2(0, 60 * unit)));
+    thing.SetPosition(OnGround(pixel));
+    if (&thing == &plate) zone.SetPosition(OnGround(pixel - Vec2(0, 60 * unit)));
     Step();
     ASSERT_FALSE(whole(thing)) << name;
     // The arrow comes back up to its own height as the camera leans it clear, and the lean follows it there.
@@ -274,17 +276,11 @@ TEST_F(ViewCheckTest, APadPointedAtFromAfarIsHiddenByAnEdgeArrowOrAnotherBubbleU
   AddGameCamera(Object::Create("Rig"));
   ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);
   const float unit = ui::PixelsPerUnit();
-  const auto onGround = [](Vec2 pixel) {
-    const Ray ray = Camera::Main()->ScreenToRay(pixel);
-    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
-  };
   // A box far from anyone at the screen's left side, with the arrow bobbing over it.
   Object& box = Object::Create("Box");
-  Sprite& pad = box.AddChild("Pad").Add<Sprite>();
-  pad.look = Sprite::Look::Pad;
-  pad.size = Vec2(1.3f);
+  AddPad(box);
   box.AddChild("Arrow", {0, 2, 0}).Add<Arrow>();
-  box.SetPosition(onGround(Vec2(60, 960 - 500) * unit));
+  box.SetPosition(OnGround(Vec2(60, 960 - 500) * unit));
   Step(30);
   ASSERT_THAT(ViewFaults(), IsEmpty());
 
@@ -307,18 +303,12 @@ TEST_F(ViewCheckTest, APadThatAnArrowPointsAtFromAfarCountsUnderAnothersTipOrBub
   AddGameCamera(Object::Create("Rig"));
   const Vec2 screen = Screen::Size();
   const float unit = ui::PixelsPerUnit();
-  const auto onGround = [](Vec2 pixel) {
-    const Ray ray = Camera::Main()->ScreenToRay(pixel);
-    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
-  };
   // Seats that an arrow points at, high on the screen and far from anyone.
   Object& seats = Object::Create("Seats");
-  Sprite& pad = seats.AddChild("Pad").Add<Sprite>();
-  pad.look = Sprite::Look::Pad;
-  pad.size = Vec2(1.3f);
+  AddPad(seats);
   seats.AddChild("Arrow", {0, 2, 0}).Add<Arrow>();
   const Vec2 at(screen.x / 2, screen.y * 0.7f);
-  seats.SetPosition(onGround(at));
+  seats.SetPosition(OnGround(at));
   Step(30);
   ASSERT_THAT(ViewFaults(), IsEmpty());
 
@@ -375,19 +365,13 @@ TEST_F(ViewCheckTest, APadThatAnArrowPointsAtFromAfarCountsUnderAnothersTipOrBub
 TEST_F(ViewCheckTest, AnEdgeArrowMakesWayAlongTheEdgeForAPlateOrPad) {
   AddGameCamera(Object::Create("Rig"));
   const Vec2 screen = Screen::Size();
-  const auto onGround = [](Vec2 pixel) {
-    const Ray ray = Camera::Main()->ScreenToRay(pixel);
-    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
-  };
   // A pad at the left edge, and beyond it, off the screen in the same direction, a marked spot.
   Object& bin = Object::Create("Bin");
-  Sprite& pad = bin.AddChild("Pad").Add<Sprite>();
-  pad.look = Sprite::Look::Pad;
-  pad.size = Vec2(1.3f);
-  bin.SetPosition(onGround(Vec2(screen.x * 0.04f, screen.y / 2)));
+  AddPad(bin);
+  bin.SetPosition(OnGround(Vec2(screen.x * 0.04f, screen.y / 2)));
   bin.AddChild("Arrow", {0, 2, 0}).Add<Arrow>();
   Object& spot = Object::Create("Far left");
-  spot.SetPosition(onGround(Vec2(-0.5f * screen.x, screen.y / 2)));
+  spot.SetPosition(OnGround(Vec2(-0.5f * screen.x, screen.y / 2)));
   spot.Add<ArrowUIHelper>(ArrowUIHelper::ArrowUIType::Tutorial);
   SpotArrow& indicators = ui::AddScreen("Indicators", ui::order::kHud - 1).object().Add<SpotArrow>();
   indicators.m_PurchareArrowPrefeb = indicators.m_TutorialArrowPrefeb = [](Object& parent) -> ui::Widget& {
@@ -446,10 +430,6 @@ TEST_F(ViewCheckTest, AMarkedSpotOffTheScreenOrUnderTheHudIsPointedAtFromTheEdge
     ui::AddPlate(hud, ui::TopRight({12, 182 + 94.f * i}, {70, 80}), ui::kBlue, 10).keeps_labels_out = true;
   }
   const Vec2 screen = Screen::Size(), unit(ui::PixelsPerUnit());
-  const auto onGround = [](Vec2 pixel) {
-    const Ray ray = Camera::Main()->ScreenToRay(pixel);
-    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
-  };
   const std::pair<const char*, Vec2> kSpots[] = {
       {"In view", screen / 2.f},
       {"Under a button", screen - Vec2(30, 182 + 94 + 40) * unit},
@@ -457,7 +437,7 @@ TEST_F(ViewCheckTest, AMarkedSpotOffTheScreenOrUnderTheHudIsPointedAtFromTheEdge
   };
   for (const auto& [name, pixel] : kSpots) {
     Object& spot = Object::Create(name);
-    spot.SetPosition(onGround(pixel));
+    spot.SetPosition(OnGround(pixel));
     spot.Add<ArrowUIHelper>(ArrowUIHelper::ArrowUIType::Tutorial);
   }
   Step();
