@@ -10,10 +10,35 @@ namespace {
 
 // Of the distance to the eye: a face about this near to edge-on is kept, whichever way rounding turns it.
 constexpr float kEdgeOn = 1e-4f;
+// A model this many times as wide, both ways, as it is high is flat: a pile of it shows as a block.
+constexpr float kFlatness = 3;
+// Of a flat model's height: the most that two of its layers stand apart and are still drawn as one block.
+constexpr float kLayerReach = 2;
 
 size_t PlaceOf(uint64_t asset, const Mat4& matrix) {
   const size_t place = std::hash<std::string_view>()({reinterpret_cast<const char*>(&matrix), sizeof matrix});
   return place ^ (std::hash<uint64_t>()(asset) + 0x9e3779b97f4a7c15ull + (place << 6) + (place >> 2));
+}
+
+bool Upright(const Mat4& matrix) {
+  const Vec3 up = matrix[1];
+  return std::abs(up.x) + std::abs(up.z) <= 1e-4f * std::abs(up.y);
+}
+
+/// Where a showing at rest would stand in a column: everything but its height.
+size_t ColumnPlaceOf(uint64_t asset, const Instance& instance) {
+  Mat4 flattened = instance.matrix;
+  flattened[3].y = 0;
+  return PlaceOf(asset, flattened) ^ std::hash<float>()(instance.tint.x + 3 * instance.tint.y + 5 * instance.tint.z) ^
+         (instance.casts_shadow ? 0x51u : 0) ^ (instance.shadow_only ? 0xA2u : 0);
+}
+
+bool SameColumn(const Instance& a, const Instance& b) {
+  for (int axis = 0; axis < 3; ++axis) {
+    if (a.matrix[axis] != b.matrix[axis]) return false;
+  }
+  return a.matrix[3].x == b.matrix[3].x && a.matrix[3].z == b.matrix[3].z && a.tint == b.tint &&
+         a.blend_weight == b.blend_weight && a.casts_shadow == b.casts_shadow && a.shadow_only == b.shadow_only;
 }
 
 bool SameShowing(const Instance& a, const Instance& b) {
@@ -27,6 +52,8 @@ void CrowdBatch::Clear(std::optional<Vec4> eye, std::optional<Vec3> shadow_eye) 
   eye_ = eye;
   shadow_eye_ = shadow_eye;
   still_.clear();
+  columns_.clear();
+  column_at_.clear();
   vertices_.clear();
   opaque_.clear();
   shadow_.clear();
@@ -40,6 +67,12 @@ const CrowdBatch::Kind& CrowdBatch::KindOf(const ModelHandle& asset) {
   kind.taken = mesh.opaque_index_count == mesh.indices.size() && mesh.liquid_top == mesh.liquid_bottom &&
                std::ranges::none_of(mesh.vertices, [](const Vertex& vertex) { return vertex.flags & kVertexLiquid; });
   if (kind.taken) kind.coarse = CoarseIndices(mesh);
+  const Vec3 size = mesh.max - mesh.min;
+  // Only what stands upright piles up straight.
+  if (kind.taken && size.y > 0 && kFlatness * size.y <= std::min(size.x, size.z)) {
+    kind.stacks_within = kLayerReach * size.y;
+    kind.middle = (mesh.min.y + mesh.max.y) / 2;
+  }
   return kinds_.emplace(asset->id(), std::move(kind)).first->second;
 }
 
@@ -71,12 +104,35 @@ void CrowdBatch::AddFacing(std::span<const uint32_t> triangles, uint32_t first, 
   }
 }
 
+void CrowdBatch::AddToColumn(const ModelHandle& asset, const Instance& instance) {
+  const size_t place = ColumnPlaceOf(asset->id(), instance);
+  const auto [first, last] = column_at_.equal_range(place);
+  const auto same = std::find_if(first, last, [&](const auto& entry) {
+    const Column& column = columns_[entry.second];
+    return column.asset == asset && SameColumn(column.layers.front(), instance);
+  });
+  if (same != last) {
+    columns_[same->second].layers.push_back(instance);
+    return;
+  }
+  column_at_.emplace(place, columns_.size());
+  columns_.push_back({asset, {instance}});
+}
+
 bool CrowdBatch::Add(const ModelHandle& asset, const Instance& instance) {
   if (instance.tint.w < 1) return false;
   const Kind& kind = KindOf(asset);
   if (!kind.taken) return false;
   if (instance.pose.empty() && Repeats(asset, instance)) return true;
+  if (instance.pose.empty() && kind.stacks_within > 0 && Upright(instance.matrix)) {
+    AddToColumn(asset, instance);
+    return true;
+  }
+  Pose(asset, kind, instance);
+  return true;
+}
 
+void CrowdBatch::Pose(const ModelHandle& asset, const Kind& kind, const Instance& instance, float drop) {
   const Mesh& mesh = asset->drawn_mesh();
   const size_t bones = std::max<size_t>(instance.pose.size(), 1);
   std::vector<Mat4> places(bones, instance.matrix);
@@ -85,7 +141,9 @@ bool CrowdBatch::Add(const ModelHandle& asset, const Instance& instance) {
   const auto first = static_cast<uint32_t>(vertices_.size());
   for (Vertex vertex : mesh.vertices) {
     const Mat4& place = places[std::min<size_t>(vertex.bone, bones - 1)];
+    const bool foot = vertex.position.y < kind.middle;
     vertex.position = Vec3(place * Vec4(vertex.position + vertex.morph * instance.blend_weight, 1));
+    if (foot) vertex.position.y -= drop;
     const Vec3 normal = glm::mat3(place) * vertex.normal;
     vertex.normal = normal * glm::inversesqrt(std::max(glm::dot(normal, normal), 1e-12f));
     if (vertex.flags & kVertexTinted) {
@@ -99,10 +157,22 @@ bool CrowdBatch::Add(const ModelHandle& asset, const Instance& instance) {
   if (instance.casts_shadow) {
     AddFacing(kind.coarse, first, shadow_eye_ ? std::optional(Vec4(*shadow_eye_, 0)) : std::nullopt, shadow_);
   }
-  return true;
 }
 
 void CrowdBatch::Upload() {
+  for (Column& column : columns_) {
+    const Kind& kind = KindOf(column.asset);
+    std::vector<Instance>& layers = column.layers;
+    std::ranges::sort(layers, {}, [](const Instance& layer) { return layer.matrix[3].y; });
+    const float reach = kind.stacks_within * glm::length(Vec3(layers.front().matrix[1]));
+    // Each run of layers close enough to touch is one block, drawn from the top one down to the lowest's foot.
+    for (size_t bottom = 0; bottom < layers.size();) {
+      size_t top = bottom;
+      while (top + 1 < layers.size() && layers[top + 1].matrix[3].y - layers[top].matrix[3].y <= reach) ++top;
+      Pose(column.asset, kind, layers[top], layers[top].matrix[3].y - layers[bottom].matrix[3].y);
+      bottom = top + 1;
+    }
+  }
   opaque_drawn_ = {0, opaque_.size()};
   shadow_drawn_ = {opaque_.size(), opaque_.size() + shadow_.size()};
   if (vertices_.empty()) return;

@@ -14,6 +14,7 @@ namespace bedside {
 /// only the faces that it turns towards the pass's eye itself, where a batch of showings of one model must send every
 /// face that any of them turns that way. So a waiting room of people in all their different models costs a call a
 /// pass, and four children of one model turned four ways cost what four children cost, not four times all their faces.
+/// A pile of flat things at rest, bills stacked in layers, is drawn as one block with the top one's look.
 /// Models with see-through parts or a liquid are left to the instanced batch, as are faded showings.
 class CrowdBatch {
  public:
@@ -35,10 +36,22 @@ class CrowdBatch {
     std::weak_ptr<const ModelAsset> asset;
     bool taken = false;
     std::vector<uint32_t> coarse;  ///< The triangles that cast its shadow.
+    /// For a flat model, such as a bill: how far above one another two showings stand that are drawn as one block.
+    /// 0 for a model that is not flat.
+    float stacks_within = 0;
+    float middle = 0;  ///< Of its height: what lies below it is the block's foot.
+  };
+  /// Showings at rest of one flat model, turned and tinted alike, one straight above another.
+  struct Column {
+    ModelHandle asset;
+    std::vector<Instance> layers;
   };
 
   const Kind& KindOf(const ModelHandle& asset);
   bool Repeats(const ModelHandle& asset, const Instance& instance);
+  void AddToColumn(const ModelHandle& asset, const Instance& instance);
+  /// Poses the showing into the mesh; what lies below the model's middle is lowered by `drop`, to the foot of a block.
+  void Pose(const ModelHandle& asset, const Kind& kind, const Instance& instance, float drop = 0);
   /// Appends the faces among `triangles`, numbered from `first`, that face `eye`, if any is given.
   void AddFacing(std::span<const uint32_t> triangles, uint32_t first, const std::optional<Vec4>& eye,
                  std::vector<uint32_t>& out) const;
@@ -46,6 +59,8 @@ class CrowdBatch {
   std::unordered_map<uint64_t, Kind> kinds_;
   /// This frame's showings at rest, of which model and where, to find those that repeat another.
   std::unordered_multimap<size_t, std::pair<uint64_t, Instance>> still_;
+  std::vector<Column> columns_;
+  std::unordered_multimap<size_t, size_t> column_at_;  ///< Of where a column stands: its place in `columns_`.
   std::optional<Vec4> eye_;
   std::optional<Vec3> shadow_eye_;
   std::vector<Vertex> vertices_;

@@ -261,6 +261,33 @@ TEST_F(RendererTest, AShowingThatRepeatsAnotherExactlyIsSentOnce) {
   EXPECT_EQ(sent(), one);
 }
 
+TEST_F(RendererTest, APileOfFlatThingsIsSentAsOneBlockAndWhatIsNotFlatOrApartIsNot) {
+  const ModelHandle bill = Block({0.5f, 0.07f, 0.28f}), crate = Block(Vec3(0.3f));
+  const int empty = renderer.Draw().triangles;
+  const auto sent = [&] { return renderer.Draw().triangles - empty; };
+  const auto pile = [&](const ModelHandle& asset, Vec3 foot, float step, int layers, Color tint = kRed) {
+    for (int layer = 0; layer < layers; ++layer) Place(asset, foot + Vec3(0, step * static_cast<float>(layer), 0), tint);
+  };
+  Place(bill, {0, 0.035f, 0}, kRed);
+  const int one = sent();
+  pile(bill, {0, 0.165f, 0}, 0.13f, 7);
+  EXPECT_EQ(sent(), one);
+  EXPECT_TRUE(Shows({0, 0.07f + 0.13f * 7, 0}, kRed));
+  // A bill well above the pile, one of another tint on it, and one turned on it are each a block of their own.
+  Place(bill, {0, 2, 0}, kRed);
+  EXPECT_EQ(sent(), 2 * one);
+  pile(bill, {0, 0.035f, 0}, 0.13f, 3, kBlue);
+  EXPECT_EQ(sent(), 3 * one);
+  Place(bill, {0, 0.035f + 0.13f * 8, 0}, kRed).object().SetRotation(glm::angleAxis(0.3f, kUp));
+  EXPECT_GT(sent(), 3 * one);
+
+  const int bills = sent();
+  Place(crate, {3, 0.15f, 0});
+  const int crate_alone = sent() - bills;
+  pile(crate, {3, 0.45f, 0}, 0.3f, 3);
+  EXPECT_GT(sent() - bills, 2 * crate_alone);
+}
+
 TEST_F(RendererTest, AFullIconAtlasStartsAfreshBetweenFrames) {
   IconAtlas atlas;
   const std::vector<std::string> models = ModelNames();
