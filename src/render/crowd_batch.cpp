@@ -33,17 +33,22 @@ size_t ColumnPlaceOf(uint64_t asset, const Instance& instance) {
          (instance.casts_shadow ? 0x51u : 0) ^ (instance.shadow_only ? 0xA2u : 0);
 }
 
+bool SameLiquid(const Instance& a, const Instance& b) {
+  return a.liquid_level == b.liquid_level && a.liquid_front == b.liquid_front && a.liquid_surface == b.liquid_surface;
+}
+
 bool SameColumn(const Instance& a, const Instance& b) {
   for (int axis = 0; axis < 3; ++axis) {
     if (a.matrix[axis] != b.matrix[axis]) return false;
   }
   return a.matrix[3].x == b.matrix[3].x && a.matrix[3].z == b.matrix[3].z && a.tint == b.tint &&
-         a.blend_weight == b.blend_weight && a.casts_shadow == b.casts_shadow && a.shadow_only == b.shadow_only;
+         a.blend_weight == b.blend_weight && a.casts_shadow == b.casts_shadow && a.shadow_only == b.shadow_only &&
+         SameLiquid(a, b);
 }
 
 bool SameShowing(const Instance& a, const Instance& b) {
   return a.matrix == b.matrix && a.tint == b.tint && a.blend_weight == b.blend_weight &&
-         a.casts_shadow == b.casts_shadow && a.shadow_only == b.shadow_only;
+         a.casts_shadow == b.casts_shadow && a.shadow_only == b.shadow_only && SameLiquid(a, b);
 }
 
 }  // namespace
@@ -57,6 +62,7 @@ void CrowdBatch::Clear(std::optional<Vec4> eye, std::optional<Vec3> shadow_eye) 
   vertices_.clear();
   opaque_.clear();
   shadow_.clear();
+  see_through_.clear();
   std::erase_if(kinds_, [](const auto& entry) { return entry.second.asset.expired(); });
 }
 
@@ -64,12 +70,12 @@ const CrowdBatch::Kind& CrowdBatch::KindOf(const ModelHandle& asset) {
   if (const auto found = kinds_.find(asset->id()); found != kinds_.end()) return found->second;
   const Mesh& mesh = asset->drawn_mesh();
   Kind kind{.asset = asset};
-  kind.taken = mesh.opaque_index_count == mesh.indices.size() && mesh.liquid_top == mesh.liquid_bottom &&
-               std::ranges::none_of(mesh.vertices, [](const Vertex& vertex) { return vertex.flags & kVertexLiquid; });
-  if (kind.taken) kind.coarse = CoarseIndices(mesh);
+  kind.has_liquid =
+      std::ranges::any_of(mesh.vertices, [](const Vertex& vertex) { return (vertex.flags & kVertexLiquid) != 0; });
+  kind.coarse = CoarseIndices(mesh);
   const Vec3 size = mesh.max - mesh.min;
-  // Only what stands upright piles up straight.
-  if (kind.taken && size.y > 0 && kFlatness * size.y <= std::min(size.x, size.z)) {
+  const bool plain = mesh.opaque_index_count == mesh.indices.size() && !kind.has_liquid;
+  if (plain && size.y > 0 && kFlatness * size.y <= std::min(size.x, size.z)) {
     kind.stacks_within = kLayerReach * size.y;
     kind.middle = (mesh.min.y + mesh.max.y) / 2;
   }
@@ -122,7 +128,6 @@ void CrowdBatch::AddToColumn(const ModelHandle& asset, const Instance& instance)
 bool CrowdBatch::Add(const ModelHandle& asset, const Instance& instance) {
   if (instance.tint.w < 1) return false;
   const Kind& kind = KindOf(asset);
-  if (!kind.taken) return false;
   if (instance.pose.empty() && Repeats(asset, instance)) return true;
   if (instance.pose.empty() && kind.stacks_within > 0 && Upright(instance.matrix)) {
     AddToColumn(asset, instance);
@@ -138,11 +143,24 @@ void CrowdBatch::Pose(const ModelHandle& asset, const Kind& kind, const Instance
   std::vector<Mat4> places(bones, instance.matrix);
   for (size_t bone = 0; bone < instance.pose.size(); ++bone) places[bone] = instance.matrix * instance.pose[bone];
 
+  // As the instanced program does it: a liquid is lowered to its level, hidden when empty, and takes its colours.
+  const float liquid_height =
+      std::lerp(mesh.liquid_bottom, mesh.liquid_top, std::clamp(instance.liquid_level, 0.0f, 1.0f));
   const auto first = static_cast<uint32_t>(vertices_.size());
   for (Vertex vertex : mesh.vertices) {
     const Mat4& place = places[std::min<size_t>(vertex.bone, bones - 1)];
     const bool foot = vertex.position.y < kind.middle;
-    vertex.position = Vec3(place * Vec4(vertex.position + vertex.morph * instance.blend_weight, 1));
+    Vec3 position = vertex.position + vertex.morph * instance.blend_weight;
+    if (vertex.flags & kVertexLiquid) {
+      position.y = std::min(position.y, liquid_height);
+      if (!(instance.liquid_level > 0)) position = Vec3(0);
+      const Vec4& liquid = vertex.normal.y > 0.5f ? instance.liquid_surface : instance.liquid_front;
+      for (int c = 0; c < 3; ++c) {
+        vertex.color[c] = static_cast<uint8_t>(
+            std::lround(std::clamp(std::lerp(vertex.color[c] / 255.f, liquid[c], liquid.a), 0.f, 1.f) * 255));
+      }
+    }
+    vertex.position = Vec3(place * Vec4(position, 1));
     if (foot) vertex.position.y -= drop;
     const Vec3 normal = glm::mat3(place) * vertex.normal;
     vertex.normal = normal * glm::inversesqrt(std::max(glm::dot(normal, normal), 1e-12f));
@@ -153,7 +171,11 @@ void CrowdBatch::Pose(const ModelHandle& asset, const Kind& kind, const Instance
     }
     vertices_.push_back(vertex);
   }
-  if (!instance.shadow_only) AddFacing(mesh.indices, first, eye_, opaque_);
+  if (!instance.shadow_only) {
+    const std::span<const uint32_t> indices(mesh.indices);
+    AddFacing(indices.first(mesh.opaque_index_count), first, eye_, opaque_);
+    AddFacing(indices.subspan(mesh.opaque_index_count), first, eye_, see_through_);
+  }
   if (instance.casts_shadow) {
     AddFacing(kind.coarse, first, shadow_eye_ ? std::optional(Vec4(*shadow_eye_, 0)) : std::nullopt, shadow_);
   }
@@ -174,9 +196,11 @@ void CrowdBatch::Upload() {
     }
   }
   opaque_drawn_ = {0, opaque_.size()};
-  shadow_drawn_ = {opaque_.size(), opaque_.size() + shadow_.size()};
+  shadow_drawn_ = {opaque_drawn_.end, opaque_drawn_.end + shadow_.size()};
+  see_through_drawn_ = {shadow_drawn_.end, shadow_drawn_.end + see_through_.size()};
   if (vertices_.empty()) return;
   opaque_.insert(opaque_.end(), shadow_.begin(), shadow_.end());
+  opaque_.insert(opaque_.end(), see_through_.begin(), see_through_.end());
   if (!mesh_) mesh_.emplace(std::span<const Vertex>(), std::span<const uint32_t>());
   mesh_->Replace(vertices_, opaque_);
 }
@@ -191,6 +215,12 @@ void CrowdBatch::DrawOpaque(FrameStats& stats) const {
   if (!mesh_ || vertices_.empty()) return;
   mesh_->Bind();
   mesh_->Draw(opaque_drawn_, 1, stats);
+}
+
+void CrowdBatch::DrawSeeThrough(FrameStats& stats) const {
+  if (!mesh_ || vertices_.empty()) return;
+  mesh_->Bind();
+  mesh_->Draw(see_through_drawn_, 1, stats);
 }
 
 }  // namespace bedside

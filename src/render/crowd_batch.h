@@ -1,4 +1,4 @@
-/// Draws the opaque models that move, people above all, as one mesh placed in the world each frame.
+/// Draws the models that move, people above all, as one mesh placed in the world each frame.
 #pragma once
 
 #include <optional>
@@ -14,14 +14,15 @@ namespace bedside {
 /// only the faces that it turns towards the pass's eye itself, where a batch of showings of one model must send every
 /// face that any of them turns that way. So a waiting room of people in all their different models costs a call a
 /// pass, and four children of one model turned four ways cost what four children cost, not four times all their faces.
-/// A pile of flat things at rest, bills stacked in layers, is drawn as one block with the top one's look.
-/// Models with see-through parts or a liquid are left to the instanced batch, as are faded showings.
+/// A pile of flat things at rest, bills stacked in layers, is drawn as one block with the top one's look. Liquids are
+/// lowered to their level and coloured here as the instanced program does it, and the see-through parts of every showing
+/// are one more call, in the see-through pass. Faded showings are left to the instanced batch.
 class CrowdBatch {
  public:
   /// Given where the camera is (a point, w 1) or the way towards it (w 0), and the way that the shadow pass looks at
   /// what casts; without them every face is sent.
   void Clear(std::optional<Vec4> eye = std::nullopt, std::optional<Vec3> shadow_eye = std::nullopt);
-  /// Takes the showing, unless it is of a kind left to the instanced batch: then false. A showing at rest that repeats
+  /// Takes the showing, unless it is faded: then false. A showing at rest that repeats
   /// an opaque one of this frame exactly is taken and left out, as the instanced batch does.
   bool Add(const ModelHandle& asset, const Instance& instance);
   /// Call between the last Add and the first Draw.
@@ -30,12 +31,14 @@ class CrowdBatch {
   /// These need the merged program of their pass to be in use.
   void DrawShadows(FrameStats& stats) const;
   void DrawOpaque(FrameStats& stats) const;
+  /// After the opaque pass, with blending on.
+  void DrawSeeThrough(FrameStats& stats) const;
 
  private:
   struct Kind {
     std::weak_ptr<const ModelAsset> asset;
-    bool taken = false;
     std::vector<uint32_t> coarse;  ///< The triangles that cast its shadow.
+    bool has_liquid = false;
     /// For a flat model, such as a bill: how far above one another two showings stand that are drawn as one block.
     /// 0 for a model that is not flat.
     float stacks_within = 0;
@@ -64,9 +67,9 @@ class CrowdBatch {
   std::optional<Vec4> eye_;
   std::optional<Vec3> shadow_eye_;
   std::vector<Vertex> vertices_;
-  std::vector<uint32_t> opaque_, shadow_;
+  std::vector<uint32_t> opaque_, shadow_, see_through_;
   std::optional<GpuMesh> mesh_;
-  IndexRange opaque_drawn_, shadow_drawn_;
+  IndexRange opaque_drawn_, shadow_drawn_, see_through_drawn_;
 };
 
 }  // namespace bedside

@@ -181,6 +181,31 @@ TEST_F(RendererTest, LiquidSinksAndBlendWeightMovesVertices) {
   EXPECT_TRUE(Shows(near_bottom + Vec3(3, 0, 0), kBlack));
 }
 
+TEST_F(RendererTest, TheGlassOfEveryModelThatMovesIsOneCallAndShowsWhatLiesBehindIt) {
+  // A red box in a glass case of its own colour, half clear.
+  const auto cased = [](Color glass) {
+    return MakeModel("cased", [=] {
+      Mesh mesh = shapes::Box(Vec3(0.6f), 0);
+      mesh.Paint(kRed);
+      Mesh case_mesh = shapes::Box(Vec3(1), 0);
+      case_mesh.Paint(glass.WithAlpha(0.5f));
+      mesh.Append(case_mesh, Compose({0, 1, 0}, kNoRotation, Vec3(1)));
+      mesh.Finish();
+      return mesh;
+    });
+  };
+  const int calls = renderer.Draw().draw_calls;
+  Place(cased(kBlue), {-2, 0, 0});
+  const int with_glass = renderer.Draw().draw_calls;
+  EXPECT_LE(with_glass, calls + 3);  // The box, its shadow and the glass.
+  Place(cased(kRed), {2, 0, 0});
+  Place(cased(kBlue), {0, 0, 2});
+  EXPECT_EQ(renderer.Draw().draw_calls, with_glass);
+  const Vec3 glass = ColorAt({-2, 1.5f, 0.5f});
+  EXPECT_GT(glass.b, 0.2f);
+  EXPECT_LT(glass.b, 0.8f);
+}
+
 TEST_F(RendererTest, OnlyTheHigherQualityHasSunShadowsAndTheyAreBlue) {
   Place(Block({12, 0.1f, 12}), {0, -0.05f, 0});
   Place(Block({1, 3, 1}), {0, 1.5f, 0});
