@@ -10,10 +10,8 @@ namespace {
 
 // Of the distance to the eye: a face about this near to edge-on is kept, whichever way rounding turns it.
 constexpr float kEdgeOn = 1e-4f;
-// A model this many times as wide, both ways, as it is high is flat: a pile of it shows as a block.
+// A model this many times as wide, both ways, as it is high is flat, and may lie in a pile.
 constexpr float kFlatness = 3;
-// Of a flat model's height: the most that two of its layers stand apart and are still drawn as one block.
-constexpr float kLayerReach = 2;
 
 size_t PlaceOf(uint64_t asset, const Mat4& matrix) {
   const size_t place = std::hash<std::string_view>()({reinterpret_cast<const char*>(&matrix), sizeof matrix});
@@ -76,7 +74,7 @@ const CrowdBatch::Kind& CrowdBatch::KindOf(const ModelHandle& asset) {
   const Vec3 size = mesh.max - mesh.min;
   const bool plain = mesh.opaque_index_count == mesh.indices.size() && !kind.has_liquid;
   if (plain && size.y > 0 && kFlatness * size.y <= std::min(size.x, size.z)) {
-    kind.stacks_within = kLayerReach * size.y;
+    kind.height = size.y;
     kind.middle = (mesh.min.y + mesh.max.y) / 2;
   }
   return kinds_.emplace(asset->id(), std::move(kind)).first->second;
@@ -129,7 +127,7 @@ bool CrowdBatch::Add(const ModelHandle& asset, const Instance& instance) {
   if (instance.tint.w < 1) return false;
   const Kind& kind = KindOf(asset);
   if (instance.pose.empty() && Repeats(asset, instance)) return true;
-  if (instance.pose.empty() && kind.stacks_within > 0 && Upright(instance.matrix)) {
+  if (instance.pose.empty() && kind.height > 0 && Upright(instance.matrix)) {
     AddToColumn(asset, instance);
     return true;
   }
@@ -137,7 +135,7 @@ bool CrowdBatch::Add(const ModelHandle& asset, const Instance& instance) {
   return true;
 }
 
-void CrowdBatch::Pose(const ModelHandle& asset, const Kind& kind, const Instance& instance, float drop) {
+void CrowdBatch::Pose(const ModelHandle& asset, const Kind& kind, const Instance& instance, float gap_above) {
   const Mesh& mesh = asset->drawn_mesh();
   const size_t bones = std::max<size_t>(instance.pose.size(), 1);
   std::vector<Mat4> places(bones, instance.matrix);
@@ -149,7 +147,6 @@ void CrowdBatch::Pose(const ModelHandle& asset, const Kind& kind, const Instance
   const auto first = static_cast<uint32_t>(vertices_.size());
   for (Vertex vertex : mesh.vertices) {
     const Mat4& place = places[std::min<size_t>(vertex.bone, bones - 1)];
-    const bool foot = vertex.position.y < kind.middle;
     Vec3 position = vertex.position + vertex.morph * instance.blend_weight;
     if (vertex.flags & kVertexLiquid) {
       position.y = std::min(position.y, liquid_height);
@@ -161,7 +158,6 @@ void CrowdBatch::Pose(const ModelHandle& asset, const Kind& kind, const Instance
       }
     }
     vertex.position = Vec3(place * Vec4(position, 1));
-    if (foot) vertex.position.y -= drop;
     const Vec3 normal = glm::mat3(place) * vertex.normal;
     vertex.normal = normal * glm::inversesqrt(std::max(glm::dot(normal, normal), 1e-12f));
     if (vertex.flags & kVertexTinted) {
@@ -173,7 +169,12 @@ void CrowdBatch::Pose(const ModelHandle& asset, const Kind& kind, const Instance
   }
   if (!instance.shadow_only) {
     const std::span<const uint32_t> indices(mesh.indices);
-    AddFacing(indices.first(mesh.opaque_index_count), first, eye_, opaque_);
+    if (gap_above > 0) {
+      const std::vector<uint32_t> seen = InGap(mesh, kind, instance, gap_above);
+      AddFacing(seen, first, eye_, opaque_);
+    } else {
+      AddFacing(indices.first(mesh.opaque_index_count), first, eye_, opaque_);
+    }
     AddFacing(indices.subspan(mesh.opaque_index_count), first, eye_, see_through_);
   }
   if (instance.casts_shadow) {
@@ -181,18 +182,35 @@ void CrowdBatch::Pose(const ModelHandle& asset, const Kind& kind, const Instance
   }
 }
 
+std::vector<uint32_t> CrowdBatch::InGap(const Mesh& mesh, const Kind& kind, const Instance& instance, float gap) {
+  // A camera that looks down at 45 degrees or more sees no further into the gap under the layer above than the gap is
+  // high: what lies on top, further in from every edge, is hidden.
+  const Vec2 inset(gap / glm::length(Vec3(instance.matrix[0])), gap / glm::length(Vec3(instance.matrix[2])));
+  const Vec2 least = Vec2(mesh.min.x, mesh.min.z) + inset, most = Vec2(mesh.max.x, mesh.max.z) - inset;
+  const auto hidden = [&](uint32_t index) {
+    const Vec3& at = mesh.vertices[index].position;
+    return at.y > kind.middle && at.x > least.x && at.x < most.x && at.z > least.y && at.z < most.y;
+  };
+  std::vector<uint32_t> seen;
+  seen.reserve(mesh.opaque_index_count);
+  for (size_t i = 0; i + 2 < mesh.opaque_index_count; i += 3) {
+    const std::span corners(&mesh.indices[i], 3);
+    if (std::ranges::all_of(corners, hidden)) continue;
+    seen.insert(seen.end(), corners.begin(), corners.end());
+  }
+  return seen;
+}
+
 void CrowdBatch::Upload() {
   for (Column& column : columns_) {
     const Kind& kind = KindOf(column.asset);
     std::vector<Instance>& layers = column.layers;
     std::ranges::sort(layers, {}, [](const Instance& layer) { return layer.matrix[3].y; });
-    const float reach = kind.stacks_within * glm::length(Vec3(layers.front().matrix[1]));
-    // Each run of layers close enough to touch is one block, drawn from the top one down to the lowest's foot.
-    for (size_t bottom = 0; bottom < layers.size();) {
-      size_t top = bottom;
-      while (top + 1 < layers.size() && layers[top + 1].matrix[3].y - layers[top].matrix[3].y <= reach) ++top;
-      Pose(column.asset, kind, layers[top], layers[top].matrix[3].y - layers[bottom].matrix[3].y);
-      bottom = top + 1;
+    const float scale = glm::length(Vec3(layers.front().matrix[1]));
+    for (size_t layer = 0; layer < layers.size(); ++layer) {
+      const float rise = layer + 1 < layers.size() ? layers[layer + 1].matrix[3].y - layers[layer].matrix[3].y : 0;
+      const float gap = rise - kind.height * scale;
+      Pose(column.asset, kind, layers[layer], rise > 0 && gap < kind.height * scale ? std::max(gap, 0.f) + 1e-6f : 0);
     }
   }
   opaque_drawn_ = {0, opaque_.size()};

@@ -14,7 +14,8 @@ namespace bedside {
 /// only the faces that it turns towards the pass's eye itself, where a batch of showings of one model must send every
 /// face that any of them turns that way. So a waiting room of people in all their different models costs a call a
 /// pass, and four children of one model turned four ways cost what four children cost, not four times all their faces.
-/// A pile of flat things at rest, bills stacked in layers, is drawn as one block with the top one's look. Liquids are
+/// In a pile of flat things at rest, such as bills stacked in layers, each layer sends only the part of its top that
+/// shows in the gap under the next. Liquids are
 /// lowered to their level and coloured here as the instanced program does it, and the see-through parts of every showing
 /// are one more call, in the see-through pass. Faded showings are left to the instanced batch.
 class CrowdBatch {
@@ -39,10 +40,9 @@ class CrowdBatch {
     std::weak_ptr<const ModelAsset> asset;
     std::vector<uint32_t> coarse;  ///< The triangles that cast its shadow.
     bool has_liquid = false;
-    /// For a flat model, such as a bill: how far above one another two showings stand that are drawn as one block.
-    /// 0 for a model that is not flat.
-    float stacks_within = 0;
-    float middle = 0;  ///< Of its height: what lies below it is the block's foot.
+    /// For a flat model, such as a bill, its height; 0 for a model that is not flat.
+    float height = 0;
+    float middle = 0;  ///< Of its height: what lies above it is its top.
   };
   /// Showings at rest of one flat model, turned and tinted alike, one straight above another.
   struct Column {
@@ -53,8 +53,10 @@ class CrowdBatch {
   const Kind& KindOf(const ModelHandle& asset);
   bool Repeats(const ModelHandle& asset, const Instance& instance);
   void AddToColumn(const ModelHandle& asset, const Instance& instance);
-  /// Poses the showing into the mesh; what lies below the model's middle is lowered by `drop`, to the foot of a block.
-  void Pose(const ModelHandle& asset, const Kind& kind, const Instance& instance, float drop = 0);
+  /// Poses the showing into the mesh. `gap_above`, if any, is how far below another layer of a pile its top lies.
+  void Pose(const ModelHandle& asset, const Kind& kind, const Instance& instance, float gap_above = 0);
+  /// The opaque triangles of a layer of a pile that may show under the next layer `gap` above it.
+  static std::vector<uint32_t> InGap(const Mesh& mesh, const Kind& kind, const Instance& instance, float gap);
   /// Appends the faces among `triangles`, numbered from `first`, that face `eye`, if any is given.
   void AddFacing(std::span<const uint32_t> triangles, uint32_t first, const std::optional<Vec4>& eye,
                  std::vector<uint32_t>& out) const;

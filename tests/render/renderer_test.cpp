@@ -286,31 +286,49 @@ TEST_F(RendererTest, AShowingThatRepeatsAnotherExactlyIsSentOnce) {
   EXPECT_EQ(sent(), one);
 }
 
-TEST_F(RendererTest, APileOfFlatThingsIsSentAsOneBlockAndWhatIsNotFlatOrApartIsNot) {
-  const ModelHandle bill = Block({0.5f, 0.07f, 0.28f}), crate = Block(Vec3(0.3f));
+TEST_F(RendererTest, ALayerOfAPileSendsOnlyWhatShowsInTheGapUnderTheNext) {
+  // A red bill with a blue mark in the middle of its top.
+  const ModelHandle bill = MakeModel("bill", [] {
+    Mesh mesh = shapes::Box({0.5f, 0.07f, 0.28f}, 0);
+    mesh.Paint(kRed);
+    Mesh mark = shapes::Quad({0.2f, 0.1f});
+    mark.Paint(kBlue);
+    mesh.Append(mark, Compose({0, 0.036f, 0}, kNoRotation, Vec3(1)));
+    mesh.Finish();
+    return mesh;
+  });
+  const ModelHandle crate = Block(Vec3(0.3f));
   const int empty = renderer.Draw().triangles;
   const auto sent = [&] { return renderer.Draw().triangles - empty; };
-  const auto pile = [&](const ModelHandle& asset, Vec3 foot, float step, int layers, Color tint = kRed) {
-    for (int layer = 0; layer < layers; ++layer) Place(asset, foot + Vec3(0, step * static_cast<float>(layer), 0), tint);
+  const auto pile = [&](const ModelHandle& asset, Vec3 foot, float step, int layers) {
+    std::vector<Model*> placed;
+    for (int layer = 0; layer < layers; ++layer) {
+      placed.push_back(&Place(asset, foot + Vec3(0, step * static_cast<float>(layer), 0)));
+    }
+    return placed;
   };
-  Place(bill, {0, 0.035f, 0}, kRed);
+  const std::vector<Model*> lone = pile(bill, {0, 0.035f, 0}, 0, 1);
   const int one = sent();
-  pile(bill, {0, 0.165f, 0}, 0.13f, 7);
-  EXPECT_EQ(sent(), one);
-  EXPECT_TRUE(Shows({0, 0.07f + 0.13f * 7, 0}, kRed));
-  // A bill well above the pile, one of another tint on it, and one turned on it are each a block of their own.
-  Place(bill, {0, 2, 0}, kRed);
-  EXPECT_EQ(sent(), 2 * one);
-  pile(bill, {0, 0.035f, 0}, 0.13f, 3, kBlue);
-  EXPECT_EQ(sent(), 3 * one);
-  Place(bill, {0, 0.035f + 0.13f * 8, 0}, kRed).object().SetRotation(glm::angleAxis(0.3f, kUp));
-  EXPECT_GT(sent(), 3 * one);
+  lone.front()->object().Destroy();
+  const int box = one - 2;  // The mark is two triangles.
+
+  const float top = 0.07f + 0.13f * 7;
+  pile(bill, {0, 0.035f, 0}, 0.13f, 8);
+  EXPECT_EQ(sent(), 7 * box + one);
+  EXPECT_TRUE(Shows({0, top, 0}, kBlue));
+  EXPECT_TRUE(Shows({0.2f, 0.07f + 0.13f * 3, 0}, kRed));
+  // A bill well above the pile leaves the top's mark showing and shows its own; one turned half about on the pile
+  // is no layer of it.
+  Place(bill, {0, 2, 0});
+  EXPECT_EQ(sent(), 7 * box + 2 * one);
+  Place(bill, {0, 0.035f + 0.13f * 8, 0}).object().SetRotation(glm::angleAxis(kPi, kUp));
+  EXPECT_EQ(sent(), 7 * box + 3 * one);
 
   const int bills = sent();
-  Place(crate, {3, 0.15f, 0});
+  pile(crate, {3, 0.15f, 0}, 0.3f, 1);
   const int crate_alone = sent() - bills;
   pile(crate, {3, 0.45f, 0}, 0.3f, 3);
-  EXPECT_GT(sent() - bills, 2 * crate_alone);
+  EXPECT_EQ(sent() - bills, 4 * crate_alone);
 }
 
 TEST_F(RendererTest, AFullIconAtlasStartsAfreshBetweenFrames) {
