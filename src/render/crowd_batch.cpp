@@ -10,15 +10,43 @@ namespace {
 
 // Of the distance to the eye: a face about this near to edge-on is kept, whichever way rounding turns it.
 constexpr float kEdgeOn = 1e-4f;
+// A model this many times as wide, both ways, as it is high is flat, and may lie in a pile.
+constexpr float kFlatness = 3;
 
 size_t PlaceOf(uint64_t asset, const Mat4& matrix) {
   const size_t place = std::hash<std::string_view>()({reinterpret_cast<const char*>(&matrix), sizeof matrix});
   return place ^ (std::hash<uint64_t>()(asset) + 0x9e3779b97f4a7c15ull + (place << 6) + (place >> 2));
 }
 
+bool Upright(const Mat4& matrix) {
+  const Vec3 up = matrix[1];
+  return std::abs(up.x) + std::abs(up.z) <= 1e-4f * std::abs(up.y);
+}
+
+/// Where a showing at rest would stand in a column: everything but its height.
+size_t ColumnPlaceOf(uint64_t asset, const Instance& instance) {
+  Mat4 flattened = instance.matrix;
+  flattened[3].y = 0;
+  return PlaceOf(asset, flattened) ^ std::hash<float>()(instance.tint.x + 3 * instance.tint.y + 5 * instance.tint.z) ^
+         (instance.casts_shadow ? 0x51u : 0) ^ (instance.shadow_only ? 0xA2u : 0);
+}
+
+bool SameLiquid(const Instance& a, const Instance& b) {
+  return a.liquid_level == b.liquid_level && a.liquid_front == b.liquid_front && a.liquid_surface == b.liquid_surface;
+}
+
+bool SameColumn(const Instance& a, const Instance& b) {
+  for (int axis = 0; axis < 3; ++axis) {
+    if (a.matrix[axis] != b.matrix[axis]) return false;
+  }
+  return a.matrix[3].x == b.matrix[3].x && a.matrix[3].z == b.matrix[3].z && a.tint == b.tint &&
+         a.blend_weight == b.blend_weight && a.casts_shadow == b.casts_shadow && a.shadow_only == b.shadow_only &&
+         SameLiquid(a, b);
+}
+
 bool SameShowing(const Instance& a, const Instance& b) {
   return a.matrix == b.matrix && a.tint == b.tint && a.blend_weight == b.blend_weight &&
-         a.casts_shadow == b.casts_shadow && a.shadow_only == b.shadow_only;
+         a.casts_shadow == b.casts_shadow && a.shadow_only == b.shadow_only && SameLiquid(a, b);
 }
 
 }  // namespace
@@ -27,9 +55,12 @@ void CrowdBatch::Clear(std::optional<Vec4> eye, std::optional<Vec3> shadow_eye) 
   eye_ = eye;
   shadow_eye_ = shadow_eye;
   still_.clear();
+  columns_.clear();
+  column_at_.clear();
   vertices_.clear();
   opaque_.clear();
   shadow_.clear();
+  see_through_.clear();
   std::erase_if(kinds_, [](const auto& entry) { return entry.second.asset.expired(); });
 }
 
@@ -37,9 +68,15 @@ const CrowdBatch::Kind& CrowdBatch::KindOf(const ModelHandle& asset) {
   if (const auto found = kinds_.find(asset->id()); found != kinds_.end()) return found->second;
   const Mesh& mesh = asset->drawn_mesh();
   Kind kind{.asset = asset};
-  kind.taken = mesh.opaque_index_count == mesh.indices.size() && mesh.liquid_top == mesh.liquid_bottom &&
-               std::ranges::none_of(mesh.vertices, [](const Vertex& vertex) { return vertex.flags & kVertexLiquid; });
-  if (kind.taken) kind.coarse = CoarseIndices(mesh);
+  kind.has_liquid =
+      std::ranges::any_of(mesh.vertices, [](const Vertex& vertex) { return (vertex.flags & kVertexLiquid) != 0; });
+  kind.coarse = CoarseIndices(mesh);
+  const Vec3 size = mesh.max - mesh.min;
+  const bool plain = mesh.opaque_index_count == mesh.indices.size() && !kind.has_liquid;
+  if (plain && size.y > 0 && kFlatness * size.y <= std::min(size.x, size.z)) {
+    kind.height = size.y;
+    kind.middle = (mesh.min.y + mesh.max.y) / 2;
+  }
   return kinds_.emplace(asset->id(), std::move(kind)).first->second;
 }
 
@@ -71,21 +108,56 @@ void CrowdBatch::AddFacing(std::span<const uint32_t> triangles, uint32_t first, 
   }
 }
 
+void CrowdBatch::AddToColumn(const ModelHandle& asset, const Instance& instance) {
+  const size_t place = ColumnPlaceOf(asset->id(), instance);
+  const auto [first, last] = column_at_.equal_range(place);
+  const auto same = std::find_if(first, last, [&](const auto& entry) {
+    const Column& column = columns_[entry.second];
+    return column.asset == asset && SameColumn(column.layers.front(), instance);
+  });
+  if (same != last) {
+    columns_[same->second].layers.push_back(instance);
+    return;
+  }
+  column_at_.emplace(place, columns_.size());
+  columns_.push_back({asset, {instance}});
+}
+
 bool CrowdBatch::Add(const ModelHandle& asset, const Instance& instance) {
   if (instance.tint.w < 1) return false;
   const Kind& kind = KindOf(asset);
-  if (!kind.taken) return false;
   if (instance.pose.empty() && Repeats(asset, instance)) return true;
+  if (instance.pose.empty() && kind.height > 0 && Upright(instance.matrix)) {
+    AddToColumn(asset, instance);
+    return true;
+  }
+  Pose(asset, kind, instance);
+  return true;
+}
 
+void CrowdBatch::Pose(const ModelHandle& asset, const Kind& kind, const Instance& instance, float gap_above) {
   const Mesh& mesh = asset->drawn_mesh();
   const size_t bones = std::max<size_t>(instance.pose.size(), 1);
   std::vector<Mat4> places(bones, instance.matrix);
   for (size_t bone = 0; bone < instance.pose.size(); ++bone) places[bone] = instance.matrix * instance.pose[bone];
 
+  // As the instanced program does it: a liquid is lowered to its level, hidden when empty, and takes its colours.
+  const float liquid_height =
+      std::lerp(mesh.liquid_bottom, mesh.liquid_top, std::clamp(instance.liquid_level, 0.0f, 1.0f));
   const auto first = static_cast<uint32_t>(vertices_.size());
   for (Vertex vertex : mesh.vertices) {
     const Mat4& place = places[std::min<size_t>(vertex.bone, bones - 1)];
-    vertex.position = Vec3(place * Vec4(vertex.position + vertex.morph * instance.blend_weight, 1));
+    Vec3 position = vertex.position + vertex.morph * instance.blend_weight;
+    if (vertex.flags & kVertexLiquid) {
+      position.y = std::min(position.y, liquid_height);
+      if (!(instance.liquid_level > 0)) position = Vec3(0);
+      const Vec4& liquid = vertex.normal.y > 0.5f ? instance.liquid_surface : instance.liquid_front;
+      for (int c = 0; c < 3; ++c) {
+        vertex.color[c] = static_cast<uint8_t>(
+            std::lround(std::clamp(std::lerp(vertex.color[c] / 255.f, liquid[c], liquid.a), 0.f, 1.f) * 255));
+      }
+    }
+    vertex.position = Vec3(place * Vec4(position, 1));
     const Vec3 normal = glm::mat3(place) * vertex.normal;
     vertex.normal = normal * glm::inversesqrt(std::max(glm::dot(normal, normal), 1e-12f));
     if (vertex.flags & kVertexTinted) {
@@ -95,18 +167,58 @@ bool CrowdBatch::Add(const ModelHandle& asset, const Instance& instance) {
     }
     vertices_.push_back(vertex);
   }
-  if (!instance.shadow_only) AddFacing(mesh.indices, first, eye_, opaque_);
+  if (!instance.shadow_only) {
+    const std::span<const uint32_t> indices(mesh.indices);
+    if (gap_above > 0) {
+      const std::vector<uint32_t> seen = InGap(mesh, kind, instance, gap_above);
+      AddFacing(seen, first, eye_, opaque_);
+    } else {
+      AddFacing(indices.first(mesh.opaque_index_count), first, eye_, opaque_);
+    }
+    AddFacing(indices.subspan(mesh.opaque_index_count), first, eye_, see_through_);
+  }
   if (instance.casts_shadow) {
     AddFacing(kind.coarse, first, shadow_eye_ ? std::optional(Vec4(*shadow_eye_, 0)) : std::nullopt, shadow_);
   }
-  return true;
+}
+
+std::vector<uint32_t> CrowdBatch::InGap(const Mesh& mesh, const Kind& kind, const Instance& instance, float gap) {
+  // A camera that looks down at 45 degrees or more sees no further into the gap under the layer above than the gap is
+  // high: what lies on top, further in from every edge, is hidden.
+  const Vec2 inset(gap / glm::length(Vec3(instance.matrix[0])), gap / glm::length(Vec3(instance.matrix[2])));
+  const Vec2 least = Vec2(mesh.min.x, mesh.min.z) + inset, most = Vec2(mesh.max.x, mesh.max.z) - inset;
+  const auto hidden = [&](uint32_t index) {
+    const Vec3& at = mesh.vertices[index].position;
+    return at.y > kind.middle && at.x > least.x && at.x < most.x && at.z > least.y && at.z < most.y;
+  };
+  std::vector<uint32_t> seen;
+  seen.reserve(mesh.opaque_index_count);
+  for (size_t i = 0; i + 2 < mesh.opaque_index_count; i += 3) {
+    const std::span corners(&mesh.indices[i], 3);
+    if (std::ranges::all_of(corners, hidden)) continue;
+    seen.insert(seen.end(), corners.begin(), corners.end());
+  }
+  return seen;
 }
 
 void CrowdBatch::Upload() {
+  for (Column& column : columns_) {
+    const Kind& kind = KindOf(column.asset);
+    std::vector<Instance>& layers = column.layers;
+    std::ranges::sort(layers, {}, [](const Instance& layer) { return layer.matrix[3].y; });
+    const float scale = glm::length(Vec3(layers.front().matrix[1]));
+    for (size_t layer = 0; layer < layers.size(); ++layer) {
+      const float rise = layer + 1 < layers.size() ? layers[layer + 1].matrix[3].y - layers[layer].matrix[3].y : 0;
+      const float gap = rise - kind.height * scale;
+      Pose(column.asset, kind, layers[layer], rise > 0 && gap < kind.height * scale ? std::max(gap, 0.f) + 1e-6f : 0);
+    }
+  }
   opaque_drawn_ = {0, opaque_.size()};
-  shadow_drawn_ = {opaque_.size(), opaque_.size() + shadow_.size()};
+  shadow_drawn_ = {opaque_drawn_.end, opaque_drawn_.end + shadow_.size()};
+  see_through_drawn_ = {shadow_drawn_.end, shadow_drawn_.end + see_through_.size()};
   if (vertices_.empty()) return;
   opaque_.insert(opaque_.end(), shadow_.begin(), shadow_.end());
+  opaque_.insert(opaque_.end(), see_through_.begin(), see_through_.end());
   if (!mesh_) mesh_.emplace(std::span<const Vertex>(), std::span<const uint32_t>());
   mesh_->Replace(vertices_, opaque_);
 }
@@ -121,6 +233,12 @@ void CrowdBatch::DrawOpaque(FrameStats& stats) const {
   if (!mesh_ || vertices_.empty()) return;
   mesh_->Bind();
   mesh_->Draw(opaque_drawn_, 1, stats);
+}
+
+void CrowdBatch::DrawSeeThrough(FrameStats& stats) const {
+  if (!mesh_ || vertices_.empty()) return;
+  mesh_->Bind();
+  mesh_->Draw(see_through_drawn_, 1, stats);
 }
 
 }  // namespace bedside

@@ -123,6 +123,8 @@ void WorldRenderer::Draw(const Camera& camera, FrameStats& stats) {
   glEnable(GL_CULL_FACE);
   shaders_.Use(Geometry::Instanced, lit);
   instances_.DrawSeeThrough(stats);
+  shaders_.Use(Geometry::Merged, lit);
+  crowd_.DrawSeeThrough(stats);
   air_marks_.Flush(lit.view_projection, stats);
 }
 

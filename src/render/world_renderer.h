@@ -29,7 +29,7 @@ class WorldRenderer {
   ShadowMap shadow_map_;
   SceneryBatch scenery_;
   CrowdBatch crowd_;
-  InstanceBatch instances_;  ///< What the crowd leaves: see-through, faded, liquid, and particles.
+  InstanceBatch instances_;  ///< What the crowd leaves: faded showings, and particles.
   SpriteBatch floor_marks_;  ///< Seen through glass.
   SpriteBatch air_marks_;    ///< Drawn over it.
 };

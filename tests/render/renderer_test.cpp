@@ -181,6 +181,31 @@ TEST_F(RendererTest, LiquidSinksAndBlendWeightMovesVertices) {
   EXPECT_TRUE(Shows(near_bottom + Vec3(3, 0, 0), kBlack));
 }
 
+TEST_F(RendererTest, TheGlassOfEveryModelThatMovesIsOneCallAndShowsWhatLiesBehindIt) {
+  // A red box in a glass case of its own colour, half clear.
+  const auto cased = [](Color glass) {
+    return MakeModel("cased", [=] {
+      Mesh mesh = shapes::Box(Vec3(0.6f), 0);
+      mesh.Paint(kRed);
+      Mesh case_mesh = shapes::Box(Vec3(1), 0);
+      case_mesh.Paint(glass.WithAlpha(0.5f));
+      mesh.Append(case_mesh, Compose({0, 1, 0}, kNoRotation, Vec3(1)));
+      mesh.Finish();
+      return mesh;
+    });
+  };
+  const int calls = renderer.Draw().draw_calls;
+  Place(cased(kBlue), {-2, 0, 0});
+  const int with_glass = renderer.Draw().draw_calls;
+  EXPECT_LE(with_glass, calls + 3);  // The box, its shadow and the glass.
+  Place(cased(kRed), {2, 0, 0});
+  Place(cased(kBlue), {0, 0, 2});
+  EXPECT_EQ(renderer.Draw().draw_calls, with_glass);
+  const Vec3 glass = ColorAt({-2, 1.5f, 0.5f});
+  EXPECT_GT(glass.b, 0.2f);
+  EXPECT_LT(glass.b, 0.8f);
+}
+
 TEST_F(RendererTest, OnlyTheHigherQualityHasSunShadowsAndTheyAreBlue) {
   Place(Block({12, 0.1f, 12}), {0, -0.05f, 0});
   Place(Block({1, 3, 1}), {0, 1.5f, 0});
@@ -259,6 +284,51 @@ TEST_F(RendererTest, AShowingThatRepeatsAnotherExactlyIsSentOnce) {
   EXPECT_EQ(sent() - 3 * one, fades / 2);
   for (Model* model : {&blue, &apart, &faded}) model->object().Destroy();
   EXPECT_EQ(sent(), one);
+}
+
+TEST_F(RendererTest, ALayerOfAPileSendsOnlyWhatShowsInTheGapUnderTheNext) {
+  // A red bill with a blue mark in the middle of its top.
+  const ModelHandle bill = MakeModel("bill", [] {
+    Mesh mesh = shapes::Box({0.5f, 0.07f, 0.28f}, 0);
+    mesh.Paint(kRed);
+    Mesh mark = shapes::Quad({0.2f, 0.1f});
+    mark.Paint(kBlue);
+    mesh.Append(mark, Compose({0, 0.036f, 0}, kNoRotation, Vec3(1)));
+    mesh.Finish();
+    return mesh;
+  });
+  const ModelHandle crate = Block(Vec3(0.3f));
+  const int empty = renderer.Draw().triangles;
+  const auto sent = [&] { return renderer.Draw().triangles - empty; };
+  const auto pile = [&](const ModelHandle& asset, Vec3 foot, float step, int layers) {
+    std::vector<Model*> placed;
+    for (int layer = 0; layer < layers; ++layer) {
+      placed.push_back(&Place(asset, foot + Vec3(0, step * static_cast<float>(layer), 0)));
+    }
+    return placed;
+  };
+  const std::vector<Model*> lone = pile(bill, {0, 0.035f, 0}, 0, 1);
+  const int one = sent();
+  lone.front()->object().Destroy();
+  const int box = one - 2;  // The mark is two triangles.
+
+  const float top = 0.07f + 0.13f * 7;
+  pile(bill, {0, 0.035f, 0}, 0.13f, 8);
+  EXPECT_EQ(sent(), 7 * box + one);
+  EXPECT_TRUE(Shows({0, top, 0}, kBlue));
+  EXPECT_TRUE(Shows({0.2f, 0.07f + 0.13f * 3, 0}, kRed));
+  // A bill well above the pile leaves the top's mark showing and shows its own; one turned half about on the pile
+  // is no layer of it.
+  Place(bill, {0, 2, 0});
+  EXPECT_EQ(sent(), 7 * box + 2 * one);
+  Place(bill, {0, 0.035f + 0.13f * 8, 0}).object().SetRotation(glm::angleAxis(kPi, kUp));
+  EXPECT_EQ(sent(), 7 * box + 3 * one);
+
+  const int bills = sent();
+  pile(crate, {3, 0.15f, 0}, 0.3f, 1);
+  const int crate_alone = sent() - bills;
+  pile(crate, {3, 0.45f, 0}, 0.3f, 3);
+  EXPECT_EQ(sent() - bills, 4 * crate_alone);
 }
 
 TEST_F(RendererTest, AFullIconAtlasStartsAfreshBetweenFrames) {
