@@ -35,7 +35,13 @@ constexpr float kPastTheEnd = 0.35f;
 constexpr float kNotchTurnDegrees = 10;
 constexpr float kNotchLookAhead = 0.7f;
 constexpr float kLookAheadStep = 0.05f;
-constexpr int kMostLookAheadSteps = 40;
+/// Enough of a push to follow a slide along a face at as little as a tenth of its length to the end of the look ahead.
+constexpr int kMostLookAheadSteps = 160;
+/// A pocket, as between two chairs set against a wall, is where he has less than this many metres of room across his
+/// push, all told, and pushing on soon holds him. He keeps to its mouth, as if the furniture were closed there.
+constexpr float kPocketWidth = 0.5f, kPocketProbe = 0.5f;
+constexpr float kPocketTurnStep = 10;
+constexpr float kWidestPocketTurn = 135;
 /// A step that keeps less than this share of the push is held.
 constexpr float kHeld = 0.05f;
 
@@ -149,6 +155,9 @@ void NavAgent::Move(Vec3 offset) {
       keeps_to_face = true;
     }
   }
+  if (const Vec3 step = Flat(to - from); glm::length(step) > kSamePoint && InPocket(mesh, to, offset)) {
+    if (const std::optional<Vec3> out = KeepOutOfPocket(mesh, from, offset, step)) to = *out;
+  }
   Place(RoundOthers(mesh, from, to));
   moved_by_hand_ += placed_ - from;
   const bool against_face = slid < wanted * (1 - kSamePoint) || keeps_to_face;
@@ -228,6 +237,59 @@ bool NavAgent::HeldAhead(NavMesh& mesh, Vec3 at, Vec3 offset) {
     at = next;
   }
   return false;
+}
+
+bool NavAgent::InPocket(NavMesh& mesh, Vec3 at, Vec3 offset) {
+  if (glm::length(Flat(offset)) < kSamePoint) return false;
+  const Vec3 push = Normalized(Flat(offset)), across = RightOf(push);
+  float room = 0;
+  for (const float side : {1.f, -1.f}) {
+    room += std::abs(glm::dot(Flat(mesh.Slide(at, across * (side * kPocketProbe))) - Flat(at), across));
+  }
+  if (room >= kPocketWidth) return false;
+  // Pushed on, he is soon held where no way round is open either.
+  const Vec3 step = push * kLookAheadStep, start = Flat(at);
+  for (int steps = 0; glm::length(Flat(at) - start) < kNotchLookAhead && steps < kMostLookAheadSteps; ++steps) {
+    Vec3 next = mesh.Slide(at, step);
+    if (glm::length(Flat(next - at)) < kLookAheadStep * kHeld) {
+      const std::optional<Vec3> round = WayRound(mesh, at, step);
+      if (!round) return true;
+      next = *round;
+    }
+    at = next;
+  }
+  return false;
+}
+
+std::optional<Vec3> NavAgent::KeepOutOfPocket(NavMesh& mesh, Vec3 from, Vec3 offset, Vec3 step) const {
+  // He turns the way that he leans: along the face that he runs by, or else the way that the pocket's far side would
+  // slide him; the other way only if that is shut, and with no lean at all, whichever way is open sooner.
+  const Vec3 push = Normalized(Flat(offset)), right = RightOf(push);
+  float lean = glm::dot(run_, right);
+  if (std::abs(lean) < kSamePoint) lean = glm::dot(SlideAtTheBack(mesh, from, push), right);
+  const float length = glm::length(step);
+  for (const bool leaning : {true, false}) {
+    for (float turn = kPocketTurnStep; turn <= kWidestPocketTurn + kSamePoint; turn += kPocketTurnStep) {
+      for (const float side : {1.f, -1.f}) {
+        if (std::abs(lean) >= kSamePoint && (side * lean > 0) != leaning) continue;
+        const Vec3 to = mesh.Slide(from, Yaw(side * turn) * push * length);
+        if (glm::length(Flat(to - from)) > length * kFullSlideSlant && !InPocket(mesh, to, offset)) return to;
+      }
+    }
+    if (std::abs(lean) < kSamePoint) break;
+  }
+  return std::nullopt;
+}
+
+Vec3 NavAgent::SlideAtTheBack(NavMesh& mesh, Vec3 at, Vec3 push) {
+  const Vec3 step = push * kLookAheadStep;
+  for (int steps = 0; steps < kMostLookAheadSteps; ++steps) {
+    const Vec3 next = mesh.Slide(at, step);
+    const Vec3 moved = Flat(next - at);
+    if (glm::length(moved) < kLookAheadStep * (1 - kSamePoint * 100)) return moved - push * glm::dot(moved, push);
+    at = next;
+  }
+  return Vec3(0);
 }
 
 void NavAgent::Warp(Vec3 position) {

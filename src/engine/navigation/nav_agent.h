@@ -73,6 +73,13 @@ class NavAgent final : public Component {
   static std::optional<Vec3> OffTheEnd(NavMesh& mesh, Vec3 from, Vec3 offset);
   /// Whether pushing on the same way from a spot soon leaves him stuck.
   static bool HeldAhead(NavMesh& mesh, Vec3 at, Vec3 offset);
+  /// Whether a spot is in a dead end barely wider than he is, pushed this way.
+  static bool InPocket(NavMesh& mesh, Vec3 at, Vec3 offset);
+  /// The step as long as the given one nearest the push, turned the way he leans, that keeps him out of a pocket; none
+  /// where every way is into one, when he goes on as he would.
+  std::optional<Vec3> KeepOutOfPocket(NavMesh& mesh, Vec3 from, Vec3 offset, Vec3 step) const;
+  /// The way across the push that the first thing ahead slides him, pushed straight on from a spot.
+  static Vec3 SlideAtTheBack(NavMesh& mesh, Vec3 at, Vec3 push);
   void SeekRefuge(NavMesh& mesh);
   void Plan(NavMesh& mesh);
   /// Turns the path's last stretch to a destination near the searched one; false when that takes a search.
