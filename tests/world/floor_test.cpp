@@ -116,6 +116,35 @@ TEST_F(FloorTest, TheLayoutRulesNameTheLineOfWhatIsCoveredOrInTheWay) {
   }
 }
 
+TEST_F(FloorTest, WhatStandsTallHidesThePadsAndPricesJustBeyondItFromTheCamera) {
+  const std::string sofa = "{id: sofa, prefab: prop, model: sofa, at: [3.5, -5]}";
+  const struct {
+    const char *line, *by, *breach;
+  } cases[] = {
+      // A cabinet clear of the stand's pad on the ground, but on the camera's side of it and taller than the gap.
+      {sofa.c_str(), "{id: sofa, prefab: prop, model: medicine_cabinet, at: [-2, 0.5]}",
+       R"(floor:9: the pad stand/Pick-up/Pad holder/Pad at [-2.0, 1.9] lies behind sofa (floor:11) as the camera sees it)"},
+      {sofa.c_str(), "{id: sofa, prefab: prop, model: medicine_cabinet, at: [4, 2.8]}",
+       R"(floor:17: the price of "plant" lies behind sofa (floor:11) as the camera sees it)"},
+      // Beyond the price, it is the price that is seen in front of it.
+      {sofa.c_str(), "{id: sofa, prefab: prop, model: medicine_cabinet, at: [4, 5.1]}", nullptr},
+      // A low sofa there hides no more than the pad's rim.
+      {sofa.c_str(), "{id: sofa, prefab: prop, model: sofa, at: [-2, 0.5], facing: north}", nullptr},
+      {"{unbox: crate, at: [2, 0]", "{unbox: crate, at: [-2, 0.6]",
+       R"(floor:9: the pad stand/Pick-up/Pad holder/Pad at [-2.0, 1.9] lies behind the box "crate" (floor:16) as the camera sees it)"},
+  };
+  for (const auto& [line, by, breach] : cases) {
+    Restart();
+    const std::vector<std::string> breaches = CheckFloor(ContentNode::Parse(Replaced(kLayout, line, by), "floor"));
+    EXPECT_THAT(breaches, Not(Contains(HasSubstr("lies under")))) << by;
+    if (breach) {
+      EXPECT_THAT(breaches, Contains(HasSubstr(breach))) << by;
+    } else {
+      EXPECT_THAT(breaches, Not(Contains(HasSubstr("as the camera sees it")))) << by;
+    }
+  }
+}
+
 TEST_F(FloorTest, BoxesAndPilesThatStandTogetherStandApart) {
   const std::string box = "{unbox: crate, at: [2, 0], reveals: [sofa]}";
   const struct {

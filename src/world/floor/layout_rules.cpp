@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -32,6 +34,12 @@ namespace {
 
 /// Overlaps shallower than this are a model's rounded edge over a pad's dashed border, which hides nothing.
 constexpr float kGrazing = 0.1f;
+/// What a pad shows of what is done there, and where he sees it from afar, is drawn in the middle of this share of
+/// its size; its dashed rim beyond may pass behind a chair's back without hiding what it is.
+constexpr float kPadFace = 0.5f;
+/// How much of that middle may pass behind something before what it shows no longer reads at a glance: a corner of
+/// the picture, or the edge of one digit of a price.
+constexpr float kHiddenShare = 0.2f;
 /// How far apart boxes and piles stand at least, so that each reads as a thing of its own.
 constexpr float kChoresApart = 0.15f;
 /// What a price plate shows in its middle, in metres across: the price and what it buys.
@@ -152,7 +160,70 @@ struct Thing {
   bool gives = false;                    ///< A pad where he takes what he carries away.
   bool station = false;                  ///< An upgrade station's, which stands only while they are on.
   float height = 0;                      ///< Of a box or a pile, which hides the floor just beyond it.
+  std::vector<const Model*> tall = {};  ///< What it shows of itself, which hides the floor just beyond it.
 };
+
+/// How far north of a point the camera, looking north and down, sees the floor behind it, for each metre of height.
+float Behind(float height) { return std::max(height, 0.f) / std::tan(glm::radians(kGamePitch)); }
+
+/// Where on the floor the camera sees a point of the air: as far north of it as it is high.
+Vec2 Shadow(Vec3 point) { return {point.x, point.z + Behind(point.y)}; }
+
+/// The bounds of the floor that a model may hide from the camera: what lies under its bounds, from as far beyond its
+/// near side as its bottom is high, to as far beyond its far side as its top is.
+Footprint Hidden(const Model& model) {
+  const Mesh& mesh = model.asset()->mesh();
+  const Bounds bounds = Bounds{mesh.min, mesh.max}.Transformed(model.DrawMatrix());
+  return Footprint::Between(Shadow({bounds.min.x, bounds.min.y, bounds.min.z}), Shadow(bounds.max));
+}
+
+/// The models of what an obstacle stands for, pads and arrows aside.
+std::vector<const Model*> TallParts(const Object& owner) {
+  std::vector<const Model*> parts;
+  for (const Model* model : owner.GetAllInChildren<Model>()) {
+    const Object& part = model->object();
+    if (model->asset() && !part.GetInParents<Arrow>() && !part.GetInParents<RugPlane>()) parts.push_back(model);
+  }
+  return parts;
+}
+
+using Triangle = std::array<Vec2, 3>;
+
+/// The floor that a model's solid triangles hide from the camera, each as the camera sees it on the floor.
+std::vector<Triangle> Shadows(const Model& model) {
+  const Mesh& mesh = model.asset()->mesh();
+  const Mat4 matrix = model.DrawMatrix();
+  std::vector<Triangle> shadows;
+  for (size_t i = 0; i + 2 < mesh.opaque_index_count; i += 3) {
+    Triangle triangle;
+    for (int k = 0; k < 3; ++k) {
+      triangle[k] = Shadow(Vec3(matrix * Vec4(mesh.vertices[mesh.indices[i + k]].position, 1)));
+    }
+    shadows.push_back(triangle);
+  }
+  return shadows;
+}
+
+bool Inside(const Triangle& t, Vec2 p) {
+  const auto side = [&](Vec2 a, Vec2 b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+  const float ab = side(t[0], t[1]), bc = side(t[1], t[2]), ca = side(t[2], t[0]);
+  return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+}
+
+/// Points spread over the middle of a rectangle, shrunk by `share` about its centre.
+std::vector<Vec2> Samples(const Footprint& ground, float share) {
+  constexpr int kAcross = 7;
+  const Vec2 half = ground.half_size * share;
+  const Vec2 up(-ground.right.y, ground.right.x);
+  std::vector<Vec2> points;
+  for (int i = 0; i < kAcross; ++i) {
+    for (int j = 0; j < kAcross; ++j) {
+      const Vec2 at = (Vec2(i, j) / float(kAcross - 1) * 2.f - 1.f) * half;
+      points.push_back(ground.center + ground.right * at.x + up * at.y);
+    }
+  }
+  return points;
+}
 
 /// The floor that a box or a pile hides from the camera, which looks north at a slant: its own ground, and beyond its
 /// far side as much as its height covers.
@@ -254,6 +325,7 @@ class Layout {
       stands_.push_back({fmt::format("{} ({})", root.name, fixture->node.Where()), obstacle->WorldFootprint(),
                          LifeOf(obstacle->object()), fixture->node, &root});
       stands_.back().station = fixture->prefab == kStationPrefab;
+      if (const Object* owner = obstacle->object().Parent()) stands_.back().tall = TallParts(*owner);
     }
     for (const std::deque<Entry>* entries : {&table_.entries, &table_.gemZones}) {
       for (const Entry& entry : *entries) {
@@ -297,6 +369,7 @@ class Layout {
                           nullptr,
                           &entry});
         piles_.back().height = HeightOf(*model);
+        piles_.back().tall = {model};
       }
     }
   }
@@ -322,6 +395,34 @@ class Layout {
       for (const Thing& pad : pads_) check(pad, cover, false);
       for (const Thing& price : prices_) check(price, cover, false);
       for (const Thing& spot : spots_) check(spot, cover, false);
+    }
+    // The camera looks north at a slant, so what stands tall hides the floor just beyond it: a pad or a price there
+    // is as hidden as one under it.
+    const auto behind = [&](const Thing& shown, const Thing& cover, float face) {
+      if (shown.root && shown.root == cover.root) return;
+      if (!shown.life.MeetsWith(cover.life) || blamed_.contains({shown.name, cover.name})) return;
+      // The share of its middle that the camera cannot see, for that part of a model which stands over the floor.
+      const std::vector<Vec2> samples = Samples(shown.ground, face);
+      size_t hidden = 0;
+      for (const Vec2 point : samples) {
+        hidden += std::ranges::any_of(cover.tall, [&](const Model* part) {
+          if (!Hidden(*part).Contains(point)) return false;
+          const std::vector<Triangle>& shadows = ShadowsOf(*part);
+          return std::ranges::any_of(shadows, [&](const Triangle& shadow) { return Inside(shadow, point); });
+        });
+      }
+      const float share = float(hidden) / samples.size();
+      if (share < kHiddenShare) return;
+      blamed_.insert({shown.name, cover.name});
+      floor_.Require(false, shown.line,
+                     fmt::format("{} lies behind {} as the camera sees it ({:.0f} % of it)", shown.name, cover.name,
+                                 share * 100));
+    };
+    for (const std::vector<Thing>* covers : {&stands_, &piles_}) {
+      for (const Thing& cover : *covers) {
+        for (const Thing& pad : pads_) behind(pad, cover, kPadFace);
+        for (const Thing& price : prices_) behind(price, cover, 1);
+      }
     }
     // A plate takes his cash wherever he stands still on it, so it lies on no pad that shows while it does.
     for (const Thing& plate : plates_) {
@@ -498,8 +599,15 @@ class Layout {
     }
   }
 
+  const std::vector<Triangle>& ShadowsOf(const Model& model) {
+    auto found = shadows_.find(&model);
+    if (found == shadows_.end()) found = shadows_.emplace(&model, Shadows(model)).first;
+    return found->second;
+  }
+
   Floor& floor_;
   const FloorTable& table_;
+  std::map<const Model*, std::vector<Triangle>> shadows_;
   std::vector<Thing> pads_, plates_, spots_, stands_, piles_, boosts_;
   /// The middle of each plate, where its price and picture are drawn.
   std::vector<Thing> prices_;
