@@ -14,7 +14,6 @@
 #include "engine/ui/label_layout.h"
 #include "engine/ui/widget.h"
 #include "game/hud/arrow.h"
-#include "game/hud/pads_clear.h"
 #include "game/hud/spot_arrow.h"
 #include "game/player/camera_holder.h"
 #include "game/player/guide_line.h"
@@ -89,10 +88,6 @@ Corners ShownCornersOfAll(const Object& destination, const Camera& camera) {
       // and at its own height, to which it comes back up once the lean has cleared it of the HUD.
       AddCorners(model->DrawMatrix(), arrow->WholeBob(*model), corners);
     }
-  }
-  // A thing with no pad of its own, such as a pile to sweep or a box to open, shows whole itself.
-  if (const std::optional<Bounds> body = BodyWithoutPads(destination)) {
-    AddCorners(destination.WorldMatrix(), *body, corners);
   }
   return corners;
 }
