@@ -362,6 +362,54 @@ TEST_F(ViewCheckTest, APadThatAnArrowPointsAtFromAfarCountsUnderAnothersTipOrBub
   }
 }
 
+TEST_F(ViewCheckTest, APileThatAnArrowPointsAtAndTheArrowItselfShowClearOfTipsAndBubbles) {
+  AddGameCamera(Object::Create("Rig"));
+  const Vec2 screen = Screen::Size();
+  const auto onGround = [](Vec2 pixel) {
+    const Ray ray = Camera::Main()->ScreenToRay(pixel);
+    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+  };
+  // A pile to sweep, with no pad, that an arrow bobs over, far from anyone.
+  Object& pile = Object::Create("Pile");
+  pile.AddChild("Look").Add<Model>("rubbish");
+  Object& arrow = pile.AddChild("Arrow", {0, 1.5f, 0});
+  arrow.AddChild("Look").Add<Model>("guide_arrow");
+  arrow.Add<Arrow>();
+  pile.SetPosition(onGround(Vec2(screen.x / 2, screen.y * 0.6f)));
+  Step(30);
+  ASSERT_THAT(ViewFaults(), IsEmpty());
+
+  // What shows where; whether it is a fault, and over what.
+  struct Case {
+    const char* name;
+    Object* parent;
+    Vec3 at;
+    const char* covered;
+  };
+  const Vec3 onArrow = arrow.Position() + Vec3(0, -Arrow::kBobDepth / 2, 0);
+  const Case kCases[] = {
+      {"a patient's bubble over the pile", nullptr, pile.Position(), "Pile Pile ("},
+      {"the pile's own tip over its arrow", &pile, onArrow, "Pile/Arrow"},
+      {"a patient's bubble over the arrow", nullptr, onArrow, "Pile/Arrow"},
+      {"the pile's own tip over the pile", &pile, pile.Position(), nullptr},
+  };
+  for (const auto& [name, parent, at, covered] : kCases) {
+    Object& tip = parent ? parent->AddChild("Tip") : Object::Create("Tip");
+    tip.SetPosition(at);
+    ui::AddPlate(ui::AddWorldCanvas(tip), ui::Sized(120, 60), ui::kWhite, 8);
+    if (covered) {
+      EXPECT_THAT(ViewFaults(), Contains(AllOf(HasSubstr(covered), HasSubstr("is under Tip")))) << name;
+    } else {
+      EXPECT_THAT(ViewFaults(), IsEmpty()) << name;
+    }
+    Step(2);
+    EXPECT_THAT(ViewFaults(), IsEmpty()) << name << " makes way";
+    EXPECT_THAT(ui::LabelLayoutFaults(), IsEmpty()) << name;
+    tip.Destroy();
+    Step();
+  }
+}
+
 TEST_F(ViewCheckTest, AnEdgeArrowMakesWayAlongTheEdgeForAPlateOrPad) {
   AddGameCamera(Object::Create("Rig"));
   const Vec2 screen = Screen::Size();

@@ -86,15 +86,7 @@ Corners ShownCornersOfAll(const Object& destination, const Camera& camera) {
       if (!model->IsActiveAndEnabled() || !model->asset()) continue;
       // All the way up and down its bob, wherever on it it is now, so that the camera need not follow it up and down;
       // and at its own height, to which it comes back up once the lean has cleared it of the HUD.
-      const Mesh& mesh = model->asset()->mesh();
-      const float scale = model->object().WorldScale().y;
-      const Object* above = arrow->object().Parent();
-      const float bobScale = above ? above->WorldScale().y : 1;
-      const float bobbed = std::clamp(arrow->Bobbed(), 0.f, Arrow::kBobDepth);
-      const float lowered = arrow->Lowered() * arrow->object().WorldScale().y;
-      const float up = scale > 0 ? (bobbed * bobScale + lowered) / scale : 0;
-      const float down = scale > 0 ? (Arrow::kBobDepth - bobbed) * bobScale / scale : 0;
-      AddCorners(model->DrawMatrix(), Bounds{mesh.min - Vec3(0, down, 0), mesh.max + Vec3(0, up, 0)}, corners);
+      AddCorners(model->DrawMatrix(), arrow->WholeBob(*model), corners);
     }
   }
   return corners;
