@@ -71,6 +71,14 @@ void PadsClear::FindPads() {
   }
 }
 
+void PadsClear::AddShownPads(std::vector<const Sprite*>& into) const {
+  for (const Pad& each : pads_) {
+    const Object* target = each.target.get();
+    const Sprite* pad = each.sprite.get();
+    if (target && target->IsActive() && pad && Shows(*pad)) into.push_back(pad);
+  }
+}
+
 void PadsClear::Refresh() {
   /// The pad's face, lifted a little so that it has a height for the layout to see.
   constexpr float kThickness = 0.01f;

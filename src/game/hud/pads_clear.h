@@ -36,6 +36,8 @@ class PadsClear : public Component {
 
   /// Keeps labels off the targets' pads as they are now, or off those with no pads themselves.
   void Refresh();
+  /// The targets' pads that show, as last found.
+  void AddShownPads(std::vector<const Sprite*>& into) const;
 
   void OnLateFrame() override {
     if (!refreshedByOwner) Refresh();
