@@ -89,6 +89,10 @@ void PadsClear::Refresh() {
     return *keepOuts_[used++];
   };
   const auto ownerOf = [&](const Object* target) {
+    if (partsOfWholeThings) {
+      while (target->Parent()) target = target->Parent();
+      return target;
+    }
     return partsOfFixtures && target->Parent() ? target->Parent() : target;
   };
   // Mostly the same pads as last frame, whose references are kept as they are.

@@ -28,6 +28,10 @@ class PadsClear : public Component {
   /// its count, may lie over it too.
   bool partsOfFixtures = false;
 
+  /// The labels of the whole thing that a target is part of, from the topmost object above it down, may lie over it:
+  /// a fixture's own count or recipe over a pad of it, a box's own tip over the box.
+  bool partsOfWholeThings = false;
+
   /// A target with no pad that shows keeps them off itself, as the pile or box that the player is sent to does.
   bool bodiesWithoutPads = false;
 
