@@ -149,14 +149,22 @@ Vec2 CameraLean::Wanted() {
   // it, off the screen or under the HUD to bring something else on: each that shows whole and clear of the HUD with
   // the camera straight over the rig bounds the lean each way, as far as it may go before the pad meets the screen's
   // edge. One that comes into view as he walks towards it is let into view at once, before he is upon it.
+  // What the guide leads to, where the player is going now and the camera holds, makes way only for those within his
+  // reach; the rest, which may only hint, for those as far as he may run to while a lean eases back.
   struct Kept {
     Corners corners;
+    bool near;
   };
   std::vector<Kept> kept;
-  Vec2 fewest(-std::numeric_limits<float>::max()), most(std::numeric_limits<float>::max());
+  struct LeanRange {
+    Vec2 fewest{-std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::max()};
+  };
+  LeanRange nearOnly, all;
+  bool nearOnlyNow = false;  // Whether the lean being worked out is for what the guide leads to.
   for (const Sprite* pad : NeedPads()) {
     const Vec3 at = pad->object().Position();
-    if (glm::distance(Ground(at), rig) >= kNeedsReach) continue;
+    const float away = glm::distance(Ground(at), rig);
+    if (away >= kNeedsReach) continue;
     Corners corners;
     AddPadCorners(*pad, corners);
     const std::optional<ui::PixelBox> rest = shownWith(corners, Vec2(0));
@@ -165,20 +173,28 @@ Vec2 CameraLean::Wanted() {
     if (per.x < 1 || per.y < 1) continue;
     // A metre of lean is not the same number of pixels all over the pad: a pixel to spare for each side.
     constexpr float kSpare = 1;
-    fewest = glm::max(fewest, glm::min((rest->high - screen.high + kSpare) / per, Vec2(0)));
-    most = glm::min(most, glm::max((rest->low - screen.low - kSpare) / per, Vec2(0)));
-    kept.push_back({std::move(corners)});
+    const Vec2 fewest = glm::min((rest->high - screen.high + kSpare) / per, Vec2(0));
+    const Vec2 most = glm::max((rest->low - screen.low - kSpare) / per, Vec2(0));
+    const bool near = away < kReach;
+    for (LeanRange* bounds : {&all, near ? &nearOnly : nullptr}) {
+      if (!bounds) continue;
+      bounds->fewest = glm::max(bounds->fewest, fewest);
+      bounds->most = glm::min(bounds->most, most);
+    }
+    kept.push_back({std::move(corners), near});
   }
+  const auto bounds = [&]() -> const LeanRange& { return nearOnlyNow ? nearOnly : all; };
   // Whether each of them shows as it did with the camera straight over the rig: whole and clear of the HUD.
   const auto keepsNeeds = [&](Vec2 lean) {
     return std::ranges::all_of(kept, [&](const Kept& each) {
+      if (nearOnlyNow && !each.near) return true;
       const std::optional<ui::PixelBox> there = shownWith(each.corners, lean);
       return there && there->Inside(screen) && !ui::HudOver(*there);
     });
   };
   // The lean as far towards `lean` as keeps them so: the bounds are drawn straight, and the screen is not.
   const auto keepingNeeds = [&](Vec2 lean) {
-    lean = glm::clamp(lean, fewest, most);
+    lean = glm::clamp(lean, bounds().fewest, bounds().most);
     if (kept.empty() || keepsNeeds(lean)) return lean;
     constexpr int kHalvings = 8;
     float shown = 0, hidden = 1;
@@ -234,7 +250,8 @@ Vec2 CameraLean::Wanted() {
     const Vec2 furthest = (doctor - size * kDoctorInside) / perDoctor;
     // And no further than leaves the needs' pads near him on the screen.
     const auto within = [&](Vec2 lean) {
-      return glm::clamp(lean, glm::max(glm::min(least, Vec2(0)), fewest), glm::min(glm::max(furthest, Vec2(0)), most));
+      return glm::clamp(lean, glm::max(glm::min(least, Vec2(0)), bounds().fewest),
+                        glm::min(glm::max(furthest, Vec2(0)), bounds().most));
     };
     // The lean that moves it by `move`, and whether the doctor stays well inside the screen with it.
     const auto leanBy = [&](Vec2 move) -> std::pair<Vec2, bool> {
@@ -270,7 +287,7 @@ Vec2 CameraLean::Wanted() {
     // the camera has, so that it keeps to the way it has taken while the doctor walks on rather than swing across
     // under the HUD to another; failing them all, as far as the first that leads anywhere goes.
     const ui::PixelBox grown = atRest.Moved(clear).Grown(room);
-    std::optional<Vec2> first, closest;
+    std::optional<Vec2> first, closest, closestKeeping;
     for (int way = 0; way < 3; ++way) {
       Vec2 out(0);
       if (way == 0) {
@@ -292,10 +309,15 @@ Vec2 CameraLean::Wanted() {
       const ui::PixelBox there = grown.Moved(out);
       if (out == Vec2(0) || ui::HudOver(there) || !there.Inside(screen, room + 1)) continue;
       const auto [lean, fits] = leanBy(clear + out);
-      if (fits && (!closest || glm::distance(lean, lean_) < glm::distance(*closest, lean_))) closest = lean;
+      const auto nearer = [&](const std::optional<Vec2>& than) {
+        return !than || glm::distance(lean, lean_) < glm::distance(*than, lean_);
+      };
+      // Better one that leaves the needs' pads near him as they show at rest too.
+      if (fits && keepsNeeds(lean) && nearer(closestKeeping)) closestKeeping = lean;
+      if (fits && nearer(closest)) closest = lean;
       if (!first) first = lean;
     }
-    return closest ? closest : first;
+    return closestKeeping ? closestKeeping : closest ? closest : first;
   };
   // All of it if that fits, or else its price and then each pad that lies under the HUD on its own.
   const auto leanFor = [&](const Object& target) -> std::optional<Vec2> {
@@ -320,11 +342,13 @@ Vec2 CameraLean::Wanted() {
   // much, with no line to follow to it.
   const Object* destination = guide && guide->IsDrawn() ? guide->Destination() : nullptr;
   if (destination) {
+    nearOnlyNow = true;
     if (const std::optional<Vec2> lean = leanFor(*destination)) {
       heldFor_ = destination;
       holds_ = true;
       return keepingNeeds(*lean);
     }
+    nearOnlyNow = false;
   }
   std::vector<std::pair<float, const Object*>> pointedAt;
   for (const Arrow* arrow : Arrow::Enabled()) {
