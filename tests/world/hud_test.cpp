@@ -4,11 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/label_layout.h"
-#include "game/hud/ad_warning.h"
 #include "standins/stand_ins.h"
 #include "support/test_app.h"
 #include "world/floor/floor_scenes.h"
-#include "world/screens/ad_warning_screen.h"
 #include "world/screens/side_button.h"
 
 namespace bedside {
@@ -39,23 +37,6 @@ TEST_F(HudTest, WrappedSideButtonsKeepLabelsOffThemselvesButNotOffTheCornerBesid
   const ui::PixelBox below = onIt.Moved(Vec2(0, -2 * height));
   EXPECT_EQ(ui::WhatCovers(onIt.Grown(-height / 4)), "is under " + wrapped.object().name);
   EXPECT_EQ(ui::WhatCovers(below.Grown(-height / 4)), std::nullopt);
-}
-
-TEST_F(HudTest, TheAdWarningKeepsLabelsAndWhatThePlayerIsSentToFromUnderItWhileItShows) {
-  App().scenes.Open(
-      RegisterFloor(ContentNode::Parse("floor: 1\nrooms:\n  - {id: hall, area: [0, 0, 6, 6], tiles: mint}\n")));
-  AdWarning& warning = AddAdWarningScreen();
-  ui::Image& card = *warning.m_BackgroundSprite;
-  card.SetActive(true);
-  Step();
-  const ui::PixelBox onIt = ui::ShownBoxOf(card).value();
-  const ui::PixelBox inside = onIt.Grown(-onIt.Size().y / 4);
-  EXPECT_EQ(ui::WhatCovers(inside), "is under the ad warning");
-  EXPECT_EQ(ui::HudOver(inside), "is under the ad warning");
-  EXPECT_NE(ui::ClearOfHud(inside), Vec2(0));
-  warning.DisableAdWarning();
-  Step();
-  EXPECT_EQ(ui::WhatCovers(inside), std::nullopt);
 }
 
 }  // namespace

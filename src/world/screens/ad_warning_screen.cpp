@@ -11,10 +11,6 @@ AdWarning& AddAdWarningScreen() {
   ui::Canvas& screen = ui::AddScreen("Ad warning", ui::order::kPanel - 1);
   ui::Image& card = ui::AddCard(screen, ui::Top({0, 198}, kPlainSize));
   card.blocks_touches = false;  // Play goes on meanwhile.
-  // While it shows, labels keep out from under it and the camera leans what the player is sent to out from under it,
-  // as they do for the HUD.
-  card.keeps_labels_out = true;
-  card.object().name = "the ad warning";
   card.SetActive(false);
   ui::AddIcon(card, ui::TopLeft({18, 12}, {42, 42}), ui::Sprite::Emoji("☕"));
 
