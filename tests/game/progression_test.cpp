@@ -6,6 +6,10 @@
 #include "engine/core/time.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/io/preferences.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label_layout.h"
 #include "engine/ui/text.h"
 #include "game/currency/currency_dropper.h"
 #include "game/economy/offline_earnings.h"
@@ -158,6 +162,33 @@ TEST_F(ProgressionTest, ALevelIsPlayedInOrderAndItsKeyOpensTheNext) {
   Kill();
   EXPECT_EQ(The<LevelProgressionBar>().m_StarCountText->text, "MAX");
   EXPECT_EQ(Counter(), 6);
+}
+
+TEST_F(ProgressionTest, TheLockedDoorsBubbleKeepsOffAPadRoundTheDoorThatNothingPointsAt) {
+  Begin(kTwoLevels, 1000);
+  const Vec3 door{0, 0, 4.1f};
+  WalkTo(door);
+  Run(1);
+  const ui::Canvas& bubble = *The<LockPopUp>().object().GetInChildren<ui::Canvas>();
+  const auto shown = [&] { return ui::ShownBoxOf(bubble); };
+  const std::optional<ui::PixelBox> alone = shown();
+  ASSERT_TRUE(alone) << "the bubble shows over the door";
+  // A pad on the floor just where the bubble showed, with nothing pointing at it, put there while the doctor has
+  // stepped away, and back again.
+  const Ray ray = Camera::Main()->ScreenToRay(alone->Centre());
+  WalkTo(door + Vec3(0, 0, -3));
+  Object& stand = Object::Create("Stand");
+  stand.SetPosition(ray.origin - ray.direction * (ray.origin.y / ray.direction.y));
+  Sprite& pad = stand.AddChild("Pad").Add<Sprite>();
+  pad.look = Sprite::Look::Pad;
+  pad.size = Vec2(1);
+  WalkTo(door);
+  Run(1);
+  const std::optional<ui::PixelBox> bubbleBox = shown();
+  const std::optional<ui::PixelBox> padBox =
+      ui::ShownBoxOf(pad.object().WorldMatrix(), Bounds{{-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}});
+  ASSERT_TRUE(bubbleBox && padBox);
+  EXPECT_FALSE(bubbleBox->Overlaps(*padBox));
 }
 
 TEST_F(ProgressionTest, NoKillLosesOrDoublesAnything) {

@@ -45,6 +45,18 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
+/// Where a pixel of the screen shows the floor.
+Vec3 OnGround(Vec2 pixel) {
+  const Ray ray = Camera::Main()->ScreenToRay(pixel);
+  return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+}
+Sprite& AddPad(Object& on) {
+  Sprite& pad = on.AddChild("Pad").Add<Sprite>();
+  pad.look = Sprite::Look::Pad;
+  pad.size = Vec2(1.3f);
+  return pad;
+}
+
 class ViewCheckTest : public AppTest {
  protected:
   /// A pad with the arrow over it, far from anyone, and a doctor whose guide line leads there and whom `lean` follows.
@@ -66,17 +78,6 @@ class ViewCheckTest : public AppTest {
     CameraLean& lean = rig.Add<CameraLean>();
     lean.holder = &holder;
     return {rig, holder, lean};
-  }
-  /// Where a pixel of the screen shows the floor.
-  static Vec3 OnGround(Vec2 pixel) {
-    const Ray ray = Camera::Main()->ScreenToRay(pixel);
-    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
-  }
-  static Sprite& AddPad(Object& on) {
-    Sprite& pad = on.AddChild("Pad").Add<Sprite>();
-    pad.look = Sprite::Look::Pad;
-    pad.size = Vec2(1.3f);
-    return pad;
   }
   static Pointed PointedPad(const std::string& name, CameraLean& lean) {
     Object& spot = Object::Create(name);
@@ -362,6 +363,54 @@ TEST_F(ViewCheckTest, APadThatAnArrowPointsAtFromAfarCountsUnderAnothersTipOrBub
   }
 }
 
+TEST_F(ViewCheckTest, APileThatAnArrowPointsAtAndTheArrowItselfShowClearOfTipsAndBubbles) {
+  AddGameCamera(Object::Create("Rig"));
+  const Vec2 screen = Screen::Size();
+  const auto onGround = [](Vec2 pixel) {
+    const Ray ray = Camera::Main()->ScreenToRay(pixel);
+    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+  };
+  // A pile to sweep, with no pad, that an arrow bobs over, far from anyone.
+  Object& pile = Object::Create("Pile");
+  pile.AddChild("Look").Add<Model>("rubbish");
+  Object& arrow = pile.AddChild("Arrow", {0, 1.5f, 0});
+  arrow.AddChild("Look").Add<Model>("guide_arrow");
+  arrow.Add<Arrow>();
+  pile.SetPosition(onGround(Vec2(screen.x / 2, screen.y * 0.6f)));
+  Step(30);
+  ASSERT_THAT(ViewFaults(), IsEmpty());
+
+  // What shows where; whether it is a fault, and over what.
+  struct Case {
+    const char* name;
+    Object* parent;
+    Vec3 at;
+    const char* covered;
+  };
+  const Vec3 onArrow = arrow.Position() + Vec3(0, -Arrow::kBobDepth / 2, 0);
+  const Case kCases[] = {
+      {"a patient's bubble over the pile", nullptr, pile.Position(), "Pile Pile ("},
+      {"the pile's own tip over its arrow", &pile, onArrow, "Pile/Arrow"},
+      {"a patient's bubble over the arrow", nullptr, onArrow, "Pile/Arrow"},
+      {"the pile's own tip over the pile", &pile, pile.Position(), nullptr},
+  };
+  for (const auto& [name, parent, at, covered] : kCases) {
+    Object& tip = parent ? parent->AddChild("Tip") : Object::Create("Tip");
+    tip.SetPosition(at);
+    ui::AddPlate(ui::AddWorldCanvas(tip), ui::Sized(120, 60), ui::kWhite, 8);
+    if (covered) {
+      EXPECT_THAT(ViewFaults(), Contains(AllOf(HasSubstr(covered), HasSubstr("is under Tip")))) << name;
+    } else {
+      EXPECT_THAT(ViewFaults(), IsEmpty()) << name;
+    }
+    Step(2);
+    EXPECT_THAT(ViewFaults(), IsEmpty()) << name << " makes way";
+    EXPECT_THAT(ui::LabelLayoutFaults(), IsEmpty()) << name;
+    tip.Destroy();
+    Step();
+  }
+}
+
 TEST_F(ViewCheckTest, AnEdgeArrowMakesWayAlongTheEdgeForAPlateOrPad) {
   AddGameCamera(Object::Create("Rig"));
   const Vec2 screen = Screen::Size();
@@ -420,6 +469,61 @@ TEST_F(ViewCheckGameTest, WhereAWaitingPatientsMedicineIsToBeHadShowsClearOfOthe
   EXPECT_THAT(ViewFaults(), Contains(AllOf(HasSubstr("pill_machine"), HasSubstr("is under Visitor"))));
   Step(20);
   EXPECT_THAT(ViewFaults(), IsEmpty()) << "the bubble makes way for the pad";
+}
+
+TEST_F(ViewCheckGameTest, TheCameraLeansForAnArrowNoFurtherThanKeepsANeedsPadNearTheDoctorOnTheScreen) {
+  constexpr float kBeside = 3.5f;
+  game_config = R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
+  saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"5"}})";
+  Play(ReadFile(ContentPath("../tests/floors/core_loop.yaml")).value());
+  DoctorDiagnozeManager& office = The<DoctorDiagnozeManager>();
+  office.m_Recep->m_PacientTreatmentRecept = {{{{MedicineType::Pill, 1}}}};
+  ASSERT_TRUE(RunUntil([&] { return office.IsPacientReadyForDiagnoze(); }, 60));
+  const AiPatientController& patient = *office.m_PacientDiagnozeZone->ReturnAiController();
+  WalkTo(office.object());
+  ASSERT_TRUE(RunUntil([&] { return patient.IsReceptActivated(); }, 5));
+  ASSERT_TRUE(RunUntil([&] { return !NeedSources(Doctor().Position()).empty(); }, 30)) << "he waits at his chair";
+  const MachineLine& line = The<MachineLine>("pill_machine");
+  dynamic_cast<OutputStand&>(*line.output->m_MedicineSpawner).StartSpawnMedicine();
+  const Object& output = line.output->object();
+  ASSERT_TRUE(
+      RunUntil([&] { return output.IsActive() && output.WorldScale().x >= 1 && line.output->MedicinePickUp(); }, 30));
+  ASSERT_THAT(NeedSources(Doctor().Position()), ElementsAre(&output));
+  const Sprite* pad = nullptr;
+  for (const Sprite* sprite : output.GetAllInChildren<Sprite>()) {
+    if (sprite->look == Sprite::Look::Pad) pad = sprite;
+  }
+  ASSERT_TRUE(pad);
+  const auto padShown = [&] {
+    const Vec2 half = pad->size / 2.0f;
+    return ui::ShownBoxOf(pad->object().WorldMatrix(), Bounds{{-half.x, 0, -half.y}, {half.x, 0, half.y}});
+  };
+  // The doctor walks up beside it, so that it shows near the screen's left edge.
+  CameraLean& lean = The<CameraLean>();
+  WalkTo(pad->object().Position() + lean.object().Right() * kBeside);
+  ASSERT_TRUE(RunUntil([&] { return lean.Settled() && glm::length(lean.Lean()) < 0.01f; }, 5));
+  const ui::PixelBox screen{Vec2(0, ui::BottomInset() * ui::PixelsPerUnit()), Screen::Size()};
+  const std::optional<ui::PixelBox> atRest = padShown();
+  ASSERT_TRUE(atRest && atRest->Inside(screen) && !ui::HudOver(*atRest)) << "the pad shows whole near the doctor";
+
+  // A box with an arrow over it, cut at the screen's edge on the side away from the pad by more than the pad has to
+  // spare before it would be cut at its own side.
+  const bool padOnTheLeft = atRest->Centre().x < screen.Centre().x;
+  const float spare = padOnTheLeft ? atRest->low.x : screen.high.x - atRest->high.x;
+  Object& box = Object::Create("Box");
+  AddPad(box);
+  Object& arrow = box.AddChild("Arrow", {0, 2.3f, 0});
+  arrow.AddChild("Look").Add<Model>("guide_arrow");
+  arrow.Add<Arrow>();
+  const float x = padOnTheLeft ? screen.high.x + spare / 2 : screen.low.x - spare / 2;
+  box.SetPosition(OnGround(Vec2(x, atRest->Centre().y)));
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    const std::optional<ui::PixelBox> now = padShown();
+    ASSERT_TRUE(now && now->Grown(-1).Inside(screen) && !ui::HudOver(*now)) << "at frame " << frame;
+  }
+  EXPECT_TRUE(lean.Settled());
+  EXPECT_GT(std::abs(lean.Lean().x), 0.1f) << "it leans for the box as far as it may";
 }
 
 TEST_F(ViewCheckTest, AMarkedSpotOffTheScreenOrUnderTheHudIsPointedAtFromTheEdge) {

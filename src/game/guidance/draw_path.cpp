@@ -4,7 +4,7 @@
 #include "engine/graphics/floor_line.h"
 #include "engine/graphics/sprite.h"
 #include "engine/navigation/nav_agent.h"
-#include "engine/ui/label_layout.h"
+#include "game/hud/pads_clear.h"
 
 namespace bedside {
 namespace {
@@ -40,21 +40,19 @@ void DrawPath::RequestPath() {
 }
 
 void DrawPath::KeepPadsClear() {
-  /// The pad's face, lifted a little so that it has a height for the layout to see.
-  constexpr float kThickness = 0.01f;
-  size_t used = 0;
-  if (m_Destination && m_Destination->IsActive() && !m_LineRenderer->points.empty()) {
-    for (const Sprite* pad : m_Destination->GetAllInChildren<Sprite>()) {
-      if (pad->look != Sprite::Look::Pad || !pad->IsActiveAndEnabled()) continue;
-      if (used == keepOuts_.size()) keepOuts_.push_back(&object().Add<ui::LabelKeepOut>());
-      ui::LabelKeepOut& keepOut = *keepOuts_[used++];
-      const Vec2 half = pad->size / 2.0f;
-      keepOut.box = Bounds{{-half.x, 0, -half.y}, {half.x, kThickness, half.y}};
-      keepOut.space = &pad->object();
-      keepOut.owner = m_Destination.get();
-    }
+  if (!padsClear_) {
+    padsClear_ = &object().Add<PadsClear>();
+    padsClear_->bodiesWithoutPads = true;
+    padsClear_->refreshedByOwner = true;
   }
-  for (; used < keepOuts_.size(); ++used) keepOuts_[used]->box = {};
+  std::vector<Ref<const Object>>& targets = padsClear_->targets;
+  const bool shows = m_Destination && m_Destination->IsActive() && !m_LineRenderer->points.empty();
+  if (!shows) {
+    targets.clear();
+  } else if (targets.size() != 1 || targets.front().get() != m_Destination.get()) {
+    targets = {m_Destination.get()};
+  }
+  padsClear_->Refresh();
 }
 
 bool DrawPath::IsDrawn() const { return m_LineRenderer && !m_LineRenderer->points.empty(); }

@@ -10,9 +10,7 @@ namespace bedside {
 
 class FloorLine;
 class NavAgent;
-namespace ui {
-class LabelKeepOut;
-}
+class PadsClear;
 
 class DrawPath : public Component, public IGuideLine {
  public:
@@ -35,13 +33,14 @@ class DrawPath : public Component, public IGuideLine {
 
  private:
   void RequestPath();
-  /// Keeps the labels, bubbles and tips of everything else off the pads that the line leads to while it shows.
+  /// Keeps the labels, bubbles and tips of everything else off the pads that the line leads to while it shows, or off
+  /// the thing itself where it has none.
   void KeepPadsClear();
 
   Ref<const Object> m_Destination;
   bool m_Tutorial = false;
   float elapsed = 0;
-  std::vector<ui::LabelKeepOut*> keepOuts_;  ///< One for each pad of the destination; the spare ones keep nothing off.
+  PadsClear* padsClear_ = nullptr;
 };
 
 }  // namespace bedside

@@ -4,10 +4,12 @@
 #include <span>
 
 #include "engine/core/per_app.h"
+#include "engine/graphics/sprite.h"
 #include "game/hud/pads_clear.h"
 #include "game/items/item_source.h"
 #include "game/items/medicine.h"
 #include "game/items/pick_up_position.h"
+#include "game/items/rug_plane.h"
 #include "game/machines/machine_line.h"
 #include "game/machines/recipe_machine.h"
 #include "game/patients/activity_spot.h"
@@ -132,6 +134,22 @@ class NeedPadsRefresh final : public System {
 };
 
 }  // namespace
+
+std::vector<const Sprite*> NeedPads() {
+  std::vector<const Sprite*> pads;
+  for (const NeedPadsClear* each : PerApp<NeedPadsRefresh>().members) {
+    if (each->Pads()) each->Pads()->AddShownPads(pads);
+  }
+  for (const Treatment* treatment : Treatment::Enabled()) {
+    const AiPatientActivitie* spot = treatment->m_AiPatientActivitie;
+    const AiPatientController* patient = spot ? spot->ReturnAiController() : nullptr;
+    if (!treatment->m_RugPlane || !patient || !patient->object().IsActive() || !patient->IsReceptActivated()) continue;
+    for (const Sprite* pad : treatment->m_RugPlane->object().GetAllInChildren<Sprite>()) {
+      if (pad->look == Sprite::Look::Pad && pad->IsActiveAndEnabled()) pads.push_back(pad);
+    }
+  }
+  return pads;
+}
 
 void NeedPadsClear::OnCreate() {
   m_PadsClear = &object().Add<PadsClear>();

@@ -9,11 +9,16 @@
 namespace bedside {
 
 class PadsClear;
+class Sprite;
 
 /// Where the doctor gets what a waiting patient still lacks, for each thing lacked: the nearest shelf or stand to
 /// `from` that holds it, or, while none does, the place where the nearest machine that makes it gives it out; with
 /// `all`, every shelf and stand that holds it as well. The nearest come first.
 std::vector<const Object*> NeedSources(Vec3 from, bool all = false);
+
+/// The pads that show where what the waiting patients need is to be had, as last kept clear of labels, and those of the
+/// places where they wait for it.
+std::vector<const Sprite*> NeedPads();
 
 /// Keeps the labels, bubbles and tips of everything else off the pads of every place where what the waiting patients
 /// need is to be had, so that the player sees where to go for it.
@@ -25,6 +30,7 @@ class NeedPadsClear : public Component {
 
   /// Looks for the places anew and keeps labels off their pads.
   void Refresh();
+  const PadsClear* Pads() const { return m_PadsClear; }
 
  private:
   PadsClear* m_PadsClear = nullptr;

@@ -18,7 +18,12 @@ constexpr float kLowestTip = 0.3f;
 
 void Arrow::OnCreate() {
   restingHeight_ = object().LocalPosition().y;
-  if (const Object* above = object().Parent()) object().Add<PadsClear>().targets = {above};
+  if (const Object* above = object().Parent()) {
+    PadsClear& clear = object().Add<PadsClear>();
+    clear.targets = {above};
+    clear.bodiesWithoutPads = true;
+  }
+  keepOut_ = &object().Add<ui::LabelKeepOut>(Bounds{}, &object());
 }
 
 void Arrow::OnEnable() {
@@ -36,6 +41,18 @@ void Arrow::OnEnable() {
 void Arrow::OnDisable() {
   Listed::OnDisable();
   tween::Kill(*this);
+}
+
+Bounds Arrow::WholeBob(const Model& model) const {
+  const Mesh& mesh = model.asset()->mesh();
+  const float scale = model.object().WorldScale().y;
+  const Object* above = object().Parent();
+  const float bobScale = above ? above->WorldScale().y : 1;
+  const float bobbed = std::clamp(Bobbed(), 0.f, kBobDepth);
+  const float lowered = lowered_ * object().WorldScale().y;
+  const float up = scale > 0 ? (bobbed * bobScale + lowered) / scale : 0;
+  const float down = scale > 0 ? (kBobDepth - bobbed) * bobScale / scale : 0;
+  return Bounds{mesh.min - Vec3(0, down, 0), mesh.max + Vec3(0, up, 0)};
 }
 
 }  // namespace bedside
@@ -59,6 +76,11 @@ void Arrow::OnLateFrame() {
   lowered_ = std::min(ui::DropClearOfHud(atRest) / perMetre / scale, most);
   const Vec3 local = look.LocalPosition();
   look.SetLocalPosition({local.x, -lowered_, local.z});
+  // Over its whole bob, so that the labels kept off it stay put while it bobs.
+  if (keepOut_) {
+    keepOut_->box = WholeBob(*model);
+    if (keepOut_->space.get() != &look) keepOut_->space = &look;
+  }
 }
 
 }  // namespace bedside

@@ -3,8 +3,14 @@
 
 #include "engine/core/listed.h"
 #include "engine/core/object.h"
+#include "engine/graphics/bounds.h"
 
 namespace bedside {
+
+class Model;
+namespace ui {
+class LabelKeepOut;
+}
 
 /// Pops in and starts to bob whenever its object is activated. Where it would show under the HUD, its look comes down
 /// towards what it points at, as far as it needs and as far as it may.
@@ -16,7 +22,8 @@ class Arrow : public Listed<Arrow> {
   /// Pops it out.
   void DisableArrow() { tween::PopOut(object()); }
 
-  /// Keeps the labels of everything else off the pads of what it points at.
+  /// Keeps the labels of everything else off the pads of what it points at, and all labels but its own off itself,
+  /// those of what it points at too.
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -26,10 +33,14 @@ class Arrow : public Listed<Arrow> {
   float Bobbed() const { return restingHeight_ - object().LocalPosition().y; }
   /// How far its look is lowered now, in metres.
   float Lowered() const { return lowered_; }
+  /// The box of one of its models all the way up and down its bob, wherever on it it is now, and at its own height
+  /// above any lowering, in the model's own space: where it shows over the next moments.
+  Bounds WholeBob(const Model& model) const;
 
  private:
   float restingHeight_ = 0;
   float lowered_ = 0;
+  ui::LabelKeepOut* keepOut_ = nullptr;
 };
 
 }  // namespace bedside

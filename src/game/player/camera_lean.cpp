@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label_layout.h"
 #include "engine/ui/widget.h"
+#include "game/guidance/need_sources.h"
 #include "game/hud/arrow.h"
 #include "game/hud/spot_arrow.h"
 #include "game/player/camera_holder.h"
@@ -23,6 +24,9 @@ namespace {
 
 /// Plates nearer the doctor than this should show whole where he stands; further ones come into view as he walks.
 constexpr float kReach = 3;
+/// The pads where what a waiting patient needs is to be had stay on the screen while they are this near the doctor: as
+/// far again as he walks at a run while a lean eases back, past the distance at which he should see them whole.
+constexpr float kNeedsReach = 5;
 /// The camera never stands further aside than this, so that the doctor stays well inside the screen.
 constexpr float kMostLean = 1.6f;
 /// For what the guide leads to, the camera leans as far as leaves the doctor this share of the screen from its edges.
@@ -86,15 +90,7 @@ Corners ShownCornersOfAll(const Object& destination, const Camera& camera) {
       if (!model->IsActiveAndEnabled() || !model->asset()) continue;
       // All the way up and down its bob, wherever on it it is now, so that the camera need not follow it up and down;
       // and at its own height, to which it comes back up once the lean has cleared it of the HUD.
-      const Mesh& mesh = model->asset()->mesh();
-      const float scale = model->object().WorldScale().y;
-      const Object* above = arrow->object().Parent();
-      const float bobScale = above ? above->WorldScale().y : 1;
-      const float bobbed = std::clamp(arrow->Bobbed(), 0.f, Arrow::kBobDepth);
-      const float lowered = arrow->Lowered() * arrow->object().WorldScale().y;
-      const float up = scale > 0 ? (bobbed * bobScale + lowered) / scale : 0;
-      const float down = scale > 0 ? (Arrow::kBobDepth - bobbed) * bobScale / scale : 0;
-      AddCorners(model->DrawMatrix(), Bounds{mesh.min - Vec3(0, down, 0), mesh.max + Vec3(0, up, 0)}, corners);
+      AddCorners(model->DrawMatrix(), arrow->WholeBob(*model), corners);
     }
   }
   return corners;
@@ -125,24 +121,7 @@ Vec2 CameraLean::Wanted() {
     const Vec3 shown = camera->WorldToScreen(at);
     return Vec2(camera->WorldToScreen(at + right).x - shown.x, camera->WorldToScreen(at + ahead).y - shown.y);
   };
-  for (const ArrowUIHelper* area : areas_) {
-    const ui::Widget* sign = area->m_Sign;
-    const ui::Canvas* plate = sign && sign->IsActiveAndEnabled() ? sign->object().GetInParents<ui::Canvas>() : nullptr;
-    if (!plate || plate->space() != ui::Space::Floor) continue;
-    const Vec3 at = plate->object().Position();
-    const float away = glm::distance(Ground(at), rig);
-    if (away >= nearest) continue;
-    const std::optional<ui::PixelBox> box = ui::ShownBoxOf(*plate);
-    if (!box) continue;
-    const float across = perMetre(at).x;
-    if (across < 1) continue;
-    // Where it would show with the camera straight over the rig: a lean that has cleared it must not let it go again.
-    const Vec2 clear = ui::ClearOfHud(box->Moved(Vec2(lean_.x * across, 0)));
-    if (std::abs(clear.x) <= std::abs(clear.y)) continue;
-    nearest = away;
-    wanted = Vec2(std::clamp(-clear.x / across, -kMostLean, kMostLean), 0);
-  }
-
+  const Vec2 perDoctor = perMetre(object().Position());
   // Where the eye stands from the rig for a lean, in the world.
   const Object* eyeParent = camera->object().Parent();
   const auto standsAside = [&](Vec2 lean) {
@@ -164,12 +143,90 @@ Vec2 CameraLean::Wanted() {
     }
     return moved;
   };
+  // The screen above the banner, which hides what lies under it as the screen's edge does.
+  const ui::PixelBox screen{Vec2(0, ui::BottomInset() * ui::PixelsPerUnit()), Screen::Size()};
+  // A lean never takes a pad near the doctor where what a waiting patient needs is to be had, or where he waits for
+  // it, off the screen or under the HUD to bring something else on: each that shows whole and clear of the HUD with
+  // the camera straight over the rig bounds the lean each way, as far as it may go before the pad meets the screen's
+  // edge. One that comes into view as he walks towards it is let into view at once, before he is upon it.
+  // What the guide leads to, where the player is going now and the camera holds, makes way only for those within his
+  // reach; the rest, which may only hint, for those as far as he may run to while a lean eases back.
+  struct Kept {
+    Corners corners;
+    bool near;
+  };
+  std::vector<Kept> kept;
+  struct LeanRange {
+    Vec2 fewest{-std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::max()};
+  };
+  LeanRange nearOnly, all;
+  bool nearOnlyNow = false;  // Whether the lean being worked out is for what the guide leads to.
+  for (const Sprite* pad : NeedPads()) {
+    const Vec3 at = pad->object().Position();
+    const float away = glm::distance(Ground(at), rig);
+    if (away >= kNeedsReach) continue;
+    Corners corners;
+    AddPadCorners(*pad, corners);
+    const std::optional<ui::PixelBox> rest = shownWith(corners, Vec2(0));
+    if (!rest || !rest->Inside(screen) || ui::HudOver(*rest)) continue;
+    const Vec2 per = perMetre(at);
+    if (per.x < 1 || per.y < 1) continue;
+    // A metre of lean is not the same number of pixels all over the pad: a pixel to spare for each side.
+    constexpr float kSpare = 1;
+    const Vec2 fewest = glm::min((rest->high - screen.high + kSpare) / per, Vec2(0));
+    const Vec2 most = glm::max((rest->low - screen.low - kSpare) / per, Vec2(0));
+    const bool near = away < kReach;
+    for (LeanRange* bounds : {&all, near ? &nearOnly : nullptr}) {
+      if (!bounds) continue;
+      bounds->fewest = glm::max(bounds->fewest, fewest);
+      bounds->most = glm::min(bounds->most, most);
+    }
+    kept.push_back({std::move(corners), near});
+  }
+  const auto bounds = [&]() -> const LeanRange& { return nearOnlyNow ? nearOnly : all; };
+  // Whether each of them shows as it did with the camera straight over the rig: whole and clear of the HUD.
+  const auto keepsNeeds = [&](Vec2 lean) {
+    return std::ranges::all_of(kept, [&](const Kept& each) {
+      if (nearOnlyNow && !each.near) return true;
+      const std::optional<ui::PixelBox> there = shownWith(each.corners, lean);
+      return there && there->Inside(screen) && !ui::HudOver(*there);
+    });
+  };
+  // The lean as far towards `lean` as keeps them so: the bounds are drawn straight, and the screen is not.
+  const auto keepingNeeds = [&](Vec2 lean) {
+    lean = glm::clamp(lean, bounds().fewest, bounds().most);
+    if (kept.empty() || keepsNeeds(lean)) return lean;
+    constexpr int kHalvings = 8;
+    float shown = 0, hidden = 1;
+    for (int i = 0; i < kHalvings; ++i) {
+      const float half = (shown + hidden) / 2;
+      (keepsNeeds(lean * half) ? shown : hidden) = half;
+    }
+    return lean * shown;
+  };
+
+  for (const ArrowUIHelper* area : areas_) {
+    const ui::Widget* sign = area->m_Sign;
+    const ui::Canvas* plate = sign && sign->IsActiveAndEnabled() ? sign->object().GetInParents<ui::Canvas>() : nullptr;
+    if (!plate || plate->space() != ui::Space::Floor) continue;
+    const Vec3 at = plate->object().Position();
+    const float away = glm::distance(Ground(at), rig);
+    if (away >= nearest) continue;
+    const std::optional<ui::PixelBox> box = ui::ShownBoxOf(*plate);
+    if (!box) continue;
+    const float across = perMetre(at).x;
+    if (across < 1) continue;
+    // Where it would show with the camera straight over the rig: a lean that has cleared it must not let it go again.
+    const Vec2 clear = ui::ClearOfHud(box->Moved(Vec2(lean_.x * across, 0)));
+    if (std::abs(clear.x) <= std::abs(clear.y)) continue;
+    nearest = away;
+    wanted = Vec2(std::clamp(-clear.x / across, -kMostLean, kMostLean), 0);
+  }
+
   const auto leanForBox = [&](const Corners& corners, Vec2 per) -> std::optional<Vec2> {
     const std::optional<ui::PixelBox> rest = shownWith(corners, Vec2(0));
     if (!rest) return std::nullopt;
     const ui::PixelBox& atRest = *rest;
-    // The screen above the banner, which hides what lies under it as the screen's edge does.
-    const ui::PixelBox screen{Vec2(0, ui::BottomInset() * ui::PixelsPerUnit()), Screen::Size()};
     if (!atRest.Overlaps(screen)) return std::nullopt;
     // A little past the HUD's or the screen's edge, which the lean only ever closes in on.
     const float room = ui::kLabelGap / 2 * ui::PixelsPerUnit();
@@ -185,11 +242,17 @@ Vec2 CameraLean::Wanted() {
     }
     if (!cut) clear = Vec2(0);
     if (!cut && !ui::HudOver(atRest)) return std::nullopt;
-    // Where the doctor would show with the camera straight over the rig, and as far as it may go from there.
-    const Vec2 doctor = Vec2(camera->WorldToScreen(object().Position())) + lean_ * per;
+    // Where the doctor would show with the camera straight over the rig, and as far as it may go from there: by his own
+    // pixels to the metre, which are more than those of a thing further from the eye.
+    const Vec2 doctor = Vec2(camera->WorldToScreen(object().Position())) + lean_ * perDoctor;
     const Vec2 size = Screen::Size();
-    const Vec2 least = (doctor - size * (1 - kDoctorInside)) / per, most = (doctor - size * kDoctorInside) / per;
-    const auto within = [&](Vec2 lean) { return glm::clamp(lean, glm::min(least, Vec2(0)), glm::max(most, Vec2(0))); };
+    const Vec2 least = (doctor - size * (1 - kDoctorInside)) / perDoctor;
+    const Vec2 furthest = (doctor - size * kDoctorInside) / perDoctor;
+    // And no further than leaves the needs' pads near him on the screen.
+    const auto within = [&](Vec2 lean) {
+      return glm::clamp(lean, glm::max(glm::min(least, Vec2(0)), bounds().fewest),
+                        glm::min(glm::max(furthest, Vec2(0)), bounds().most));
+    };
     // The lean that moves it by `move`, and whether the doctor stays well inside the screen with it.
     const auto leanBy = [&](Vec2 move) -> std::pair<Vec2, bool> {
       Vec2 lean = -move / per;
@@ -224,7 +287,7 @@ Vec2 CameraLean::Wanted() {
     // the camera has, so that it keeps to the way it has taken while the doctor walks on rather than swing across
     // under the HUD to another; failing them all, as far as the first that leads anywhere goes.
     const ui::PixelBox grown = atRest.Moved(clear).Grown(room);
-    std::optional<Vec2> first, closest;
+    std::optional<Vec2> first, closest, closestKeeping;
     for (int way = 0; way < 3; ++way) {
       Vec2 out(0);
       if (way == 0) {
@@ -246,10 +309,15 @@ Vec2 CameraLean::Wanted() {
       const ui::PixelBox there = grown.Moved(out);
       if (out == Vec2(0) || ui::HudOver(there) || !there.Inside(screen, room + 1)) continue;
       const auto [lean, fits] = leanBy(clear + out);
-      if (fits && (!closest || glm::distance(lean, lean_) < glm::distance(*closest, lean_))) closest = lean;
+      const auto nearer = [&](const std::optional<Vec2>& than) {
+        return !than || glm::distance(lean, lean_) < glm::distance(*than, lean_);
+      };
+      // Better one that leaves the needs' pads near him as they show at rest too.
+      if (fits && keepsNeeds(lean) && nearer(closestKeeping)) closestKeeping = lean;
+      if (fits && nearer(closest)) closest = lean;
       if (!first) first = lean;
     }
-    return closest ? closest : first;
+    return closestKeeping ? closestKeeping : closest ? closest : first;
   };
   // All of it if that fits, or else its price and then each pad that lies under the HUD on its own.
   const auto leanFor = [&](const Object& target) -> std::optional<Vec2> {
@@ -257,7 +325,7 @@ Vec2 CameraLean::Wanted() {
       return std::nullopt;
     }
     const Vec2 per = perMetre(target.Position());
-    if (per.x < 1 || per.y < 1) return std::nullopt;
+    if (per.x < 1 || per.y < 1 || perDoctor.x < 1 || perDoctor.y < 1) return std::nullopt;
     if (const std::optional<Vec2> lean = leanForBox(ShownCornersOfAll(target, *camera), per)) return lean;
     Corners price;
     AddPriceCorners(target, *camera, price);
@@ -274,11 +342,13 @@ Vec2 CameraLean::Wanted() {
   // much, with no line to follow to it.
   const Object* destination = guide && guide->IsDrawn() ? guide->Destination() : nullptr;
   if (destination) {
+    nearOnlyNow = true;
     if (const std::optional<Vec2> lean = leanFor(*destination)) {
       heldFor_ = destination;
       holds_ = true;
-      return *lean;
+      return keepingNeeds(*lean);
     }
+    nearOnlyNow = false;
   }
   std::vector<std::pair<float, const Object*>> pointedAt;
   for (const Arrow* arrow : Arrow::Enabled()) {
@@ -290,10 +360,10 @@ Vec2 CameraLean::Wanted() {
     if (const std::optional<Vec2> lean = leanFor(*above)) {
       heldFor_ = above;
       holds_ = true;
-      return *lean;
+      return keepingNeeds(*lean);
     }
   }
-  return wanted;
+  return keepingNeeds(wanted);
 }
 
 void CameraLean::OnLateFrame() {

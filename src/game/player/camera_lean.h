@@ -1,7 +1,8 @@
 /// Leans the camera from the rig, so that a price plate an arrow points at near the doctor shows clear of the buttons
 /// at the screen's sides rather than partly under them, and so that what the guide line leads to, its pads, plates and
 /// arrow, and what a world arrow bobs over, show whole on the screen and clear of the HUD at any distance while they are
-/// on it.
+/// on it. It never leans so far that a pad near the doctor where what a waiting patient needs is to be had leaves the
+/// screen or goes under the HUD.
 #pragma once
 
 #include <vector>
@@ -31,7 +32,8 @@ class CameraLean final : public Component {
   static constexpr float kSettled = 0.02f;
 
   /// The lean that would bring the nearest marked plate clear of the side buttons, or what the guide leads to clear of
-  /// the HUD, whichever is nearer; none while neither needs it.
+  /// the HUD, whichever is nearer, as far as leaves the needs' pads near the doctor as they show; none while neither
+  /// needs it.
   Vec2 Wanted();
 
   std::vector<ArrowUIHelper*> areas_;

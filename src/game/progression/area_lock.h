@@ -9,6 +9,7 @@
 namespace bedside {
 
 class Label;
+class PadsClear;
 namespace ui {
 class Text;
 }
@@ -34,7 +35,8 @@ class AreaLock : public Component, public ISaveable {
   Label* m_Label = nullptr;
 };
 
-/// The bubble over a locked door.
+/// The bubble over a locked door. While it shows, it keeps off the pads, boxes and piles round the door, which the
+/// player may need whether or not anything points at them, as it keeps off the prices there.
 class LockPopUp : public Component {
  public:
   ui::Text* m_LevelText = nullptr;
@@ -42,6 +44,12 @@ class LockPopUp : public Component {
 
   void ActivatePopUP(const Object& position, float level);
   void DisablePopUP();
+
+ private:
+  /// Looks once, as it pops in, for what lies round the door.
+  void KeepOffWhatIsAround(Vec3 door);
+
+  PadsClear* m_KeptClear = nullptr;
 };
 
 /// The ground before a locked door, on which the doctor is shown that bubble.

@@ -19,6 +19,7 @@
 #include "game/guidance/need_sources.h"
 #include "game/hud/arrow.h"
 #include "game/hud/label.h"
+#include "game/hud/pads_clear.h"
 #include "game/hud/spot_arrow.h"
 #include "game/items/rug_plane.h"
 #include "game/patients/activity_spot.h"
@@ -42,7 +43,10 @@ constexpr float kNearTheEnd = 0.03f;
 struct Seen {
   std::string name;
   bool label;           ///< A price, bubble or count, which the layout keeps whole; else a pad or a plate on the floor.
-  bool arrow = false;   ///< The arrow that bobs over what the guide leads to.
+  bool arrow = false;   ///< An arrow that bobs over what the guide or it leads to.
+  /// What shows of a thing with no pad of its own, such as a pile or a box, which the player is sent to itself.
+  bool body = false;
+  const Object* ownLabels = nullptr;  ///< Whose labels may lie over it, where that is its own, as an arrow's are.
   bool guided = false;  ///< What the guide line leads to, which shows clear of the HUD and the labels at any distance.
   /// Whose pads show clear of others' labels, bubbles and tips at any distance: what the guide leads to, what a world
   /// arrow bobs over, and where what a waiting patient needs is to be had.
@@ -146,7 +150,11 @@ void AddArrowsOf(const Object& object, std::vector<Seen>& seen) {
       if (!model->IsActiveAndEnabled() || !model->asset()) continue;
       const Mesh& mesh = model->asset()->mesh();
       if (const auto box = ui::ShownBoxOf(model->DrawMatrix(), Bounds{mesh.min, mesh.max})) {
-        seen.push_back({.name = Named(arrow->object()), .label = false, .arrow = true, .box = *box});
+        seen.push_back({.name = Named(arrow->object()),
+                        .label = false,
+                        .arrow = true,
+                        .ownLabels = &arrow->object(),
+                        .box = *box});
       }
     }
   }
@@ -206,12 +214,21 @@ std::vector<std::pair<std::string, Seen>> PointedAt() {
     std::vector<Seen> seen;
     AddAllOf(*pointer.object, seen);
     const bool guided = pointer.why == "the guide";
-    if (guided) AddArrowsOf(*pointer.object, seen);
+    // The arrow over what the guide leads to, and over what it bobs over itself, and what shows of a thing with no
+    // pad: others' labels keep off them as they do off pads.
+    if (guided || pointer.clearOfLabels) AddArrowsOf(*pointer.object, seen);
+    if (pointer.clearOfLabels) {
+      if (const std::optional<Bounds> body = BodyWithoutPads(*pointer.object)) {
+        if (const auto box = ui::ShownBoxOf(pointer.object->WorldMatrix(), *body)) {
+          seen.push_back({.name = Named(*pointer.object), .label = false, .body = true, .box = *box});
+        }
+      }
+    }
     for (Seen& each : seen) {
       each.name = pointer.owner->Path() + " " + each.name;
       each.guided = guided;
       each.clearOfLabels = pointer.clearOfLabels;
-      each.owner = pointer.labelsOwner ? pointer.labelsOwner : pointer.object;
+      each.owner = each.ownLabels ? each.ownLabels : pointer.labelsOwner ? pointer.labelsOwner : pointer.object;
       pointed.emplace_back(pointer.why, std::move(each));
     }
   }
@@ -390,12 +407,14 @@ std::vector<ViewFault> ViewFaultsNow() {
       covered = ui::IndicatorOver(seen.box, seen.pointedAtBy);
       if (!covered && seen.clearOfLabels) covered = ui::WorldLabelOver(seen.box, seen.owner);
     }
+    if (!covered && seen.arrow && seen.clearOfLabels) covered = ui::WorldLabelOver(seen.box, seen.owner);
     if (covered) {
       faults.push_back(
           {name + " " + *covered, seen.name + ", that " + why + " points at, " + *covered, awaitsTheCamera});
       continue;
     }
-    if (seen.arrow) continue;
+    // Either stands in the view itself.
+    if (seen.arrow || seen.body) continue;
     if (!blockers) blockers = Blockers();
     if (const Model* model = HiddenBehind(seen, *blockers, eye)) {
       const Vec3 at = model->object().Position();
