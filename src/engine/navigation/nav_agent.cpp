@@ -28,11 +28,12 @@ constexpr float kWidestEndStep = 0.45f;
 constexpr float kEndStepProbe = 0.05f;
 /// Head on is this close, as the share of the push that sliding keeps; at more of a slant he runs along the face.
 constexpr float kHeadOn = 0.2f;
-/// Pushed mostly into a face, keeping less than this share of the push, beside a doorway or the end of the face no more
-/// than about his width back along it, he goes round that end and through: the thumb that pushes up beside an opening
-/// means him to go in, not to slide off along the wall. At more of a slant, or further in, he runs along the face.
+/// Pushed mostly into a face, keeping less than this share of the push, with a doorway or the end of the face about his
+/// width back along it from his middle, he goes round that end and through: the thumb that pushes up beside an opening
+/// means him to go in, not to slide off along the wall. At more of a slant, or further along, he runs along the face.
+/// The turn in is the step that his middle takes along the face to clear the end.
 constexpr float kMostlyInto = 0.4f;
-constexpr float kWidestTurnIn = 0.6f;
+constexpr float kWidestTurnIn = 0.9f;
 /// Past the end, this much of the way ahead is open.
 constexpr float kPastTheEnd = 0.35f;
 /// Running along a face, he keeps to it past a notch in it that would turn him off his line, more than this many

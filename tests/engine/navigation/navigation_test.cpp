@@ -431,12 +431,14 @@ TEST_F(NavigationTest, TheDoctorPushedUpBesideADoorwaysPostGoesThroughItAndAlong
     bool through;
   };
   std::vector<Push> pushes;
-  for (const float inside : {-0.2f, 0.f, 0.15f, 0.3f, 0.45f}) {
-    for (float degrees = -20; degrees <= 20; degrees += 5) pushes.push_back({inside, degrees, true});
+  // Up to where his middle is about his width behind the post, he goes round it and through.
+  for (const float inside : {-0.2f, 0.f, 0.15f, 0.3f, 0.6f, 0.8f}) {
+    // Straight up at the wall itself he stops, as at any face.
+    for (float degrees = -20; degrees <= 20; degrees += 5) pushes.push_back({inside, degrees, degrees != 0 || inside < 0.45f});
   }
   // Pushed along the wall, or up at it well along from the doorway, he slides along it away from the doorway.
-  for (const float inside : {0.15f, 0.45f}) pushes.push_back({inside, 50, false});
-  for (const float degrees : {10.f, 20.f}) pushes.push_back({1.2f, degrees, false});
+  for (const float inside : {0.15f, 0.6f}) pushes.push_back({inside, 50, false});
+  for (const float degrees : {10.f, 20.f}) pushes.push_back({1.6f, degrees, false});
   for (const int rate : {25, 60}) {
     fps = rate;
     const float stride = 3.75f / static_cast<float>(rate);
@@ -461,7 +463,7 @@ TEST_F(NavigationTest, TheDoctorPushedUpBesideADoorwaysPostGoesThroughItAndAlong
         }
         EXPECT_FALSE(in_wall) << message << " at " << At(doctor).x << ", " << At(doctor).z;
         EXPECT_EQ(At(doctor).z > kWall + kHalfThick + kBody, push.through) << message;
-        if (!push.through) {
+        if (!push.through && push.degrees != 0) {
           EXPECT_GT(wallward * (At(doctor).x - clear), push.inside + 0.5f) << "along the wall, " << message;
         }
         doctor.object().Destroy();
