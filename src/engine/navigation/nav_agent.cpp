@@ -142,10 +142,13 @@ void NavAgent::Move(Vec3 offset) {
   if (slid < wanted * kFullSlideSlant) {
     if (const std::optional<Vec3> round = WayRound(mesh, from, offset)) {
       to = *round;
-    } else if (const std::optional<Vec3> aside = slid < wanted * kHeadOn ? OffTheEnd(mesh, from, offset) : std::nullopt) {
+    } else if (const std::optional<Vec3> aside =
+                   slid < wanted * kHeadOn ? OffTheEnd(mesh, from, offset) : std::nullopt) {
       to = *aside;
     } else if (slid < wanted * kMostlyInto) {
-      if (const std::optional<Vec3> in = RoundTheEndBehind(mesh, from, offset, to)) std::tie(to, turns_in) = std::pair(*in, true);
+      if (const std::optional<Vec3> in = RoundTheEndBehind(mesh, from, offset, to)) {
+        std::tie(to, turns_in) = std::pair(*in, true);
+      }
     }
   }
   if (!turns_in && slid > kSamePoint && slid < wanted * (1 - kSamePoint) &&

@@ -434,7 +434,9 @@ TEST_F(NavigationTest, TheDoctorPushedUpBesideADoorwaysPostGoesThroughItAndAlong
   // Up to where his middle is about his width behind the post, he goes round it and through.
   for (const float inside : {-0.2f, 0.f, 0.15f, 0.3f, 0.6f, 0.8f}) {
     // Straight up at the wall itself he stops, as at any face.
-    for (float degrees = -20; degrees <= 20; degrees += 5) pushes.push_back({inside, degrees, degrees != 0 || inside < 0.45f});
+    for (float degrees = -20; degrees <= 20; degrees += 5) {
+      pushes.push_back({inside, degrees, degrees != 0 || inside < 0.45f});
+    }
   }
   // Pushed along the wall, or up at it well along from the doorway, he slides along it away from the doorway.
   for (const float inside : {0.15f, 0.6f}) pushes.push_back({inside, 50, false});
@@ -443,14 +445,13 @@ TEST_F(NavigationTest, TheDoctorPushedUpBesideADoorwaysPostGoesThroughItAndAlong
     fps = rate;
     const float stride = 3.75f / static_cast<float>(rate);
     for (const Push& push : pushes) {
-      for (const float post : {-1.f, 1.f}) {  // The doorway's west post, and its east one mirrored.
-        const float clear = post < 0 ? kWest + kBody : kEast - kBody, wallward = post;
+      for (const float wallward : {-1.f, 1.f}) {  // The doorway's west post, and its east one mirrored.
+        const float clear = wallward < 0 ? kWest + kBody : kEast - kBody;
         NavAgent& doctor = AddAgent({clear + wallward * push.inside, 0, kWall - kHalfThick - kBody - 0.2f}, 0);
         const float slant = glm::radians(push.degrees);
         const Vec3 way = Vec3(wallward * std::sin(slant), 0, std::cos(slant)) * stride;
-        const auto message = testing::Message()
-                             << push.degrees << " degrees, " << push.inside << " m inside the "
-                             << (post < 0 ? "west" : "east") << " post at " << rate;
+        const auto message = testing::Message() << push.degrees << " degrees, " << push.inside << " m inside the "
+                                                << (wallward < 0 ? "west" : "east") << " post at " << rate;
         bool in_wall = false;
         for (int frame = 0; frame < 3 * rate / 2; ++frame) {
           doctor.Move(way);
@@ -515,4 +516,3 @@ TEST(Crowd, AWalkerIsNearFromAsFarAsHeCanComeWhileOneWhoStandsIsNearOnlyFromClos
 
 }  // namespace
 }  // namespace bedside
-
