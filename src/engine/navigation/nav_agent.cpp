@@ -28,6 +28,12 @@ constexpr float kWidestEndStep = 0.45f;
 constexpr float kEndStepProbe = 0.05f;
 /// Head on is this close, as the share of the push that sliding keeps; at more of a slant he runs along the face.
 constexpr float kHeadOn = 0.2f;
+/// Pushed mostly into a face, keeping less than this share of the push, with a doorway or the end of the face about his
+/// width back along it from his middle, he goes round that end and through: the thumb that pushes up beside an opening
+/// means him to go in, not to slide off along the wall. At more of a slant, or further along, he runs along the face.
+/// The turn in is the step that his middle takes along the face to clear the end.
+constexpr float kMostlyInto = 0.4f;
+constexpr float kWidestTurnIn = 0.9f;
 /// Past the end, this much of the way ahead is open.
 constexpr float kPastTheEnd = 0.35f;
 /// Running along a face, he keeps to it past a notch in it that would turn him off his line, more than this many
@@ -132,14 +138,21 @@ void NavAgent::Move(Vec3 offset) {
   Vec3 to = *slid_to;
   // Sliding keeps only the part of the push along the edge, which at a slant is too little: he would seem stuck.
   const float wanted = glm::length(Flat(offset)), slid = glm::length(Flat(to - from));
+  bool turns_in = false;
   if (slid < wanted * kFullSlideSlant) {
     if (const std::optional<Vec3> round = WayRound(mesh, from, offset)) {
       to = *round;
-    } else if (slid < wanted * kHeadOn) {
-      if (const std::optional<Vec3> aside = OffTheEnd(mesh, from, offset)) to = *aside;
+    } else if (const std::optional<Vec3> aside =
+                   slid < wanted * kHeadOn ? OffTheEnd(mesh, from, offset) : std::nullopt) {
+      to = *aside;
+    } else if (slid < wanted * kMostlyInto) {
+      if (const std::optional<Vec3> in = RoundTheEndBehind(mesh, from, offset, to)) {
+        std::tie(to, turns_in) = std::pair(*in, true);
+      }
     }
   }
-  if (slid > kSamePoint && slid < wanted * (1 - kSamePoint) && Distance(to, from) < wanted * (1 - kSamePoint)) {
+  if (!turns_in && slid > kSamePoint && slid < wanted * (1 - kSamePoint) &&
+      Distance(to, from) < wanted * (1 - kSamePoint)) {
     const float along = wanted * std::min(slid / wanted / kFullSlideSlant, 1.f);
     if (along > slid) to = mesh.Slide(to, Flat(to - from) * ((along - slid) / slid));
   }
@@ -224,6 +237,22 @@ std::optional<Vec3> NavAgent::OffTheEnd(NavMesh& mesh, Vec3 from, Vec3 offset) {
   const bool right_side = toRight && (!toLeft || *toRight <= *toLeft);
   const float aside = right_side ? *toRight : *toLeft;
   return mesh.Slide(from, right * ((right_side ? 1.f : -1.f) * std::min(wanted, aside)));
+}
+
+std::optional<Vec3> NavAgent::RoundTheEndBehind(NavMesh& mesh, Vec3 from, Vec3 offset, Vec3 slid_to) {
+  const Vec3 push = Flat(offset), slide = Flat(slid_to - from);
+  if (glm::length(slide) < kSamePoint || glm::length(push - slide) < kSamePoint) return std::nullopt;
+  // Into the face, and back along it, against the way that it slides him.
+  const Vec3 into = Normalized(push - slide), back = -Normalized(slide - into * glm::dot(slide, into));
+  for (float aside = kEndStepProbe; aside <= kWidestTurnIn + kSamePoint; aside += kEndStepProbe) {
+    const Vec3 beside = mesh.Slide(from, back * aside);
+    if (Distance(Flat(beside), Flat(from + back * aside)) > kEndStepProbe * 0.1f) return std::nullopt;
+    const Vec3 on = mesh.Slide(beside, into * kPastTheEnd);
+    if (Distance(Flat(on), Flat(beside + into * kPastTheEnd)) < kPastTheEnd * kSamePoint * 100) {
+      return mesh.Slide(from, back * std::min(glm::length(push), aside));
+    }
+  }
+  return std::nullopt;
 }
 
 bool NavAgent::HeldAhead(NavMesh& mesh, Vec3 at, Vec3 offset) {

@@ -71,6 +71,9 @@ class NavAgent final : public Component {
   static std::optional<Vec3> WayRound(NavMesh& mesh, Vec3 from, Vec3 offset);
   /// A step aside toward the near end of what he is pushed head on into, when that end is close beside him.
   static std::optional<Vec3> OffTheEnd(NavMesh& mesh, Vec3 from, Vec3 offset);
+  /// A step back along the face that he is pushed mostly into, against its slide, toward an end close behind him that
+  /// opens straight in; none where there is no such end.
+  static std::optional<Vec3> RoundTheEndBehind(NavMesh& mesh, Vec3 from, Vec3 offset, Vec3 slid_to);
   /// Whether pushing on the same way from a spot soon leaves him stuck.
   static bool HeldAhead(NavMesh& mesh, Vec3 at, Vec3 offset);
   /// Whether a spot is in a dead end barely wider than he is, pushed this way.

@@ -420,6 +420,59 @@ TEST_F(NavigationTest, TheDoctorPushedAtAChairRowAgainstAWallKeepsOutOfTheGapsBe
   }
 }
 
+TEST_F(NavigationTest, TheDoctorPushedUpBesideADoorwaysPostGoesThroughItAndAlongTheWallOnlyAtASlant) {
+  // A north wall at z = 5 with a doorway 1.6 m wide between posts at x = -8 and -6.4.
+  constexpr float kWest = -8, kEast = -6.4f, kWall = 5, kHalfThick = 0.12f, kBody = 0.31f;
+  AddObstacle({(-15 + kWest) / 2, 0, kWall}, {15 + kWest, 2 * kHalfThick});
+  AddObstacle({kEast / 2, 0, kWall}, {-kEast, 2 * kHalfThick});
+  struct Push {
+    float inside;   ///< How far his middle is on the wall's side of where he would clear the post.
+    float degrees;  ///< Off straight up, towards the wall beside the doorway.
+    bool through;
+  };
+  std::vector<Push> pushes;
+  // Up to where his middle is about his width behind the post, he goes round it and through.
+  for (const float inside : {-0.2f, 0.f, 0.15f, 0.3f, 0.6f, 0.8f}) {
+    // Straight up at the wall itself he stops, as at any face.
+    for (float degrees = -20; degrees <= 20; degrees += 5) {
+      pushes.push_back({inside, degrees, degrees != 0 || inside < 0.45f});
+    }
+  }
+  // Pushed along the wall, or up at it well along from the doorway, he slides along it away from the doorway.
+  for (const float inside : {0.15f, 0.6f}) pushes.push_back({inside, 50, false});
+  for (const float degrees : {10.f, 20.f}) pushes.push_back({1.6f, degrees, false});
+  for (const int rate : {25, 60}) {
+    fps = rate;
+    const float stride = 3.75f / static_cast<float>(rate);
+    for (const Push& push : pushes) {
+      for (const float wallward : {-1.f, 1.f}) {  // The doorway's west post, and its east one mirrored.
+        const float clear = wallward < 0 ? kWest + kBody : kEast - kBody;
+        NavAgent& doctor = AddAgent({clear + wallward * push.inside, 0, kWall - kHalfThick - kBody - 0.2f}, 0);
+        const float slant = glm::radians(push.degrees);
+        const Vec3 way = Vec3(wallward * std::sin(slant), 0, std::cos(slant)) * stride;
+        const auto message = testing::Message() << push.degrees << " degrees, " << push.inside << " m inside the "
+                                                << (wallward < 0 ? "west" : "east") << " post at " << rate;
+        bool in_wall = false;
+        for (int frame = 0; frame < 3 * rate / 2; ++frame) {
+          doctor.Move(way);
+          Step();
+          const Vec3 at = At(doctor);
+          // Nearer the wall either side of the doorway than his body allows, less a little rounding.
+          const float to_post = std::min(at.x - kWest, kEast - at.x), to_face = std::abs(at.z - kWall) - kHalfThick;
+          const float off = to_post > 0 ? glm::length(glm::max(Vec2(to_post, to_face), 0.f)) : std::max(to_face, 0.f);
+          in_wall |= off < kBody - 0.03f;
+        }
+        EXPECT_FALSE(in_wall) << message << " at " << At(doctor).x << ", " << At(doctor).z;
+        EXPECT_EQ(At(doctor).z > kWall + kHalfThick + kBody, push.through) << message;
+        if (!push.through && push.degrees != 0) {
+          EXPECT_GT(wallward * (At(doctor).x - clear), push.inside + 0.5f) << "along the wall, " << message;
+        }
+        doctor.object().Destroy();
+      }
+    }
+  }
+}
+
 TEST(Crowd, ASearchFindsEveryoneWithinReachInTheirOrderAcrossSquaresAndSigns) {
   // A small crowd is looked through, a large one sorted into squares.
   for (const int count : {60, 300}) {
@@ -463,4 +516,3 @@ TEST(Crowd, AWalkerIsNearFromAsFarAsHeCanComeWhileOneWhoStandsIsNearOnlyFromClos
 
 }  // namespace
 }  // namespace bedside
-
