@@ -381,39 +381,67 @@ TEST_F(NavigationTest, TheDoctorPushedAlongAChairRowSlidesPastGapsTooNarrowForHi
 }
 
 TEST_F(NavigationTest, TheDoctorPushedAtAChairRowAgainstAWallKeepsOutOfTheGapsBetweenItsChairs) {
-  // A hall's north wall at z = 5 with a doorway from x = -8.7 to -5.3, and against it, west of the doorway, three chairs
-  // 0.6 m wide 1.6 m apart: the gaps between them are dead ends a little wider than he is.
+  // A hall's north wall at z = 5 with a doorway from x = -8.7 to -5.3, and against it, west of the doorway, three
+  // chairs 0.6 m wide 1.6 m apart: the gaps between them are dead ends a little wider than he is.
   AddObstacle({(-15 - 8.7f) / 2, 0, 5}, {15 - 8.7f, 0.24f});
   AddObstacle({-5.3f / 2, 0, 5}, {5.3f, 0.24f});
   for (const float x : {-12.5f, -10.9f, -9.3f}) AddObstacle({x, 0, 4.55f}, {0.6f, 0.6f});
-  constexpr float kFront = 4.25f - 0.31f, kRowWest = -12.8f, kRowEast = -9;
-  const auto in_a_gap = [](Vec3 at) { return (at.x > -12.2f && at.x < -11.2f) || (at.x > -10.6f && at.x < -9.6f); };
-  for (const int rate : {25, 60}) {
-    fps = rate;
-    const float stride = 3.75f / static_cast<float>(rate);
-    for (const float from_z : {2.5f, kFront}) {
-      for (float degrees = -20; degrees <= 20; degrees += 5) {
-        for (float x = -11.8f; x <= -9.4f; x += 0.2f) {  // In front of the chairs and the gaps.
-          NavAgent& doctor = AddAgent({x, 0, from_z}, 0);
-          const float slant = glm::radians(degrees);
-          const Vec3 way = Vec3(std::sin(slant), 0, std::cos(slant)) * stride;
-          int held = 0, longest_held = 0;
-          float deepest = 0;
-          for (int frame = 0; frame < 3 * rate / 2; ++frame) {
-            const Vec3 before = At(doctor);
-            doctor.Move(way);
-            Step();
-            const bool by_the_row = At(doctor).x > kRowWest && At(doctor).x < kRowEast;
-            held = by_the_row && Distance(At(doctor), before) < 0.1f * stride ? held + 1 : 0;
-            longest_held = std::max(longest_held, held);
-            if (in_a_gap(At(doctor))) deepest = std::max(deepest, At(doctor).z - kFront);
+  // Further north, a waiting chair and a medicine chair 1.5 m apart that stand 0.48 m out from a wall at z = 9.5: the
+  // gap between them is a dead end about as wide as he is and a metre deep.
+  AddObstacle({-10, 0, 9.5f}, {10, 0.24f});
+  for (const float x : {-12.3f, -10.8f}) AddObstacle({x, 0, 8.6f}, {0.6f, 0.6f});
+  struct Row {
+    float west, east, front, start;  ///< The ends of the row, the front of the floor before it, a start further off.
+    float first, last;               ///< Where the pushes start along it, in front of its chairs and gaps.
+    std::vector<std::pair<float, float>> gaps;
+    float deepest;  ///< Into a gap, from the front: where it narrows to a dead end.
+  };
+  const std::vector<Row> rows = {
+      {-12.8f, -9, 4.25f - 0.31f, 2.5f, -11.8f, -9.4f, {{-12.2f, -11.2f}, {-10.6f, -9.6f}}, 0.5f},
+      {-12.6f, -10.5f, 8.3f - 0.31f, 6.5f, -12.8f, -10.4f, {{-12, -11.1f}}, 0.35f}};
+  for (const Row& row : rows) {
+    const auto in_a_gap = [&](Vec3 at) {
+      return std::ranges::any_of(row.gaps, [&](auto gap) { return at.x > gap.first && at.x < gap.second; });
+    };
+    for (const int rate : {25, 60}) {
+      fps = rate;
+      const float stride = 3.75f / static_cast<float>(rate);
+      const int window = rate / 4;
+      for (const float from_z : {row.start, row.front}) {
+        for (float degrees = -20; degrees <= 20; degrees += 5) {
+          for (float x = row.first; x <= row.last + 0.01f; x += 0.2f) {
+            NavAgent& doctor = AddAgent({x, 0, from_z}, 0);
+            const float slant = glm::radians(degrees);
+            const Vec3 way = Vec3(std::sin(slant), 0, std::cos(slant)) * stride;
+            std::vector<Vec3> track = {At(doctor)};
+            int held = 0, longest_held = 0, getting_nowhere = 0, longest_nowhere = 0;
+            float deepest = 0;
+            for (int frame = 0; frame < 3 * rate / 2; ++frame) {
+              doctor.Move(way);
+              Step();
+              track.push_back(At(doctor));
+              const bool by_the_row = At(doctor).x > row.west && At(doctor).x < row.east;
+              held = by_the_row && Distance(At(doctor), track[track.size() - 2]) < 0.1f * stride ? held + 1 : 0;
+              longest_held = std::max(longest_held, held);
+              // Nor does he step back and forth on the spot.
+              const bool nowhere =
+                  track.size() > static_cast<size_t>(window) &&
+                  Distance(At(doctor), track[track.size() - 1 - window]) < 0.1f * stride * static_cast<float>(window);
+              getting_nowhere = by_the_row && nowhere ? getting_nowhere + 1 : 0;
+              longest_nowhere = std::max(longest_nowhere, getting_nowhere);
+              if (in_a_gap(At(doctor))) deepest = std::max(deepest, At(doctor).z - row.front);
+            }
+            const auto push = testing::Message()
+                              << degrees << " degrees from " << x << ", " << from_z << " at " << rate;
+            // Straight at a chair he stops, as at any face; at a slant he runs along the row to its end. Into a gap he
+            // goes no further than where it narrows to a dead end, well short of the wall behind it.
+            if (degrees != 0) {
+              EXPECT_LE(longest_held, rate / 4) << push;
+              EXPECT_LE(longest_nowhere, rate / 4) << "back and forth, " << push;
+            }
+            EXPECT_LT(deepest, row.deepest) << "into a gap, " << push;
+            doctor.object().Destroy();
           }
-          const auto push = testing::Message() << degrees << " degrees from " << x << ", " << from_z << " at " << rate;
-          // Straight at a chair he stops, as at any face; at a slant he runs along the row to its end. Into a gap he goes
-          // no further than where it narrows to a dead end, short of the wall 0.63 m behind the chairs' front.
-          if (degrees != 0) EXPECT_LE(longest_held, rate / 4) << push;
-          EXPECT_LT(deepest, 0.5f) << "into a gap, " << push;
-          doctor.object().Destroy();
         }
       }
     }
