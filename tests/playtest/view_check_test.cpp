@@ -521,6 +521,49 @@ TEST_F(ViewCheckGameTest, TheCameraLeansForAnArrowNoFurtherThanKeepsANeedsPadNea
   EXPECT_GT(std::abs(lean.Lean().x), 0.1f) << "it leans for the box as far as it may";
 }
 
+TEST_F(ViewCheckGameTest, TheCameraLeansANeedsPadNearTheDoctorOutFromUnderTheHudAsItShowsSomethingElseToo) {
+  ASSERT_NO_FATAL_FAILURE(PutPillsOutForAWaitingPatient());
+  const Object& output = The<MachineLine>("pill_machine").output->object();
+  const Sprite* pad = nullptr;
+  for (const Sprite* sprite : output.GetAllInChildren<Sprite>()) {
+    if (sprite->look == Sprite::Look::Pad) pad = sprite;
+  }
+  ASSERT_TRUE(pad);
+  const auto padShown = [&] {
+    const Vec2 half = pad->size / 2.0f;
+    return ui::ShownBoxOf(pad->object().WorldMatrix(), Bounds{{-half.x, 0, -half.y}, {half.x, 0, half.y}});
+  };
+  CameraLean& lean = The<CameraLean>();
+  CameraHolder& holder = The<CameraHolder>();
+  WalkTo(pad->object().Position() + lean.object().Right() * 1.5f);
+  ASSERT_TRUE(RunUntil([&] { return lean.Settled() && glm::length(lean.Lean()) < 0.01f; }, 5));
+  const std::optional<ui::PixelBox> atRest = padShown();
+  ASSERT_TRUE(atRest);
+  // A button over the inner half of the pad as it shows with the camera straight over the doctor.
+  const float unit = ui::PixelsPerUnit();
+  const float middle = atRest->Centre().x;
+  ui::Canvas& hud = ui::AddScreen("Buttons", ui::order::kHud);
+  ui::Image& button =
+      ui::AddPlate(hud,
+                   ui::TopLeft({middle / unit, (Screen::Size().y - atRest->high.y - 10) / unit},
+                               {(atRest->high.x - middle + 40) / unit, (atRest->Size().y + 20) / unit}),
+                   ui::kBlue, 10);
+  button.keeps_labels_out = true;
+  button.object().name = "Side button";
+  // The camera follows him, and then it is sent off to show a place a few metres away while he stands there.
+  Object& shown = Object::Create("Shown");
+  shown.SetPosition(Doctor().Position() + lean.object().Right() * 4.f);
+  for (const bool showing : {false, true}) {
+    if (showing) holder.CameraMoveToPosition(shown, 0);
+    Step(60);
+    const std::optional<ui::PixelBox> now = padShown();
+    ASSERT_TRUE(now) << showing;
+    EXPECT_FALSE(ui::HudOver(*now)) << showing;
+    EXPECT_THAT(ViewFaults(), IsEmpty()) << showing;
+  }
+  EXPECT_FALSE(holder.IsFollowing());
+}
+
 TEST_F(ViewCheckTest, AMarkedSpotOffTheScreenOrUnderTheHudIsPointedAtFromTheEdge) {
   AddGameCamera(Object::Create("Rig"));
   ui::Canvas& hud = ui::AddScreen("Hud", ui::order::kHud);

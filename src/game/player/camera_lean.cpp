@@ -110,7 +110,9 @@ Vec2 CameraLean::Wanted() {
   holds_ = false;
   heldFor_ = nullptr;
   const Camera* camera = holder && holder->m_Camera ? holder->m_Camera : nullptr;
-  if (!camera || !holder->IsFollowing()) return Vec2(0);
+  if (!camera) return Vec2(0);
+  // While the camera is sent off to show something, it leans only to keep what waiting patients need clear of the HUD.
+  const bool showing = !holder->IsFollowing();
   const Vec3 right = object().Right();
   const Vec3 ahead = glm::normalize(Vec3(object().Forward().x, 0, object().Forward().z) + Vec3(0, 0, 1e-6f));
   const Vec2 rig = Ground(object().Position());
@@ -206,6 +208,7 @@ Vec2 CameraLean::Wanted() {
   };
 
   for (const ArrowUIHelper* area : areas_) {
+    if (showing) break;
     const ui::Widget* sign = area->m_Sign;
     const ui::Canvas* plate = sign && sign->IsActiveAndEnabled() ? sign->object().GetInParents<ui::Canvas>() : nullptr;
     if (!plate || plate->space() != ui::Space::Floor) continue;
@@ -340,7 +343,7 @@ Vec2 CameraLean::Wanted() {
   };
   // What the guide leads to first, and then what an arrow bobs over, the nearest first: the player is sent there as
   // much, with no line to follow to it.
-  const Object* destination = guide && guide->IsDrawn() ? guide->Destination() : nullptr;
+  const Object* destination = guide && guide->IsDrawn() && !showing ? guide->Destination() : nullptr;
   if (destination) {
     nearOnlyNow = true;
     if (const std::optional<Vec2> lean = leanFor(*destination)) {
@@ -353,6 +356,7 @@ Vec2 CameraLean::Wanted() {
   std::vector<std::pair<float, const Object*>> pointedAt;
   for (const Arrow* arrow : Arrow::Enabled()) {
     const Object* above = arrow->object().Parent();
+    if (showing) break;
     if (above && above != destination) pointedAt.emplace_back(glm::distance(Ground(above->Position()), rig), above);
   }
   std::ranges::sort(pointedAt);
@@ -362,6 +366,23 @@ Vec2 CameraLean::Wanted() {
       holds_ = true;
       return keepingNeeds(*lean);
     }
+  }
+  // Last, a pad near the doctor where what a waiting patient needs is to be had, or where he waits for it, that lies
+  // under the HUD with the camera where it is: he is about to walk onto it, or stands by it while the camera shows
+  // something else.
+  const Vec2 doctorAt = doctor ? Ground(doctor->Position()) : rig;
+  std::vector<std::pair<float, const Sprite*>> needed;
+  for (const Sprite* pad : NeedPads()) {
+    const float away = glm::distance(Ground(pad->object().Position()), doctorAt);
+    if (away < kReach) needed.emplace_back(away, pad);
+  }
+  std::ranges::sort(needed);
+  for (const auto& [away, pad] : needed) {
+    const Vec2 per = perMetre(pad->object().Position());
+    if (per.x < 1 || per.y < 1 || perDoctor.x < 1 || perDoctor.y < 1) continue;
+    Corners corners;
+    AddPadCorners(*pad, corners);
+    if (const std::optional<Vec2> lean = leanForBox(corners, per)) return keepingNeeds(*lean);
   }
   return keepingNeeds(wanted);
 }

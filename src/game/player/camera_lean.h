@@ -2,7 +2,8 @@
 /// at the screen's sides rather than partly under them, and so that what the guide line leads to, its pads, plates and
 /// arrow, and what a world arrow bobs over, show whole on the screen and clear of the HUD at any distance while they are
 /// on it. It never leans so far that a pad near the doctor where what a waiting patient needs is to be had leaves the
-/// screen or goes under the HUD.
+/// screen or goes under the HUD, and it leans to bring one out from under the HUD, even while the camera is sent off to
+/// show something.
 #pragma once
 
 #include <vector>
@@ -19,6 +20,7 @@ class CameraLean final : public Component {
  public:
   CameraHolder* holder = nullptr;
   const IGuideLine* guide = nullptr;  ///< The doctor's guide line, handed in with him.
+  const Object* doctor = nullptr;     ///< Whom the rig follows, when it does.
 
   void OnEnable() override;
   void OnLateFrame() override;

@@ -99,7 +99,9 @@ void AddCameraRig(PlayerController& doctor) {
   doctor.m_CameraHolder->m_Camera = &AddGameCamera(rig);
   Object& camera = doctor.m_CameraHolder->m_Camera->object();
   camera.SetLocalPosition(camera.LocalPosition() + kForward * kViewAhead);
-  rig.Add<CameraLean>().holder = doctor.m_CameraHolder;
+  auto& lean = rig.Add<CameraLean>();
+  lean.holder = doctor.m_CameraHolder;
+  lean.doctor = &doctor.object();
 }
 
 void AddGuideLine(PlayerController& doctor) {
