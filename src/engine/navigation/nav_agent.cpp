@@ -51,6 +51,9 @@ constexpr int kMostLookAheadSteps = 160;
 constexpr float kPocketWidth = 0.5f, kPocketProbe = 0.5f;
 constexpr float kShallowestPocket = 0.3f;
 constexpr float kDeepestPocket = 2;
+/// Only at its mouth: one who has come this far along a way that narrow, as along the backs of a row of chairs that
+/// stands a little out from a wall, walks on in it to its end, where the way out may turn aside.
+constexpr float kWellInside = 0.7f;
 /// Halvings of the probe that find where it first touches something.
 constexpr int kProbeHalvings = 5;
 constexpr float kPocketTurnStep = 10;
@@ -191,7 +194,8 @@ void NavAgent::Move(Vec3 offset) {
       }
     }
   }
-  if (const Vec3 step = Flat(to - from); !kept_out && glm::length(step) > kSamePoint && InPocket(mesh, to, offset)) {
+  if (const Vec3 step = Flat(to - from); !kept_out && glm::length(step) > kSamePoint && InPocket(mesh, to, offset) &&
+                                         !WellInsideNarrowWay(mesh, from, offset)) {
     if (const std::optional<Vec3> out = KeepOutOfPocket(mesh, from, offset, step))
       std::tie(to, kept_out) = std::pair(*out, true);
   }
@@ -331,6 +335,24 @@ bool NavAgent::InPocket(NavMesh& mesh, Vec3 at, Vec3 offset) {
       if (!round) return RoomAcross(mesh, mesh.Slide(at, -push * kShallowestPocket), across) < kPocketWidth;
       next = *round;
     }
+    at = next;
+  }
+  return false;
+}
+
+bool NavAgent::WellInsideNarrowWay(NavMesh& mesh, Vec3 at, Vec3 offset) {
+  if (glm::length(Flat(offset)) < kSamePoint) return false;
+  const Vec3 back = -Normalized(Flat(offset)), across = RightOf(back), start = Flat(at);
+  // Where the way out turns aside at its end, he may stand where it is wide across his push: the way back still counts.
+  float narrow = 0;
+  for (int steps = 0; steps < kMostLookAheadSteps && glm::length(Flat(at) - start) < kWellInside + kPocketProbe;
+       ++steps) {
+    const Vec3 next = mesh.Slide(at, back * kLookAheadStep);
+    const float gone = glm::length(Flat(next - at));
+    // Shut in behind as well as ahead, he is no more at a mouth than in a long way.
+    if (gone < kLookAheadStep * kHeld) return true;
+    if (RoomAcross(mesh, at, across) < kPocketWidth) narrow += gone;
+    if (narrow >= kWellInside) return true;
     at = next;
   }
   return false;

@@ -81,6 +81,9 @@ class NavAgent final : public Component {
   static float RoomAcross(NavMesh& mesh, Vec3 at, Vec3 across);
   /// Whether a spot is in a dead end barely wider than he is, pushed this way.
   static bool InPocket(NavMesh& mesh, Vec3 at, Vec3 offset);
+  /// Whether the way is already that narrow for a good way back from a spot, against the push: he is well inside a
+  /// narrow way, not at its mouth.
+  static bool WellInsideNarrowWay(NavMesh& mesh, Vec3 at, Vec3 offset);
   /// The step as long as the given one nearest the push, turned the way he leans, that keeps him out of a pocket; none
   /// where every way is into one, when he goes on as he would.
   std::optional<Vec3> KeepOutOfPocket(NavMesh& mesh, Vec3 from, Vec3 offset, Vec3 step) const;

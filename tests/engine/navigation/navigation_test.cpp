@@ -448,6 +448,37 @@ TEST_F(NavigationTest, TheDoctorPushedAtAChairRowAgainstAWallKeepsOutOfTheGapsBe
   }
 }
 
+TEST_F(NavigationTest, TheDoctorBehindAChairRowThatStandsOutFromAWallWalksOnToTheEndOfTheWayAndOutAtItsTurn) {
+  // Against the doorway's wall, north of the door, a row of six chairs 0.6 m wide 1.2 m apart whose backs stand 0.78 m
+  // out from it, the last as far from the floor's north edge: behind them a narrow way that turns west at its end.
+  constexpr float kFace = -0.05f, kGap = 0.78f, kNorth = 10, kSize = 0.6f;
+  constexpr float kRow = kFace - kGap - kSize / 2, kLast = kNorth - kGap - kSize / 2;
+  for (int chair = 0; chair < 6; ++chair) AddObstacle({kRow, 0, kLast - 1.2f * chair}, {kSize, kSize});
+  struct Push {
+    float from_z, degrees;  ///< Off straight up, to the right: into the wall.
+    bool out_west;          ///< Or else on to the end of the way, by the wall.
+  };
+  for (const Push push : {Push{kLast - 2.5f, 14}, Push{kLast - 0.6f, 10}, Push{kLast - 0.1f, 14}, Push{kLast, 18},
+                          Push{kLast - 0.6f, 0}, Push{kLast - 0.6f, -14, true}, Push{kLast + 0.2f, -20, true}}) {
+    for (const int rate : {25, 60}) {
+      fps = rate;
+      const float stride = 3.75f / static_cast<float>(rate);
+      NavAgent& doctor = AddAgent({kFace - kGap / 2, 0, push.from_z}, 0);
+      const float slant = glm::radians(push.degrees);
+      const Vec3 way = Vec3(std::sin(slant), 0, std::cos(slant)) * stride;
+      for (int frame = 0; frame < 3 * rate / 2; ++frame, Step()) doctor.Move(way);
+      const auto message = testing::Message() << push.degrees << " degrees from " << push.from_z << " at " << rate;
+      if (push.out_west) {
+        EXPECT_LT(At(doctor).x, kRow - kSize / 2 - 0.31f) << message;
+      } else {
+        EXPECT_GT(At(doctor).z, kLast + kSize / 2) << message;
+        EXPECT_GT(At(doctor).x, kRow + kSize / 2) << "back and forth along the end, " << message;
+      }
+      doctor.object().Destroy();
+    }
+  }
+}
+
 TEST_F(NavigationTest, TheDoctorPushedUpBesideADoorwaysPostGoesThroughItAndAlongTheWallOnlyAtASlant) {
   // A north wall at z = 5 with a doorway 1.6 m wide between posts at x = -8 and -6.4.
   constexpr float kWest = -8, kEast = -6.4f, kWall = 5, kHalfThick = 0.12f, kBody = 0.31f;
