@@ -70,7 +70,7 @@ const CrowdBatch::Kind& CrowdBatch::KindOf(const ModelHandle& asset) {
   Kind kind{.asset = asset};
   kind.has_liquid =
       std::ranges::any_of(mesh.vertices, [](const Vertex& vertex) { return (vertex.flags & kVertexLiquid) != 0; });
-  kind.coarse = CoarseIndices(mesh);
+  kind.coarse = CoarseIndices(mesh, asset->is_person() ? kPersonShadowCell : kCoarseCell);
   const Vec3 size = mesh.max - mesh.min;
   const bool plain = mesh.opaque_index_count == mesh.indices.size() && !kind.has_liquid;
   if (plain && size.y > 0 && kFlatness * size.y <= std::min(size.x, size.z)) {

@@ -239,6 +239,22 @@ TEST_F(RendererTest, TheShadowPassSendsOnlyTheFacesThatTheSunShinesOnAndTheShado
   }
 }
 
+TEST_F(RendererTest, APersonCastsASoftShadowOfAFewDozenTriangles) {
+  Place(Block({12, 0.1f, 12}), {0, -0.05f, 0}).is_static = true;
+  Model& person = Place(FindModel("patient_1"), Vec3(0));
+  // Where the sun throws the shadow of the head, and a patch of floor well clear of it.
+  const Vec3 under_head(0.62f, 0, 0.46f), in_sun(-2, 0, -2);
+  person.casts_shadow = false;
+  const int without = renderer.Draw().triangles;
+  const Vec3 sun = ColorAt(in_sun);
+  EXPECT_LT(Distance(ColorAt(under_head), sun), 0.02f);
+  person.casts_shadow = true;
+  const int cast = renderer.Draw().triangles - without;
+  EXPECT_GT(cast, 0);
+  EXPECT_LE(cast, 60);
+  EXPECT_LT(ColorAt(under_head).r, sun.r - 0.1f);
+}
+
 TEST_F(RendererTest, RepeatsShareACallAndWhatIsOutOfViewCostsNothing) {
   const ModelHandle crate = Block(Vec3(0.5f));
   ParticleEmitter& coins = Object::Create("Coins").Add<ParticleEmitter>("ui_coin");
