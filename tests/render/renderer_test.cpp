@@ -167,6 +167,26 @@ TEST_F(RendererTest, EachShowingOfAMovingModelSendsTheFacesThatItTurnsTowardsThe
   EXPECT_TRUE(Shows({-3, 0, -0.5f}, kBlue));
 }
 
+TEST_F(RendererTest, AMovingModelSendsNoneOfTheFacesThatLieWhollyOutsideTheView) {
+  const auto blocks = [](std::vector<Vec3> places) {
+    return MakeModel("blocks", [=] {
+      Mesh mesh;
+      for (const Vec3 place : places) mesh.Append(shapes::Box(Vec3(0.5f), 0), glm::translate(Mat4(1), place));
+      mesh.Finish();
+      return mesh;
+    });
+  };
+  // One block in the middle of the picture, and one far off to the east, out of the picture but on the same model.
+  Model& near = Place(blocks({Vec3(0)}), Vec3(0), kRed);
+  near.casts_shadow = false;
+  const FrameStats alone = renderer.Draw();
+  Model& reaching = Place(blocks({Vec3(0), Vec3(40, 0, 0)}), Vec3(0), kRed);
+  reaching.casts_shadow = false;
+  near.object().SetActive(false);
+  EXPECT_EQ(renderer.Draw().triangles, alone.triangles);
+  EXPECT_TRUE(Shows(Vec3(0, 0.25f, 0), kRed));
+}
+
 TEST_F(RendererTest, LiquidSinksAndBlendWeightMovesVertices) {
   const Vec3 near_top(0, 1.8f, -0.5f), near_bottom(0, -1.8f, -0.5f);
   Model& tank = Place(Block({1, 4, 1}, kVertexLiquid), Vec3(0));
