@@ -44,6 +44,14 @@ bool SameColumn(const Instance& a, const Instance& b) {
          SameLiquid(a, b);
 }
 
+/// A bit for each side of the view that a point, as the camera's view and projection place it, lies beyond.
+uint8_t BeyondView(const Vec4& clip) {
+  // A hair outside, so that a corner on the very edge, as rounding puts it, counts as in view.
+  const float reach = clip.w * (1 + 1e-4f);
+  return static_cast<uint8_t>((clip.x < -reach) | (clip.x > reach) << 1 | (clip.y < -reach) << 2 |
+                              (clip.y > reach) << 3 | (clip.z < -reach) << 4 | (clip.z > reach) << 5);
+}
+
 bool SameShowing(const Instance& a, const Instance& b) {
   return a.matrix == b.matrix && a.tint == b.tint && a.blend_weight == b.blend_weight &&
          a.casts_shadow == b.casts_shadow && a.shadow_only == b.shadow_only && SameLiquid(a, b);
@@ -51,9 +59,11 @@ bool SameShowing(const Instance& a, const Instance& b) {
 
 }  // namespace
 
-void CrowdBatch::Clear(std::optional<Vec4> eye, std::optional<Vec3> shadow_eye) {
+void CrowdBatch::Clear(std::optional<Vec4> eye, std::optional<Vec3> shadow_eye, std::optional<Mat4> view_projection) {
   eye_ = eye;
   shadow_eye_ = shadow_eye;
+  view_projection_ = view_projection;
+  beyond_.clear();
   still_.clear();
   columns_.clear();
   column_at_.clear();
@@ -70,7 +80,7 @@ const CrowdBatch::Kind& CrowdBatch::KindOf(const ModelHandle& asset) {
   Kind kind{.asset = asset};
   kind.has_liquid =
       std::ranges::any_of(mesh.vertices, [](const Vertex& vertex) { return (vertex.flags & kVertexLiquid) != 0; });
-  kind.coarse = CoarseIndices(mesh);
+  kind.coarse = CoarseIndices(mesh, asset->is_person() ? kPersonShadowCell : kCoarseCell);
   const Vec3 size = mesh.max - mesh.min;
   const bool plain = mesh.opaque_index_count == mesh.indices.size() && !kind.has_liquid;
   if (plain && size.y > 0 && kFlatness * size.y <= std::min(size.x, size.z)) {
@@ -91,9 +101,12 @@ bool CrowdBatch::Repeats(const ModelHandle& asset, const Instance& instance) {
 }
 
 void CrowdBatch::AddFacing(std::span<const uint32_t> triangles, uint32_t first, const std::optional<Vec4>& eye,
-                           std::vector<uint32_t>& out) const {
+                           std::vector<uint32_t>& out, bool in_view) const {
+  in_view = in_view && view_projection_;
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
     const uint32_t a = first + triangles[i], b = first + triangles[i + 1], c = first + triangles[i + 2];
+    // All three corners beyond one side of the view: none of the face shows.
+    if (in_view && (beyond_[a] & beyond_[b] & beyond_[c]) != 0) continue;
     const Vec3 corner = vertices_[a].position;
     const Vec3 normal = glm::cross(vertices_[b].position - corner, vertices_[c].position - corner);
     const float area = glm::length(normal);
@@ -168,14 +181,20 @@ void CrowdBatch::Pose(const ModelHandle& asset, const Kind& kind, const Instance
     vertices_.push_back(vertex);
   }
   if (!instance.shadow_only) {
+    if (view_projection_) {
+      beyond_.resize(vertices_.size());
+      for (size_t i = first; i < vertices_.size(); ++i) {
+        beyond_[i] = BeyondView(*view_projection_ * Vec4(vertices_[i].position, 1));
+      }
+    }
     const std::span<const uint32_t> indices(mesh.indices);
     if (gap_above > 0) {
       const std::vector<uint32_t> seen = InGap(mesh, kind, instance, gap_above);
-      AddFacing(seen, first, eye_, opaque_);
+      AddFacing(seen, first, eye_, opaque_, true);
     } else {
-      AddFacing(indices.first(mesh.opaque_index_count), first, eye_, opaque_);
+      AddFacing(indices.first(mesh.opaque_index_count), first, eye_, opaque_, true);
     }
-    AddFacing(indices.subspan(mesh.opaque_index_count), first, eye_, see_through_);
+    AddFacing(indices.subspan(mesh.opaque_index_count), first, eye_, see_through_, true);
   }
   if (instance.casts_shadow) {
     AddFacing(kind.coarse, first, shadow_eye_ ? std::optional(Vec4(*shadow_eye_, 0)) : std::nullopt, shadow_);

@@ -21,8 +21,10 @@ namespace bedside {
 class CrowdBatch {
  public:
   /// Given where the camera is (a point, w 1) or the way towards it (w 0), and the way that the shadow pass looks at
-  /// what casts; without them every face is sent.
-  void Clear(std::optional<Vec4> eye = std::nullopt, std::optional<Vec3> shadow_eye = std::nullopt);
+  /// what casts; without them every face is sent. Given the camera's view and projection, the faces that lie wholly
+  /// outside its view, as an arm does that reaches out of the picture, are not sent to be drawn, only to cast.
+  void Clear(std::optional<Vec4> eye = std::nullopt, std::optional<Vec3> shadow_eye = std::nullopt,
+             std::optional<Mat4> view_projection = std::nullopt);
   /// Takes the showing, unless it is faded: then false. A showing at rest that repeats
   /// an opaque one of this frame exactly is taken and left out, as the instanced batch does.
   bool Add(const ModelHandle& asset, const Instance& instance);
@@ -57,9 +59,10 @@ class CrowdBatch {
   void Pose(const ModelHandle& asset, const Kind& kind, const Instance& instance, float gap_above = 0);
   /// The opaque triangles of a layer of a pile that may show under the next layer `gap` above it.
   static std::vector<uint32_t> InGap(const Mesh& mesh, const Kind& kind, const Instance& instance, float gap);
-  /// Appends the faces among `triangles`, numbered from `first`, that face `eye`, if any is given.
+  /// Appends the faces among `triangles`, numbered from `first`, that face `eye`, if any is given; and, if `in_view`
+  /// asks it, that do not lie wholly beyond one side of the camera's view.
   void AddFacing(std::span<const uint32_t> triangles, uint32_t first, const std::optional<Vec4>& eye,
-                 std::vector<uint32_t>& out) const;
+                 std::vector<uint32_t>& out, bool in_view = false) const;
 
   std::unordered_map<uint64_t, Kind> kinds_;
   /// This frame's showings at rest, of which model and where, to find those that repeat another.
@@ -68,7 +71,10 @@ class CrowdBatch {
   std::unordered_multimap<size_t, size_t> column_at_;  ///< Of where a column stands: its place in `columns_`.
   std::optional<Vec4> eye_;
   std::optional<Vec3> shadow_eye_;
+  std::optional<Mat4> view_projection_;
   std::vector<Vertex> vertices_;
+  /// Of each vertex, a bit for each side of the camera's view that it lies beyond.
+  std::vector<uint8_t> beyond_;
   std::vector<uint32_t> opaque_, shadow_, see_through_;
   std::optional<GpuMesh> mesh_;
   IndexRange opaque_drawn_, shadow_drawn_, see_through_drawn_;

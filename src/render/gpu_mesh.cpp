@@ -8,8 +8,6 @@
 namespace bedside {
 namespace {
 
-constexpr float kCoarseCell = 0.2f;  // Metres. Vertices of one bone that share a cell become one.
-
 void SetAttribute(GLuint location, GLint size, GLenum type, bool normalised, size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, size, type, normalised, sizeof(Vertex), reinterpret_cast<void*>(offset));
@@ -53,11 +51,11 @@ void GpuMesh::Draw(IndexRange range, int instances, FrameStats& stats) const {
   stats.CountDraw(count / 3 * instances);
 }
 
-std::vector<uint32_t> CoarseIndices(const Mesh& mesh) {
+std::vector<uint32_t> CoarseIndices(const Mesh& mesh, float cell_size) {
   // A cell and a bone in one number: 16 bits a coordinate keeps a model of 6 km apart from its neighbours.
   const auto cell_of = [&](uint32_t index) {
     const Vertex& vertex = mesh.vertices[index];
-    const glm::ivec3 cell = glm::ivec3(glm::floor(vertex.position / kCoarseCell)) & 0xFFFF;
+    const glm::ivec3 cell = glm::ivec3(glm::floor(vertex.position / cell_size)) & 0xFFFF;
     return uint64_t(cell.x) << 40 | uint64_t(cell.y) << 24 | uint64_t(cell.z) << 8 | vertex.bone;
   };
   // The outermost vertex stands for its cell, or outlines would shrink.

@@ -43,7 +43,7 @@ InstanceBatch::Group& InstanceBatch::GroupOf(const ModelHandle& asset) {
   if (const auto found = groups_.find(asset->id()); found != groups_.end()) return found->second;
   const Mesh& mesh = MeshOf(*asset);
   std::vector<uint32_t> indices = mesh.indices;
-  const std::vector<uint32_t> coarse = CoarseIndices(mesh);
+  const std::vector<uint32_t> coarse = CoarseIndices(mesh, asset->is_person() ? kPersonShadowCell : kCoarseCell);
   std::ranges::copy(coarse, std::back_inserter(indices));
   const std::span opaque = std::span(mesh.indices).first(mesh.opaque_index_count);
   const size_t bone_count = std::max<size_t>(asset->bones().size(), 1);

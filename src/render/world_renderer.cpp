@@ -74,7 +74,7 @@ void WorldRenderer::Collect(const Camera& camera) {
   if (Quality::Level() == Quality::kHigh) casting_eye = ShadowMap::CastingEye(kTowardsSun);
   const Vec4 towards_eye = camera.orthographic ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1);
   instances_.Clear(towards_eye, casting_eye);
-  crowd_.Clear(towards_eye, casting_eye);
+  crowd_.Clear(towards_eye, casting_eye, camera.ViewProjection());
   for (const Sprite* sprite : Sprite::Enabled()) {
     AddSprite(*sprite, camera, view, sprite->faces_camera ? air_marks_ : floor_marks_);
   }

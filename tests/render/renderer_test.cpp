@@ -167,6 +167,26 @@ TEST_F(RendererTest, EachShowingOfAMovingModelSendsTheFacesThatItTurnsTowardsThe
   EXPECT_TRUE(Shows({-3, 0, -0.5f}, kBlue));
 }
 
+TEST_F(RendererTest, AMovingModelSendsNoneOfTheFacesThatLieWhollyOutsideTheView) {
+  const auto blocks = [](std::vector<Vec3> places) {
+    return MakeModel("blocks", [=] {
+      Mesh mesh;
+      for (const Vec3 place : places) mesh.Append(shapes::Box(Vec3(0.5f), 0), glm::translate(Mat4(1), place));
+      mesh.Finish();
+      return mesh;
+    });
+  };
+  // One block in the middle of the picture, and one far off to the east, out of the picture but on the same model.
+  Model& near = Place(blocks({Vec3(0)}), Vec3(0), kRed);
+  near.casts_shadow = false;
+  const FrameStats alone = renderer.Draw();
+  Model& reaching = Place(blocks({Vec3(0), Vec3(40, 0, 0)}), Vec3(0), kRed);
+  reaching.casts_shadow = false;
+  near.object().SetActive(false);
+  EXPECT_EQ(renderer.Draw().triangles, alone.triangles);
+  EXPECT_TRUE(Shows(Vec3(0, 0.25f, 0), kRed));
+}
+
 TEST_F(RendererTest, LiquidSinksAndBlendWeightMovesVertices) {
   const Vec3 near_top(0, 1.8f, -0.5f), near_bottom(0, -1.8f, -0.5f);
   Model& tank = Place(Block({1, 4, 1}, kVertexLiquid), Vec3(0));
@@ -237,6 +257,22 @@ TEST_F(RendererTest, TheShadowPassSendsOnlyTheFacesThatTheSunShinesOnAndTheShado
     EXPECT_EQ(renderer.Draw().triangles, without + 6) << merged;
     EXPECT_LT(ColorAt(in_shadow).r, sun.r - 0.15f) << merged;
   }
+}
+
+TEST_F(RendererTest, APersonCastsASoftShadowOfAFewDozenTriangles) {
+  Place(Block({12, 0.1f, 12}), {0, -0.05f, 0}).is_static = true;
+  Model& person = Place(FindModel("patient_1"), Vec3(0));
+  // Where the sun throws the shadow of the head, and a patch of floor well clear of it.
+  const Vec3 under_head(0.62f, 0, 0.46f), in_sun(-2, 0, -2);
+  person.casts_shadow = false;
+  const int without = renderer.Draw().triangles;
+  const Vec3 sun = ColorAt(in_sun);
+  EXPECT_LT(Distance(ColorAt(under_head), sun), 0.02f);
+  person.casts_shadow = true;
+  const int cast = renderer.Draw().triangles - without;
+  EXPECT_GT(cast, 0);
+  EXPECT_LE(cast, 60);
+  EXPECT_LT(ColorAt(under_head).r, sun.r - 0.1f);
 }
 
 TEST_F(RendererTest, RepeatsShareACallAndWhatIsOutOfViewCostsNothing) {

@@ -43,6 +43,8 @@ int ModelAsset::FindBone(std::string_view name) const {
   return found == bones_.end() ? -1 : static_cast<int>(found - bones_.begin());
 }
 
+bool ModelAsset::is_person() const { return FindBone("face") >= 0; }
+
 const Mesh& ModelAsset::mesh() const {
   std::call_once(built_, [this] {
     mesh_ = build_();
@@ -54,9 +56,8 @@ const Mesh& ModelAsset::mesh() const {
 const Mesh& ModelAsset::drawn_mesh() const {
   std::call_once(drawn_built_, [this] {
     const shapes::FewerSides fewer(kDrawnSideShare);
-    // People, who have a face for their features to sit on, are seen small and on the move.
     std::optional<shapes::SeenMoving> moving;
-    if (FindBone("face") >= 0) moving.emplace();
+    if (is_person()) moving.emplace();
     drawn_mesh_ = build_();
     drawn_mesh_.Finish();
   });

@@ -36,6 +36,8 @@ class ModelAsset {
   const std::vector<Bone>& bones() const { return bones_; }
   /// -1 if there is no such bone.
   int FindBone(std::string_view name) const;
+  /// Whether it is a person, who has a face for the features to sit on, and is seen small and on the move.
+  bool is_person() const;
   /// Radius of the soft blob under the model; 0 for none.
   float contact_shadow() const { return contact_shadow_; }
   /// Built at the first call, so a run without a window never pays for it.
