@@ -563,13 +563,15 @@ class Layout {
         starts.push_back(&thing);
       }
     }
-    // And from where he comes into the room: a step inside each of its doorways.
+    // And from where he comes into the room: a step inside each of its doorways from another room. He comes in from
+    // the street only when the taxi first sets him down; after that nothing that he tends lies outside.
     std::vector<Thing> doorways;
     for (const ContentNode& doorway : floor_.File()["doorways"].Items()) {
       const Vec2 at = doorway["at"].As<Vec2>();
       for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-        const Vec2 inside = at + side * kDoctorWidth;
-        if (floor_.RoomAt({inside.x, 0, inside.y}) != room || floor_.RoomAt({at.x - side.x * kDoctorWidth, 0, at.y - side.y * kDoctorWidth}) == room) continue;
+        const Vec2 inside = at + side * kDoctorWidth, outside = at - side * kDoctorWidth;
+        const Room* from = floor_.RoomAt({outside.x, 0, outside.y});
+        if (floor_.RoomAt({inside.x, 0, inside.y}) != room || !from || from == room) continue;
         doorways.push_back({fmt::format("the doorway at [{:.1f}, {:.1f}]", at.x, at.y), Square({inside.x, 0, inside.y}, kDoctorWidth), {}, doorway});
       }
     }
