@@ -97,7 +97,31 @@ class ViewCheckTest : public AppTest {
     return {spot, arrow, guide};
   }
 };
-class ViewCheckGameTest : public GameTest {};
+class ViewCheckGameTest : public GameTest {
+ protected:
+  /// Plays the core loop's floor until a patient waits at his chair for a pill, and the pill machine has put pills out.
+  void PutPillsOutForAWaitingPatient() {
+    game_config = R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
+    saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"5"}})";
+    Play(ReadFile(ContentPath("../tests/floors/core_loop.yaml")).value());
+    DoctorDiagnozeManager& office = The<DoctorDiagnozeManager>();
+    office.m_Recep->m_PacientTreatmentRecept = {{{{MedicineType::Pill, 1}}}};
+    ASSERT_TRUE(RunUntil([&] { return office.IsPacientReadyForDiagnoze(); }, 60));
+    const AiPatientController& patient = *office.m_PacientDiagnozeZone->ReturnAiController();
+    WalkTo(office.object());
+    ASSERT_TRUE(RunUntil([&] { return patient.IsReceptActivated(); }, 5));
+    ASSERT_TRUE(RunUntil([&] { return !NeedSources(Doctor().Position()).empty(); }, 30)) << "he waits at his chair";
+    // The pills are made at the machine: they are to be had where they come out, not at the intake, which lies behind
+    // the machine.
+    const MachineLine& line = The<MachineLine>("pill_machine");
+    EXPECT_THAT(NeedSources(Doctor().Position()), ElementsAre(&line.output->object()));
+    dynamic_cast<OutputStand&>(*line.output->m_MedicineSpawner).StartSpawnMedicine();
+    // Its pad has popped up whole.
+    const Object& output = line.output->object();
+    ASSERT_TRUE(
+        RunUntil([&] { return output.IsActive() && output.WorldScale().x >= 1 && line.output->MedicinePickUp(); }, 30));
+  }
+};
 
 TEST_F(ViewCheckTest, APadIsHiddenByWhatStandsBetweenItAndTheCameraButNotByWhatStandsBeyondOrOnIt) {
   AddGameCamera(Object::Create("Rig"));
@@ -436,25 +460,9 @@ TEST_F(ViewCheckTest, AnEdgeArrowMakesWayAlongTheEdgeForAPlateOrPad) {
 }
 
 TEST_F(ViewCheckGameTest, WhereAWaitingPatientsMedicineIsToBeHadShowsClearOfOthersBubblesAtAnyDistance) {
-  game_config = R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
-  saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"5"}})";
-  Play(ReadFile(ContentPath("../tests/floors/core_loop.yaml")).value());
-  DoctorDiagnozeManager& office = The<DoctorDiagnozeManager>();
-  office.m_Recep->m_PacientTreatmentRecept = {{{{MedicineType::Pill, 1}}}};
-  ASSERT_TRUE(RunUntil([&] { return office.IsPacientReadyForDiagnoze(); }, 60));
-  const AiPatientController& patient = *office.m_PacientDiagnozeZone->ReturnAiController();
-  WalkTo(office.object());
-  ASSERT_TRUE(RunUntil([&] { return patient.IsReceptActivated(); }, 5));
-  ASSERT_TRUE(RunUntil([&] { return !NeedSources(Doctor().Position()).empty(); }, 30)) << "he waits at his chair";
-  // The pills are made at the machine: they are to be had where they come out, not at the intake, which lies behind
-  // the machine. Once they are there, another's bubble pops up over that pad, far from the doctor.
+  ASSERT_NO_FATAL_FAILURE(PutPillsOutForAWaitingPatient());
+  // Once the pills are out, another's bubble pops up over where they are to be had, far from the doctor.
   const MachineLine& line = The<MachineLine>("pill_machine");
-  EXPECT_THAT(NeedSources(Doctor().Position()), ElementsAre(&line.output->object()));
-  dynamic_cast<OutputStand&>(*line.output->m_MedicineSpawner).StartSpawnMedicine();
-  // Its pad has popped up whole.
-  const Object& output = line.output->object();
-  ASSERT_TRUE(
-      RunUntil([&] { return output.IsActive() && output.WorldScale().x >= 1 && line.output->MedicinePickUp(); }, 30));
   EXPECT_THAT(NeedSources(Doctor().Position()), ElementsAre(&line.output->object()));
   const Sprite* found = nullptr;
   for (const Sprite* sprite : line.output->object().GetAllInChildren<Sprite>()) {
@@ -473,21 +481,8 @@ TEST_F(ViewCheckGameTest, WhereAWaitingPatientsMedicineIsToBeHadShowsClearOfOthe
 
 TEST_F(ViewCheckGameTest, TheCameraLeansForAnArrowNoFurtherThanKeepsANeedsPadNearTheDoctorOnTheScreen) {
   constexpr float kBeside = 3.5f;
-  game_config = R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
-  saved_before["GameManager"] = R"({"GameManager":{"IsFirstPlay":"False","HowMuchObjectUnlocked":"5"}})";
-  Play(ReadFile(ContentPath("../tests/floors/core_loop.yaml")).value());
-  DoctorDiagnozeManager& office = The<DoctorDiagnozeManager>();
-  office.m_Recep->m_PacientTreatmentRecept = {{{{MedicineType::Pill, 1}}}};
-  ASSERT_TRUE(RunUntil([&] { return office.IsPacientReadyForDiagnoze(); }, 60));
-  const AiPatientController& patient = *office.m_PacientDiagnozeZone->ReturnAiController();
-  WalkTo(office.object());
-  ASSERT_TRUE(RunUntil([&] { return patient.IsReceptActivated(); }, 5));
-  ASSERT_TRUE(RunUntil([&] { return !NeedSources(Doctor().Position()).empty(); }, 30)) << "he waits at his chair";
-  const MachineLine& line = The<MachineLine>("pill_machine");
-  dynamic_cast<OutputStand&>(*line.output->m_MedicineSpawner).StartSpawnMedicine();
-  const Object& output = line.output->object();
-  ASSERT_TRUE(
-      RunUntil([&] { return output.IsActive() && output.WorldScale().x >= 1 && line.output->MedicinePickUp(); }, 30));
+  ASSERT_NO_FATAL_FAILURE(PutPillsOutForAWaitingPatient());
+  const Object& output = The<MachineLine>("pill_machine").output->object();
   ASSERT_THAT(NeedSources(Doctor().Position()), ElementsAre(&output));
   const Sprite* pad = nullptr;
   for (const Sprite* sprite : output.GetAllInChildren<Sprite>()) {

@@ -28,6 +28,12 @@ constexpr float kWidestEndStep = 0.45f;
 constexpr float kEndStepProbe = 0.05f;
 /// Head on is this close, as the share of the push that sliding keeps; at more of a slant he runs along the face.
 constexpr float kHeadOn = 0.2f;
+/// Pushed mostly into a face, keeping less than this share of the push, with a doorway or the end of the face about his
+/// width back along it from his middle, he goes round that end and through: the thumb that pushes up beside an opening
+/// means him to go in, not to slide off along the wall. At more of a slant, or further along, he runs along the face.
+/// The turn in is the step that his middle takes along the face to clear the end.
+constexpr float kMostlyInto = 0.4f;
+constexpr float kWidestTurnIn = 0.9f;
 /// Past the end, this much of the way ahead is open.
 constexpr float kPastTheEnd = 0.35f;
 /// Running along a face, he keeps to it past a notch in it that would turn him off his line, more than this many
@@ -38,9 +44,19 @@ constexpr float kLookAheadStep = 0.05f;
 /// Enough of a push to follow a slide along a face at as little as a tenth of its length to the end of the look ahead.
 constexpr int kMostLookAheadSteps = 160;
 /// A pocket, as between two chairs set against a wall, is where he has less than this many metres of room across his
-/// push, all told, and pushing on soon holds him. He keeps to its mouth, as if the furniture were closed there.
+/// push, all told, before he would touch either side, and pushing on soon holds him, or holds him at the end of a way
+/// that stays that narrow further in, as between chairs that stand out from the wall. He keeps to its mouth, as if the
+/// furniture were closed there. The way is that narrow for at least this far back from where he is held: more than
+/// half its width, so that the tip of a corner, which narrows to nothing, is no pocket.
 constexpr float kPocketWidth = 0.5f, kPocketProbe = 0.5f;
+constexpr float kShallowestPocket = 0.3f;
+constexpr float kDeepestPocket = 2;
+/// Halvings of the probe that find where it first touches something.
+constexpr int kProbeHalvings = 5;
 constexpr float kPocketTurnStep = 10;
+/// Along a pocket's mouth he runs on round the end of its side, where the push would slide him back in, while his run
+/// is no more than this many degrees back from across the push.
+constexpr float kMostBackAlongMouth = 45;
 constexpr float kWidestPocketTurn = 135;
 /// A step that keeps less than this share of the push is held.
 constexpr float kHeld = 0.05f;
@@ -132,14 +148,21 @@ void NavAgent::Move(Vec3 offset) {
   Vec3 to = *slid_to;
   // Sliding keeps only the part of the push along the edge, which at a slant is too little: he would seem stuck.
   const float wanted = glm::length(Flat(offset)), slid = glm::length(Flat(to - from));
+  bool turns_in = false;
   if (slid < wanted * kFullSlideSlant) {
     if (const std::optional<Vec3> round = WayRound(mesh, from, offset)) {
       to = *round;
-    } else if (slid < wanted * kHeadOn) {
-      if (const std::optional<Vec3> aside = OffTheEnd(mesh, from, offset)) to = *aside;
+    } else if (const std::optional<Vec3> aside =
+                   slid < wanted * kHeadOn ? OffTheEnd(mesh, from, offset) : std::nullopt) {
+      to = *aside;
+    } else if (slid < wanted * kMostlyInto) {
+      if (const std::optional<Vec3> in = RoundTheEndBehind(mesh, from, offset, to)) {
+        std::tie(to, turns_in) = std::pair(*in, true);
+      }
     }
   }
-  if (slid > kSamePoint && slid < wanted * (1 - kSamePoint) && Distance(to, from) < wanted * (1 - kSamePoint)) {
+  if (!turns_in && slid > kSamePoint && slid < wanted * (1 - kSamePoint) &&
+      Distance(to, from) < wanted * (1 - kSamePoint)) {
     const float along = wanted * std::min(slid / wanted / kFullSlideSlant, 1.f);
     if (along > slid) to = mesh.Slide(to, Flat(to - from) * ((along - slid) / slid));
   }
@@ -155,12 +178,28 @@ void NavAgent::Move(Vec3 offset) {
       keeps_to_face = true;
     }
   }
-  if (const Vec3 step = Flat(to - from); glm::length(step) > kSamePoint && InPocket(mesh, to, offset)) {
-    if (const std::optional<Vec3> out = KeepOutOfPocket(mesh, from, offset, step)) to = *out;
+  bool kept_out = false;
+  if (along_mouth_ && glm::length(run_) > kSamePoint &&
+      glm::dot(Normalized(run_), Normalized(Flat(offset))) > -std::cos(glm::radians(kMostBackAlongMouth))) {
+    // Running along a pocket's mouth he keeps on round the end of what bounds it, where the push would turn him back
+    // in.
+    if (const Vec3 step = Flat(to - from); glm::dot(step, run_) < 0) {
+      const Vec3 along = mesh.Slide(from, Normalized(run_) * glm::length(step));
+      if (glm::length(Flat(along - from)) > glm::length(step) * kFullSlideSlant) {
+        to = along;
+        kept_out = true;
+      }
+    }
   }
+  if (const Vec3 step = Flat(to - from); !kept_out && glm::length(step) > kSamePoint && InPocket(mesh, to, offset)) {
+    if (const std::optional<Vec3> out = KeepOutOfPocket(mesh, from, offset, step))
+      std::tie(to, kept_out) = std::pair(*out, true);
+  }
+  along_mouth_ = kept_out;
   Place(RoundOthers(mesh, from, to));
   moved_by_hand_ += placed_ - from;
-  const bool against_face = slid < wanted * (1 - kSamePoint) || keeps_to_face;
+  // Kept out of a pocket, he runs along its mouth as along a face, and leans on that way.
+  const bool against_face = slid < wanted * (1 - kSamePoint) || keeps_to_face || kept_out;
   run_ = against_face ? Flat(placed_ - from) : Vec3(0);
   run_end_ = placed_;
   if (destination_ && speed > 0) has_path_ = needs_plan_ = true;
@@ -226,6 +265,24 @@ std::optional<Vec3> NavAgent::OffTheEnd(NavMesh& mesh, Vec3 from, Vec3 offset) {
   return mesh.Slide(from, right * ((right_side ? 1.f : -1.f) * std::min(wanted, aside)));
 }
 
+std::optional<Vec3> NavAgent::RoundTheEndBehind(NavMesh& mesh, Vec3 from, Vec3 offset, Vec3 slid_to) {
+  const Vec3 push = Flat(offset), slide = Flat(slid_to - from);
+  if (glm::length(slide) < kSamePoint || glm::length(push - slide) < kSamePoint) return std::nullopt;
+  // Into the face, and back along it, against the way that it slides him.
+  const Vec3 into = Normalized(push - slide), back = -Normalized(slide - into * glm::dot(slide, into));
+  for (float aside = kEndStepProbe; aside <= kWidestTurnIn + kSamePoint; aside += kEndStepProbe) {
+    const Vec3 beside = mesh.Slide(from, back * aside);
+    if (Distance(Flat(beside), Flat(from + back * aside)) > kEndStepProbe * 0.1f) return std::nullopt;
+    const Vec3 on = mesh.Slide(beside, into * kPastTheEnd);
+    if (Distance(Flat(on), Flat(beside + into * kPastTheEnd)) < kPastTheEnd * kSamePoint * 100) {
+      // A dead end past it is no way through.
+      if (InPocket(mesh, on, offset)) return std::nullopt;
+      return mesh.Slide(from, back * std::min(glm::length(push), aside));
+    }
+  }
+  return std::nullopt;
+}
+
 bool NavAgent::HeldAhead(NavMesh& mesh, Vec3 at, Vec3 offset) {
   if (glm::length(Flat(offset)) < kSamePoint) return false;
   const Vec3 step = Normalized(Flat(offset)) * kLookAheadStep;
@@ -239,21 +296,39 @@ bool NavAgent::HeldAhead(NavMesh& mesh, Vec3 at, Vec3 offset) {
   return false;
 }
 
+float NavAgent::RoomAcross(NavMesh& mesh, Vec3 at, Vec3 across) {
+  // A probe that slides on along what it meets may slip back out through a pocket's mouth: only the way up to the
+  // first touch counts.
+  const auto clear = [&](Vec3 way) {
+    const auto straight = [&](float length) {
+      return Distance(Flat(mesh.Slide(at, way * length)), Flat(at + way * length)) < length * kSamePoint * 100;
+    };
+    if (straight(kPocketProbe)) return kPocketProbe;
+    float open = 0, shut = kPocketProbe;
+    for (int halving = 0; halving < kProbeHalvings; ++halving) {
+      const float middle = (open + shut) / 2;
+      (straight(middle) ? open : shut) = middle;
+    }
+    return open;
+  };
+  return clear(across) + clear(-across);
+}
+
 bool NavAgent::InPocket(NavMesh& mesh, Vec3 at, Vec3 offset) {
   if (glm::length(Flat(offset)) < kSamePoint) return false;
   const Vec3 push = Normalized(Flat(offset)), across = RightOf(push);
-  float room = 0;
-  for (const float side : {1.f, -1.f}) {
-    room += std::abs(glm::dot(Flat(mesh.Slide(at, across * (side * kPocketProbe))) - Flat(at), across));
-  }
-  if (room >= kPocketWidth) return false;
-  // Pushed on, he is soon held where no way round is open either.
+  if (RoomAcross(mesh, at, across) >= kPocketWidth) return false;
+  // Pushed on, he is soon held where no way round is open either, or further on while the way stays narrow.
   const Vec3 step = push * kLookAheadStep, start = Flat(at);
-  for (int steps = 0; glm::length(Flat(at) - start) < kNotchLookAhead && steps < kMostLookAheadSteps; ++steps) {
+  for (int steps = 0; steps < kMostLookAheadSteps; ++steps) {
+    if (const float gone = glm::length(Flat(at) - start);
+        gone >= kNotchLookAhead && (gone >= kDeepestPocket || RoomAcross(mesh, at, across) >= kPocketWidth)) {
+      return false;
+    }
     Vec3 next = mesh.Slide(at, step);
     if (glm::length(Flat(next - at)) < kLookAheadStep * kHeld) {
       const std::optional<Vec3> round = WayRound(mesh, at, step);
-      if (!round) return true;
+      if (!round) return RoomAcross(mesh, mesh.Slide(at, -push * kShallowestPocket), across) < kPocketWidth;
       next = *round;
     }
     at = next;

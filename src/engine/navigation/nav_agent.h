@@ -71,8 +71,14 @@ class NavAgent final : public Component {
   static std::optional<Vec3> WayRound(NavMesh& mesh, Vec3 from, Vec3 offset);
   /// A step aside toward the near end of what he is pushed head on into, when that end is close beside him.
   static std::optional<Vec3> OffTheEnd(NavMesh& mesh, Vec3 from, Vec3 offset);
+  /// A step back along the face that he is pushed mostly into, against its slide, toward an end close behind him that
+  /// opens straight in; none where there is no such end.
+  static std::optional<Vec3> RoundTheEndBehind(NavMesh& mesh, Vec3 from, Vec3 offset, Vec3 slid_to);
   /// Whether pushing on the same way from a spot soon leaves him stuck.
   static bool HeldAhead(NavMesh& mesh, Vec3 at, Vec3 offset);
+  /// How far he can go both ways along `across` from a spot before he touches anything, each way up to a probe's
+  /// length.
+  static float RoomAcross(NavMesh& mesh, Vec3 at, Vec3 across);
   /// Whether a spot is in a dead end barely wider than he is, pushed this way.
   static bool InPocket(NavMesh& mesh, Vec3 at, Vec3 offset);
   /// The step as long as the given one nearest the push, turned the way he leans, that keeps him out of a pocket; none
@@ -102,6 +108,8 @@ class NavAgent final : public Component {
   Vec3 moved_by_hand_{0};  ///< Since the last frame.
   /// His last step by hand while he ran along the face of something, and where it ended; none once he is elsewhere.
   Vec3 run_{0}, run_end_{0};
+  /// The run is along the mouth of a pocket that he was kept out of.
+  bool along_mouth_ = false;
   std::optional<Vec3> refuge_;  ///< Where it is gliding to, out of an obstacle that appeared on it.
 
   // The lead is a point that runs along the path, which nothing can slow. The body keeps beside it, or lets others by

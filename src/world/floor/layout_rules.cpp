@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -400,14 +401,18 @@ class Layout {
     // is as hidden as one under it.
     const auto behind = [&](const Thing& shown, const Thing& cover, float face) {
       if (shown.root && shown.root == cover.root) return;
+      // Most things stand nowhere near one another: the floor that all of the cover may hide, worked out once, is
+      // enough to tell.
+      const HiddenFloor& floor = HiddenFloorOf(cover);
+      if (!floor.all || Depth(shown.ground, *floor.all) < 0) return;
       if (!shown.life.MeetsWith(cover.life) || blamed_.contains({shown.name, cover.name})) return;
       // The share of its middle that the camera cannot see, for that part of a model which stands over the floor.
       const std::vector<Vec2> samples = Samples(shown.ground, face);
       size_t hidden = 0;
       for (const Vec2 point : samples) {
-        hidden += std::ranges::any_of(cover.tall, [&](const Model* part) {
-          if (!Hidden(*part).Contains(point)) return false;
-          const std::vector<Triangle>& shadows = ShadowsOf(*part);
+        hidden += std::ranges::any_of(floor.parts, [&](const std::pair<const Model*, Footprint>& part) {
+          if (!part.second.Contains(point)) return false;
+          const std::vector<Triangle>& shadows = ShadowsOf(*part.first);
           return std::ranges::any_of(shadows, [&](const Triangle& shadow) { return Inside(shadow, point); });
         });
       }
@@ -617,6 +622,26 @@ class Layout {
     }
   }
 
+  /// The floor that each tall part of a thing may hide, and all of them together.
+  struct HiddenFloor {
+    std::vector<std::pair<const Model*, Footprint>> parts;
+    std::optional<Footprint> all;
+  };
+  const HiddenFloor& HiddenFloorOf(const Thing& thing) {
+    auto found = hiddenFloors_.find(&thing);
+    if (found != hiddenFloors_.end()) return found->second;
+    HiddenFloor floor;
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Model* part : thing.tall) {
+      const Footprint hidden = Hidden(*part);
+      floor.parts.emplace_back(part, hidden);
+      low = glm::min(low, hidden.center - hidden.half_size);
+      high = glm::max(high, hidden.center + hidden.half_size);
+    }
+    if (!floor.parts.empty()) floor.all = Footprint::Between(low, high);
+    return hiddenFloors_.emplace(&thing, std::move(floor)).first->second;
+  }
+
   const std::vector<Triangle>& ShadowsOf(const Model& model) {
     auto found = shadows_.find(&model);
     if (found == shadows_.end()) found = shadows_.emplace(&model, Shadows(model)).first;
@@ -626,6 +651,7 @@ class Layout {
   Floor& floor_;
   const FloorTable& table_;
   std::map<const Model*, std::vector<Triangle>> shadows_;
+  std::map<const Thing*, HiddenFloor> hiddenFloors_;
   std::vector<Thing> pads_, plates_, spots_, stands_, piles_, boosts_;
   /// The middle of each plate, where its price and picture are drawn.
   std::vector<Thing> prices_;

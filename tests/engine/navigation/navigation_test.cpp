@@ -381,40 +381,121 @@ TEST_F(NavigationTest, TheDoctorPushedAlongAChairRowSlidesPastGapsTooNarrowForHi
 }
 
 TEST_F(NavigationTest, TheDoctorPushedAtAChairRowAgainstAWallKeepsOutOfTheGapsBetweenItsChairs) {
-  // A hall's north wall at z = 5 with a doorway from x = -8.7 to -5.3, and against it, west of the doorway, three chairs
-  // 0.6 m wide 1.6 m apart: the gaps between them are dead ends a little wider than he is.
+  // A hall's north wall at z = 5 with a doorway from x = -8.7 to -5.3, and against it, west of the doorway, three
+  // chairs 0.6 m wide 1.6 m apart: the gaps between them are dead ends a little wider than he is.
   AddObstacle({(-15 - 8.7f) / 2, 0, 5}, {15 - 8.7f, 0.24f});
   AddObstacle({-5.3f / 2, 0, 5}, {5.3f, 0.24f});
   for (const float x : {-12.5f, -10.9f, -9.3f}) AddObstacle({x, 0, 4.55f}, {0.6f, 0.6f});
-  constexpr float kFront = 4.25f - 0.31f, kRowWest = -12.8f, kRowEast = -9;
-  const auto in_a_gap = [](Vec3 at) { return (at.x > -12.2f && at.x < -11.2f) || (at.x > -10.6f && at.x < -9.6f); };
+  // Further north, a waiting chair and a medicine chair 1.5 m apart that stand 0.48 m out from a wall at z = 9.5: the
+  // gap between them is a dead end about as wide as he is and a metre deep.
+  AddObstacle({-10, 0, 9.5f}, {10, 0.24f});
+  for (const float x : {-12.3f, -10.8f}) AddObstacle({x, 0, 8.6f}, {0.6f, 0.6f});
+  struct Row {
+    float west, east, front, start;  ///< The ends of the row, the front of the floor before it, a start further off.
+    float first, last;               ///< Where the pushes start along it, in front of its chairs and gaps.
+    std::vector<std::pair<float, float>> gaps;
+    float deepest;  ///< Into a gap, from the front: where it narrows to a dead end.
+  };
+  const std::vector<Row> rows = {
+      {-12.8f, -9, 4.25f - 0.31f, 2.5f, -11.8f, -9.4f, {{-12.2f, -11.2f}, {-10.6f, -9.6f}}, 0.5f},
+      {-12.6f, -10.5f, 8.3f - 0.31f, 6.5f, -12.8f, -10.4f, {{-12, -11.1f}}, 0.35f}};
+  for (const Row& row : rows) {
+    const auto in_a_gap = [&](Vec3 at) {
+      return std::ranges::any_of(row.gaps, [&](auto gap) { return at.x > gap.first && at.x < gap.second; });
+    };
+    for (const int rate : {25, 60}) {
+      fps = rate;
+      const float stride = 3.75f / static_cast<float>(rate);
+      const int window = rate / 4;
+      for (const float from_z : {row.start, row.front}) {
+        for (float degrees = -20; degrees <= 20; degrees += 5) {
+          for (float x = row.first; x <= row.last + 0.01f; x += 0.2f) {
+            NavAgent& doctor = AddAgent({x, 0, from_z}, 0);
+            const float slant = glm::radians(degrees);
+            const Vec3 way = Vec3(std::sin(slant), 0, std::cos(slant)) * stride;
+            std::vector<Vec3> track = {At(doctor)};
+            int held = 0, longest_held = 0, getting_nowhere = 0, longest_nowhere = 0;
+            float deepest = 0;
+            for (int frame = 0; frame < 3 * rate / 2; ++frame) {
+              doctor.Move(way);
+              Step();
+              track.push_back(At(doctor));
+              const bool by_the_row = At(doctor).x > row.west && At(doctor).x < row.east;
+              held = by_the_row && Distance(At(doctor), track[track.size() - 2]) < 0.1f * stride ? held + 1 : 0;
+              longest_held = std::max(longest_held, held);
+              // Nor does he step back and forth on the spot.
+              const bool nowhere =
+                  track.size() > static_cast<size_t>(window) &&
+                  Distance(At(doctor), track[track.size() - 1 - window]) < 0.1f * stride * static_cast<float>(window);
+              getting_nowhere = by_the_row && nowhere ? getting_nowhere + 1 : 0;
+              longest_nowhere = std::max(longest_nowhere, getting_nowhere);
+              if (in_a_gap(At(doctor))) deepest = std::max(deepest, At(doctor).z - row.front);
+            }
+            const auto push = testing::Message()
+                              << degrees << " degrees from " << x << ", " << from_z << " at " << rate;
+            // Straight at a chair he stops, as at any face; at a slant he runs along the row to its end. Into a gap he
+            // goes no further than where it narrows to a dead end, well short of the wall behind it.
+            if (degrees != 0) {
+              EXPECT_LE(longest_held, rate / 4) << push;
+              EXPECT_LE(longest_nowhere, rate / 4) << "back and forth, " << push;
+            }
+            EXPECT_LT(deepest, row.deepest) << "into a gap, " << push;
+            doctor.object().Destroy();
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(NavigationTest, TheDoctorPushedUpBesideADoorwaysPostGoesThroughItAndAlongTheWallOnlyAtASlant) {
+  // A north wall at z = 5 with a doorway 1.6 m wide between posts at x = -8 and -6.4.
+  constexpr float kWest = -8, kEast = -6.4f, kWall = 5, kHalfThick = 0.12f, kBody = 0.31f;
+  AddObstacle({(-15 + kWest) / 2, 0, kWall}, {15 + kWest, 2 * kHalfThick});
+  AddObstacle({kEast / 2, 0, kWall}, {-kEast, 2 * kHalfThick});
+  struct Push {
+    float inside;   ///< How far his middle is on the wall's side of where he would clear the post.
+    float degrees;  ///< Off straight up, towards the wall beside the doorway.
+    bool through;
+  };
+  std::vector<Push> pushes;
+  // Up to where his middle is about his width behind the post, he goes round it and through.
+  for (const float inside : {-0.2f, 0.f, 0.15f, 0.3f, 0.6f, 0.8f}) {
+    // Straight up at the wall itself he stops, as at any face.
+    for (float degrees = -20; degrees <= 20; degrees += 5) {
+      pushes.push_back({inside, degrees, degrees != 0 || inside < 0.45f});
+    }
+  }
+  // Pushed along the wall, or up at it well along from the doorway, he slides along it away from the doorway.
+  for (const float inside : {0.15f, 0.6f}) pushes.push_back({inside, 50, false});
+  for (const float degrees : {10.f, 20.f}) pushes.push_back({1.6f, degrees, false});
   for (const int rate : {25, 60}) {
     fps = rate;
     const float stride = 3.75f / static_cast<float>(rate);
-    for (const float from_z : {2.5f, kFront}) {
-      for (float degrees = -20; degrees <= 20; degrees += 5) {
-        for (float x = -11.8f; x <= -9.4f; x += 0.2f) {  // In front of the chairs and the gaps.
-          NavAgent& doctor = AddAgent({x, 0, from_z}, 0);
-          const float slant = glm::radians(degrees);
-          const Vec3 way = Vec3(std::sin(slant), 0, std::cos(slant)) * stride;
-          int held = 0, longest_held = 0;
-          float deepest = 0;
-          for (int frame = 0; frame < 3 * rate / 2; ++frame) {
-            const Vec3 before = At(doctor);
-            doctor.Move(way);
-            Step();
-            const bool by_the_row = At(doctor).x > kRowWest && At(doctor).x < kRowEast;
-            held = by_the_row && Distance(At(doctor), before) < 0.1f * stride ? held + 1 : 0;
-            longest_held = std::max(longest_held, held);
-            if (in_a_gap(At(doctor))) deepest = std::max(deepest, At(doctor).z - kFront);
-          }
-          const auto push = testing::Message() << degrees << " degrees from " << x << ", " << from_z << " at " << rate;
-          // Straight at a chair he stops, as at any face; at a slant he runs along the row to its end. Into a gap he goes
-          // no further than where it narrows to a dead end, short of the wall 0.63 m behind the chairs' front.
-          if (degrees != 0) EXPECT_LE(longest_held, rate / 4) << push;
-          EXPECT_LT(deepest, 0.5f) << "into a gap, " << push;
-          doctor.object().Destroy();
+    for (const Push& push : pushes) {
+      for (const float wallward : {-1.f, 1.f}) {  // The doorway's west post, and its east one mirrored.
+        const float clear = wallward < 0 ? kWest + kBody : kEast - kBody;
+        NavAgent& doctor = AddAgent({clear + wallward * push.inside, 0, kWall - kHalfThick - kBody - 0.2f}, 0);
+        const float slant = glm::radians(push.degrees);
+        const Vec3 way = Vec3(wallward * std::sin(slant), 0, std::cos(slant)) * stride;
+        const auto message = testing::Message() << push.degrees << " degrees, " << push.inside << " m inside the "
+                                                << (wallward < 0 ? "west" : "east") << " post at " << rate;
+        bool in_wall = false;
+        for (int frame = 0; frame < 3 * rate / 2; ++frame) {
+          doctor.Move(way);
+          Step();
+          const Vec3 at = At(doctor);
+          // Nearer the wall either side of the doorway than his body allows, less a little rounding.
+          const float to_post = std::min(at.x - kWest, kEast - at.x), to_face = std::abs(at.z - kWall) - kHalfThick;
+          const float off = to_post > 0 ? glm::length(glm::max(Vec2(to_post, to_face), 0.f)) : std::max(to_face, 0.f);
+          in_wall |= off < kBody - 0.03f;
         }
+        EXPECT_FALSE(in_wall) << message << " at " << At(doctor).x << ", " << At(doctor).z;
+        EXPECT_EQ(At(doctor).z > kWall + kHalfThick + kBody, push.through) << message;
+        if (!push.through && push.degrees != 0) {
+          EXPECT_GT(wallward * (At(doctor).x - clear), push.inside + 0.5f) << "along the wall, " << message;
+        }
+        doctor.object().Destroy();
       }
     }
   }
@@ -463,4 +544,3 @@ TEST(Crowd, AWalkerIsNearFromAsFarAsHeCanComeWhileOneWhoStandsIsNearOnlyFromClos
 
 }  // namespace
 }  // namespace bedside
-
