@@ -568,6 +568,19 @@ class Layout {
         starts.push_back(&thing);
       }
     }
+    // And from where he comes into the room: a step inside each of its doorways from another room. He comes in from
+    // the street only when the taxi first sets him down; after that nothing that he tends lies outside.
+    std::vector<Thing> doorways;
+    for (const ContentNode& doorway : floor_.File()["doorways"].Items()) {
+      const Vec2 at = doorway["at"].As<Vec2>();
+      for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        const Vec2 inside = at + side * kDoctorWidth, outside = at - side * kDoctorWidth;
+        const Room* from = floor_.RoomAt({outside.x, 0, outside.y});
+        if (floor_.RoomAt({inside.x, 0, inside.y}) != room || !from || from == room) continue;
+        doorways.push_back({fmt::format("the doorway at [{:.1f}, {:.1f}]", at.x, at.y), Square({inside.x, 0, inside.y}, kDoctorWidth), {}, doorway});
+      }
+    }
+    for (const Thing& doorway : doorways) starts.push_back(&doorway);
     std::set<const Thing*> blamed;
     const float size = glm::length(taking.half_size);
     for (const bool stations : {true, false}) {
@@ -601,6 +614,11 @@ class Layout {
     for (const Fixture& fixture : floor_.Fixtures()) {
       const Trash* bin = fixture.root.GetInChildren<Trash>();
       if (bin && bin->m_RugPlane) CheckBin(fixture, TakingOf(*bin->m_RugPlane));
+    }
+    // A boost's spot opens its offer as he walks over it, which stops him as a bin takes what he carries.
+    for (const Thing& boost : boosts_) {
+      const auto fixture = std::ranges::find(floor_.Fixtures(), boost.root, [](const Fixture& each) { return &each.root; });
+      if (fixture != floor_.Fixtures().end()) CheckOffWalkways(boost.name, *fixture, Taking(boost.ground), boost.life);
     }
   }
 
