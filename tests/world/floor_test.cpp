@@ -106,6 +106,13 @@ TEST_F(FloorTest, TheLayoutRulesNameTheLineOfWhatIsCoveredOrInTheWay) {
       // Just off that way, but on the one back from the price, which he follows as he follows it from a stand.
       {"{id: bin, prefab: bin, at: [4.5, -2]}", "{id: bin, prefab: bin, at: [2, 2.4], facing: east}",
        R"(floor:12: the bin bin's pad lies on the way from the price of "plant" to the pad stand/Pick-up/Pad holder/Pad at [-2.0, 1.9])"},
+      // A boost's spot opens its offer as he walks over it: off the ways between pads and prices as a bin is.
+      {"{id: bin, prefab: bin, at: [4.5, -2]}",
+       "{id: bin, prefab: bin, at: [4.5, -2]}\n  - {id: boost, prefab: boost_spot, at: [1.2, 3.5], after: crate}",
+       R"(floor:13: the boost spot boost at [1.2, 3.5] lies on the way from the pad stand/Pick-up/Pad holder/Pad at [-2.0, 1.9] to the price of "plant")"},
+      // Just inside the doorway from the side room, on his way in to the stand.
+      {"{id: bin, prefab: bin, at: [4.5, -2]}", "{id: bin, prefab: bin, at: [4.4, 0.4]}",
+       "floor:12: the bin bin's pad lies on the way from the doorway at [6.0, 0.0] to"},
       // The plant, bought before the key is offered, on the key spot by the door.
       {"{id: plant, prefab: prop, model: plant, at: [4, 4]}", "{id: plant, prefab: prop, model: plant, at: [4.3, 0.5]}",
        R"(floor:18: the key spot of "side" at [4.2, 0.0] lies under plant (floor:10))"},
