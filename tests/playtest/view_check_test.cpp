@@ -250,8 +250,8 @@ TEST_F(ViewCheckTest, TheCameraLeansAWorldArrowsBoxOrAGuidedPriceWholeOntoTheScr
   ui::AddPlate(hud, ui::Top({0, 14}, {300, 70}), ui::kBlue, 10).keeps_labels_out = true;
   const Vec2 screen = Screen::Size();
   const float unit = ui::PixelsPerUnit();
-  // A box with an arrow bobbing over it and no guide line to it; and a price whose plate, from the pool, is an object of
-  // its own beside the pad that the guide leads to.
+  // A box with an arrow bobbing over it and no guide line to it; and a price whose plate, from the pool, is an object
+  // of its own beside the pad that the guide leads to.
   Object& box = Object::Create("Box");
   Sprite& boxPad = AddPad(box);
   Object& arrow = box.AddChild("Arrow", {0, 2.3f, 0});
@@ -265,8 +265,9 @@ TEST_F(ViewCheckTest, TheCameraLeansAWorldArrowsBoxOrAGuidedPriceWholeOntoTheScr
   zone.Add<ArrowUIHelper>().m_Sign = &sign;
   const auto shown = [&](Object& thing) {
     const Vec2 half = boxPad.size / 2.0f;
-    return &thing == &box ? ui::ShownBoxOf(boxPad.object().WorldMatrix(), Bounds{{-half.x, 0, -half.y}, {half.x, 0, half.y}})
-                          : ui::ShownBoxOf(canvas);
+    return &thing == &box
+               ? ui::ShownBoxOf(boxPad.object().WorldMatrix(), Bounds{{-half.x, 0, -half.y}, {half.x, 0, half.y}})
+               : ui::ShownBoxOf(canvas);
   };
   const auto whole = [&](Object& thing) {
     const std::optional<ui::PixelBox> at = shown(thing);
@@ -543,11 +544,10 @@ TEST_F(ViewCheckGameTest, TheCameraLeansANeedsPadNearTheDoctorOutFromUnderTheHud
   const float unit = ui::PixelsPerUnit();
   const float middle = atRest->Centre().x;
   ui::Canvas& hud = ui::AddScreen("Buttons", ui::order::kHud);
-  ui::Image& button =
-      ui::AddPlate(hud,
-                   ui::TopLeft({middle / unit, (Screen::Size().y - atRest->high.y - 10) / unit},
-                               {(atRest->high.x - middle + 40) / unit, (atRest->Size().y + 20) / unit}),
-                   ui::kBlue, 10);
+  ui::Image& button = ui::AddPlate(hud,
+                                   ui::TopLeft({middle / unit, (Screen::Size().y - atRest->high.y - 10) / unit},
+                                               {(atRest->high.x - middle + 40) / unit, (atRest->Size().y + 20) / unit}),
+                                   ui::kBlue, 10);
   button.keeps_labels_out = true;
   button.object().name = "Side button";
   // The camera follows him, and then it is sent off to show a place a few metres away while he stands there.

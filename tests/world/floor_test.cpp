@@ -167,7 +167,8 @@ TEST_F(FloorTest, BoxesAndPilesThatStandTogetherStandApart) {
        nullptr},
       {"{sweep: litter, at: [2, 2.4]}\n      - {unbox: crate, at: [2, 0], reveals: [sofa]}", nullptr},
       {"{sweep: litter, at: [3.8, 0]}\n      - {unbox: crate, at: [2, 0], reveals: [sofa]}", nullptr},
-      // The camera looks north at a slant: rubbish clear of the carton on the ground but just behind it is hidden by it.
+      // The camera looks north at a slant: rubbish clear of the carton on the ground but just behind it is hidden by
+      // it.
       {"{sweep: litter, at: [2, 1.6]}\n      - {unbox: crate, at: [2, 0], reveals: [sofa]}",
        R"(floor:17: the box "crate" (floor:17) stands less than 0.15 m from the rubbish "litter" (floor:16), or the nearer hides it)"},
   };

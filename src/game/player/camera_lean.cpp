@@ -403,7 +403,9 @@ void CameraLean::OnLateFrame() {
     // As far as the lean takes to stand the eye over the ground where the rig's move would leave it: a lean forward
     // goes along the eye's own tilt, and a metre of it covers less of the ground than a metre of the rig's move.
     const Object* eyeParent = eye.Parent();
-    const auto overGround = [&](Vec3 local) { return Ground(eyeParent ? Vec3(eyeParent->WorldMatrix() * Vec4(local, 0)) : local); };
+    const auto overGround = [&](Vec3 local) {
+      return Ground(eyeParent ? Vec3(eyeParent->WorldMatrix() * Vec4(local, 0)) : local);
+    };
     const Vec2 across = overGround(kRight), along = overGround(kForward), moved = Ground(rig - rigAt_);
     const float det = across.x * along.y - across.y * along.x;
     const float step =

@@ -1,9 +1,9 @@
 /// Leans the camera from the rig, so that a price plate an arrow points at near the doctor shows clear of the buttons
 /// at the screen's sides rather than partly under them, and so that what the guide line leads to, its pads, plates and
-/// arrow, and what a world arrow bobs over, show whole on the screen and clear of the HUD at any distance while they are
-/// on it. It never leans so far that a pad near the doctor where what a waiting patient needs is to be had leaves the
-/// screen or goes under the HUD, and it leans to bring one out from under the HUD, even while the camera is sent off to
-/// show something.
+/// arrow, and what a world arrow bobs over, show whole on the screen and clear of the HUD at any distance while they
+/// are on it. It never leans so far that a pad near the doctor where what a waiting patient needs is to be had leaves
+/// the screen or goes under the HUD, and it leans to bring one out from under the HUD, even while the camera is sent
+/// off to show something.
 #pragma once
 
 #include <vector>
@@ -42,11 +42,11 @@ class CameraLean final : public Component {
   Vec3 rest_{0};
   bool rested_ = false;
   Vec2 lean_{0};
-  bool holds_ = false;    ///< Whether the lean last wanted is for what the guide or an arrow leads to.
+  bool holds_ = false;               ///< Whether the lean last wanted is for what the guide or an arrow leads to.
   const Object* heldFor_ = nullptr;  ///< Which that is.
-  Vec3 rigAt_{0};         ///< Where the rig stood at the last frame.
-  Vec2 wantedBefore_{0};  ///< The lean wanted at the last frame.
-  Vec2 wanted_{0};        ///< The lean wanted now.
+  Vec3 rigAt_{0};                    ///< Where the rig stood at the last frame.
+  Vec2 wantedBefore_{0};             ///< The lean wanted at the last frame.
+  Vec2 wanted_{0};                   ///< The lean wanted now.
 };
 
 }  // namespace bedside

@@ -9,10 +9,10 @@
 #include <set>
 
 #include "engine/graphics/bounds.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/model/model.h"
 #include "engine/navigation/nav_obstacle.h"
-#include "engine/graphics/camera.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/tags.h"
@@ -161,7 +161,7 @@ struct Thing {
   bool gives = false;                    ///< A pad where he takes what he carries away.
   bool station = false;                  ///< An upgrade station's, which stands only while they are on.
   float height = 0;                      ///< Of a box or a pile, which hides the floor just beyond it.
-  std::vector<const Model*> tall = {};  ///< What it shows of itself, which hides the floor just beyond it.
+  std::vector<const Model*> tall = {};   ///< What it shows of itself, which hides the floor just beyond it.
 };
 
 /// How far north of a point the camera, looking north and down, sees the floor behind it, for each metre of height.
@@ -419,9 +419,9 @@ class Layout {
       const float share = float(hidden) / samples.size();
       if (share < kHiddenShare) return;
       blamed_.insert({shown.name, cover.name});
-      floor_.Require(false, shown.line,
-                     fmt::format("{} lies behind {} as the camera sees it ({:.0f} % of it)", shown.name, cover.name,
-                                 share * 100));
+      floor_.Require(
+          false, shown.line,
+          fmt::format("{} lies behind {} as the camera sees it ({:.0f} % of it)", shown.name, cover.name, share * 100));
     };
     for (const std::vector<Thing>* covers : {&stands_, &piles_}) {
       for (const Thing& cover : *covers) {
@@ -444,7 +444,9 @@ class Layout {
       for (const Thing& b : piles_) {
         const float depth = std::max(Depth(Seen(a), b.ground), Depth(a.ground, Seen(b)));
         if (&a >= &b || depth <= -kChoresApart || !a.life.MeetsWith(b.life)) continue;
-        floor_.Require(false, b.line, fmt::format("{} stands less than {:.2f} m from {}, or the nearer hides it", b.name, kChoresApart, a.name));
+        floor_.Require(
+            false, b.line,
+            fmt::format("{} stands less than {:.2f} m from {}, or the nearer hides it", b.name, kChoresApart, a.name));
       }
     }
     for (const Thing& plate : plates_) {
@@ -577,7 +579,10 @@ class Layout {
         const Vec2 inside = at + side * kDoctorWidth, outside = at - side * kDoctorWidth;
         const Room* from = floor_.RoomAt({outside.x, 0, outside.y});
         if (floor_.RoomAt({inside.x, 0, inside.y}) != room || !from || from == room) continue;
-        doorways.push_back({fmt::format("the doorway at [{:.1f}, {:.1f}]", at.x, at.y), Square({inside.x, 0, inside.y}, kDoctorWidth), {}, doorway});
+        doorways.push_back({fmt::format("the doorway at [{:.1f}, {:.1f}]", at.x, at.y),
+                            Square({inside.x, 0, inside.y}, kDoctorWidth),
+                            {},
+                            doorway});
       }
     }
     for (const Thing& doorway : doorways) starts.push_back(&doorway);
@@ -617,7 +622,8 @@ class Layout {
     }
     // A boost's spot opens its offer as he walks over it, which stops him as a bin takes what he carries.
     for (const Thing& boost : boosts_) {
-      const auto fixture = std::ranges::find(floor_.Fixtures(), boost.root, [](const Fixture& each) { return &each.root; });
+      const auto fixture =
+          std::ranges::find(floor_.Fixtures(), boost.root, [](const Fixture& each) { return &each.root; });
       if (fixture != floor_.Fixtures().end()) CheckOffWalkways(boost.name, *fixture, Taking(boost.ground), boost.life);
     }
   }
