@@ -99,6 +99,19 @@ class ViewCheckTest : public AppTest {
 };
 class ViewCheckGameTest : public GameTest {
  protected:
+  /// The pad of a place, if it has one.
+  static const Sprite* PadOf(const Object& place) {
+    const Sprite* pad = nullptr;
+    for (const Sprite* sprite : place.GetAllInChildren<Sprite>()) {
+      if (sprite->look == Sprite::Look::Pad) pad = sprite;
+    }
+    return pad;
+  }
+  /// Where a pad shows on the screen.
+  static std::optional<ui::PixelBox> ShownPad(const Sprite& pad) {
+    const Vec2 half = pad.size / 2.0f;
+    return ui::ShownBoxOf(pad.object().WorldMatrix(), Bounds{{-half.x, 0, -half.y}, {half.x, 0, half.y}});
+  }
   /// Plays the core loop's floor until a patient waits at his chair for a pill, and the pill machine has put pills out.
   void PutPillsOutForAWaitingPatient() {
     game_config = R"("InterstitialFromLevel":1000,"StartedPackFromLevel":1000)";
@@ -465,10 +478,7 @@ TEST_F(ViewCheckGameTest, WhereAWaitingPatientsMedicineIsToBeHadShowsClearOfOthe
   // Once the pills are out, another's bubble pops up over where they are to be had, far from the doctor.
   const MachineLine& line = The<MachineLine>("pill_machine");
   EXPECT_THAT(NeedSources(Doctor().Position()), ElementsAre(&line.output->object()));
-  const Sprite* found = nullptr;
-  for (const Sprite* sprite : line.output->object().GetAllInChildren<Sprite>()) {
-    if (sprite->look == Sprite::Look::Pad) found = sprite;
-  }
+  const Sprite* found = PadOf(line.output->object());
   ASSERT_TRUE(found);
   const Sprite& pad = *found;
   ASSERT_GT(glm::distance(Ground(Doctor().Position()), Ground(pad.object().Position())), 3.f) << "far from the doctor";
@@ -485,15 +495,9 @@ TEST_F(ViewCheckGameTest, TheCameraLeansForAnArrowNoFurtherThanKeepsANeedsPadNea
   ASSERT_NO_FATAL_FAILURE(PutPillsOutForAWaitingPatient());
   const Object& output = The<MachineLine>("pill_machine").output->object();
   ASSERT_THAT(NeedSources(Doctor().Position()), ElementsAre(&output));
-  const Sprite* pad = nullptr;
-  for (const Sprite* sprite : output.GetAllInChildren<Sprite>()) {
-    if (sprite->look == Sprite::Look::Pad) pad = sprite;
-  }
+  const Sprite* pad = PadOf(output);
   ASSERT_TRUE(pad);
-  const auto padShown = [&] {
-    const Vec2 half = pad->size / 2.0f;
-    return ui::ShownBoxOf(pad->object().WorldMatrix(), Bounds{{-half.x, 0, -half.y}, {half.x, 0, half.y}});
-  };
+  const auto padShown = [&] { return ShownPad(*pad); };
   // The doctor walks up beside it, so that it shows near the screen's left edge.
   CameraLean& lean = The<CameraLean>();
   WalkTo(pad->object().Position() + lean.object().Right() * kBeside);
@@ -525,15 +529,9 @@ TEST_F(ViewCheckGameTest, TheCameraLeansForAnArrowNoFurtherThanKeepsANeedsPadNea
 TEST_F(ViewCheckGameTest, TheCameraLeansANeedsPadNearTheDoctorOutFromUnderTheHudAsItShowsSomethingElseToo) {
   ASSERT_NO_FATAL_FAILURE(PutPillsOutForAWaitingPatient());
   const Object& output = The<MachineLine>("pill_machine").output->object();
-  const Sprite* pad = nullptr;
-  for (const Sprite* sprite : output.GetAllInChildren<Sprite>()) {
-    if (sprite->look == Sprite::Look::Pad) pad = sprite;
-  }
+  const Sprite* pad = PadOf(output);
   ASSERT_TRUE(pad);
-  const auto padShown = [&] {
-    const Vec2 half = pad->size / 2.0f;
-    return ui::ShownBoxOf(pad->object().WorldMatrix(), Bounds{{-half.x, 0, -half.y}, {half.x, 0, half.y}});
-  };
+  const auto padShown = [&] { return ShownPad(*pad); };
   CameraLean& lean = The<CameraLean>();
   CameraHolder& holder = The<CameraHolder>();
   WalkTo(pad->object().Position() + lean.object().Right() * 1.5f);
