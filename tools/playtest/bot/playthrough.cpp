@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label_layout.h"
+#include "engine/ui/touch.h"
 #include "game/currency/wallet.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/scene_loader.h"
@@ -148,7 +150,9 @@ void Playthrough::ReportUnmarkedSpots() {
 void Playthrough::ReportViewFaultsLeft() {
   if (!awaiting_) return;
   // While the camera shows a place of its own accord, it leans for nothing; it does once it follows the doctor again.
-  if (const CameraHolder* camera = Find<CameraHolder>(); camera && !camera->IsFollowing()) {
+  // Nor is the view judged while a panel covers the floor: the player looks at the panel then.
+  const CameraHolder* camera = Find<CameraHolder>();
+  if ((camera && !camera->IsFollowing()) || ui::IsOverUi(Screen::Size() / 2.f)) {
     awaiting_->until = GameSeconds() + kCameraSeconds;
   }
   if (GameSeconds() < awaiting_->until) return;
