@@ -113,6 +113,13 @@ TEST_F(FloorTest, TheLayoutRulesNameTheLineOfWhatIsCoveredOrInTheWay) {
       // Just inside the doorway from the side room, on his way in to the stand.
       {"{id: bin, prefab: bin, at: [4.5, -2]}", "{id: bin, prefab: bin, at: [4.4, 0.4]}",
        "floor:12: the bin bin's pad lies on the way from the doorway at [6.0, 0.0] to"},
+      // Flowers keep nobody off, but they stand neither in the bin nor on the stand's pad.
+      {"{id: bin, prefab: bin, at: [4.5, -2]}",
+       "{id: bin, prefab: bin, at: [4.5, -2]}\n  - {id: vase, prefab: prop, model: flowers, at: [4.6, -2.1]}",
+       "floor:13: vase (floor:13) lies under bin (floor:12)"},
+      {"{id: bin, prefab: bin, at: [4.5, -2]}",
+       "{id: bin, prefab: bin, at: [4.5, -2]}\n  - {id: vase, prefab: prop, model: flowers, at: [-2, 1.9]}",
+       "floor:9: the pad stand/Pick-up/Pad holder/Pad at [-2.0, 1.9] lies under vase (floor:13)"},
       // The plant, bought before the key is offered, on the key spot by the door.
       {"{id: plant, prefab: prop, model: plant, at: [4, 4]}", "{id: plant, prefab: prop, model: plant, at: [4.3, 0.5]}",
        R"(floor:18: the key spot of "side" at [4.2, 0.0] lies under plant (floor:10))"},

@@ -60,6 +60,10 @@ constexpr float kApproach = kDoctorWidth + 0.4f;
 /// corner is no walkway.
 constexpr float kWalkwayMargin = 0.1f;
 constexpr const char* kStationPrefab = "upgrade_station";
+/// A model no higher than this lies flat on the floor, as a rug does, and may reach under what stands.
+constexpr float kFlat = 0.05f;
+/// A model whose bottom is higher than this hangs on a wall.
+constexpr float kOnTheFloor = 0.3f;
 /// Paths whose ends are further than this apart are not walked by a player going from one to the other; he goes via
 /// what lies between.
 constexpr float kWalkwayLongest = 14;
@@ -328,6 +332,17 @@ class Layout {
       stands_.back().station = fixture->prefab == kStationPrefab;
       if (const Object* owner = obstacle->object().Parent()) stands_.back().tall = TallParts(*owner);
     }
+    for (const Fixture& fixture : floor_.Fixtures()) {
+      if (fixture.prefab != "prop" || fixture.root.GetInChildren<NavObstacle>()) continue;
+      for (const Model* model : TallParts(fixture.root)) {
+        // A rug lies under the sofa, and a poster hangs on the wall above a cabinet.
+        const Mesh& mesh = model->asset()->mesh();
+        const Bounds bounds = Bounds{mesh.min, mesh.max}.Transformed(model->DrawMatrix());
+        if (bounds.max.y < kFlat || bounds.min.y > kOnTheFloor) continue;
+        loose_.push_back({fmt::format("{} ({})", fixture.id, fixture.node.Where()), Under(*model), LifeOf(fixture.root),
+                          fixture.node, &fixture.root});
+      }
+    }
     for (const std::deque<Entry>* entries : {&table_.entries, &table_.gemZones}) {
       for (const Entry& entry : *entries) {
         if (entry.IsZone() && entry.spot) {
@@ -437,6 +452,13 @@ class Layout {
       for (const Thing& b : stands_) {
         if (&a < &b) check(a, b, false);
       }
+    }
+    // A prop that keeps nobody off still stands clear of what does, as a vase of flowers is not put inside a bin, and
+    // of the pads and prices that he walks onto.
+    for (const Thing& prop : loose_) {
+      for (const Thing& stand : stands_) check(prop, stand, false);
+      for (const Thing& pad : pads_) check(pad, prop, false);
+      for (const Thing& price : prices_) check(price, prop, false);
     }
     // A box dropped on rubbish, two boxes against each other, or one just behind another as the camera sees them,
     // read as one heap.
@@ -659,6 +681,8 @@ class Layout {
   std::map<const Model*, std::vector<Triangle>> shadows_;
   std::map<const Thing*, HiddenFloor> hiddenFloors_;
   std::vector<Thing> pads_, plates_, spots_, stands_, piles_, boosts_;
+  /// Props that keep nobody off, as drawn.
+  std::vector<Thing> loose_;
   /// The middle of each plate, where its price and picture are drawn.
   std::vector<Thing> prices_;
   std::set<std::pair<std::string, std::string>> blamed_;
