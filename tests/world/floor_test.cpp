@@ -130,6 +130,34 @@ TEST_F(FloorTest, TheLayoutRulesNameTheLineOfWhatIsCoveredOrInTheWay) {
   }
 }
 
+TEST_F(FloorTest, WhatABoxHoldsDoesNotFillTheDoctorsHandsAsItIsOpened) {
+  const std::string withPress =
+      Replaced(kLayout, "{id: bin, prefab: bin, at: [4.5, -2]}",
+               "{id: bin, prefab: bin, at: [4.5, -2]}\n  - {id: press, prefab: kid_pill_machine, "
+               "at: [-1, -2]}");
+  const struct {
+    const char *at, *breach;
+  } cases[] = {
+      // The press comes in a box just in front of its stand's pad, so that he opens it standing where it then takes
+      // him.
+      {"[-3.3, -3.4]",
+       R"(floor:17: the box "crate" (floor:17) is cleared standing on the pad press/Stand/Pick-up/Pad holder/Pad at [-3.3, -2.5])"},
+      {"[2, 0]", nullptr},
+  };
+  for (const auto& [at, breach] : cases) {
+    Restart();
+    const std::vector<std::string> breaches =
+        CheckFloor(ContentNode::Parse(Replaced(withPress, "{unbox: crate, at: [2, 0], reveals: [sofa]}",
+                                               std::string("{unbox: crate, at: ") + at + ", reveals: [sofa, press]}"),
+                                      "floor"));
+    if (breach) {
+      EXPECT_THAT(breaches, Contains(HasSubstr(breach))) << at;
+    } else {
+      EXPECT_THAT(breaches, Not(Contains(HasSubstr("is cleared standing on")))) << at;
+    }
+  }
+}
+
 TEST_F(FloorTest, WhatStandsTallHidesThePadsAndPricesJustBeyondItFromTheCamera) {
   const std::string sofa = "{id: sofa, prefab: prop, model: sofa, at: [3.5, -5]}";
   const struct {

@@ -17,9 +17,11 @@
 #include "engine/physics/collider.h"
 #include "game/foundation/tags.h"
 #include "game/hud/arrow.h"
+#include "game/items/pick_up_position.h"
 #include "game/items/rug_plane.h"
 #include "game/items/trash.h"
 #include "game/machines/machine_line.h"
+#include "game/machines/recipe_machine.h"
 #include "game/progression/boost_spot.h"
 #include "game/progression/chores.h"
 #include "game/progression/key_room.h"
@@ -166,6 +168,7 @@ struct Thing {
   bool station = false;                  ///< An upgrade station's, which stands only while they are on.
   float height = 0;                      ///< Of a box or a pile, which hides the floor just beyond it.
   std::vector<const Model*> tall = {};   ///< What it shows of itself, which hides the floor just beyond it.
+  bool ingredient = false;               ///< A pad of a machine's stand, where he takes what it needs.
 };
 
 /// How far north of a point the camera, looking north and down, sees the floor behind it, for each metre of height.
@@ -265,6 +268,7 @@ class Layout {
     CheckOpenSides();
     CheckMachines();
     CheckBins();
+    CheckUnboxing();
   }
 
  private:
@@ -304,6 +308,12 @@ class Layout {
         const bool gives = trigger && (trigger->HasTag(tags::kPickUp) || trigger->HasTag(tags::kPickUpFromTable));
         pads_.push_back({"the pad " + NameOf(pad->object()), PadOf(*pad), LifeOf(pad->object()), fixture.node,
                          &fixture.root, nullptr, TakingOf(*pad), gives, fixture.prefab == kStationPrefab});
+        const auto* stand = pad->object().GetInParents<MedicinePickUpPosition>();
+        for (const RecipeMachine* machine : fixture.root.GetAllInChildren<RecipeMachine>()) {
+          for (const IgridiantNeeded& need : machine->m_IngridiantNeed) {
+            if (stand && need.m_MedicinePIckUpPosition == stand) pads_.back().ingredient = true;
+          }
+        }
       }
     }
     // A boost's spot shows its pedestal, which is one of the places below, and takes him all round it from its entry
@@ -546,6 +556,22 @@ class Layout {
         floor_.Require(toNext <= kShortDrag, fixture.node,
                        fmt::format("{} is {:.1f} m from {}, more than one short drag ({:.1f} m)", next->name, toNext,
                                    pad->name, kShortDrag));
+      }
+    }
+  }
+
+  /// He opens a box or sweeps a pile standing against it, and is still there when what it hid appears. A machine's
+  /// stand there would fill his hands with an ingredient that the guide does not ask for, which only a bin takes from
+  /// him again; a shelf there gives what its patients wait for, which is his next errand anyway.
+  void CheckUnboxing() {
+    for (const Thing& box : piles_) {
+      if (!box.entry || box.entry->reveals.empty()) continue;
+      const Footprint against = Rectangle(box.ground.center, box.ground.right, box.ground.half_size + kBodyRadius);
+      for (const Thing& pad : pads_) {
+        const bool revealed = std::ranges::any_of(
+            box.entry->reveals, [&](const Object* shown) { return pad.root && &RootOf(*shown) == pad.root; });
+        if (!revealed || !pad.ingredient || Depth(against, *pad.taking) <= kGrazing) continue;
+        floor_.Require(false, box.line, fmt::format("{} is cleared standing on {}", box.name, pad.name));
       }
     }
   }
