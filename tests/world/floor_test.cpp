@@ -113,6 +113,13 @@ TEST_F(FloorTest, TheLayoutRulesNameTheLineOfWhatIsCoveredOrInTheWay) {
       // Just inside the doorway from the side room, on his way in to the stand.
       {"{id: bin, prefab: bin, at: [4.5, -2]}", "{id: bin, prefab: bin, at: [4.4, 0.4]}",
        "floor:12: the bin bin's pad lies on the way from the doorway at [6.0, 0.0] to"},
+      // Flowers keep nobody off, but they stand neither in the bin nor on the stand's pad.
+      {"{id: bin, prefab: bin, at: [4.5, -2]}",
+       "{id: bin, prefab: bin, at: [4.5, -2]}\n  - {id: vase, prefab: prop, model: flowers, at: [4.6, -2.1]}",
+       "floor:13: vase (floor:13) lies under bin (floor:12)"},
+      {"{id: bin, prefab: bin, at: [4.5, -2]}",
+       "{id: bin, prefab: bin, at: [4.5, -2]}\n  - {id: vase, prefab: prop, model: flowers, at: [-2, 1.9]}",
+       "floor:9: the pad stand/Pick-up/Pad holder/Pad at [-2.0, 1.9] lies under vase (floor:13)"},
       // The plant, bought before the key is offered, on the key spot by the door.
       {"{id: plant, prefab: prop, model: plant, at: [4, 4]}", "{id: plant, prefab: prop, model: plant, at: [4.3, 0.5]}",
        R"(floor:18: the key spot of "side" at [4.2, 0.0] lies under plant (floor:10))"},
@@ -120,6 +127,34 @@ TEST_F(FloorTest, TheLayoutRulesNameTheLineOfWhatIsCoveredOrInTheWay) {
   for (const auto& [line, by, breach] : cases) {
     Restart();
     EXPECT_THAT(CheckFloor(ContentNode::Parse(Replaced(kLayout, line, by), "floor")), Contains(HasSubstr(breach)));
+  }
+}
+
+TEST_F(FloorTest, WhatABoxHoldsDoesNotFillTheDoctorsHandsAsItIsOpened) {
+  const std::string withPress =
+      Replaced(kLayout, "{id: bin, prefab: bin, at: [4.5, -2]}",
+               "{id: bin, prefab: bin, at: [4.5, -2]}\n  - {id: press, prefab: kid_pill_machine, "
+               "at: [-1, -2]}");
+  const struct {
+    const char *at, *breach;
+  } cases[] = {
+      // The press comes in a box just in front of its stand's pad, so that he opens it standing where it then takes
+      // him.
+      {"[-3.3, -3.4]",
+       R"(floor:17: the box "crate" (floor:17) is cleared standing on the pad press/Stand/Pick-up/Pad holder/Pad at [-3.3, -2.5])"},
+      {"[2, 0]", nullptr},
+  };
+  for (const auto& [at, breach] : cases) {
+    Restart();
+    const std::vector<std::string> breaches =
+        CheckFloor(ContentNode::Parse(Replaced(withPress, "{unbox: crate, at: [2, 0], reveals: [sofa]}",
+                                               std::string("{unbox: crate, at: ") + at + ", reveals: [sofa, press]}"),
+                                      "floor"));
+    if (breach) {
+      EXPECT_THAT(breaches, Contains(HasSubstr(breach))) << at;
+    } else {
+      EXPECT_THAT(breaches, Not(Contains(HasSubstr("is cleared standing on")))) << at;
+    }
   }
 }
 

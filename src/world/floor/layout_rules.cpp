@@ -17,9 +17,11 @@
 #include "engine/physics/collider.h"
 #include "game/foundation/tags.h"
 #include "game/hud/arrow.h"
+#include "game/items/pick_up_position.h"
 #include "game/items/rug_plane.h"
 #include "game/items/trash.h"
 #include "game/machines/machine_line.h"
+#include "game/machines/recipe_machine.h"
 #include "game/progression/boost_spot.h"
 #include "game/progression/chores.h"
 #include "game/progression/key_room.h"
@@ -60,6 +62,10 @@ constexpr float kApproach = kDoctorWidth + 0.4f;
 /// corner is no walkway.
 constexpr float kWalkwayMargin = 0.1f;
 constexpr const char* kStationPrefab = "upgrade_station";
+/// A model no higher than this lies flat on the floor, as a rug does, and may reach under what stands.
+constexpr float kFlat = 0.05f;
+/// A model whose bottom is higher than this hangs on a wall.
+constexpr float kOnTheFloor = 0.3f;
 /// Paths whose ends are further than this apart are not walked by a player going from one to the other; he goes via
 /// what lies between.
 constexpr float kWalkwayLongest = 14;
@@ -162,6 +168,7 @@ struct Thing {
   bool station = false;                  ///< An upgrade station's, which stands only while they are on.
   float height = 0;                      ///< Of a box or a pile, which hides the floor just beyond it.
   std::vector<const Model*> tall = {};   ///< What it shows of itself, which hides the floor just beyond it.
+  bool ingredient = false;               ///< A pad of a machine's stand, where he takes what it needs.
 };
 
 /// How far north of a point the camera, looking north and down, sees the floor behind it, for each metre of height.
@@ -261,6 +268,7 @@ class Layout {
     CheckOpenSides();
     CheckMachines();
     CheckBins();
+    CheckUnboxing();
   }
 
  private:
@@ -300,6 +308,12 @@ class Layout {
         const bool gives = trigger && (trigger->HasTag(tags::kPickUp) || trigger->HasTag(tags::kPickUpFromTable));
         pads_.push_back({"the pad " + NameOf(pad->object()), PadOf(*pad), LifeOf(pad->object()), fixture.node,
                          &fixture.root, nullptr, TakingOf(*pad), gives, fixture.prefab == kStationPrefab});
+        const auto* stand = pad->object().GetInParents<MedicinePickUpPosition>();
+        for (const RecipeMachine* machine : fixture.root.GetAllInChildren<RecipeMachine>()) {
+          for (const IgridiantNeeded& need : machine->m_IngridiantNeed) {
+            if (stand && need.m_MedicinePIckUpPosition == stand) pads_.back().ingredient = true;
+          }
+        }
       }
     }
     // A boost's spot shows its pedestal, which is one of the places below, and takes him all round it from its entry
@@ -327,6 +341,17 @@ class Layout {
                          LifeOf(obstacle->object()), fixture->node, &root});
       stands_.back().station = fixture->prefab == kStationPrefab;
       if (const Object* owner = obstacle->object().Parent()) stands_.back().tall = TallParts(*owner);
+    }
+    for (const Fixture& fixture : floor_.Fixtures()) {
+      if (fixture.prefab != "prop" || fixture.root.GetInChildren<NavObstacle>()) continue;
+      for (const Model* model : TallParts(fixture.root)) {
+        // A rug lies under the sofa, and a poster hangs on the wall above a cabinet.
+        const Mesh& mesh = model->asset()->mesh();
+        const Bounds bounds = Bounds{mesh.min, mesh.max}.Transformed(model->DrawMatrix());
+        if (bounds.max.y < kFlat || bounds.min.y > kOnTheFloor) continue;
+        loose_.push_back({fmt::format("{} ({})", fixture.id, fixture.node.Where()), Under(*model), LifeOf(fixture.root),
+                          fixture.node, &fixture.root});
+      }
     }
     for (const std::deque<Entry>* entries : {&table_.entries, &table_.gemZones}) {
       for (const Entry& entry : *entries) {
@@ -438,6 +463,13 @@ class Layout {
         if (&a < &b) check(a, b, false);
       }
     }
+    // A prop that keeps nobody off still stands clear of what does, as a vase of flowers is not put inside a bin, and
+    // of the pads and prices that he walks onto.
+    for (const Thing& prop : loose_) {
+      for (const Thing& stand : stands_) check(prop, stand, false);
+      for (const Thing& pad : pads_) check(pad, prop, false);
+      for (const Thing& price : prices_) check(price, prop, false);
+    }
     // A box dropped on rubbish, two boxes against each other, or one just behind another as the camera sees them,
     // read as one heap.
     for (const Thing& a : piles_) {
@@ -524,6 +556,22 @@ class Layout {
         floor_.Require(toNext <= kShortDrag, fixture.node,
                        fmt::format("{} is {:.1f} m from {}, more than one short drag ({:.1f} m)", next->name, toNext,
                                    pad->name, kShortDrag));
+      }
+    }
+  }
+
+  /// He opens a box or sweeps a pile standing against it, and is still there when what it hid appears. A machine's
+  /// stand there would fill his hands with an ingredient that the guide does not ask for, which only a bin takes from
+  /// him again; a shelf there gives what its patients wait for, which is his next errand anyway.
+  void CheckUnboxing() {
+    for (const Thing& box : piles_) {
+      if (!box.entry || box.entry->reveals.empty()) continue;
+      const Footprint against = Rectangle(box.ground.center, box.ground.right, box.ground.half_size + kBodyRadius);
+      for (const Thing& pad : pads_) {
+        const bool revealed = std::ranges::any_of(
+            box.entry->reveals, [&](const Object* shown) { return pad.root && &RootOf(*shown) == pad.root; });
+        if (!revealed || !pad.ingredient || Depth(against, *pad.taking) <= kGrazing) continue;
+        floor_.Require(false, box.line, fmt::format("{} is cleared standing on {}", box.name, pad.name));
       }
     }
   }
@@ -659,6 +707,8 @@ class Layout {
   std::map<const Model*, std::vector<Triangle>> shadows_;
   std::map<const Thing*, HiddenFloor> hiddenFloors_;
   std::vector<Thing> pads_, plates_, spots_, stands_, piles_, boosts_;
+  /// Props that keep nobody off, as drawn.
+  std::vector<Thing> loose_;
   /// The middle of each plate, where its price and picture are drawn.
   std::vector<Thing> prices_;
   std::set<std::pair<std::string, std::string>> blamed_;
