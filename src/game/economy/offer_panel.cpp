@@ -1,5 +1,6 @@
 #include "game/economy/offer_panel.h"
 
+#include "engine/core/input.h"
 #include "game/economy/grant.h"
 #include "game/economy/reward_manager.h"
 #include "game/foundation/helper.h"
@@ -40,7 +41,8 @@ void OfferPanel::ActivatePanel() {
 
 Routine OfferPanel::OpenWhenFree(float delay) {
   co_await RealSeconds(delay);
-  while (!IsScreenFree()) co_await NextFrame();
+  // Nor while the thumb is down: a panel that came up under a drag would stop the doctor in his stride.
+  while (!IsScreenFree() || Input::IsHeld()) co_await NextFrame();
   ActivatePanel();
 }
 
