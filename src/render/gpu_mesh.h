@@ -41,8 +41,8 @@ class GpuMesh {
 
 /// Metres. Vertices of one bone that share a cell of this size become one in a coarse mesh.
 inline constexpr float kCoarseCell = 0.2f;
-/// A person's shadow is a soft blob a few texels across, so it keeps no more than the outline of each limb.
-inline constexpr float kPersonShadowCell = 0.35f;
+/// A person's shadow is a soft blob a few texels across, so it keeps no more than the outline of body, head and legs.
+inline constexpr float kPersonShadowCell = 0.5f;
 
 /// Far fewer triangles over the same vertices, with about the same outline: enough for a soft shadow.
 std::vector<uint32_t> CoarseIndices(const Mesh& mesh, float cell = kCoarseCell);

@@ -191,7 +191,7 @@ void SceneryBatch::Upload(const Frustum& view, const ViewCone& cone, std::option
     if (first == seen.end()) continue;
     const auto last = std::find(seen.rbegin(), seen.rend(), true).base();
     if (eye || std::find(first, last, false) != last) {
-      Gather(strip, seen, eye);
+      Gather(strip, seen, eye, view);
       continue;
     }
     const MergedPiece &west = strip.merged[first - seen.begin()], &east = strip.merged[last - seen.begin() - 1];
@@ -200,8 +200,14 @@ void SceneryBatch::Upload(const Frustum& view, const ViewCone& cone, std::option
   }
 }
 
-void SceneryBatch::Gather(Strip& strip, const std::vector<bool>& in_view, const std::optional<Vec4>& eye) {
+void SceneryBatch::Gather(Strip& strip, const std::vector<bool>& in_view, const std::optional<Vec4>& eye,
+                          const Frustum& view) {
   const size_t start = strip.indices.size();
+  std::vector<uint8_t> beyond(strip.positions.size());
+  std::ranges::transform(strip.positions, beyond.begin(), [&](Vec3 point) { return view.Beyond(point); });
+  const auto shows = [&](const uint32_t* corners) {
+    return (beyond[corners[0]] & beyond[corners[1]] & beyond[corners[2]]) == 0;
+  };
   // The device culls a face just when the eye is behind its plane, as its winding in the world tells.
   const auto faces_eye = [&](const uint32_t* corners) {
     const Vec3 a = strip.positions[corners[0]];
@@ -218,7 +224,7 @@ void SceneryBatch::Gather(Strip& strip, const std::vector<bool>& in_view, const 
       if (!in_view[i]) continue;
       if (eye && pass == &MergedPiece::opaque) {
         for (size_t corner = range.begin; corner + 2 < range.end; corner += 3) {
-          if (!faces_eye(&strip.indices[corner])) continue;
+          if (!faces_eye(&strip.indices[corner]) || !shows(&strip.indices[corner])) continue;
           gathered.insert(gathered.end(), &strip.indices[corner], &strip.indices[corner] + 3);
         }
         continue;

@@ -36,7 +36,8 @@ class SceneryBatch {
   void Add(const Piece& piece);
   /// Call between the last Add and the first Draw. Given the way from which the shadow pass looks at what casts, the
   /// shadows leave out the faces that it culls. Given where the camera is (a point, w 1) or the way towards it (w 0),
-  /// the pieces in view send only the faces that they turn towards it, all that the device would draw.
+  /// the pieces in view send only the faces that they turn towards it and that do not lie wholly beyond one side of
+  /// the view, as the tiles of a floor or the far end of a wall do: all that the device would draw.
   void Upload(const Frustum& view, const ViewCone& cone, std::optional<Vec3> casting_eye = std::nullopt,
               std::optional<Vec4> eye = std::nullopt);
 
@@ -68,8 +69,9 @@ class SceneryBatch {
 
   void Merge(Strip& strip, const ViewCone& cone, std::optional<Vec3> casting_eye);
   /// Writes the faces of the pieces in view behind the merged ones, unless they are there already; given an eye, only
-  /// those of their faces turned towards it.
-  static void Gather(Strip& strip, const std::vector<bool>& in_view, const std::optional<Vec4>& eye);
+  /// those of their faces turned towards it that do not lie wholly beyond one side of the view.
+  static void Gather(Strip& strip, const std::vector<bool>& in_view, const std::optional<Vec4>& eye,
+                     const Frustum& view);
   void Draw(IndexRange Strip::*range, FrameStats& stats) const;
 
   std::map<Key, Strip> strips_;

@@ -115,6 +115,27 @@ TEST_F(RendererTest, SceneryOutOfViewAmongWhatIsInViewIsNotSent) {
   EXPECT_TRUE(Shows(east, kBlue));
 }
 
+TEST_F(RendererTest, SceneryThatReachesOutOfTheViewSendsOnlyTheFacesWithinIt) {
+  // One model, as a floor is: a block before the camera and another far beyond the east edge of the view.
+  const auto blocks = [](bool far_one) {
+    return MakeModel("blocks", [=] {
+      Mesh mesh;
+      mesh.Append(shapes::Box(Vec3(1), 0));
+      if (far_one) mesh.Append(shapes::Box(Vec3(1), 0), glm::translate(Mat4(1), Vec3(40, 0, 0)));
+      mesh.Finish();
+      return mesh;
+    });
+  };
+  const int empty = renderer.Draw().triangles;
+  Model& near = Place(blocks(false), {0, 0, 1});
+  near.is_static = true;
+  near.casts_shadow = false;
+  const int one = renderer.Draw().triangles - empty;
+  near.SetModel(blocks(true));
+  EXPECT_EQ(renderer.Draw().triangles - empty, one);
+  EXPECT_TRUE(Shows({0, 0.5f, 1}, {1, 1, 1}));
+}
+
 TEST_F(RendererTest, EachShowingOfAMovingModelSendsTheFacesThatItTurnsTowardsTheCamera) {
   const auto box = [](Vec3 size, Vec3 at, uint8_t bone) {
     Mesh mesh = shapes::Box(size, 0);

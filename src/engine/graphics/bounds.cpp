@@ -26,4 +26,15 @@ bool Frustum::Touches(const Bounds& bounds) const {
       planes_, [&](const Vec4& plane) { return glm::dot(plane, centre) + glm::dot(glm::abs(Vec3(plane)), half) >= 0; });
 }
 
+uint8_t Frustum::Beyond(Vec3 point) const {
+  const Vec4 at(point, 1);
+  uint8_t sides = 0;
+  for (size_t side = 0; side < planes_.size(); ++side) {
+    // A hair outside, so that a corner on the very edge, as rounding puts it, counts as in view.
+    const Vec4& plane = planes_[side];
+    if (glm::dot(plane, at) < -1e-4f * glm::length(Vec3(plane))) sides |= uint8_t(1u << side);
+  }
+  return sides;
+}
+
 }  // namespace bedside

@@ -25,6 +25,9 @@ class Frustum {
 
   /// May say yes to a box just outside a corner; never says no to one that shows.
   bool Touches(const Bounds& bounds) const;
+  /// A bit for each side of the view that the point lies beyond: what has all its corners beyond one side shows
+  /// nothing.
+  uint8_t Beyond(Vec3 point) const;
 
  private:
   std::array<Vec4, 6> planes_;

@@ -27,6 +27,14 @@ constexpr float kDrawnGap = 0.012f;
 thread_local float drawn_gap = kDrawnGap;
 thread_local bool sides_on_purpose = true;
 constexpr float kPixel = 0.018f;  // Metres, as the camera shows them.
+/// People are seen small and on the move: their curves may stray by two pixels, and what is small on them turns in
+/// as few as four sides.
+constexpr float kMovingGap = 2 * kPixel;
+constexpr int kFewestMovingSides = 4;
+thread_local bool seen_moving = false;
+/// Metres: how far one chamfer may stray from the rounded edge that it stands for, as drawn. Shaded smooth, the
+/// chamfer looks round; a second segment is worth its triangles only on an edge rounded more than this shows.
+constexpr float kChamferGap = 1.25f * kPixel;
 thread_local float side_share = 1;
 thread_local float drawn_scale = 1;
 thread_local bool keeps_corners = false;
@@ -34,14 +42,12 @@ thread_local bool keeps_corners = false;
 /// The sides that keep a curve of this radius, as drawn, within `drawn_gap` of round.
 int SidesSeen(float radius) {
   const float reach = std::abs(radius) * drawn_scale;
-  if (reach <= drawn_gap) return kFewestRoundSides;
+  if (reach <= drawn_gap) return seen_moving ? kFewestMovingSides : kFewestRoundSides;
   return 2 * static_cast<int>(std::ceil(kPi / std::acos(1 - drawn_gap / reach) / 2));
 }
 
 /// Whether an edge rounded this much, as drawn, is rounded within a pixel: then it is drawn sharp.
-bool RoundingUnseen(float round) {
-  return side_share < 1 && !keeps_corners && std::abs(round) * drawn_scale <= kPixel;
-}
+bool RoundingUnseen(float round) { return side_share < 1 && !keeps_corners && std::abs(round) * drawn_scale <= kPixel; }
 
 /// The gap between a circle and its polygon falls with the square of the sides, so this keeps it at about 6 mm.
 int FullSidesFor(float radius, int asked) {
@@ -57,7 +63,8 @@ int SidesFor(float radius, int asked = 0) {
                          : std::max(sides_on_purpose ? kMostPolygonSides : kFewestRoundSides,
                                     2 * static_cast<int>(std::lround(static_cast<float>(sides) * side_share / 2)));
   // What is small on the screen needs fewer still: no more than its size shows.
-  return std::clamp(SidesSeen(radius), kFewestRoundSides, std::max(shared, kFewestRoundSides));
+  return std::clamp(SidesSeen(radius), seen_moving ? kFewestMovingSides : kFewestRoundSides,
+                    std::max(shared, kFewestRoundSides));
 }
 
 template <class V>
@@ -122,11 +129,14 @@ Mesh Revolve(const std::vector<ProfilePoint>& profile, Sweep sweep) {
   const bool closed = sweep.arc >= 360;
   const int segments = std::max(2, static_cast<int>(std::lround(SidesFor(widest, sweep.sides) * sweep.arc / 360)));
   const int columns = closed ? segments : segments + 1;
+  // A limb seen moving in few sides is as thick as its circle: its polygon has the circle's area, so that it neither
+  // thins nor shrinks.
+  const float fill = closed && seen_moving ? std::sqrt(2 * kPi / (segments * std::sin(2 * kPi / segments))) : 1.f;
   Mesh mesh;
   for (const auto& [position, normal] : profile) {
     for (int i = 0; i < columns; ++i) {
       const float angle = glm::radians(sweep.arc) * (static_cast<float>(i) / segments - 0.5f);
-      const float x = std::sin(angle), z = std::cos(angle);
+      const float x = std::sin(angle) * fill, z = std::cos(angle) * fill;
       AddVertex(mesh, {position.x * x, position.y, position.x * z}, {normal.x * x, normal.y, normal.x * z});
     }
   }
@@ -172,6 +182,45 @@ std::vector<std::array<uint32_t, 3>> Triangulate(const std::vector<Vec2>& points
   return triangles;
 }
 
+/// Leaves out, one at a time, the points of a profile that lie within the drawn gap of the line between their
+/// neighbours, nearest first. A point given twice is a crease, and stays.
+std::vector<Vec2> Simplified(std::span<const Vec2> profile) {
+  std::vector<Vec2> kept(profile.begin(), profile.end());
+  const float gap = drawn_gap / drawn_scale;
+  while (kept.size() > 2) {
+    size_t nearest = 0;
+    float least = gap;
+    for (size_t i = 1; i + 1 < kept.size(); ++i) {
+      const Vec2 before = kept[i - 1], here = kept[i], after = kept[i + 1];
+      const float span = glm::distance(before, after);
+      if (glm::distance(before, here) < kTiny || glm::distance(here, after) < kTiny || span < kTiny) continue;
+      const float off = std::abs(Cross(after - before, here - before)) / span;
+      if (off < least) least = off, nearest = i;
+    }
+    if (nearest == 0) break;
+    kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(nearest));
+  }
+  return kept;
+}
+
+/// While one lives, features drawn flat on a face keep their outline within a pixel, as they would on a prop.
+class FlatFeature {
+ public:
+  FlatFeature()
+      : outer_gap_(std::exchange(drawn_gap, std::min(drawn_gap, kPixel))),
+        outer_moving_(std::exchange(seen_moving, false)) {}
+  ~FlatFeature() {
+    drawn_gap = outer_gap_;
+    seen_moving = outer_moving_;
+  }
+  FlatFeature(const FlatFeature&) = delete;
+  FlatFeature& operator=(const FlatFeature&) = delete;
+
+ private:
+  float outer_gap_;
+  bool outer_moving_;
+};
+
 Mesh SharpBox(Vec3 half) {
   Mesh mesh;
   for (int axis = 0; axis < 3; ++axis) {
@@ -198,7 +247,9 @@ Mesh Box(Vec3 size, float round) {
   const Vec3 half = size / 2.f;
   if (round <= 0 || RoundingUnseen(round)) return SharpBox(half);
   // A sphere cut into eighths, which are pulled apart to the corners. A thin slab keeps its corners round in plan.
-  const int segments = round > kLargeRounding ? 2 : 1;
+  const bool chamfer_seen_round =
+      side_share < 1 && !keeps_corners && round * drawn_scale * (1 - std::cos(kPi / 4)) <= kChamferGap;
+  const int segments = round > kLargeRounding && !chamfer_seen_round ? 2 : 1;
   const Vec3 radii = glm::min(Vec3(round), half);
   const float step = kPi / 2 / segments;
   Mesh mesh;
@@ -271,7 +322,10 @@ Mesh Torus(float radius, float tube_radius, Sweep sweep) {
   return Revolve(profile, sweep);
 }
 
-Mesh Disc(float radius, Sweep sweep) { return Revolve({{{0, 0}, {0, 1}}, {{radius, 0}, {0, 1}}}, sweep); }
+Mesh Disc(float radius, Sweep sweep) {
+  const FlatFeature feature;
+  return Revolve({{{0, 0}, {0, 1}}, {{radius, 0}, {0, 1}}}, sweep);
+}
 
 Mesh Quad(Vec2 size) {
   Mesh mesh;
@@ -282,7 +336,9 @@ Mesh Quad(Vec2 size) {
   return mesh;
 }
 
-Mesh Lathe(std::span<const Vec2> profile, Sweep sweep) {
+Mesh Lathe(std::span<const Vec2> given, Sweep sweep) {
+  const std::vector<Vec2> simplified = seen_moving ? Simplified(given) : std::vector<Vec2>(given.begin(), given.end());
+  const std::span<const Vec2> profile(simplified);
   std::vector<ProfilePoint> points;
   for (size_t i = 0; i < profile.size(); ++i) {
     const Vec2 here = profile[i], before = profile[i ? i - 1 : i], after = profile[std::min(i + 1, profile.size() - 1)];
@@ -367,11 +423,14 @@ FewerSides::FewerSides(float share) : outer_(std::exchange(side_share, std::clam
 FewerSides::~FewerSides() { side_share = outer_; }
 
 SeenMoving::SeenMoving()
-    : outer_gap_(std::exchange(drawn_gap, kPixel)), outer_on_purpose_(std::exchange(sides_on_purpose, false)) {}
+    : outer_gap_(std::exchange(drawn_gap, kMovingGap)),
+      outer_on_purpose_(std::exchange(sides_on_purpose, false)),
+      outer_moving_(std::exchange(seen_moving, true)) {}
 
 SeenMoving::~SeenMoving() {
   drawn_gap = outer_gap_;
   sides_on_purpose = outer_on_purpose_;
+  seen_moving = outer_moving_;
 }
 
 DrawnAt::DrawnAt(float scale, bool keep_corners)

@@ -38,8 +38,9 @@ Mesh Faceted(const Mesh& smooth);
 
 /// While one lives, on its thread, whatever is round turns in fewer sides: `share` of those it would have, but never
 /// fewer than a shape of eight or fewer sides has; and what is small, no more than the screen shows of its curve at the
-/// camera's distance, though never fewer than six, so that what is cut to a polygon keeps its corners. The edge of a box
-/// or a cylinder that is rounded by less than a pixel at that distance is drawn sharp.
+/// camera's distance, though never fewer than six, so that what is cut to a polygon keeps its corners. The edge of a
+/// box or a cylinder that is rounded by less than a pixel at that distance is drawn sharp, and a box's edge that one
+/// chamfer stands for within about a pixel takes one.
 class FewerSides {
  public:
   explicit FewerSides(float share);
@@ -51,9 +52,11 @@ class FewerSides {
   float outer_;
 };
 
-/// While one lives, on its thread, what FewerSides draws may stray from its curves by up to a pixel, and what is asked
-/// for in eight or fewer sides is round too, not a polygon on purpose: for people, who are seen moving and small,
-/// their heads and limbs swept in as many sides as the camera shows.
+/// While one lives, on its thread, what FewerSides draws may stray from its curves by up to two pixels, and what is
+/// asked for in eight or fewer sides is round too, not a polygon on purpose: for people, who are seen moving and
+/// small, their heads and limbs swept in as many sides as the camera shows, down to four, each as thick as its circle,
+/// and their profiles without the points that the camera cannot tell from a straight line. Flat features, such as
+/// eyes, keep their outline within a pixel.
 class SeenMoving {
  public:
   SeenMoving();
@@ -64,6 +67,7 @@ class SeenMoving {
  private:
   float outer_gap_;
   bool outer_on_purpose_;
+  bool outer_moving_;
 };
 
 /// While one lives, on its thread, the shapes built are placed at `scale` times their size, which is what FewerSides

@@ -86,7 +86,30 @@ TEST(ModelFormat, APersonIsDrawnInTheSidesThatTheCameraShowsEvenWhereEightWereAs
     EXPECT_EQ(person->mesh().TriangleCount(), thing->mesh().TriangleCount()) << shape;
     EXPECT_NEAR(Volume(person->drawn_mesh()), Volume(person->mesh()), std::abs(Volume(person->mesh())) * 0.15f)
         << shape;
-    EXPECT_LT(Distance(person->drawn_mesh().max, person->mesh().max), 0.03f) << shape;
+    // Within two pixels: a limb in few sides is as thick as its circle, so its corners stand a little out.
+    EXPECT_LT(Distance(person->drawn_mesh().max, person->mesh().max), 0.04f) << shape;
+  }
+}
+
+TEST(ModelFormat, APersonsFeaturesKeepTheirOutlineWhereItsHandsTurnInFewSides) {
+  const auto drawn = [](const std::string& bone, const std::string& shape) {
+    return Read("it: {bones: {" + bone + ": {at: [0, 0, 0]}}, shapes: [{" + shape + ", bone: " + bone + "}]}")
+        ->drawn_mesh()
+        .TriangleCount();
+  };
+  const std::string eye = "disc: .047, sides: 10", hand = "sphere: .085, sides: 8";
+  EXPECT_EQ(drawn("face", eye), drawn("lid", eye));
+  EXPECT_LE(drawn("face", hand) * 3, drawn("lid", hand)) << drawn("face", hand) << " " << drawn("lid", hand);
+}
+
+TEST(ModelFormat, ShippedPeopleAreDrawnInAFractionOfTheTrianglesThatTheirRulesMeasure) {
+  // About 32 pixels tall in play: what is drawn is a little over a third of the model that icons and the gallery show.
+  for (const std::string name : {"doctor", "nurse", "child_5", "patient_2_visitor", "clown"}) {
+    const ModelHandle person = FindModel(name);
+    const Mesh &drawn = person->drawn_mesh(), &measured = person->mesh();
+    EXPECT_LT(drawn.TriangleCount() * 2, measured.TriangleCount()) << name;
+    EXPECT_GT(drawn.TriangleCount() * 4, measured.TriangleCount()) << name;
+    EXPECT_LT(Distance(drawn.max, measured.max) + Distance(drawn.min, measured.min), 0.08f) << name;
   }
 }
 
