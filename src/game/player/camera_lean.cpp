@@ -163,9 +163,12 @@ Vec2 CameraLean::Wanted() {
   };
   LeanRange nearOnly, all;
   bool nearOnlyNow = false;  // Whether the lean being worked out is for what the guide leads to.
+  // Near the doctor or the rig, whichever is nearer: running, he is ahead of the rig that follows him, and a pad close
+  // ahead of him is as near as one close by the rig.
+  const Vec2 doctorAt = doctor ? Ground(doctor->Position()) : rig;
   for (const Sprite* pad : NeedPads()) {
     const Vec3 at = pad->object().Position();
-    const float away = glm::distance(Ground(at), rig);
+    const float away = std::min(glm::distance(Ground(at), rig), glm::distance(Ground(at), doctorAt));
     if (away >= kNeedsReach) continue;
     Corners corners;
     AddPadCorners(*pad, corners);
@@ -370,7 +373,6 @@ Vec2 CameraLean::Wanted() {
   // Last, a pad near the doctor where what a waiting patient needs is to be had, or where he waits for it, that lies
   // under the HUD with the camera where it is: he is about to walk onto it, or stands by it while the camera shows
   // something else.
-  const Vec2 doctorAt = doctor ? Ground(doctor->Position()) : rig;
   std::vector<std::pair<float, const Sprite*>> needed;
   for (const Sprite* pad : NeedPads()) {
     const float away = glm::distance(Ground(pad->object().Position()), doctorAt);
