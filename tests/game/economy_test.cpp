@@ -391,21 +391,6 @@ TEST_F(EconomyTest, TheNewFloorOfferRunsOutUntaken) {
   }
 }
 
-TEST_F(EconomyTest, AnOfferThatOpensByItselfWaitsWhileTheThumbIsDown) {
-  hasSecondFloor = true;
-  HaveFinishedLevels(5);
-  Begin(1);
-  The<ElevatorPanel>().GoToFloor(2);
-  // Walking to and fro across the hall.
-  for (int frame = 0; frame < 8 * 60; ++frame) {
-    thumb.Steer(Vec3(frame / 60 % 2 ? 1 : -1, 0, 0));
-    Step();
-  }
-  EXPECT_FALSE(The<NewFloorOffer>().panel.IsOpen()) << "not under a drag";
-  thumb.Lift();
-  EXPECT_TRUE(RunUntil([&] { return The<NewFloorOffer>().panel.IsOpen(); }, 2)) << "but once the thumb lifts";
-}
-
 TEST_F(EconomyTest, TheNewFloorOfferEndsWithItsWindowToTheSecond) {
   hasSecondFloor = true;
   HaveFinishedLevels(5);

@@ -1,6 +1,5 @@
 #include "game/economy/offer_panel.h"
 
-#include "engine/core/input.h"
 #include "game/economy/grant.h"
 #include "game/economy/reward_manager.h"
 #include "game/foundation/helper.h"
@@ -41,8 +40,7 @@ void OfferPanel::ActivatePanel() {
 
 Routine OfferPanel::OpenWhenFree(float delay) {
   co_await RealSeconds(delay);
-  // Nor while the thumb is down: a panel that came up under a drag would stop the doctor in his stride.
-  while (!IsScreenFree() || Input::IsHeld()) co_await NextFrame();
+  while (!IsScreenFree()) co_await NextFrame();
   ActivatePanel();
 }
 
