@@ -62,7 +62,9 @@ Clock::duration WorkedFor(pid_t child) {
 }
 
 using Command = std::vector<std::string>;
-const Command kPlay{"play", "--minutes", "1", "--data-dir"};  // The data folder follows.
+/// Half a game minute sees the first patient healed. A whole one took the sanitized build about 20 s of the processor's
+/// time on a quiet machine, all of its budget, and more than that on a busy one.
+const Command kPlay{"play", "--minutes", "0.5", "--data-dir"};  // The data folder follows.
 const Command kCheck{"check"};
 
 /// Starts the tool in a folder of its own that holds the content as the case has it.
